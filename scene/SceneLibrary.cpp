@@ -1,0 +1,16 @@
+#include "scene/SceneLibrary.h"
+
+#include <Inventor/SoDB.h>
+
+#include "scene/COffscreenGL.h"
+
+bool InitSceneLibrary() {
+    static bool initialised = false;
+    static bool offscreen = false;
+    if (initialised)
+        return offscreen;
+    initialised = true;
+    SoDB::init();
+    offscreen = COffscreenGL::Install();
+    return offscreen;
+}
