@@ -3,6 +3,7 @@
 #include <Inventor/SoDB.h>
 
 #include "scene/COffscreenGL.h"
+#include "scene/SceneClasses.h"
 
 bool InitSceneLibrary() {
     static bool initialised = false;
@@ -11,6 +12,7 @@ bool InitSceneLibrary() {
         return offscreen;
     initialised = true;
     SoDB::init();
+    RegisterSceneClasses();
     offscreen = COffscreenGL::Install();
     return offscreen;
 }

@@ -1,0 +1,80 @@
+#include "resources/strings/CStringTable.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+// Each area's table; see Strings<Area>.cpp.
+extern const CStringEntry kStringsScene[];
+extern const size_t kStringsSceneCount;
+
+namespace {
+
+const std::unordered_map<int, const char*>& Table() {
+    static const std::unordered_map<int, const char*> table = [] {
+        std::unordered_map<int, const char*> t;
+        const std::pair<const CStringEntry*, size_t> areas[] = {
+            {kStringsScene, kStringsSceneCount},
+        };
+        for (const auto& [entries, count] : areas)
+            for (size_t i = 0; i < count; ++i)
+                t.emplace(entries[i].id, entries[i].text);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+namespace CStringTable {
+
+const char* Load(int id) {
+    auto it = Table().find(id);
+    return it == Table().end() ? "" : it->second;
+}
+
+std::string Format(int id, std::initializer_list<std::string> args) {
+    const std::vector<std::string> a(args);
+    const std::string text = Load(id);
+    std::string out;
+    size_t sequential = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size()) {
+            const char c = text[i + 1];
+            if (c >= '1' && c <= '9') {
+                const size_t n = size_t(c - '1');
+                out += n < a.size() ? a[n] : std::string();
+                ++i;
+                continue;
+            }
+            if (c == 's' || c == 'd') {
+                out += sequential < a.size() ? a[sequential] : std::string();
+                ++sequential;
+                ++i;
+                continue;
+            }
+            if (c == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::string HintPart(int id) {
+    const std::string s = Load(id);
+    return s.substr(0, s.find('\n'));
+}
+
+std::string TipPart(int id) {
+    const std::string s = Load(id);
+    const size_t nl = s.find('\n');
+    return nl == std::string::npos ? std::string() : s.substr(nl + 1);
+}
+
+}  // namespace CStringTable

@@ -1,0 +1,27 @@
+#pragma once
+// The string table: every text the program shows is looked up by its numeric id. Each area
+// of the program keeps its entries in a file of its own (Strings<Area>.cpp) so the table is
+// edited where the texts are used.
+
+#include <initializer_list>
+#include <string>
+
+struct CStringEntry {
+    int id;
+    const char* text;
+};
+
+namespace CStringTable {
+
+// The text for an id, or an empty string when the id is unknown.
+const char* Load(int id);
+
+// The text with "%1", "%2", ... replaced by the arguments in order, and printf-style "%s"
+// and "%d" replaced in order of appearance by the same arguments (already formatted).
+std::string Format(int id, std::initializer_list<std::string> args);
+
+// The part of a prompt before its line break (the hint-line text) and after it (the tooltip).
+std::string HintPart(int id);
+std::string TipPart(int id);
+
+}  // namespace CStringTable

@@ -1,0 +1,3 @@
+#pragma once
+// Enters every serializable class of the scene model in the archive's registry.
+void RegisterSceneClasses();
