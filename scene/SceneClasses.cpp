@@ -6,6 +6,7 @@
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DLight.h"
+#include "scene/C3DScene.h"
 #include "scene/C3DSceneObject.h"
 #include "scene/C3DSpotLight.h"
 #include "scene/C3DTexture.h"
@@ -19,6 +20,7 @@ void RegisterSceneClasses() {
         &C3DDirectionalLight::kClass,
         &C3DSpotLight::kClass,
         &C3DCamera::kClass,
+        &C3DScene::kClass,
     };
     for (const CRuntimeClass* c : classes)
         CRuntimeClass::Register(c);
