@@ -39,7 +39,8 @@ ZoomMove ZoomOutMove(int steps, float heightAngle) {
 }
 
 float FramedCameraZ(float z, float k0, float k1) {
-    if (!(k1 > 0))
+    // Same angle: keep z exact rather than round it through the product.
+    if (!(k1 > 0) || k0 == k1)
         return z;
     return z * k0 / k1;
 }
