@@ -2,6 +2,7 @@
 
 #include <Inventor/SoDB.h>
 
+#include "scene/C3DPyramidNode.h"
 #include "scene/COffscreenGL.h"
 
 bool InitSceneLibrary() {
@@ -11,6 +12,7 @@ bool InitSceneLibrary() {
         return offscreen;
     initialised = true;
     SoDB::init();
+    C3DPyramidNode::initClass();
     offscreen = COffscreenGL::Install();
     return offscreen;
 }
