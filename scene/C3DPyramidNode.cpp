@@ -55,10 +55,13 @@ bool MaterialsPerPart(SoState* state) {
            IsPerPart(SoMaterialBindingElement::get(state));
 }
 
-bool TextureIsFunction(SoState* state) {
-    return state->isElementEnabled(SoMultiTextureCoordinateElement::getClassStackIndex()) &&
-           SoMultiTextureCoordinateElement::getType(state, 0) ==
-               SoMultiTextureCoordinateElement::FUNCTION;
+// The active coordinate function, or null when the table's coordinates apply.
+const SoMultiTextureCoordinateElement* TextureFunction(SoState* state) {
+    if (!state->isElementEnabled(SoMultiTextureCoordinateElement::getClassStackIndex()) ||
+        SoMultiTextureCoordinateElement::getType(state, 0) !=
+            SoMultiTextureCoordinateElement::FUNCTION)
+        return nullptr;
+    return SoMultiTextureCoordinateElement::getInstance(state);
 }
 
 // Where texture coordinates come from while drawing: nowhere without texturing or when GL
@@ -121,6 +124,16 @@ void DrawBase(const SbVec3f& halfSize, const GLChoices& choices) {
 int BaseMaterialIndex(SoState* state) {
     return SoLazyElement::getInstance(state)->getNumDiffuse() > kBaseMaterial ? kBaseMaterial
                                                                                : kSideMaterial;
+}
+
+void FillVertex(SoPrimitiveVertex& pv, const C3DPyramidNode::Vertex& vertex,
+                const SbVec3f& normal, const SoMultiTextureCoordinateElement* function) {
+    pv.setPoint(vertex.point);
+    pv.setNormal(normal);
+    if (function)
+        pv.setTextureCoords(function->get(0, vertex.point, normal));
+    else
+        pv.setTextureCoords(SbVec4f(vertex.texCoord[0], vertex.texCoord[1], 0, 1));
 }
 
 const Corner& UnitCorner(C3DPyramidNode::Face face, int index) {
@@ -257,36 +270,16 @@ void C3DPyramidNode::generatePrimitives(SoAction* action) {
     const unsigned partMask = GetParts();
     SoState* state = action->getState();
     const SbVec3f halfSize = GetHalfSize();
-    const bool functionTexture = TextureIsFunction(state);
+    const SoMultiTextureCoordinateElement* function = TextureFunction(state);
     if (partMask & SIDES)
-        GenerateSides(action, halfSize, functionTexture);
+        GenerateSides(action, halfSize, function);
     if (partMask & BASE)
-        GenerateBase(action, halfSize, functionTexture,
+        GenerateBase(action, halfSize, function,
                      MaterialsPerPart(state) ? kBaseMaterial : kSideMaterial);
 }
 
-namespace {
-
-void FillVertex(SoPrimitiveVertex& pv, const C3DPyramidNode::Vertex& vertex,
-                const SbVec3f& normal, const SoMultiTextureCoordinateElement* function) {
-    pv.setPoint(vertex.point);
-    pv.setNormal(normal);
-    if (function)
-        pv.setTextureCoords(function->get(0, vertex.point, normal));
-    else
-        pv.setTextureCoords(SbVec4f(vertex.texCoord[0], vertex.texCoord[1], 0, 1));
-}
-
-const SoMultiTextureCoordinateElement* FunctionOrNull(SoAction* action, bool functionTexture) {
-    return functionTexture ? SoMultiTextureCoordinateElement::getInstance(action->getState())
-                           : nullptr;
-}
-
-}  // namespace
-
 void C3DPyramidNode::GenerateSides(SoAction* action, const SbVec3f& halfSize,
-                                   bool functionTexture) {
-    const SoMultiTextureCoordinateElement* function = FunctionOrNull(action, functionTexture);
+                                   const SoMultiTextureCoordinateElement* function) {
     SoPrimitiveVertex pv;
     pv.setMaterialIndex(kSideMaterial);
     beginShape(action, TRIANGLES);
@@ -302,8 +295,8 @@ void C3DPyramidNode::GenerateSides(SoAction* action, const SbVec3f& halfSize,
 }
 
 void C3DPyramidNode::GenerateBase(SoAction* action, const SbVec3f& halfSize,
-                                  bool functionTexture, int materialIndex) {
-    const SoMultiTextureCoordinateElement* function = FunctionOrNull(action, functionTexture);
+                                  const SoMultiTextureCoordinateElement* function,
+                                  int materialIndex) {
     const SbVec3f normal = FaceNormal(kBase, halfSize);
     SoPrimitiveVertex pv;
     pv.setMaterialIndex(materialIndex);

@@ -7,6 +7,9 @@
 // Both drawing paths take their geometry from the same pure functions below (true-size
 // corners and the true face normals for the node's proportions), so what is drawn, what is
 // picked and what callback actions see can never drift apart.
+//
+// The class is registered with the type system at start-up (InitSceneLibrary), like the
+// library's own nodes, so the node can also be named in and read from Inventor text.
 
 #include <Inventor/SbBox3f.h>
 #include <Inventor/SbVec2f.h>
@@ -17,6 +20,8 @@
 #include <Inventor/nodes/SoSubNode.h>
 
 #include <array>
+
+class SoMultiTextureCoordinateElement;
 
 class C3DPyramidNode : public SoShape {
     typedef SoShape inherited;
@@ -79,7 +84,8 @@ private:
     unsigned GetParts() const;
     SbVec3f GetHalfSize() const;
 
-    void GenerateSides(SoAction* action, const SbVec3f& halfSize, bool functionTexture);
-    void GenerateBase(SoAction* action, const SbVec3f& halfSize, bool functionTexture,
-                      int materialIndex);
+    void GenerateSides(SoAction* action, const SbVec3f& halfSize,
+                       const SoMultiTextureCoordinateElement* function);
+    void GenerateBase(SoAction* action, const SbVec3f& halfSize,
+                      const SoMultiTextureCoordinateElement* function, int materialIndex);
 };

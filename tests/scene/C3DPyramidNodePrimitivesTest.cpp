@@ -5,6 +5,7 @@
 #include <Inventor/SoPickedPoint.h>
 #include <Inventor/SoPrimitiveVertex.h>
 #include <Inventor/actions/SoCallbackAction.h>
+#include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/actions/SoRayPickAction.h>
 #include <Inventor/nodes/SoMaterialBinding.h>
 #include <Inventor/nodes/SoSeparator.h>
@@ -103,6 +104,9 @@ TEST_F(PyramidPrimitivesTest, TrianglesForEachPartsValue) {
         EXPECT_EQ(sides, c.sides) << "parts " << c.parts;
         EXPECT_EQ(base, c.base) << "parts " << c.parts;
         EXPECT_NEAR(baseArea, c.base ? 40.0f : 0.0f, 1e-4f) << "parts " << c.parts;
+        SoGetPrimitiveCountAction count;
+        count.apply(m_root);
+        EXPECT_EQ(count.getTriangleCount(), c.sides + c.base) << "parts " << c.parts;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/SoOffscreenRenderer.h>
+#include <Inventor/SoPrimitiveVertex.h>
+#include <Inventor/actions/SoCallbackAction.h>
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoCube.h>
@@ -12,6 +14,7 @@
 #include <Inventor/nodes/SoOrthographicCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoTexture2.h>
+#include <Inventor/nodes/SoTextureCoordinateCylinder.h>
 #include <Inventor/nodes/SoTextureCoordinatePlane.h>
 #include <Inventor/nodes/SoTranslation.h>
 #include <Inventor/system/gl.h>
@@ -45,6 +48,30 @@ bool Near(const Rgb& actual, const SbColor& expected, int tolerance = 2) {
         if (std::abs(actual[i] - static_cast<int>(std::lround(expected[i] * 255))) > tolerance)
             return false;
     return true;
+}
+
+// What the node leaves in GL's current texture coordinate and normal shows what it sent:
+// callbacks plant a marker before the node and read it back after.
+struct GLCurrent {
+    std::array<float, 4> texCoord{};
+    std::array<float, 3> normal{};
+};
+
+constexpr float kMarker = -7.0f;
+
+void PlantMarker(void*, SoAction* action) {
+    if (!action->isOfType(SoGLRenderAction::getClassTypeId()))
+        return;
+    glTexCoord4f(kMarker, kMarker, kMarker, kMarker);
+    glNormal3f(kMarker, kMarker, kMarker);
+}
+
+void ReadCurrent(void* data, SoAction* action) {
+    if (!action->isOfType(SoGLRenderAction::getClassTypeId()))
+        return;
+    auto* current = static_cast<GLCurrent*>(data);
+    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, current->texCoord.data());
+    glGetFloatv(GL_CURRENT_NORMAL, current->normal.data());
 }
 
 // A scene of its own per test: orthographic camera, a head-on light, then whatever state
@@ -102,10 +129,19 @@ protected:
         Add(model);
     }
 
-    void AddBinding(SoMaterialBinding::Binding value) {
+    // A one-row RGB texture.
+    void AddTexture(std::vector<unsigned char> texels) {
+        auto* texture = new SoTexture2;
+        texture->image.setValue(SbVec2s(static_cast<short>(texels.size() / 3), 1), 3,
+                                texels.data());
+        Add(texture);
+    }
+
+    SoMaterialBinding* AddBinding(SoMaterialBinding::Binding value) {
         auto* binding = new SoMaterialBinding;
         binding->value = value;
         Add(binding);
+        return binding;
     }
 
     // Renders and returns the pixel at (x, y), counted from the bottom left.
@@ -118,6 +154,10 @@ protected:
         const unsigned char* p = px + (y * kSize + x) * comps;
         return {p[0], p[1], p[2]};
     }
+
+    // Renders with markers planted in GL's current texture coordinate and normal just before
+    // the node, and returns what is current just after it.
+    GLCurrent RenderAndReadCurrent();
 
     SoSeparator* m_root = nullptr;
     SoOrthographicCamera* m_camera = nullptr;
@@ -148,24 +188,26 @@ TEST_F(PyramidRenderTest, FrontFaceIsLitByItsTrueNormal) {
 TEST_F(PyramidRenderTest, BaseShowsSecondMaterialWhenBoundPerPart) {
     AddBaseColourLighting();
     SoMaterial* material = AddMaterials({kRed, kGreen});
-    auto* binding = new SoMaterialBinding;
-    Add(binding);
+    SoMaterialBinding* binding = AddBinding(SoMaterialBinding::OVERALL);
+    constexpr unsigned kAll = C3DPyramidNode::ALL, kBase = C3DPyramidNode::BASE;
+    using B = SoMaterialBinding;
     const struct {
         const char* name;
         unsigned parts;
-        SoMaterialBinding::Binding binding;
+        B::Binding binding;
         View view;
         int materials;
         SbColor expected;
     } cases[] = {
-        {"all, per part, below", C3DPyramidNode::ALL, SoMaterialBinding::PER_PART, View::kBelow, 2, kGreen},
-        {"all, per part indexed, below", C3DPyramidNode::ALL, SoMaterialBinding::PER_PART_INDEXED, View::kBelow, 2, kGreen},
-        {"all, overall, below", C3DPyramidNode::ALL, SoMaterialBinding::OVERALL, View::kBelow, 2, kRed},
-        {"all, per part, front", C3DPyramidNode::ALL, SoMaterialBinding::PER_PART, View::kFront, 2, kRed},
-        {"base, per part, below", C3DPyramidNode::BASE, SoMaterialBinding::PER_PART, View::kBelow, 2, kGreen},
-        {"one material, per part, below", C3DPyramidNode::ALL, SoMaterialBinding::PER_PART, View::kBelow, 1, kRed},
-        {"nothing, front", 0, SoMaterialBinding::OVERALL, View::kFront, 2, kBackground},
-        {"base only, front", C3DPyramidNode::BASE, SoMaterialBinding::OVERALL, View::kFront, 2, kBackground},
+        {"all, per part, below", kAll, B::PER_PART, View::kBelow, 2, kGreen},
+        {"all, per part indexed, below", kAll, B::PER_PART_INDEXED, View::kBelow, 2, kGreen},
+        {"all, overall, below", kAll, B::OVERALL, View::kBelow, 2, kRed},
+        {"all, per part, front", kAll, B::PER_PART, View::kFront, 2, kRed},
+        {"base, per part, below", kBase, B::PER_PART, View::kBelow, 2, kGreen},
+        // A single material serves the base too, not whatever lies past it.
+        {"one material, per part, below", kAll, B::PER_PART, View::kBelow, 1, kRed},
+        {"nothing, front", 0, B::OVERALL, View::kFront, 2, kBackground},
+        {"base only, front", kBase, B::OVERALL, View::kFront, 2, kBackground},
     };
     for (const auto& c : cases) {
         m_node->parts = c.parts;
@@ -208,10 +250,7 @@ TEST_F(PyramidRenderTest, NextShapeDoesNotInheritTheBaseColour) {
 TEST_F(PyramidRenderTest, TextureWrapsOrFollowsTheCoordinateFunction) {
     AddBaseColourLighting();
     AddMaterials({SbColor(1, 1, 1)});
-    auto* texture = new SoTexture2;
-    const unsigned char texels[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
-    texture->image.setValue(SbVec2s(4, 1), 3, texels);
-    Add(texture);
+    AddTexture({255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255});
     const Rgb wrapped = Render();
     EXPECT_TRUE(Near(wrapped, kGreen, 20)) << ToString(wrapped);
 
@@ -224,28 +263,16 @@ TEST_F(PyramidRenderTest, TextureWrapsOrFollowsTheCoordinateFunction) {
     EXPECT_LT(generated[1], 160) << ToString(generated);
 }
 
-// What the node leaves in GL's current texture coordinate and normal shows what it sent:
-// callbacks plant a marker before the node and read it back after.
-struct GLCurrent {
-    std::array<float, 4> texCoord{};
-    std::array<float, 3> normal{};
-};
-
-constexpr float kMarker = -7.0f;
-
-void PlantMarker(void*, SoAction* action) {
-    if (!action->isOfType(SoGLRenderAction::getClassTypeId()))
-        return;
-    glTexCoord4f(kMarker, kMarker, kMarker, kMarker);
-    glNormal3f(kMarker, kMarker, kMarker);
-}
-
-void ReadCurrent(void* data, SoAction* action) {
-    if (!action->isOfType(SoGLRenderAction::getClassTypeId()))
-        return;
-    auto* current = static_cast<GLCurrent*>(data);
-    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, current->texCoord.data());
-    glGetFloatv(GL_CURRENT_NORMAL, current->normal.data());
+GLCurrent PyramidRenderTest::RenderAndReadCurrent() {
+    GLCurrent current;
+    auto* plant = new SoCallback;
+    plant->setCallback(PlantMarker);
+    Add(plant);
+    auto* read = new SoCallback;
+    read->setCallback(ReadCurrent, &current);
+    m_root->addChild(read);
+    Render();
+    return current;
 }
 
 TEST_F(PyramidRenderTest, SendsTextureCoordinatesAndNormalsOnlyWhenTheStateAsksForThem) {
@@ -258,29 +285,18 @@ TEST_F(PyramidRenderTest, SendsTextureCoordinatesAndNormalsOnlyWhenTheStateAsksF
         {"textured", true, false, false, true, true},
         {"textured, base colour", true, true, false, true, false},
         {"base colour", false, true, false, false, false},
-        {"textured, coordinate function", true, false, true, false, true},
+        {"textured, coordinate function that GL generates", true, false, true, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
         if (c.baseColour)
             AddBaseColourLighting();
-        if (c.texture) {
-            auto* texture = new SoTexture2;
-            const unsigned char texel[] = {255, 255, 255};
-            texture->image.setValue(SbVec2s(1, 1), 3, texel);
-            Add(texture);
-        }
+        if (c.texture)
+            AddTexture({255, 255, 255});
         if (c.function)
             Add(new SoTextureCoordinatePlane);
-        GLCurrent current;
-        auto* plant = new SoCallback;
-        plant->setCallback(PlantMarker);
-        Add(plant);
-        auto* read = new SoCallback;
-        read->setCallback(ReadCurrent, &current);
-        m_root->addChild(read);
-        Render();
+        const GLCurrent current = RenderAndReadCurrent();
         // The last vertex drawn is the base corner (-1, -1, 1) with coordinate (0, 1).
         if (c.sendsTexCoords) {
             EXPECT_EQ(current.texCoord[0], 0.0f);
@@ -294,6 +310,29 @@ TEST_F(PyramidRenderTest, SendsTextureCoordinatesAndNormalsOnlyWhenTheStateAsksF
             EXPECT_EQ(current.normal[1], kMarker);
         }
     }
+}
+
+// Some coordinate functions are evaluated by the library per vertex rather than by GL: the
+// node must send their values, the same ones picking and callbacks see.
+void FindBaseCorner(void* data, SoCallbackAction*, const SoPrimitiveVertex* a,
+                    const SoPrimitiveVertex* b, const SoPrimitiveVertex* c) {
+    for (const SoPrimitiveVertex* v : {a, b, c})
+        if (v->getPoint() == SbVec3f(-1, -1, 1) && v->getNormal() == SbVec3f(0, -1, 0))
+            *static_cast<SbVec4f*>(data) = v->getTextureCoords();
+}
+
+TEST_F(PyramidRenderTest, SendsValuesOfACoordinateFunctionThatGLCannotGenerate) {
+    AddTexture({255, 255, 255});
+    Add(new SoTextureCoordinateCylinder);
+    const GLCurrent current = RenderAndReadCurrent();
+
+    SbVec4f expected(kMarker, kMarker, kMarker, kMarker);
+    SoCallbackAction action(SbViewportRegion(kSize, kSize));
+    action.addTriangleCallback(C3DPyramidNode::getClassTypeId(), FindBaseCorner, &expected);
+    action.apply(m_root);
+    ASSERT_NE(expected[0], kMarker);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(current.texCoord[i], expected[i]) << i;
 }
 
 }  // namespace
