@@ -61,6 +61,10 @@ std::string CannotWriteMessage(const std::string& target, const std::string& ste
 
 CSafeFileWriter::CSafeFileWriter(const std::string& targetPath)
     : m_targetPath(ResolveTarget(targetPath)) {
+    // The rename would replace a read-only file too; the user's protection wins.
+    if (access(m_targetPath.c_str(), F_OK) == 0 && access(m_targetPath.c_str(), W_OK) != 0)
+        throw CStorageException(CStorageException::Kind::kCannotWrite,
+                                CannotWriteMessage(m_targetPath, "the file is read-only", errno));
     int error = 0;
     for (int attempt = 0; attempt < kMaxNameAttempts && m_fd < 0; ++attempt) {
         m_tempPath = TempPathFor(m_targetPath);

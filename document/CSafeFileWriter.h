@@ -17,7 +17,7 @@ class CSafeFileWriter {
 public:
     // Creates the new file beside `targetPath`. When the target is a symbolic link, the file
     // it points to is the one replaced, so the link survives. Throws CStorageException
-    // (kCannotWrite) when the folder does not take a new file.
+    // (kCannotWrite) when the folder does not take a new file or the target is read-only.
     explicit CSafeFileWriter(const std::string& targetPath);
     // Removes the new file unless Commit succeeded.
     ~CSafeFileWriter();

@@ -95,9 +95,8 @@ std::vector<uint8_t> ContentsFile(const std::vector<uint8_t>& bytes) {
     return CCompoundFile::WriteToMemory({{"Contents", bytes}});
 }
 
-// Where the 32-bit size of the stream's directory entry sits (the name is UTF-16 at the
-// entry's start, the size at byte 120 of the 128-byte entry).
-size_t SizeFieldOfEntry(const std::vector<uint8_t>& file, const std::string& name) {
+// Where a stream's 128-byte directory entry starts: it opens with the name in UTF-16.
+size_t EntryOf(const std::vector<uint8_t>& file, const std::string& name) {
     std::vector<uint8_t> utf16;
     for (char c : name) {
         utf16.push_back(uint8_t(c));
@@ -105,8 +104,10 @@ size_t SizeFieldOfEntry(const std::vector<uint8_t>& file, const std::string& nam
     }
     const auto at = std::search(file.begin(), file.end(), utf16.begin(), utf16.end());
     EXPECT_NE(at, file.end());
-    return size_t(at - file.begin()) + 120;
+    return size_t(at - file.begin());
 }
+constexpr size_t kEntryTypeOffset = 66;   // 1 storage, 2 stream
+constexpr size_t kEntrySizeOffset = 120;  // the stream's byte count, 32 bits
 
 }  // namespace
 
@@ -200,6 +201,15 @@ TEST(CompoundFile, AMissingStreamIsAnArchiveErrorThatNamesTheStream) {
     }
 }
 
+TEST(CompoundFile, AStorageOfTheRightNameIsNotTheStream) {
+    std::vector<uint8_t> file = ContentsFile(Text("x"));
+    uint8_t& type = file[EntryOf(file, "Contents") + kEntryTypeOffset];
+    ASSERT_EQ(type, 2);
+    type = 1;
+    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), "Contents"); }),
+              Kind::kStreamMissing);
+}
+
 TEST(CompoundFile, AStreamOverTheLimitIsRefusedAndOneAtTheLimitIsRead) {
     const std::vector<uint8_t> bytes = Pattern(2000, 8);
     const std::vector<uint8_t> file = ContentsFile(bytes);
@@ -218,7 +228,7 @@ TEST(CompoundFile, AStreamSizeBeyondItsDataIsRefused) {
     for (uint32_t claim : claims) {
         SCOPED_TRACE(claim);
         std::vector<uint8_t> bad = good;
-        std::memcpy(&bad[SizeFieldOfEntry(bad, "Contents")], &claim, sizeof claim);
+        std::memcpy(&bad[EntryOf(bad, "Contents") + kEntrySizeOffset], &claim, sizeof claim);
         const Kind kind =
             KindOfFailure([&] { CCompoundFile::ReadStreamFromMemory(bad.data(), bad.size(), "Contents"); });
         EXPECT_TRUE(kind == Kind::kDamaged || kind == Kind::kStreamMissing) << int(kind);

@@ -163,11 +163,16 @@ TEST(SafeFileWriter, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
         {"folder missing", [](CTempFolder& f, std::shared_ptr<void>&) { return f.File("gone/doc.orv"); }},
     };
     // Permissions do not stop the superuser.
-    if (geteuid() != 0)
+    if (geteuid() != 0) {
         failures.push_back({"folder not writable", [](CTempFolder& f, std::shared_ptr<void>&) {
                                 EXPECT_EQ(chmod(f.Path().c_str(), 0500), 0);
                                 return f.File("doc.orv");
                             }});
+        failures.push_back({"file read-only", [](CTempFolder& f, std::shared_ptr<void>&) {
+                                EXPECT_EQ(chmod(f.File("doc.orv").c_str(), 0444), 0);
+                                return f.File("doc.orv");
+                            }});
+    }
 
     const std::vector<uint8_t> newBytes = Pattern(1 << 20, 3);
     struct Saver {
