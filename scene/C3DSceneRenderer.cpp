@@ -121,6 +121,8 @@ void C3DSceneRenderer::BuildGraph(C3DScene& scene) {
     }
     m_graphBuilt = true;
     SortTransparent();
+    if (C3DBase* selection = scene.GetSelection())
+        Highlight(*selection);
 }
 
 void C3DSceneRenderer::ClearGraph() {
@@ -279,6 +281,11 @@ void C3DSceneRenderer::SetBackgroundColour(float r, float g, float b) {
 
 void C3DSceneRenderer::DrawBackdropCallback(void* data, SoAction* action) {
     if (!action->isOfType(SoGLRenderAction::getClassTypeId()))
+        return;
+    // Transparent objects drawn later along their paths pass this node again; the
+    // picture belongs only under the first, whole traversal.
+    if (static_cast<SoGLRenderAction*>(action)->isRenderingDelayedPaths() ||
+        action->getCurPathCode() == SoAction::OFF_PATH)
         return;
     // Drawn behind Coin's back: never part of a render cache.
     SoCacheElement::invalidate(action->getState());

@@ -102,6 +102,24 @@ TEST_F(BackdropRenderTest, ObjectsAreDrawnOverThePicture) {
     EXPECT_EQ(shot.At(1, 1), kGreen);
 }
 
+TEST_F(BackdropRenderTest, DelayedTransparentObjectsDoNotRedrawThePicture) {
+    renderer.SetBackdrop(TwoBandPicture(kWidth, kHeight));
+    AddYellowBox();
+    auto glass = std::make_unique<CTestBoxObject>(2, 2, 2);
+    glass->BuildNodes();
+    glass->SetTranslation(C3DVec(-12, 0, 0));
+    glass->SetTransparency(0.5f);
+    scene.AddObject(std::move(glass));
+    for (auto type : {SoGLRenderAction::SORTED_OBJECT_BLEND, SoGLRenderAction::DELAYED_BLEND,
+                      SoGLRenderAction::SORTED_LAYERS_BLEND}) {
+        SCOPED_TRACE(int(type));
+        const CSnapshot shot(renderer.GetRoot(), kWidth, kHeight, kBlue, type);
+        ASSERT_TRUE(shot.Ok());
+        EXPECT_EQ(shot.At(kWidth / 2, kHeight / 2 + 2), kYellow);
+        EXPECT_EQ(shot.At(kWidth - 2, 1), kGreen);
+    }
+}
+
 TEST_F(BackdropRenderTest, HiddenOrClearedPictureLeavesTheBackgroundColour) {
     renderer.SetBackdrop(TwoBandPicture(32, 24));
     renderer.ShowBackdrop(false);

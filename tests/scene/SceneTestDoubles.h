@@ -5,6 +5,7 @@
 
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/SoOffscreenRenderer.h>
+#include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/nodes/SoSelection.h>
 #include <Inventor/nodes/SoSeparator.h>
 
@@ -88,10 +89,12 @@ public:
 // Renders a graph offscreen and returns its pixels as RGB, bottom row first.
 class CSnapshot {
 public:
-    CSnapshot(SoNode* root, int width, int height, const SbColor& background)
+    CSnapshot(SoNode* root, int width, int height, const SbColor& background,
+              SoGLRenderAction::TransparencyType transparency = SoGLRenderAction::BLEND)
         : m_width(width) {
         SoOffscreenRenderer renderer{SbViewportRegion(short(width), short(height))};
         renderer.setComponents(SoOffscreenRenderer::RGB);
+        renderer.getGLRenderAction()->setTransparencyType(transparency);
         renderer.setBackgroundColor(background);
         m_ok = renderer.render(root) != 0;
         if (m_ok) {
