@@ -2,6 +2,7 @@
 
 #include <Inventor/SbLinear.h>
 #include <Inventor/SbViewVolume.h>
+#include <Inventor/SoInteraction.h>
 #include <Inventor/SoPickedPoint.h>
 #include <Inventor/SoPath.h>
 #include <Inventor/actions/SoBoxHighlightRenderAction.h>
@@ -45,8 +46,17 @@ bool PathHolds(const SoPath* path, const SoNode* node) {
 }
 }  // namespace
 
+namespace {
+// The selection node belongs to the interaction classes, which the scene-graph database's
+// own start-up leaves out; without them it is an unknown node no action traverses.
+SoSelection* NewSelectionRoot() {
+    SoInteraction::init();
+    return new SoSelection;
+}
+}  // namespace
+
 C3DSceneRenderer::C3DSceneRenderer()
-    : m_root(new SoSelection),
+    : m_root(NewSelectionRoot()),
       m_objects(new SoSeparator),
       m_backdropNode(new SoCallback),
       m_pickAction(std::make_unique<SoRayPickAction>(SbViewportRegion())),
@@ -410,9 +420,12 @@ C3DVec C3DSceneRenderer::WindowToWorld(int x, int y, float z) const {
     if (!node)
         return C3DVec(0, 0, z);
     const SbViewportRegion viewport = GetViewport();
-    SbViewportRegion mapped;
-    // The same mapping of camera to viewport as drawing and picking use.
-    const SbViewVolume volume = static_cast<const SoCamera*>(node)->getViewVolume(viewport, mapped);
+    // The camera adjusted to the viewport's shape as drawing and picking do it: the
+    // height angle holds for the height, or for the width of a tall viewport.
+    const float aspect = viewport.getViewportAspectRatio();
+    SbViewVolume volume = node->getViewVolume(aspect);
+    if (aspect < 1)
+        volume.scale(1 / aspect);
     const SbVec2s size = viewport.getViewportSizePixels();
     const float width = std::max<float>(size[0], 1);
     const float height = std::max<float>(size[1], 1);
