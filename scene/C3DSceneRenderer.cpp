@@ -1,3 +1,5 @@
+// glWindowPos (OpenGL 1.4) is declared only with the prototypes switched on.
+#define GL_GLEXT_PROTOTYPES 1
 #include "scene/C3DSceneRenderer.h"
 
 #include <Inventor/SbLinear.h>
@@ -305,7 +307,7 @@ void C3DSceneRenderer::DrawBackdropCallback(void* data, SoAction* action) {
 void C3DSceneRenderer::DrawBackdrop() const {
     if (m_backdropPixels.empty())
         return;
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_PIXEL_MODE_BIT | GL_TRANSFORM_BIT);
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_PIXEL_MODE_BIT);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
@@ -315,14 +317,12 @@ void C3DSceneRenderer::DrawBackdrop() const {
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
-    // The picture's lower-left corner on the viewport's, whatever the matrices hold.
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glRasterPos2f(-1.0f, -1.0f);
+    // The picture's lower-left corner on the viewport's, in window coordinates: a large
+    // offscreen picture is drawn in tiles whose viewport starts left of or below the
+    // window, and the part of the picture that falls on the tile is what must show.
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glWindowPos2i(viewport[0], viewport[1]);
     glPixelZoom(m_zoomX, m_zoomY);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -330,10 +330,6 @@ void C3DSceneRenderer::DrawBackdrop() const {
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glDrawPixels(m_backdropWidth, m_backdropHeight, GL_RGB, GL_UNSIGNED_BYTE,
                  m_backdropPixels.data());
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
     glPopClientAttrib();
     glPopAttrib();
 }
