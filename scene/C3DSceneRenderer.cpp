@@ -317,9 +317,9 @@ void C3DSceneRenderer::DrawBackdrop() const {
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
-    // The picture's lower-left corner on the viewport's, in window coordinates: a large
-    // offscreen picture is drawn in tiles whose viewport starts left of or below the
-    // window, and the part of the picture that falls on the tile is what must show.
+    // The picture's lower-left corner on the viewport's, in window coordinates, whatever
+    // the matrices hold. (Coin draws offscreen pictures above 4096 pixels a side in tiles
+    // of their own viewport; each tile then starts the picture afresh.)
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
     glWindowPos2i(viewport[0], viewport[1]);
