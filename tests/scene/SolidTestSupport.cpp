@@ -1,0 +1,170 @@
+#include "SolidTestSupport.h"
+
+#include <Inventor/SbViewportRegion.h>
+#include <Inventor/SoOffscreenRenderer.h>
+#include <Inventor/nodes/SoDirectionalLight.h>
+#include <Inventor/nodes/SoPerspectiveCamera.h>
+#include <Inventor/nodes/SoSeparator.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "scene/CNodeRef.h"
+
+std::vector<uint8_t> StoreTagged(const CObject& object) {
+    std::vector<uint8_t> bytes;
+    CArchive ar(CArchive::kStore, bytes);
+    ar.WriteObject(&object);
+    return bytes;
+}
+
+std::vector<uint8_t> StoreRecord(CObject& object) {
+    std::vector<uint8_t> bytes;
+    CArchive ar(CArchive::kStore, bytes);
+    object.Serialize(ar);
+    return bytes;
+}
+
+CByteBuilder& CByteBuilder::UInt16(uint16_t v) {
+    m_bytes.push_back(uint8_t(v));
+    m_bytes.push_back(uint8_t(v >> 8));
+    return *this;
+}
+
+CByteBuilder& CByteBuilder::Int32(int32_t v) {
+    const auto u = uint32_t(v);
+    for (int shift = 0; shift < 32; shift += 8)
+        m_bytes.push_back(uint8_t(u >> shift));
+    return *this;
+}
+
+CByteBuilder& CByteBuilder::Float(float v) {
+    int32_t bits;
+    std::memcpy(&bits, &v, 4);
+    return Int32(bits);
+}
+
+CByteBuilder& CByteBuilder::Floats(std::initializer_list<float> values) {
+    for (float v : values)
+        Float(v);
+    return *this;
+}
+
+CByteBuilder& CByteBuilder::ShortString(const std::string& s) {
+    m_bytes.push_back(uint8_t(s.size()));
+    m_bytes.insert(m_bytes.end(), s.begin(), s.end());
+    return *this;
+}
+
+CByteBuilder& CByteBuilder::ClassTag(const std::string& className) {
+    UInt16(0xFFFF).UInt16(1).UInt16(uint16_t(className.size()));
+    m_bytes.insert(m_bytes.end(), className.begin(), className.end());
+    return *this;
+}
+
+namespace {
+C3DMaterial DistinctMaterial() {
+    C3DMaterial m;
+    m.ambient = C3DColour(0.1f, 0.2f, 0.3f);
+    m.emissive = C3DColour(0.01f, 0.02f, 0.03f);
+    m.diffuse = C3DColour(0.9f, 0.5f, 0.25f);
+    m.specular = C3DColour(0.4f, 0.4f, 0.4f);
+    m.shininess = 0.4f;
+    m.transparency = 0.125f;
+    return m;
+}
+}  // namespace
+
+void ApplyDistinctBase(C3DSceneObject& object) {
+    C3DTransform t;
+    t.translation = C3DVec(1.5f, -2.0f, 3.25f);
+    t.scale = C3DVec(2.0f, 0.5f, 4.0f);
+    t.rotation = C3DRotation(C3DVec(0, 1, 0), 0.75f);
+    t.centre = C3DVec(0.25f, 0.5f, -0.75f);
+    object.SetTransform(t);
+    object.SetColour(C3DColour(0.2f, 0.4f, 0.6f));  // also sets changed
+    object.SetName("Shape 7");
+    object.SetMaterial(DistinctMaterial());
+    object.SetComplexity(60);
+    object.SetDrawStyle(kDrawLines);
+    object.GetTexture().SetScale(3.0f, 2.0f);
+    object.GetTexture().SetQuality(80);
+}
+
+void AppendDistinctBaseRecord(CByteBuilder& b) {
+    b.Int32(12);                                    // version
+    b.Floats({1.5f, -2.0f, 3.25f});                 // translation
+    b.Floats({2.0f, 0.5f, 4.0f});                   // scale
+    b.Floats({0.75f, 0, 1, 0});                     // rotation: angle, axis
+    b.Floats({0.25f, 0.5f, -0.75f});                // centre
+    b.Floats({0.2f, 0.4f, 0.6f});                   // colour
+    b.Int32(1).Int32(0).Int32(0);                   // changed, selected, detached
+    b.ShortString("Shape 7");
+    b.Floats({0.1f, 0.2f, 0.3f, 0.01f, 0.02f, 0.03f, 0.9f, 0.5f, 0.25f, 0.4f, 0.4f, 0.4f});
+    b.Floats({0.4f, 0.125f});                       // shininess, transparency
+    b.Floats({3.0f, 2.0f}).Int32(80).Int32(0);      // texture: scales, quality, no image
+    b.Int32(60).Int32(0).Int32(kDrawLines);         // complexity, texture on, draw style
+}
+
+void ExpectSameBaseRecord(const C3DSceneObject& a, const C3DSceneObject& b) {
+    EXPECT_EQ(a.GetType(), b.GetType());
+    EXPECT_EQ(a.GetName(), b.GetName());
+    EXPECT_EQ(a.GetTransform(), b.GetTransform());
+    EXPECT_EQ(a.GetColour(), b.GetColour());
+    EXPECT_EQ(a.IsChanged(), b.IsChanged());
+    EXPECT_EQ(a.GetMaterial(), b.GetMaterial());
+    EXPECT_EQ(a.GetComplexity(), b.GetComplexity());
+    EXPECT_EQ(a.GetTextureOn(), b.GetTextureOn());
+    EXPECT_EQ(a.GetDrawStyle(), b.GetDrawStyle());
+    EXPECT_EQ(a.GetTexture().GetScaleS(), b.GetTexture().GetScaleS());
+    EXPECT_EQ(a.GetTexture().GetScaleT(), b.GetTexture().GetScaleT());
+    EXPECT_EQ(a.GetTexture().GetQuality(), b.GetTexture().GetQuality());
+}
+
+namespace {
+constexpr int kPictureSide = 128;
+
+void WritePpm(const std::string& path, const unsigned char* px, int comps, int w, int h) {
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << w << " " << h << "\n255\n";
+    for (int y = h - 1; y >= 0; --y)  // the buffer's first row is the bottom one
+        for (int x = 0; x < w; ++x)
+            out.write(reinterpret_cast<const char*>(px + (y * w + x) * comps), 3);
+}
+}  // namespace
+
+CRenderStats RenderObject(SoNode* objectRoot, const std::string& name) {
+    CNodeRef<SoSeparator> root(new SoSeparator);
+    auto* camera = new SoPerspectiveCamera;
+    root->addChild(camera);
+    auto* light = new SoDirectionalLight;
+    light->direction.setValue(-0.4f, -0.5f, -1.0f);
+    root->addChild(light);
+    root->addChild(objectRoot);
+    const SbViewportRegion viewport(kPictureSide, kPictureSide);
+    camera->viewAll(root.Get(), viewport);
+
+    CRenderStats stats;
+    SoOffscreenRenderer renderer(viewport);
+    renderer.setBackgroundColor(SbColor(0, 0, 0));
+    if (!renderer.render(root.Get()))
+        return stats;
+    const unsigned char* px = renderer.getBuffer();
+    const int comps = renderer.getComponents() == SoOffscreenRenderer::RGB_TRANSPARENCY ? 4 : 3;
+    stats.width = stats.height = kPictureSide;
+    for (int i = 0; i < kPictureSide * kPictureSide; ++i) {
+        const unsigned char* p = px + i * comps;
+        const int level = std::max({p[0], p[1], p[2]});
+        if (level == 0)
+            continue;
+        ++stats.covered;
+        stats.brightest = std::max(stats.brightest, level);
+        stats.darkest = std::min(stats.darkest, level);
+    }
+    if (const char* folder = std::getenv("ORVIA_TEST_PICTURES"))
+        WritePpm(std::string(folder) + "/" + name + ".ppm", px, comps, kPictureSide, kPictureSide);
+    return stats;
+}
