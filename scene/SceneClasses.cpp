@@ -12,6 +12,7 @@
 #include "scene/C3DHemisphere.h"
 #include "scene/C3DLight.h"
 #include "scene/C3DMesh.h"
+#include "scene/C3DPyramid.h"
 #include "scene/C3DSceneObject.h"
 #include "scene/C3DSphere.h"
 #include "scene/C3DSpotLight.h"
@@ -37,6 +38,7 @@ void RegisterSceneClasses() {
         &C3DHemisphere::kClass,
         &C3DTorus::kClass,
         &C3DMesh::kClass,
+        &C3DPyramid::kClass,
     };
     for (const CRuntimeClass* c : classes)
         CRuntimeClass::Register(c);

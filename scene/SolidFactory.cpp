@@ -6,6 +6,7 @@
 #include "scene/C3DDodecahedron.h"
 #include "scene/C3DHemisphere.h"
 #include "scene/C3DMesh.h"
+#include "scene/C3DPyramid.h"
 #include "scene/C3DSphere.h"
 #include "scene/C3DStarA.h"
 #include "scene/C3DTorus.h"
@@ -41,6 +42,8 @@ std::unique_ptr<C3DSceneObject> CreateSolid(int type) {
         return std::make_unique<C3DStarA>();
     case kTypeDodecahedron:
         return std::make_unique<C3DDodecahedron>();
+    case kTypePyramid:
+        return std::make_unique<C3DPyramid>();
     case kTypeMesh:
         return CreateFloor();
     default:

@@ -23,19 +23,17 @@
 #include "scene/C3DDodecahedron.h"
 #include "scene/C3DHemisphere.h"
 #include "scene/C3DMesh.h"
+#include "scene/C3DPyramid.h"
+#include "scene/C3DPyramidNode.h"
 #include "scene/C3DSphere.h"
 #include "scene/C3DStarA.h"
 #include "scene/C3DTorus.h"
-#include "scene/SceneLibrary.h"
 #include "scene/SolidFactory.h"
 
 namespace {
 constexpr int kPropertyNodes = 8;  // pick style .. material, laid down by the base
 
-class SolidNodes : public ::testing::Test {
-protected:
-    void SetUp() override { InitSceneLibrary(); }
-};
+class SolidNodes : public ::testing::Test {};
 
 // The type names of the nodes after the base's property nodes.
 std::vector<std::string> ShapeNodeTypes(const C3DSceneObject& object) {
@@ -65,6 +63,7 @@ TEST_F(SolidNodes, EachSolidAppendsItsShapeNodesAfterTheMaterial) {
         {std::make_unique<C3DCone>(), {"Cone"}},
         {std::make_unique<C3DCylinder>(), {"Cylinder"}},
         {std::make_unique<C3DSphere>(), {"Sphere"}},
+        {std::make_unique<C3DPyramid>(), {"C3DPyramidNode"}},
         {std::make_unique<C3DDodecahedron>(), {"Coordinate3", "IndexedFaceSet"}},
         {std::make_unique<C3DStarA>(), {"Coordinate3", "IndexedFaceSet"}},
         {std::make_unique<C3DHemisphere>(5.0f, 2.0f, 8), {"Coordinate3", "Normal", "QuadMesh"}},
@@ -93,6 +92,11 @@ TEST_F(SolidNodes, LibraryShapesTakeTheSizes) {
     EXPECT_EQ(sphere->SphereNode()->radius.getValue(), 3.0f);
     const auto cube = Built(std::make_unique<C3DCube>(1.0f, 2.0f, 3.0f));
     EXPECT_EQ(cube->CubeNode()->depth.getValue(), 3.0f);
+    const auto pyramid = Built(std::make_unique<C3DPyramid>());
+    EXPECT_EQ(pyramid->PyramidNode()->baseWidth.getValue(), 5.0f);
+    EXPECT_EQ(pyramid->PyramidNode()->baseDepth.getValue(), 5.0f);
+    EXPECT_EQ(pyramid->PyramidNode()->height.getValue(), 5.0f);
+    EXPECT_EQ(pyramid->PyramidNode()->parts.getValue(), int(C3DPyramidNode::ALL));
 }
 
 TEST_F(SolidNodes, PolyhedraHoldTheirScaledTables) {

@@ -13,24 +13,22 @@
 #include "scene/C3DDodecahedron.h"
 #include "scene/C3DHemisphere.h"
 #include "scene/C3DMesh.h"
+#include "scene/C3DPyramid.h"
 #include "scene/C3DSphere.h"
 #include "scene/C3DStarA.h"
 #include "scene/C3DTorus.h"
-#include "scene/SceneLibrary.h"
 
 namespace {
 const float kFloorPoints[15] = {1, -1, 0, -1, -1, 0, 1, 1, 0, -1, 1, 0, 1, -1, 0};
 
 class SolidRecord : public ::testing::Test {
 protected:
-    void SetUp() override { InitSceneLibrary(); }
-
     // The class tag and the distinctive scene-object record, as every case starts.
-    static CByteBuilder Start(const std::string& className) {
-        CByteBuilder b;
-        b.ClassTag(className);
+    static std::vector<uint8_t> Start(const std::string& className) {
+        CBytes b;
+        b.Raw(NewClassTag(className));
         AppendDistinctBaseRecord(b);
-        return b;
+        return b.Get();
     }
 };
 
@@ -43,29 +41,35 @@ std::unique_ptr<T> Distinct(std::unique_ptr<T> object) {
 
 TEST_F(SolidRecord, CubeRecordIsBaseThenWidthHeightDepth) {
     auto cube = Distinct(std::make_unique<C3DCube>(2.0f, 3.0f, 4.0f));
-    const CByteBuilder expected = Start("C3DCube").Floats({2, 3, 4});
-    EXPECT_EQ(StoreTagged(*cube), expected.Bytes());
+    CBytes expected;
+    expected.Raw(Start("C3DCube"));
+    expected.V(2, 3, 4);
+    EXPECT_EQ(StoreTagged(*cube), expected.Get());
 }
 
 TEST_F(SolidRecord, TorusRecordIsBaseThenTubeRingSegmentsCount) {
     auto torus = Distinct(std::make_unique<C3DTorus>(5.0f, 2.0f, 35));
-    const CByteBuilder expected = Start("C3DTorus").Float(2).Float(5).Int32(35).Int32(1296);
-    EXPECT_EQ(StoreTagged(*torus), expected.Bytes());
+    CBytes expected;
+    expected.Raw(Start("C3DTorus"));
+    expected.F(2).F(5).I(35).I(1296);
+    EXPECT_EQ(StoreTagged(*torus), expected.Get());
 }
 
 TEST_F(SolidRecord, MeshRecordHoldsEveryPointEvenThoseNotDrawn) {
     auto mesh = Distinct(std::make_unique<C3DMesh>(kFloorPoints, 5));
-    CByteBuilder expected = Start("C3DMesh").Int32(5).Int32(2).Int32(2);
+    CBytes expected;
+    expected.Raw(Start("C3DMesh"));
+    expected.I(5).I(2).I(2);
     for (float v : kFloorPoints)
-        expected.Float(v);
-    EXPECT_EQ(StoreTagged(*mesh), expected.Bytes());
+        expected.F(v);
+    EXPECT_EQ(StoreTagged(*mesh), expected.Get());
 }
 
 TEST_F(SolidRecord, PolyhedraStoreNothingOfTheirOwn) {
     const std::vector<uint8_t> dodeca = StoreTagged(*Distinct(std::make_unique<C3DDodecahedron>()));
     const std::vector<uint8_t> star = StoreTagged(*Distinct(std::make_unique<C3DStarA>()));
-    EXPECT_EQ(dodeca, Start("C3DDodecahedron").Bytes());
-    EXPECT_EQ(star, Start("C3DStarA").Bytes());
+    EXPECT_EQ(dodeca, Start("C3DDodecahedron"));
+    EXPECT_EQ(star, Start("C3DStarA"));
     EXPECT_FLOAT_EQ(LoadTagged<C3DDodecahedron>(dodeca)->GetScale(), 0.07f);
     EXPECT_FLOAT_EQ(LoadTagged<C3DStarA>(star)->GetScale(), 0.1f);
 }
@@ -112,6 +116,9 @@ std::vector<CRoundTripCase> RoundTripCases() {
         {"torus", [] { return Distinct(std::make_unique<C3DTorus>(6.0f, 1.5f, 20)); },
          Compare<C3DTorus>(&C3DTorus::GetRingRadius, &C3DTorus::GetTubeRadius,
                            &C3DTorus::GetSegments, &C3DTorus::GetVertexCount)},
+        {"pyramid", [] { return Distinct(std::make_unique<C3DPyramid>()); },
+         Compare<C3DPyramid>(&C3DPyramid::GetBaseWidth, &C3DPyramid::GetBaseDepth,
+                             &C3DPyramid::GetHeight)},
         {"mesh", [] { return Distinct(std::make_unique<C3DMesh>(kFloorPoints, 5)); },
          Compare<C3DMesh>(&C3DMesh::GetPointCount, &C3DMesh::GetVerticesPerRow,
                           &C3DMesh::GetVerticesPerColumn, &C3DMesh::GetPoints)},
@@ -160,8 +167,10 @@ TEST_F(SolidRecord, CubeReadBackHasItsSizesInItsNode) {
 
 TEST_F(SolidRecord, HemisphereRingRadiusShapesNothing) {
     auto shapeWithRing = [](float ringRadius) {
-        const CByteBuilder b = Start("C3DHemisphere").Float(2).Float(ringRadius).Int32(8).Int32(81);
-        const auto dome = LoadTagged<C3DHemisphere>(b.Bytes());
+        CBytes b;
+        b.Raw(Start("C3DHemisphere"));
+        b.F(2).F(ringRadius).I(8).I(81);
+        const auto dome = LoadTagged<C3DHemisphere>(b.Get());
         EXPECT_EQ(dome->GetRingRadius(), ringRadius);
         const SoMFVec3f& points = dome->Surface().CoordinateNode()->point;
         return std::vector<SbVec3f>(points.getValues(0), points.getValues(0) + points.getNum());
@@ -174,24 +183,24 @@ TEST_F(SolidRecord, HemisphereRingRadiusShapesNothing) {
 namespace {
 struct CRefusalCase {
     const char* what;
-    CByteBuilder bytes;
+    std::vector<uint8_t> bytes;
 };
 
-CByteBuilder Surface(const char* cls, int32_t segments, int32_t count) {
-    CByteBuilder b;
-    b.ClassTag(cls);
+std::vector<uint8_t> Surface(const char* cls, int32_t segments, int32_t count) {
+    CBytes b;
+    b.Raw(NewClassTag(cls));
     AppendDistinctBaseRecord(b);
-    return b.Float(2).Float(5).Int32(segments).Int32(count);
+    return b.F(2).F(5).I(segments).I(count).Get();
 }
 
-CByteBuilder Mesh(int32_t count, int32_t rows, int32_t columns, int pointsPresent) {
-    CByteBuilder b;
-    b.ClassTag("C3DMesh");
+std::vector<uint8_t> Mesh(int32_t count, int32_t rows, int32_t columns, int pointsPresent) {
+    CBytes b;
+    b.Raw(NewClassTag("C3DMesh"));
     AppendDistinctBaseRecord(b);
-    b.Int32(count).Int32(rows).Int32(columns);
+    b.I(count).I(rows).I(columns);
     for (int i = 0; i < pointsPresent * 3; ++i)
-        b.Float(float(i));
-    return b;
+        b.F(float(i));
+    return b.Get();
 }
 }  // namespace
 
@@ -216,9 +225,9 @@ TEST_F(SolidRecord, InconsistentRecordsAreRefused) {
         {"mesh, huge count", Mesh(0x7FFFFFFF, 2, 2, 5)},
     };
     for (const CRefusalCase& c : cases)
-        EXPECT_THROW(LoadTagged<C3DSceneObject>(c.bytes.Bytes()), CArchiveException) << c.what;
+        EXPECT_THROW(LoadTagged<C3DSceneObject>(c.bytes), CArchiveException) << c.what;
     // The same layouts with consistent numbers read.
-    EXPECT_NO_THROW(LoadTagged<C3DSceneObject>(Surface("C3DTorus", 1, 4).Bytes()));
-    EXPECT_NO_THROW(LoadTagged<C3DSceneObject>(Surface("C3DHemisphere", 512, 513 * 513).Bytes()));
-    EXPECT_NO_THROW(LoadTagged<C3DSceneObject>(Mesh(4, 2, 2, 4).Bytes()));
+    EXPECT_NO_THROW(LoadTagged<C3DSceneObject>(Surface("C3DTorus", 1, 4)));
+    EXPECT_NO_THROW(LoadTagged<C3DSceneObject>(Surface("C3DHemisphere", 512, 513 * 513)));
+    EXPECT_NO_THROW(LoadTagged<C3DSceneObject>(Mesh(4, 2, 2, 4)));
 }

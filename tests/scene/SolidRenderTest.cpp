@@ -12,7 +12,7 @@ struct CRenderCase {
     const char* name;
     int type;
     bool shaded;  // curved or faceted: more than one brightness shows
-    float turnAboutX = 0;  // radians, to look at a side the insertion hides
+    C3DRotation turn;  // to look at sides the insertion hides
 };
 
 class SolidRender : public ::testing::TestWithParam<CRenderCase> {
@@ -33,28 +33,34 @@ TEST_P(SolidRender, InsertedSolidIsVisibleAndLit) {
     const CRenderCase& c = GetParam();
     std::unique_ptr<C3DSceneObject> solid = CreateSolid(c.type);
     ASSERT_NE(solid, nullptr);
-    if (c.turnAboutX != 0)
-        solid->SetRotation(C3DRotation(C3DVec(1, 0, 0), c.turnAboutX));
+    if (c.turn.angle != 0)
+        solid->SetRotation(c.turn);
     solid->BuildNodes();
     const CRenderStats stats = RenderObject(solid->GetRootNode(), std::string("solid-") + c.name);
     ASSERT_GT(stats.width, 0) << "offscreen render failed";
     EXPECT_GT(stats.CoveredFraction(), 0.08) << c.name;
     EXPECT_LT(stats.CoveredFraction(), 0.95) << c.name;
     EXPECT_GT(stats.brightest, 90) << c.name;
-    if (c.shaded)
+    if (c.shaded) {
         EXPECT_GT(stats.brightest - stats.darkest, 40) << c.name;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSolids, SolidRender,
-                         ::testing::Values(CRenderCase{"cube", kTypeCube, true},
-                                           CRenderCase{"cone", kTypeCone, true},
-                                           CRenderCase{"cylinder", kTypeCylinder, true},
-                                           CRenderCase{"sphere", kTypeSphere, true},
-                                           CRenderCase{"dodecahedron", kTypeDodecahedron, true},
-                                           CRenderCase{"star", kTypeStarA, true},
-                                           CRenderCase{"hemisphere", kTypeHemisphere, true},
-                                           CRenderCase{"hemisphere_side", kTypeHemisphere, true,
-                                                       1.5707964f},
-                                           CRenderCase{"torus", kTypeTorus, true},
-                                           CRenderCase{"floor", kTypeMesh, false}),
-                         CaseName);
+namespace {
+CRenderCase Case(const char* name, int type, bool shaded, C3DRotation turn = C3DRotation()) {
+    return CRenderCase{name, type, shaded, turn};
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    AllSolids, SolidRender,
+    ::testing::Values(Case("cube", kTypeCube, true), Case("cone", kTypeCone, true),
+                      Case("cylinder", kTypeCylinder, true), Case("sphere", kTypeSphere, true),
+                      Case("dodecahedron", kTypeDodecahedron, true),
+                      Case("star", kTypeStarA, true), Case("hemisphere", kTypeHemisphere, true),
+                      Case("hemisphere_side", kTypeHemisphere, true,
+                           C3DRotation(C3DVec(1, 0, 0), 1.5707964f)),
+                      Case("torus", kTypeTorus, true),
+                      Case("pyramid", kTypePyramid, true, C3DRotation(C3DVec(0, 1, 0), 0.6f)),
+                      Case("floor", kTypeMesh, false)),
+    CaseName);

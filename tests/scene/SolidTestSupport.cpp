@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 
 #include "scene/CNodeRef.h"
@@ -21,48 +20,12 @@ std::vector<uint8_t> StoreTagged(const CObject& object) {
     return bytes;
 }
 
-std::vector<uint8_t> StoreRecord(CObject& object) {
-    std::vector<uint8_t> bytes;
-    CArchive ar(CArchive::kStore, bytes);
-    object.Serialize(ar);
-    return bytes;
-}
-
-CByteBuilder& CByteBuilder::UInt16(uint16_t v) {
-    m_bytes.push_back(uint8_t(v));
-    m_bytes.push_back(uint8_t(v >> 8));
-    return *this;
-}
-
-CByteBuilder& CByteBuilder::Int32(int32_t v) {
-    const auto u = uint32_t(v);
-    for (int shift = 0; shift < 32; shift += 8)
-        m_bytes.push_back(uint8_t(u >> shift));
-    return *this;
-}
-
-CByteBuilder& CByteBuilder::Float(float v) {
-    int32_t bits;
-    std::memcpy(&bits, &v, 4);
-    return Int32(bits);
-}
-
-CByteBuilder& CByteBuilder::Floats(std::initializer_list<float> values) {
-    for (float v : values)
-        Float(v);
-    return *this;
-}
-
-CByteBuilder& CByteBuilder::ShortString(const std::string& s) {
-    m_bytes.push_back(uint8_t(s.size()));
-    m_bytes.insert(m_bytes.end(), s.begin(), s.end());
-    return *this;
-}
-
-CByteBuilder& CByteBuilder::ClassTag(const std::string& className) {
-    UInt16(0xFFFF).UInt16(1).UInt16(uint16_t(className.size()));
-    m_bytes.insert(m_bytes.end(), className.begin(), className.end());
-    return *this;
+std::vector<uint8_t> NewClassTag(const std::string& className) {
+    CBytes tag;
+    tag.Raw({0xFF, 0xFF, 0x01, 0x00, uint8_t(className.size()), 0x00});
+    for (char c : className)
+        tag.Raw({uint8_t(c)});
+    return tag.Get();
 }
 
 namespace {
@@ -94,19 +57,19 @@ void ApplyDistinctBase(C3DSceneObject& object) {
     object.GetTexture().SetQuality(80);
 }
 
-void AppendDistinctBaseRecord(CByteBuilder& b) {
-    b.Int32(12);                                    // version
-    b.Floats({1.5f, -2.0f, 3.25f});                 // translation
-    b.Floats({2.0f, 0.5f, 4.0f});                   // scale
-    b.Floats({0.75f, 0, 1, 0});                     // rotation: angle, axis
-    b.Floats({0.25f, 0.5f, -0.75f});                // centre
-    b.Floats({0.2f, 0.4f, 0.6f});                   // colour
-    b.Int32(1).Int32(0).Int32(0);                   // changed, selected, detached
-    b.ShortString("Shape 7");
-    b.Floats({0.1f, 0.2f, 0.3f, 0.01f, 0.02f, 0.03f, 0.9f, 0.5f, 0.25f, 0.4f, 0.4f, 0.4f});
-    b.Floats({0.4f, 0.125f});                       // shininess, transparency
-    b.Floats({3.0f, 2.0f}).Int32(80).Int32(0);      // texture: scales, quality, no image
-    b.Int32(60).Int32(0).Int32(kDrawLines);         // complexity, texture on, draw style
+void AppendDistinctBaseRecord(CBytes& b) {
+    b.I(12);                                           // version
+    b.V(1.5f, -2.0f, 3.25f).V(2.0f, 0.5f, 4.0f);       // translation, scale
+    b.F(0.75f).V(0, 1, 0);                             // rotation: angle, axis
+    b.V(0.25f, 0.5f, -0.75f);                          // centre
+    b.V(0.2f, 0.4f, 0.6f);                             // colour
+    b.I(1).I(0).I(0);                                  // changed, selected, detached
+    b.S("Shape 7");
+    b.V(0.1f, 0.2f, 0.3f).V(0.01f, 0.02f, 0.03f);      // ambient, emissive
+    b.V(0.9f, 0.5f, 0.25f).V(0.4f, 0.4f, 0.4f);        // diffuse, specular
+    b.F(0.4f).F(0.125f);                               // shininess, transparency
+    b.F(3.0f).F(2.0f).I(80).I(0);                      // texture: scales, quality, no image
+    b.I(60).I(0).I(kDrawLines);                        // complexity, texture on, draw style
 }
 
 void ExpectSameBaseRecord(const C3DSceneObject& a, const C3DSceneObject& b) {

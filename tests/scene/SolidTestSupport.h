@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestShapes.h"
 #include "document/archive/CArchive.h"
 #include "scene/C3DSceneObject.h"
 
@@ -14,8 +15,6 @@ class SoNode;
 
 // Writes the object as a tagged object (class tag, then its record).
 std::vector<uint8_t> StoreTagged(const CObject& object);
-// Writes the object's record in place (no tag).
-std::vector<uint8_t> StoreRecord(CObject& object);
 
 // Reads one tagged object of class T back; throws CArchiveException on damage.
 template <class T>
@@ -24,25 +23,14 @@ std::unique_ptr<T> LoadTagged(const std::vector<uint8_t>& bytes) {
     return ar.ReadOwnedObject<T>();
 }
 
-// Little-endian bytes built by hand, to compare records against.
-class CByteBuilder {
-public:
-    CByteBuilder& Int32(int32_t v);
-    CByteBuilder& Float(float v);
-    CByteBuilder& Floats(std::initializer_list<float> values);
-    CByteBuilder& ShortString(const std::string& s);  // below 255 characters
-    CByteBuilder& ClassTag(const std::string& className);  // a class not seen before
-    const std::vector<uint8_t>& Bytes() const { return m_bytes; }
-
-private:
-    CByteBuilder& UInt16(uint16_t v);
-    std::vector<uint8_t> m_bytes;
-};
+// The tag that introduces a class not seen before in the archive: 0xFFFF, schema 1, the
+// name's length and the name.
+std::vector<uint8_t> NewClassTag(const std::string& className);
 
 // Gives an object distinctive values in every stored field of the scene-object record, and
 // the record those values make, built by hand.
 void ApplyDistinctBase(C3DSceneObject& object);
-void AppendDistinctBaseRecord(CByteBuilder& bytes);
+void AppendDistinctBaseRecord(CBytes& bytes);
 // Every stored field of the scene-object record is equal.
 void ExpectSameBaseRecord(const C3DSceneObject& a, const C3DSceneObject& b);
 
