@@ -19,6 +19,7 @@
 #include "scene/C3DStarA.h"
 #include "scene/C3DTexture.h"
 #include "scene/C3DTorus.h"
+#include "scene/C3DVRML.h"
 
 void RegisterSceneClasses() {
     const CRuntimeClass* classes[] = {
@@ -39,6 +40,7 @@ void RegisterSceneClasses() {
         &C3DTorus::kClass,
         &C3DMesh::kClass,
         &C3DPyramid::kClass,
+        &C3DVRML::kClass,
     };
     for (const CRuntimeClass* c : classes)
         CRuntimeClass::Register(c);
