@@ -141,21 +141,31 @@ TEST(SolidGeometry, DodecahedronPointThirtyIsTheUnusedOrigin) {
 }
 
 // Every edge is shared by exactly two triangles that run along it in opposite directions:
-// the surface is closed and consistently wound. A single swapped or mistyped index in the
+// the surface is closed and consistently wound. A single swapped or mistyped index in a
 // table breaks this.
-TEST(SolidGeometry, DodecahedronIsClosedAndConsistentlyWound) {
-    const CPolyhedronTable& t = DodecahedronTable();
-    std::map<std::pair<int, int>, int> directed;
-    for (int f = 0; f < t.triangleCount; ++f)
-        for (int c = 0; c < 3; ++c)
-            ++directed[{t.triangles[f][c], t.triangles[f][(c + 1) % 3]}];
-    for (const auto& [edge, count] : directed) {
-        EXPECT_EQ(count, 1) << edge.first << "-" << edge.second;
-        EXPECT_EQ(directed.count({edge.second, edge.first}), 1u)
-            << edge.first << "-" << edge.second << " has no partner";
+TEST(SolidGeometry, PolyhedraAreClosedAndConsistentlyWound) {
+    const struct {
+        const char* name;
+        const CPolyhedronTable& table;
+        int edges;
+    } cases[] = {
+        // 60 edges of the faces and 24 diagonals of the pentagon fans
+        {"dodecahedron", DodecahedronTable(), 60 + 24},
+        {"star", StarTable(), 144},
+    };
+    for (const auto& c : cases) {
+        const CPolyhedronTable& t = c.table;
+        std::map<std::pair<int, int>, int> directed;
+        for (int f = 0; f < t.triangleCount; ++f)
+            for (int k = 0; k < 3; ++k)
+                ++directed[{t.triangles[f][k], t.triangles[f][(k + 1) % 3]}];
+        for (const auto& [edge, count] : directed) {
+            EXPECT_EQ(count, 1) << c.name << " " << edge.first << "-" << edge.second;
+            EXPECT_EQ(directed.count({edge.second, edge.first}), 1u)
+                << c.name << " " << edge.first << "-" << edge.second << " has no partner";
+        }
+        EXPECT_EQ(directed.size(), size_t(2 * c.edges)) << c.name;
     }
-    // 20 triangles and 12 pentagons: 60 edges of the solid, 24 diagonals of the fans.
-    EXPECT_EQ(directed.size(), size_t(2 * (60 + 24)));
 }
 
 TEST(SolidGeometry, TrianglesWindCounterClockwiseSeenFromOutside) {
