@@ -24,9 +24,9 @@ constexpr float kInsertRingRadius = 5.0f;  // torus and hemisphere
 constexpr float kInsertTubeRadius = 2.0f;
 constexpr int kInsertSegments = 35;
 // The inserted cube is turned so three of its faces show.
-const C3DRotation kInsertCubeRotation{C3DVec(0.478305f, 0.85978f, 0.178893f), 0.820644f};
+inline const C3DRotation kInsertCubeRotation{C3DVec(0.478305f, 0.85978f, 0.178893f), 0.820644f};
 // The floor is tipped back towards the viewer, then enlarged and lowered.
-const C3DRotation kFloorRotation{C3DVec(1, 0, 0), -1.4f};
+inline const C3DRotation kFloorRotation{C3DVec(1, 0, 0), -1.4f};
 constexpr float kFloorScaleFactor = 4.0f;
 constexpr float kFloorDrop = 4.0f;  // scene units down
 
