@@ -196,7 +196,8 @@ TEST(SettingsFile, NameRulesMatchWhatTheParserAccepts) {
             continue;
         CSettingsFile file;
         file.Set(c.section, c.name, CSettingsValue::Number(3));
-        const CSettingsValue* v = RoundTrip(file).Find(c.section, c.name);
+        const CSettingsFile back = RoundTrip(file);
+        const CSettingsValue* v = back.Find(c.section, c.name);
         ASSERT_NE(v, nullptr) << c.name;
         EXPECT_EQ(v->number, 3);
     }
