@@ -80,6 +80,9 @@ public:
     // restores the default (a line on stderr).
     static void SetDamageReporter(SettingsDamageReporter reporter);
 
+    // The file's store, shared by every key on the file (CSettingsWriteGroup).
+    const std::shared_ptr<CSettingsStore>& GetStore() const { return m_store; }
+
 private:
     CSettingsKey(ESettingsScope scope, std::shared_ptr<CSettingsStore> store,
                  std::string defaultSection);

@@ -157,15 +157,24 @@ const CSettingsFile& CSettingsStore::View() {
 
 bool CSettingsStore::Change(const std::function<bool(CSettingsFile&)>& edit) {
     Refresh();
-    const bool changed = edit(m_file);
-    if (!changed && !m_unsaved)
+    if (edit(m_file))
+        m_unsaved = true;
+    return m_groupDepth > 0 || Flush();
+}
+
+bool CSettingsStore::EndGroup() {
+    if (m_groupDepth > 0)
+        --m_groupDepth;
+    return m_groupDepth > 0 || Flush();
+}
+
+bool CSettingsStore::Flush() {
+    if (!m_unsaved)
         return true;
-    if (!m_keepFile && Save()) {
-        m_unsaved = false;
-        return true;
-    }
-    m_unsaved = true;
-    return false;
+    if (m_keepFile || !Save())
+        return false;
+    m_unsaved = false;
+    return true;
 }
 
 void CSettingsStore::Refresh() {

@@ -5,7 +5,7 @@
 //
 // Reads see the file as it is on disk: it is read again whenever it changed since (another
 // process, or an administrator's edit). Every change is saved at once through an atomic
-// replace. When the file cannot take a change (a machine-wide file this user may not write,
+// replace, or once at the end of a write group (CSettingsWriteGroup). When the file cannot take a change (a machine-wide file this user may not write,
 // a full disk) the change still holds in memory for the rest of the run, and the file is not
 // read again until a later save succeeds, so the run stays consistent with itself.
 //
@@ -41,6 +41,11 @@ public:
     // file could not be saved; the change holds for this run all the same.
     bool Change(const std::function<bool(CSettingsFile&)>& edit);
 
+    // While a group is open, changes are kept and saved once when the outermost group ends.
+    void BeginGroup() { ++m_groupDepth; }
+    // False when the file could not take the changes.
+    bool EndGroup();
+
 private:
     CSettingsStore(std::string path, mode_t newFileMode);
 
@@ -57,6 +62,7 @@ private:
     void Refresh();
     void Load(int fd, bool isRegularFile, const SStamp& stamp);
     void SetAsideDamaged(const std::string& why);
+    bool Flush();
     bool Save();
     static SStamp StampOf(const std::string& path);
 
@@ -67,4 +73,5 @@ private:
     bool m_loaded = false;
     bool m_unsaved = false;  // m_file holds changes the file does not
     bool m_keepFile = false; // the file on disk must not be replaced (unreadable or damaged)
+    int m_groupDepth = 0;
 };

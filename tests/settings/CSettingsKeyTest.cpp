@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "app/settings/CSettingsKey.h"
+#include "app/settings/CSettingsWriteGroup.h"
 #include "app/settings/SettingsObjectValue.h"
 #include "document/archive/CArchive.h"
 #include "tests/settings/SettingsTestSupport.h"
@@ -235,4 +236,25 @@ TEST_F(SettingsKey, NewFilesOfEachScopeGetTheirPermissions) {
     EXPECT_EQ(st.st_mode & 0777, 0644u);
     ASSERT_EQ(::stat(m_path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(SettingsKey, AWriteGroupSavesOnceAtItsEnd) {
+    ASSERT_TRUE(m_key.WriteNumber("Tab", "PaletteId", 0));
+    const std::string before = ReadWholeFile(m_path);
+    {
+        CSettingsWriteGroup group(m_key);
+        {
+            CSettingsWriteGroup inner(m_key);
+            for (int i = 0; i < 50; ++i)
+                ASSERT_TRUE(m_key.WriteNumber("Tab", "Index" + std::to_string(i), i));
+        }
+        EXPECT_EQ(ReadWholeFile(m_path), before) << "saved before the outermost group ended";
+        int32_t index = -1;
+        EXPECT_TRUE(CSettingsKey::OnFile(ESettingsScope::kUser, m_path).ReadNumber("Tab", "Index49", index));
+        EXPECT_EQ(index, 49);
+        EXPECT_TRUE(group.End());
+    }
+    const std::string after = ReadWholeFile(m_path);
+    EXPECT_NE(after.find("Index0 = number:0\n"), std::string::npos);
+    EXPECT_NE(after.find("Index49 = number:49\n"), std::string::npos);
 }

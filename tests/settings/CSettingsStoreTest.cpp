@@ -77,8 +77,11 @@ TEST_F(SettingsStore, ADamagedFileThatCannotBeMovedIsNeverOverwritten) {
         WriteWholeFile(m_path + ".damaged-" + std::to_string(n), "");
     WriteWholeFile(m_path, kDamaged);
     CSettingsKey key = CSettingsKey::OnFile(ESettingsScope::kUser, m_path);
-    EXPECT_FALSE(key.WriteNumber("Settings", "x", 7));
     int32_t x = 0;
+    EXPECT_FALSE(key.ReadNumber("Settings", "x", x));
+    EXPECT_FALSE(key.ReadNumber("Settings", "x", x));
+    EXPECT_EQ(m_damage.reports.size(), 1u);
+    EXPECT_FALSE(key.WriteNumber("Settings", "x", 7));
     EXPECT_TRUE(key.ReadNumber("Settings", "x", x)) << "the write holds for this run";
     EXPECT_EQ(x, 7);
     EXPECT_FALSE(CSettingsKey::OnFile(ESettingsScope::kUser, m_path).WriteNumber("Settings", "y", 1));
