@@ -8,13 +8,6 @@
 
 namespace {
 
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 bool WriteAll(int fd, const std::string& data) {
     size_t done = 0;
     while (done < data.size()) {
@@ -53,7 +46,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& data, mode_
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(FolderOf(path));
+    const std::string folder = ParentFolder(path);
+    SyncFolder(folder.empty() ? "." : folder);
     return true;
 }
 
@@ -63,8 +57,17 @@ bool MakeFolders(const std::string& folder, mode_t mode) {
     struct stat st;
     if (::stat(folder.c_str(), &st) == 0)
         return S_ISDIR(st.st_mode);
-    const std::string parent = FolderOf(folder);
-    if (parent != folder && parent != "." && !MakeFolders(parent, mode))
+    const std::string parent = ParentFolder(folder);
+    if (!parent.empty() && parent != folder && !MakeFolders(parent, mode))
         return false;
     return ::mkdir(folder.c_str(), mode) == 0 || errno == EEXIST;
+}
+
+std::string ParentFolder(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return std::string();
+    return slash == 0 ? "/" : path.substr(0, slash);
 }

@@ -12,3 +12,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& data, mode_
 
 // Creates the folder and the folders above it that are missing.
 bool MakeFolders(const std::string& folder, mode_t mode);
+
+// The folder holding a file or folder: "/a/b/" and "/a/b" give "/a", "/a" gives "/", and a
+// name without "/" gives "". Only "/" separates here: these are the program's own files.
+std::string ParentFolder(std::string path);

@@ -55,25 +55,27 @@ void Report(const CSettingsDamage& damage) {
         ReportOnStderr(damage);
 }
 
-// A settings file kept as a link (as configuration managers do) is replaced at its target,
-// so the link survives the rename of every save.
-std::string ResolveLink(const std::string& path) {
+// The program changes its working folder (to the last document folder), so a relative name
+// is made absolute once. A settings file kept as a link (as configuration managers do) is
+// replaced at its target, so the link survives the rename of every save.
+std::string ResolvePath(const std::string& path) {
+    std::string absolute = path;
+    if (absolute.empty() || absolute.front() != '/') {
+        char* cwd = ::getcwd(nullptr, 0);
+        if (cwd) {
+            absolute = std::string(cwd) + '/' + path;
+            std::free(cwd);
+        }
+    }
     struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    char* real = ::realpath(path.c_str(), nullptr);
+    if (::lstat(absolute.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return absolute;
+    char* real = ::realpath(absolute.c_str(), nullptr);
     if (!real)
-        return path;
+        return absolute;
     std::string resolved(real);
     std::free(real);
     return resolved;
-}
-
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 bool MoveWithoutReplacing(const std::string& from, const std::string& to) {
@@ -129,7 +131,7 @@ CSettingsStore::SStamp CSettingsStore::StampOf(const std::string& path) {
 }
 
 std::shared_ptr<CSettingsStore> CSettingsStore::Open(const std::string& path, mode_t newFileMode) {
-    const std::string resolved = ResolveLink(path);
+    const std::string resolved = ResolvePath(path);
     std::lock_guard<std::mutex> lock(g_mutex);
     auto& stores = Stores();
     for (auto it = stores.begin(); it != stores.end();)
@@ -255,7 +257,7 @@ bool CSettingsStore::Save() {
     struct stat st;
     const mode_t mode = ::stat(m_path.c_str(), &st) == 0 ? (st.st_mode & 07777) : m_newFileMode;
     const mode_t folderMode = mode | ((mode & 0444) >> 2) | 0700;
-    if (!MakeFolders(FolderOf(m_path), folderMode) || !WriteFileAtomically(m_path, text, mode))
+    if (!MakeFolders(ParentFolder(m_path), folderMode) || !WriteFileAtomically(m_path, text, mode))
         return false;
     m_stamp = StampOf(m_path);
     m_keepFile = false;

@@ -1,5 +1,7 @@
 #include "app/settings/SettingsPaths.h"
 
+#include "app/settings/AtomicFile.h"
+
 #include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -23,15 +25,6 @@ std::string HomeFolder() {
         return home;
     const passwd* pw = ::getpwuid(::getuid());
     return pw && pw->pw_dir ? std::string(pw->pw_dir) : std::string("/");
-}
-
-std::string Parent(std::string folder) {
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    const size_t slash = folder.rfind('/');
-    if (slash == std::string::npos)
-        return std::string();
-    return slash == 0 ? "/" : folder.substr(0, slash);
 }
 
 }  // namespace
@@ -88,7 +81,7 @@ std::string ChooseMachineSettingsFile(const std::string& xdgConfigDirs, const st
 }
 
 bool CanCreateFileIn(const std::string& folder) {
-    for (std::string f = folder; !f.empty(); f = Parent(f)) {
+    for (std::string f = folder; !f.empty(); f = ParentFolder(f)) {
         struct stat st;
         if (::stat(f.c_str(), &st) == 0)
             return S_ISDIR(st.st_mode) && ::access(f.c_str(), W_OK | X_OK) == 0;

@@ -258,3 +258,15 @@ TEST_F(SettingsKey, AWriteGroupSavesOnceAtItsEnd) {
     EXPECT_NE(after.find("Index0 = number:0\n"), std::string::npos);
     EXPECT_NE(after.find("Index49 = number:49\n"), std::string::npos);
 }
+
+TEST_F(SettingsKey, ARelativeFileNameStaysWhereItWasWhenTheWorkingFolderChanges) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(m_folder.Path());
+    CSettingsKey key = CSettingsKey::OnFile(ESettingsScope::kUser, "relative.conf");
+    std::filesystem::current_path("/");  // as opening a document from another folder does
+    const bool written = key.WriteNumber("Settings", "x", 1);
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(key.GetFilePath(), m_folder / "relative.conf");
+    EXPECT_TRUE(Exists(m_folder / "relative.conf"));
+}
