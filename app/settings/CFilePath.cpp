@@ -47,7 +47,8 @@ void CFilePath::SetExtension(const std::string& extension) {
     const size_t dot = m_path.rfind('.');
     if (dot != std::string::npos && dot >= start)
         m_path.erase(dot);
-    const std::string bare = !extension.empty() && extension.front() == '.' ? extension.substr(1) : extension;
+    const std::string bare =
+        !extension.empty() && extension.front() == '.' ? extension.substr(1) : extension;
     if (!bare.empty())
         m_path += '.' + bare;
 }

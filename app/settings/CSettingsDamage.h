@@ -10,5 +10,6 @@ struct CSettingsDamage {
     std::string reason;    // what was wrong, for the curious; not for translation
 };
 
-// Called once for each damaged file found; the program goes on with the defaults.
+// Called once for each damaged file found, from inside the read or write that found it; the
+// program goes on with the defaults. A reporter that shows a window had best queue it.
 using SettingsDamageReporter = std::function<void(const CSettingsDamage&)>;

@@ -198,7 +198,8 @@ CSettingsValue ParseValue(std::string_view s) {
 
 std::string FormatValue(const CSettingsValue& v) {
     switch (v.type) {
-    case CSettingsValue::EType::kNumber: return std::string(kNumberPrefix) + std::to_string(v.number);
+    case CSettingsValue::EType::kNumber:
+        return std::string(kNumberPrefix) + std::to_string(v.number);
     case CSettingsValue::EType::kString: return std::string(kStringPrefix) + Quote(v.text);
     case CSettingsValue::EType::kBinary: return std::string(kBinaryPrefix) + EncodeBase64(v.bytes);
     }
@@ -229,8 +230,8 @@ bool CSettingsFile::IsValidSectionPath(const std::string& path) {
     size_t start = 0;
     while (true) {
         const size_t end = path.find(kSectionSeparator, start);
-        const std::string_view part =
-            std::string_view(path).substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string_view part = std::string_view(path).substr(
+            start, end == std::string::npos ? std::string::npos : end - start);
         if (!IsValidName(part, "[]"))
             return false;
         if (end == std::string::npos)
@@ -340,7 +341,8 @@ size_t CSettingsFile::SectionIndex(const std::string& path, bool blankLineBefore
     return it->second;
 }
 
-const CSettingsValue* CSettingsFile::Find(const std::string& section, const std::string& name) const {
+const CSettingsValue* CSettingsFile::Find(const std::string& section,
+                                          const std::string& name) const {
     const Section* s = FindSection(section);
     if (!s)
         return nullptr;
@@ -387,7 +389,8 @@ std::vector<std::string> CSettingsFile::ListSubSections(const std::string& secti
         if (path.size() <= prefix.size() || Fold(path.substr(0, prefix.size())) != prefix)
             continue;
         const size_t end = path.find(kSectionSeparator, prefix.size());
-        std::string name = path.substr(prefix.size(), end == std::string::npos ? std::string::npos : end - prefix.size());
+        std::string name = path.substr(
+            prefix.size(), end == std::string::npos ? std::string::npos : end - prefix.size());
         if (seen.insert(Fold(name)).second)
             names.push_back(std::move(name));
     }

@@ -76,6 +76,6 @@ private:
     const Section* FindSection(const std::string& path) const;
     void ParseLine(const std::string& line, size_t& section);
 
-    std::vector<Section> m_sections;  // [0] is the root
+    std::vector<Section> m_sections;                         // [0] is the root
     std::unordered_map<std::string, size_t> m_sectionIndex;  // folded path -> index
 };

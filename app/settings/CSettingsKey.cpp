@@ -10,7 +10,8 @@ namespace {
 // The per-user file may hold private folder names; the machine-wide one is read by everyone.
 mode_t NewFileMode(ESettingsScope scope) { return scope == ESettingsScope::kUser ? 0600 : 0644; }
 
-std::string FileOfScope(ESettingsScope scope, const std::string& product, const std::string& version) {
+std::string FileOfScope(ESettingsScope scope, const std::string& product,
+                        const std::string& version) {
     return scope == ESettingsScope::kUser ? UserSettingsFile(product, version)
                                           : MachineSettingsFile(product, version);
 }
@@ -19,7 +20,8 @@ std::string FileOfScope(ESettingsScope scope, const std::string& product, const 
 
 CSettingsKey::CSettingsKey(ESettingsScope scope, const std::string& product,
                            const std::string& version, std::string defaultSection)
-    : CSettingsKey(scope, CSettingsStore::Open(FileOfScope(scope, product, version), NewFileMode(scope)),
+    : CSettingsKey(scope,
+                   CSettingsStore::Open(FileOfScope(scope, product, version), NewFileMode(scope)),
                    std::move(defaultSection)) {}
 
 CSettingsKey::CSettingsKey(ESettingsScope scope, std::shared_ptr<CSettingsStore> store,
@@ -28,7 +30,8 @@ CSettingsKey::CSettingsKey(ESettingsScope scope, std::shared_ptr<CSettingsStore>
 
 CSettingsKey CSettingsKey::OnFile(ESettingsScope scope, const std::string& path,
                                   std::string defaultSection) {
-    return CSettingsKey(scope, CSettingsStore::Open(path, NewFileMode(scope)), std::move(defaultSection));
+    return CSettingsKey(scope, CSettingsStore::Open(path, NewFileMode(scope)),
+                        std::move(defaultSection));
 }
 
 const std::string& CSettingsKey::GetFilePath() const { return m_store->GetPath(); }
@@ -55,7 +58,8 @@ bool CSettingsKey::Write(const std::string& section, const std::string& name,
     return m_store->Change([&](CSettingsFile& file) { return file.Set(path, name, value); });
 }
 
-bool CSettingsKey::ReadNumber(const std::string& section, const std::string& name, int32_t& value) const {
+bool CSettingsKey::ReadNumber(const std::string& section, const std::string& name,
+                              int32_t& value) const {
     const CSettingsValue* v = Find(section, name, CSettingsValue::EType::kNumber);
     if (v)
         value = v->number;
@@ -100,7 +104,8 @@ int32_t CSettingsKey::ReadNumberOrWriteDefault(const std::string& section, const
     return value;
 }
 
-std::string CSettingsKey::ReadStringOrWriteDefault(const std::string& section, const std::string& name,
+std::string CSettingsKey::ReadStringOrWriteDefault(const std::string& section,
+                                                   const std::string& name,
                                                    const std::string& defaultValue) {
     std::string value = defaultValue;
     if (!ReadString(section, name, value))
@@ -108,7 +113,8 @@ std::string CSettingsKey::ReadStringOrWriteDefault(const std::string& section, c
     return value;
 }
 
-bool CSettingsKey::SaveObject(const std::string& section, const std::string& name, const CObject& object) {
+bool CSettingsKey::SaveObject(const std::string& section, const std::string& name,
+                              const CObject& object) {
     return WriteBinary(section, name, EncodeObjectValue(object));
 }
 

@@ -34,12 +34,14 @@ SettingsDamageReporter& Reporter() {
 
 void ReportOnStderr(const CSettingsDamage& d) {
     if (d.keptCopy.empty())
-        std::fprintf(stderr, "Orvia: the settings file %s is damaged (%s); it is left as it is "
-                             "and the default settings are used.\n",
+        std::fprintf(stderr,
+                     "Orvia: the settings file %s is damaged (%s); it is left as it is "
+                     "and the default settings are used.\n",
                      d.path.c_str(), d.reason.c_str());
     else
-        std::fprintf(stderr, "Orvia: the settings file %s was damaged (%s); it was kept as %s "
-                             "and the default settings are used.\n",
+        std::fprintf(stderr,
+                     "Orvia: the settings file %s was damaged (%s); it was kept as %s "
+                     "and the default settings are used.\n",
                      d.path.c_str(), d.reason.c_str(), d.keptCopy.c_str());
 }
 

@@ -5,9 +5,10 @@
 //
 // Reads see the file as it is on disk: it is read again whenever it changed since (another
 // process, or an administrator's edit). Every change is saved at once through an atomic
-// replace, or once at the end of a write group (CSettingsWriteGroup). When the file cannot take a change (a machine-wide file this user may not write,
-// a full disk) the change still holds in memory for the rest of the run, and the file is not
-// read again until a later save succeeds, so the run stays consistent with itself.
+// replace, or once at the end of a write group (CSettingsWriteGroup). When the file cannot
+// take a change (a machine-wide file this user may not write, a full disk) the change still
+// holds in memory for the rest of the run, and the file is not read again until a later save
+// succeeds, so the run stays consistent with itself.
 //
 // A damaged file is reported once, moved aside as <name>.damaged (or .damaged-2 ...) and
 // replaced by an empty store, so the defaults apply and nothing is silently lost. When it
@@ -71,7 +72,7 @@ private:
     CSettingsFile m_file;
     SStamp m_stamp;
     bool m_loaded = false;
-    bool m_unsaved = false;  // m_file holds changes the file does not
-    bool m_keepFile = false; // the file on disk must not be replaced (unreadable or damaged)
+    bool m_unsaved = false;   // m_file holds changes the file does not
+    bool m_keepFile = false;  // the file on disk must not be replaced (unreadable or damaged)
     int m_groupDepth = 0;
 };

@@ -7,13 +7,15 @@ namespace {
 
 void ReadMachineFolders(CSettingsKey& machine, const std::string& installedDataFolder,
                         CStartupSettings& s) {
-    s.appFolder = machine.ReadStringOrWriteDefault(kSectionDirectories, kValueAppDir, installedDataFolder);
+    s.appFolder =
+        machine.ReadStringOrWriteDefault(kSectionDirectories, kValueAppDir, installedDataFolder);
     machine.ReadString(kSectionCDLabels, kValueDefaultDisc, s.discLabel);
-    s.vrmlFolder = machine.ReadStringOrWriteDefault(kSectionDirectories, kValueVrmlDir, kDefaultVrmlDir);
-    s.backgroundsFolder =
-        machine.ReadStringOrWriteDefault(kSectionDirectories, kValueBackgroundsDir, kDefaultBackgroundsDir);
-    s.texturesFolder =
-        machine.ReadStringOrWriteDefault(kSectionDirectories, kValueTexturesDir, kDefaultTexturesDir);
+    s.vrmlFolder =
+        machine.ReadStringOrWriteDefault(kSectionDirectories, kValueVrmlDir, kDefaultVrmlDir);
+    s.backgroundsFolder = machine.ReadStringOrWriteDefault(
+        kSectionDirectories, kValueBackgroundsDir, kDefaultBackgroundsDir);
+    s.texturesFolder = machine.ReadStringOrWriteDefault(kSectionDirectories, kValueTexturesDir,
+                                                        kDefaultTexturesDir);
 }
 
 // Written so that the user's file lists them, though only their later readers use them.
@@ -34,7 +36,9 @@ CStartupSettings ReadStartupSettings(CSettingsKey& user, CSettingsKey& machine,
     CStartupSettings s;
     ReadMachineFolders(machine, installedDataFolder, s);
     EnsureUserDefaults(user);
-    s.runStartupWizard = user.ReadNumberOrWriteDefault(kSectionSettings, kValueWizards, kDefaultRunWizards);
-    s.windowStyle = user.ReadNumberOrWriteDefault(kSectionSettings, kValueStyle, kDefaultWindowStyle);
+    s.runStartupWizard =
+        user.ReadNumberOrWriteDefault(kSectionSettings, kValueWizards, kDefaultRunWizards);
+    s.windowStyle =
+        user.ReadNumberOrWriteDefault(kSectionSettings, kValueStyle, kDefaultWindowStyle);
     return s;
 }

@@ -47,9 +47,9 @@ struct CStartupSettings {
     std::string vrmlFolder;
     std::string backgroundsFolder;
     std::string texturesFolder;
-    std::string discLabel;  // empty when none is set; never written
+    std::string discLabel;                          // empty when none is set; never written
     int32_t runStartupWizard = kDefaultRunWizards;  // 1: the Startup Wizard opens on new scenes
-    int32_t windowStyle = kDefaultWindowStyle;  // kWindowStyleMaximised, ... at the last close
+    int32_t windowStyle = kDefaultWindowStyle;      // kWindowStyleMaximised, ... at the last close
 };
 
 // Reads the start-up settings, writing each missing default: machine-wide the application

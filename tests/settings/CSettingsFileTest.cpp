@@ -25,19 +25,29 @@ std::string AllBytes() {
 
 TEST(SettingsFile, ValuesOfEveryKindSurviveFormatAndParse) {
     const std::vector<CSettingsValue> values = {
-        CSettingsValue::Number(0), CSettingsValue::Number(INT32_MIN), CSettingsValue::Number(INT32_MAX),
-        CSettingsValue::Number(-1), CSettingsValue::String(""), CSettingsValue::String(AllBytes()),
-        CSettingsValue::String("say \"hi\"\\ = [x] # ;"), CSettingsValue::String("Schriftz\xC3\xBCge"),
-        CSettingsValue::String("broken \xC3 utf-8 \xFF"), CSettingsValue::Binary({}),
-        CSettingsValue::Binary({1}), CSettingsValue::Binary({1, 2}), CSettingsValue::Binary({1, 2, 3}),
-        CSettingsValue::Binary({0, 255, 0, 255}), CSettingsValue::Binary({251, 255, 191, 0, 7}),
+        CSettingsValue::Number(0),
+        CSettingsValue::Number(INT32_MIN),
+        CSettingsValue::Number(INT32_MAX),
+        CSettingsValue::Number(-1),
+        CSettingsValue::String(""),
+        CSettingsValue::String(AllBytes()),
+        CSettingsValue::String("say \"hi\"\\ = [x] # ;"),
+        CSettingsValue::String("Schriftz\xC3\xBCge"),
+        CSettingsValue::String("broken \xC3 utf-8 \xFF"),
+        CSettingsValue::Binary({}),
+        CSettingsValue::Binary({1}),
+        CSettingsValue::Binary({1, 2}),
+        CSettingsValue::Binary({1, 2, 3}),
+        CSettingsValue::Binary({0, 255, 0, 255}),
+        CSettingsValue::Binary({251, 255, 191, 0, 7}),
     };
     CSettingsFile file;
     for (size_t i = 0; i < values.size(); ++i)
         file.Set(i % 2 ? "TextWizards\\Titles" : "", "v" + std::to_string(i), values[i]);
     const CSettingsFile back = RoundTrip(file);
     for (size_t i = 0; i < values.size(); ++i) {
-        const CSettingsValue* v = back.Find(i % 2 ? "TextWizards\\Titles" : "", "v" + std::to_string(i));
+        const CSettingsValue* v =
+            back.Find(i % 2 ? "TextWizards\\Titles" : "", "v" + std::to_string(i));
         ASSERT_NE(v, nullptr) << i;
         EXPECT_EQ(*v, values[i]) << i;
     }
@@ -190,7 +200,8 @@ TEST(SettingsFile, NameRulesMatchWhatTheParserAccepts) {
         {"A", "x\n", false},
     };
     for (const Case& c : cases) {
-        const bool valid = CSettingsFile::IsValidSectionPath(c.section) && CSettingsFile::IsValidValueName(c.name);
+        const bool valid =
+            CSettingsFile::IsValidSectionPath(c.section) && CSettingsFile::IsValidValueName(c.name);
         EXPECT_EQ(valid, c.valid) << c.section << " / " << c.name;
         if (!valid)
             continue;
@@ -207,9 +218,20 @@ TEST(SettingsFile, NameRulesMatchWhatTheParserAccepts) {
 // error or reads into a file whose text reads back to the same file.
 TEST(SettingsFile, GarbageFailsCleanlyOrRoundTrips) {
     const std::vector<std::string> pieces = {
-        "[", "]", "\\", "=", " ", "\t", "\n", "\r\n", "\"", "#", ";", "number:", "string:",
-        "binary:", "0x", "-", "7", "AQID", "==", "\\x", "\\n", "\xC3\xBC", "\xFF", "a", "Z",
-        std::string(1, '\0'), "\x01",
+        "[",       "]",
+        "\\",      "=",
+        " ",       "\t",
+        "\n",      "\r\n",
+        "\"",      "#",
+        ";",       "number:",
+        "string:", "binary:",
+        "0x",      "-",
+        "7",       "AQID",
+        "==",      "\\x",
+        "\\n",     "\xC3\xBC",
+        "\xFF",    "a",
+        "Z",       std::string(1, '\0'),
+        "\x01",
     };
     std::mt19937 random(20240601);
     int parsed = 0;
@@ -217,7 +239,8 @@ TEST(SettingsFile, GarbageFailsCleanlyOrRoundTrips) {
         std::string text;
         const int length = int(random() % 40);
         for (int i = 0; i < length; ++i)
-            text += round % 2 ? std::string(1, char(random() % 256)) : pieces[random() % pieces.size()];
+            text +=
+                round % 2 ? std::string(1, char(random() % 256)) : pieces[random() % pieces.size()];
         try {
             const CSettingsFile file = CSettingsFile::Parse(text);
             const std::string formatted = file.Format();

@@ -17,7 +17,8 @@
 class CTempFolder {
 public:
     CTempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvia-settings-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "orvia-settings-XXXXXX").string();
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back('\0');
         if (!::mkdtemp(buffer.data()))
@@ -48,7 +49,9 @@ inline void WriteWholeFile(const std::string& path, const std::string& data) {
     out << data;
 }
 
-inline bool Exists(const std::string& path) { return std::filesystem::exists(std::filesystem::symlink_status(path)); }
+inline bool Exists(const std::string& path) {
+    return std::filesystem::exists(std::filesystem::symlink_status(path));
+}
 
 // Names of the folder's entries, sorted.
 inline std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
