@@ -3,6 +3,7 @@
 #include <Inventor/SoDB.h>
 
 #include "scene/COffscreenGL.h"
+#include "scene/MagickSupport.h"
 
 bool InitSceneLibrary() {
     static bool initialised = false;
@@ -11,6 +12,7 @@ bool InitSceneLibrary() {
         return offscreen;
     initialised = true;
     SoDB::init();
+    MagickSupport::Initialise();
     offscreen = COffscreenGL::Install();
     return offscreen;
 }
