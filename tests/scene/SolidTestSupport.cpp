@@ -9,9 +9,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
 #include "scene/CNodeRef.h"
+#include "scene/CPicture.h"
+#include "scene/PictureWriter.h"
 
 std::vector<uint8_t> StoreTagged(const CObject& object) {
     std::vector<uint8_t> bytes;
@@ -90,12 +91,18 @@ void ExpectSameBaseRecord(const C3DSceneObject& a, const C3DSceneObject& b) {
 namespace {
 constexpr int kPictureSide = 128;
 
-void WritePpm(const std::string& path, const unsigned char* px, int comps, int w, int h) {
-    std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << w << " " << h << "\n255\n";
-    for (int y = h - 1; y >= 0; --y)  // the buffer's first row is the bottom one
+// Hands the offscreen pixels (bottom row first) to the picture layer as a PNG.
+void WritePng(const std::string& path, const unsigned char* px, int comps, int w, int h) {
+    CPicture picture;
+    picture.Allocate(w, h, 24);
+    picture.order = PixelOrder::kRGB;
+    picture.rows = RowOrder::kBottomUp;
+    for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            out.write(reinterpret_cast<const char*>(px + (y * w + x) * comps), 3);
+            std::copy_n(px + (y * w + x) * comps, 3, picture.Row(y) + x * 3);
+    EXPECT_TRUE(PictureWriter::Save(path, PictureFormat::kPng, picture, 24,
+                                    PictureWriter::kDefaultDpi))
+        << path;
 }
 }  // namespace
 
@@ -128,6 +135,6 @@ CRenderStats RenderObject(SoNode* objectRoot, const std::string& name) {
         stats.darkest = std::min(stats.darkest, level);
     }
     if (const char* folder = std::getenv("ORVIA_TEST_PICTURES"))
-        WritePpm(std::string(folder) + "/" + name + ".ppm", px, comps, kPictureSide, kPictureSide);
+        WritePng(std::string(folder) + "/" + name + ".png", px, comps, kPictureSide, kPictureSide);
     return stats;
 }

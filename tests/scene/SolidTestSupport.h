@@ -46,5 +46,5 @@ struct CRenderStats {
 };
 
 // Renders `objectRoot`; when ORVIA_TEST_PICTURES names a folder the picture is also written
-// there as <name>.ppm so a person can look at it.
+// there as <name>.png so a person can look at it.
 CRenderStats RenderObject(SoNode* objectRoot, const std::string& name);
