@@ -151,6 +151,7 @@ TEST_F(TextRecord, OlderVersionsReadWhatTheyHold) {
     };
     const Case cases[] = {
         {1, true, false, false},
+        {2, true, true, false},
         {7, true, true, false},
         {10, false, true, false},
         {11, false, true, true},
