@@ -2,6 +2,7 @@
 
 #include <Inventor/SoDB.h>
 
+#include "scene/C3DPyramidNode.h"
 #include "scene/COffscreenGL.h"
 #include "scene/SceneClasses.h"
 
@@ -12,6 +13,7 @@ bool InitSceneLibrary() {
         return offscreen;
     initialised = true;
     SoDB::init();
+    C3DPyramidNode::initClass();
     RegisterSceneClasses();
     offscreen = COffscreenGL::Install();
     return offscreen;
