@@ -7,16 +7,10 @@
 #include <vector>
 
 #include "scene/C3DBevelProfile.h"
-#include "scene/SceneLibrary.h"
 #include "scene/TextTestBytes.h"
 
 namespace {
 using Coord = C3DBevelProfile::Coord;
-
-class BevelProfile : public ::testing::Test {
-protected:
-    void SetUp() override { InitSceneLibrary(); }
-};
 
 // A profile the way the text sets it up: type, then depth, then bevel depth.
 std::unique_ptr<C3DBevelProfile> Sized(int type, int depth, int bevelDepth) {
@@ -76,7 +70,7 @@ TEST(ProfileHalf, EvenAndOddProfiles) {
             EXPECT_EQ(ProfileHalfOf(j, c.n), c.halves[size_t(j)]) << "n " << c.n << " j " << j;
 }
 
-TEST_F(BevelProfile, NewProfileShowsTheUnscaledTemplate) {
+TEST(BevelProfile, NewProfileShowsTheUnscaledTemplate) {
     C3DBevelProfile p(C3DBevelProfile::k45Degree);
     EXPECT_EQ(p.GetType(), kTypeBevelProfile);
     EXPECT_FLOAT_EQ(p.GetDepthOffset(), 0.1f);
@@ -93,7 +87,7 @@ TEST_F(BevelProfile, NewProfileShowsTheUnscaledTemplate) {
 }
 
 // Current points = template scaled by s, front half moved by -d and back half by +d.
-TEST_F(BevelProfile, SizedPointsPerType) {
+TEST(BevelProfile, SizedPointsPerType) {
     struct Case {
         int type, depth, bevelDepth;
         std::vector<Coord> expected;
@@ -125,14 +119,14 @@ TEST_F(BevelProfile, SizedPointsPerType) {
     }
 }
 
-TEST_F(BevelProfile, NegativeDepthClampsTheOffsetToZero) {
+TEST(BevelProfile, NegativeDepthClampsTheOffsetToZero) {
     auto p = Sized(C3DBevelProfile::kSquare2, 10, 40);
     p->SetDepth(-3);
     EXPECT_EQ(p->GetDepthOffset(), 0.0f);
     EXPECT_EQ(p->GetPoints(), Sized(C3DBevelProfile::kSquare2, 0, 40)->GetPoints());
 }
 
-TEST_F(BevelProfile, SetDepthAloneLeavesHeightsUnscaled) {
+TEST(BevelProfile, SetDepthAloneLeavesHeightsUnscaled) {
     C3DBevelProfile p;
     p.BuildNodes();
     p.SetBevelType(C3DBevelProfile::k60Degree);
@@ -140,7 +134,7 @@ TEST_F(BevelProfile, SetDepthAloneLeavesHeightsUnscaled) {
     ExpectPointsNear(p.GetPoints(), {{-1.025f, 0}, {-1.0f, 0.433f}, {1.0f, 0.433f}, {1.025f, 0}});
 }
 
-TEST_F(BevelProfile, ResettingTheSameTypeReproducesThePointsExactly) {
+TEST(BevelProfile, ResettingTheSameTypeReproducesThePointsExactly) {
     for (int type = 0; type < C3DBevelProfile::kBevelTypeCount; ++type) {
         const auto owner = Sized(type, 13, 37);
         C3DBevelProfile& p = *owner;
@@ -154,7 +148,7 @@ TEST_F(BevelProfile, ResettingTheSameTypeReproducesThePointsExactly) {
     }
 }
 
-TEST_F(BevelProfile, UnknownTypeIsIgnored) {
+TEST(BevelProfile, UnknownTypeIsIgnored) {
     const auto owner = Sized(C3DBevelProfile::kTriangle, 10, 50);
     C3DBevelProfile& p = *owner;
     const std::vector<Coord> before = p.GetPoints();
@@ -165,7 +159,7 @@ TEST_F(BevelProfile, UnknownTypeIsIgnored) {
     }
 }
 
-TEST_F(BevelProfile, CopyAndAssignmentShowTheSourcePoints) {
+TEST(BevelProfile, CopyAndAssignmentShowTheSourcePoints) {
     const auto sourceOwner = Sized(C3DBevelProfile::kSquare2, 7, 30);
     const C3DBevelProfile& source = *sourceOwner;
     EXPECT_FLOAT_EQ(source.GetDepthOffset(), 0.7f);
@@ -193,7 +187,7 @@ TEST_F(BevelProfile, CopyAndAssignmentShowTheSourcePoints) {
     EXPECT_EQ(NodePoints(target), source.GetPoints());
 }
 
-TEST_F(BevelProfile, RecordIsByteExact) {
+TEST(BevelProfile, RecordIsByteExact) {
     const auto owner = Sized(C3DBevelProfile::kAngled, 10, 50);
     C3DBevelProfile& p = *owner;
     CBytes expected;
@@ -205,7 +199,7 @@ TEST_F(BevelProfile, RecordIsByteExact) {
     EXPECT_EQ(Write(p), expected.Get());
 }
 
-TEST_F(BevelProfile, RoundTripRebuildsNodesFromTheStoredPoints) {
+TEST(BevelProfile, RoundTripRebuildsNodesFromTheStoredPoints) {
     const auto sourceOwner = Sized(C3DBevelProfile::kSquare1, 4, 22);
     C3DBevelProfile& source = *sourceOwner;
     C3DBevelProfile read(C3DBevelProfile::kTriangle);
@@ -240,7 +234,7 @@ CBytes OldAngledRecord(int32_t version) {
 }
 }  // namespace
 
-TEST_F(BevelProfile, OlderRecordLayoutIsRead) {
+TEST(BevelProfile, OlderRecordLayoutIsRead) {
     for (int32_t version : {1, 7}) {
         C3DBevelProfile p;
         Read(p, OldAngledRecord(version).Get());
@@ -255,7 +249,7 @@ TEST_F(BevelProfile, OlderRecordLayoutIsRead) {
     }
 }
 
-TEST_F(BevelProfile, EveryTruncationOfARecordFailsCleanly) {
+TEST(BevelProfile, EveryTruncationOfARecordFailsCleanly) {
     const auto sourceOwner = Sized(C3DBevelProfile::kSquare2, 10, 50);
     C3DBevelProfile& source = *sourceOwner;
     for (const std::vector<uint8_t>& full : {Write(source), OldAngledRecord(7).Get()}) {
@@ -268,7 +262,7 @@ TEST_F(BevelProfile, EveryTruncationOfARecordFailsCleanly) {
     }
 }
 
-TEST_F(BevelProfile, DamagedRecordsAreRefused) {
+TEST(BevelProfile, DamagedRecordsAreRefused) {
     auto record = [](int32_t n, int32_t type, int32_t pointCount, int32_t indexCount,
                      int32_t lastIndex) {
         CBytes b;

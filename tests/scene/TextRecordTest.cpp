@@ -9,16 +9,10 @@
 #include <vector>
 
 #include "scene/C3DText.h"
-#include "scene/SceneLibrary.h"
 #include "scene/TextTestBytes.h"
 
 namespace {
 using Coord = C3DBevelProfile::Coord;
-
-class TextRecord : public ::testing::Test {
-protected:
-    void SetUp() override { InitSceneLibrary(); }
-};
 
 std::vector<uint8_t> Write(C3DText& t) {
     std::vector<uint8_t> bytes;
@@ -68,7 +62,7 @@ const std::vector<Coord> kProfile45Points{
     {-1.625f, 0}, {-1.0f, 0.625f}, {1.0f, 0.625f}, {1.625f, 0}};
 }  // namespace
 
-TEST_F(TextRecord, WritesTheExpectedBytes) {
+TEST(TextRecord, WritesTheExpectedBytes) {
     C3DText t;
     t.BuildNodes();
     t.SetText("Hi\r\nthere");
@@ -88,7 +82,7 @@ TEST_F(TextRecord, WritesTheExpectedBytes) {
     EXPECT_EQ(Write(t), expected.Get());
 }
 
-TEST_F(TextRecord, RoundTripKeepsEveryStoredValue) {
+TEST(TextRecord, RoundTripKeepsEveryStoredValue) {
     C3DText t;
     t.BuildNodes();
     t.SetName("Title");
@@ -142,7 +136,7 @@ TEST_F(TextRecord, RoundTripKeepsEveryStoredValue) {
     EXPECT_EQ(std::string(r.FontNode()->name.getValue().getString()), "Times New Roman:Italic");
 }
 
-TEST_F(TextRecord, OlderVersionsReadWhatTheyHold) {
+TEST(TextRecord, OlderVersionsReadWhatTheyHold) {
     struct Case {
         int32_t version;
         bool oldProfile;
@@ -195,7 +189,7 @@ TEST_F(TextRecord, OlderVersionsReadWhatTheyHold) {
     }
 }
 
-TEST_F(TextRecord, DamagedRecordsFailAsFormatErrors) {
+TEST(TextRecord, DamagedRecordsFailAsFormatErrors) {
     C3DText t;
     t.SetText("Damage");
     t.SetBevelType(C3DBevelProfile::kTriangle);

@@ -11,20 +11,14 @@
 #include <vector>
 
 #include "scene/C3DText.h"
-#include "scene/SceneLibrary.h"
 
 namespace {
-class Text : public ::testing::Test {
-protected:
-    void SetUp() override { InitSceneLibrary(); }
-
-    static std::unique_ptr<C3DText> Built(const std::string& text = "Orvia") {
-        auto t = std::make_unique<C3DText>();
-        t->BuildNodes();
-        t->SetText(text);
-        return t;
-    }
-};
+std::unique_ptr<C3DText> Built(const std::string& text = "Orvia") {
+    auto t = std::make_unique<C3DText>();
+    t->BuildNodes();
+    t->SetText(text);
+    return t;
+}
 
 std::vector<std::string> NodeLines(const C3DText& t) {
     std::vector<std::string> out;
@@ -75,7 +69,7 @@ TEST(TextLines, SplitOnCarriageReturnsOnly) {
         EXPECT_EQ(SplitTextLines(c.text), c.lines) << "text \"" << c.text << "\"";
 }
 
-TEST_F(Text, TextNodeHoldsTheLines) {
+TEST(Text, TextNodeHoldsTheLines) {
     auto t = Built("One\r\nTwo\r\n");
     EXPECT_EQ(NodeLines(*t), (std::vector<std::string>{"One", "Two"}));
     EXPECT_EQ(t->GetLineCount(), 2);
@@ -85,7 +79,7 @@ TEST_F(Text, TextNodeHoldsTheLines) {
     EXPECT_EQ(t->GetText(), "");
 }
 
-TEST_F(Text, BuiltTextHasItsNodesInOrder) {
+TEST(Text, BuiltTextHasItsNodesInOrder) {
     auto t = Built();
     EXPECT_EQ(t->GetType(), kTypeText);
     SoSeparator* root = t->RootNode();
@@ -100,7 +94,7 @@ TEST_F(Text, BuiltTextHasItsNodesInOrder) {
     EXPECT_EQ(std::string(t->FontNode()->name.getValue().getString()), "Arial");
 }
 
-TEST_F(Text, EmptyFontNameBecomesTimesNewRoman) {
+TEST(Text, EmptyFontNameBecomesTimesNewRoman) {
     auto t = Built();
     t->SetFont("", "Arial");
     EXPECT_EQ(t->GetFontName(), "Times New Roman");
@@ -108,7 +102,7 @@ TEST_F(Text, EmptyFontNameBecomesTimesNewRoman) {
     EXPECT_EQ(std::string(t->FontNode()->name.getValue().getString()), "Times New Roman");
 }
 
-TEST_F(Text, StyleTogglesRebuildTheFontName) {
+TEST(Text, StyleTogglesRebuildTheFontName) {
     auto t = Built();
     t->SetFont("Arial", "Arial");
     struct Step {
@@ -140,7 +134,7 @@ TEST(TextStyleNames, FaceAndSuffix) {
     EXPECT_EQ(StyledFontName("Arial", false, true), "Arial:Italic");
 }
 
-TEST_F(Text, JustificationKeepsTheBoxCentre) {
+TEST(Text, JustificationKeepsTheBoxCentre) {
     auto t = Built("Wide line\rI");
     t->SetRotation(C3DRotation(C3DVec(0.3f, 1, 0.1f), 0.7f));
     t->SetTranslation(C3DVec(2, -1, 3));
@@ -153,7 +147,7 @@ TEST_F(Text, JustificationKeepsTheBoxCentre) {
     EXPECT_EQ(t->GetJustification(), kJustifyCentre);
 }
 
-TEST_F(Text, LeftJustificationMovesTheObjectByHalfItsWidth) {
+TEST(Text, LeftJustificationMovesTheObjectByHalfItsWidth) {
     auto t = Built("I");
     const C3DBox centred = Box(*t);
     t->SetJustification(kJustifyLeft);
@@ -164,14 +158,14 @@ TEST_F(Text, LeftJustificationMovesTheObjectByHalfItsWidth) {
     ExpectVecNear(Box(*t).Centre(), centred.Centre(), 1e-3f);
 }
 
-TEST_F(Text, SameJustificationChangesNothing) {
+TEST(Text, SameJustificationChangesNothing) {
     auto t = Built();
     t->SetTranslation(C3DVec(1, 2, 3));
     t->SetJustification(kJustifyCentre);
     EXPECT_EQ(t->GetTransform().translation, C3DVec(1, 2, 3));
 }
 
-TEST_F(Text, FitTextToBoxTakesWidthAndDepth) {
+TEST(Text, FitTextToBoxTakesWidthAndDepth) {
     auto t = Built("Orvia");
     t->SetDepth(10);
     t->SetBevelDepth(50);
@@ -188,7 +182,7 @@ TEST_F(Text, FitTextToBoxTakesWidthAndDepth) {
     EXPECT_LT(s.x, 2.0f);
 }
 
-TEST_F(Text, FitTextToBoxTreatsAFlatBoxAsSmall) {
+TEST(Text, FitTextToBoxTreatsAFlatBoxAsSmall) {
     auto t = Built("");  // empty text: an empty box, every extent counts as 0.05
     t->FitTextToBox(C3DBox(C3DVec(0, 0, 0), C3DVec(1, 1, 0)));
     EXPECT_FLOAT_EQ(t->GetTransform().scale.x, 20.0f);
@@ -196,7 +190,7 @@ TEST_F(Text, FitTextToBoxTreatsAFlatBoxAsSmall) {
     EXPECT_FLOAT_EQ(t->GetTransform().scale.z, 1.0f);
 }
 
-TEST_F(Text, BevelTypeTakesTheTextsSizes) {
+TEST(Text, BevelTypeTakesTheTextsSizes) {
     auto t = Built();
     t->SetDepth(10);
     t->SetBevelDepth(50);
@@ -208,7 +202,7 @@ TEST_F(Text, BevelTypeTakesTheTextsSizes) {
     EXPECT_EQ(NodePoints(*t), expected);
 }
 
-TEST_F(Text, DraftModeDropsTheBevelAndRestoresItExactly) {
+TEST(Text, DraftModeDropsTheBevelAndRestoresItExactly) {
     for (int type = 1; type < C3DBevelProfile::kBevelTypeCount; ++type) {
         auto t = Built();
         t->SetDepth(7);
@@ -231,7 +225,7 @@ TEST_F(Text, DraftModeDropsTheBevelAndRestoresItExactly) {
     }
 }
 
-TEST_F(Text, CopyHasItsOwnProfileAndTheFaceName) {
+TEST(Text, CopyHasItsOwnProfileAndTheFaceName) {
     auto t = Built("Copy me");
     t->SetFont("Arial", "Arial");
     t->SetBold(1);
@@ -257,7 +251,7 @@ TEST_F(Text, CopyHasItsOwnProfileAndTheFaceName) {
     EXPECT_EQ(NodeLines(*copy), (std::vector<std::string>{"Copy me"}));
 }
 
-TEST_F(Text, AssignmentPutsASavedStateBack) {
+TEST(Text, AssignmentPutsASavedStateBack) {
     auto t = Built("Before");
     t->SetDepth(4);
     t->SetBevelDepth(20);
@@ -281,7 +275,7 @@ TEST_F(Text, AssignmentPutsASavedStateBack) {
     EXPECT_EQ(NodePoints(*t), saved->GetProfile().GetPoints());
 }
 
-TEST_F(Text, InsertedTextIsCentredTurnedAndExtruded) {
+TEST(Text, InsertedTextIsCentredTurnedAndExtruded) {
     std::unique_ptr<C3DText> t = C3DText::CreateForInsert("Hello", "Times New Roman");
     ASSERT_TRUE(t->IsBuilt());
     EXPECT_EQ(t->GetText(), "Hello");
