@@ -29,7 +29,8 @@ TEST(TextEncoding, RecognisesUtf8) {
 
 TEST(TextEncoding, ReadsWindows1252) {
     EXPECT_EQ(Windows1252ToUtf8("\xC4rger \x80"), "\xC3\x84rger \xE2\x82\xAC");
-    EXPECT_EQ(Windows1252ToUtf8("\x93quoted\x94 \x99"), "\xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x84\xA2");
+    EXPECT_EQ(Windows1252ToUtf8("\x93quoted\x94 \x99"),
+              "\xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x84\xA2");
     EXPECT_EQ(Windows1252ToUtf8("\xFF\xA0"), "\xC3\xBF\xC2\xA0");
     EXPECT_EQ(Windows1252ToUtf8("\x81"), "\xEF\xBF\xBD");  // unassigned in the code page
 }

@@ -7,11 +7,12 @@
 
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/SoOffscreenRenderer.h>
-#include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/nodes/SoDirectionalLight.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -150,8 +151,8 @@ TEST_F(TextRender, ArialIsARealOutlineFont) {
     const Extent arial = TextExtent("Orvia", "Arial");
     EXPECT_FALSE(SameExtent(arial, builtIn)) << "Arial fell back to the built-in font";
     EXPECT_TRUE(SameExtent(arial, TextExtent("Orvia", "Liberation Sans")));
-    EXPECT_TRUE(
-        SameExtent(TextExtent("Orvia", "Times New Roman"), TextExtent("Orvia", "Liberation Serif")));
+    EXPECT_TRUE(SameExtent(TextExtent("Orvia", "Times New Roman"),
+                           TextExtent("Orvia", "Liberation Serif")));
     // Style suffixes pick other faces.
     const Extent bold = TextExtent("Orvia", "Arial:Bold");
     EXPECT_FALSE(SameExtent(bold, arial));
