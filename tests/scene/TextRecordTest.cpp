@@ -95,6 +95,7 @@ TEST(TextRecord, RoundTripKeepsEveryStoredValue) {
     t.SetJustification(kJustifyRight);
     t.SetComplexity(80);
     t.SetDiffuseColour(C3DColour(0.1f, 0.5f, 0.9f));
+    t.SetColour(C3DColour(0.3f, 0.2f, 0.1f));
     t.SetShininess(70);
     t.SetRotation(C3DRotation(C3DVec(0, 1, 0), 0.5f));
     t.SetScale(C3DVec(1.5f, 1.5f, 2));
@@ -111,6 +112,8 @@ TEST(TextRecord, RoundTripKeepsEveryStoredValue) {
     const C3DText& r = static_cast<const C3DText&>(*object);
 
     EXPECT_EQ(r.GetName(), "Title");
+    EXPECT_EQ(r.GetColour(), C3DColour(0.3f, 0.2f, 0.1f));
+    EXPECT_TRUE(r.IsChanged());
     EXPECT_EQ(r.GetText(), t.GetText());
     EXPECT_EQ(r.GetFontName(), "Times New Roman:Italic");
     EXPECT_EQ(r.GetFaceName(), "Times New Roman");
