@@ -3,6 +3,7 @@
 #include "scene/SceneClasses.h"
 
 #include "scene/C3DBase.h"
+#include "scene/C3DBevelProfile.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DCone.h"
 #include "scene/C3DCube.h"
@@ -17,6 +18,7 @@
 #include "scene/C3DSphere.h"
 #include "scene/C3DSpotLight.h"
 #include "scene/C3DStarA.h"
+#include "scene/C3DText.h"
 #include "scene/C3DTexture.h"
 #include "scene/C3DTorus.h"
 #include "scene/C3DVRML.h"
@@ -30,6 +32,8 @@ void RegisterSceneClasses() {
         &C3DDirectionalLight::kClass,
         &C3DSpotLight::kClass,
         &C3DCamera::kClass,
+        &C3DBevelProfile::kClass,
+        &C3DText::kClass,
         &C3DCube::kClass,
         &C3DCone::kClass,
         &C3DCylinder::kClass,
