@@ -8,6 +8,7 @@
 #include "scene/C3DSceneObject.h"
 #include "scene/C3DSceneRenderer.h"
 #include "scene/C3DSpotLight.h"
+#include "scene/C3DVRML.h"
 #include "scene/ISpotlightHandle.h"
 #include "scene/SceneMath.h"
 
@@ -565,6 +566,13 @@ void C3DScene::NormaliseSize(C3DSceneObject& object) {
     const float f = SceneMath::NormaliseFactor(box, type);
     if (f > 0)
         object.SetScale(SceneMath::NormalisedScale(object.GetTransform().scale, f, type));
+}
+
+int C3DScene::ImportModel(const std::string& path) {
+    C3DVRML::CImport import = C3DVRML::ImportModel(path);
+    if (import.result == C3DVRML::kImportDone && import.object)
+        AddObject(std::move(import.object));
+    return import.result;
 }
 
 void C3DScene::PlaceAtPoint(C3DSceneObject& object, int x, int y) {

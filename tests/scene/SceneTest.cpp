@@ -9,13 +9,18 @@
 #include <Inventor/nodes/SoSelection.h>
 #include <Inventor/nodes/SoTransform.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "SceneTestDoubles.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
+#include "scene/C3DVRML.h"
 #include "scene/SceneMath.h"
 
 namespace {
@@ -461,4 +466,24 @@ TEST(Scene, DestroyingEitherSideFirstLeavesNoDanglingLink) {
     EXPECT_EQ(scene.GetRenderer(), nullptr);
     AddBuiltBox(scene);
     scene.Redraw();
+}
+
+TEST(Scene, ImportedModelsJoinTheSceneOnlyWhenTheyRead) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("orvia-scene-import-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "cube.iv") << "#Inventor V2.1 ascii\n\nSeparator { Cube { width 2 } }\n";
+    std::ofstream(dir / "notes.iv") << "just some text\n";
+
+    C3DScene scene;
+    C3DSceneRenderer renderer;
+    renderer.BuildGraph(scene);
+    EXPECT_EQ(scene.ImportModel((dir / "missing.wrl").string()), C3DVRML::kImportNotOpened);
+    EXPECT_EQ(scene.ImportModel((dir / "notes.iv").string()), C3DVRML::kImportNotSceneFile);
+    EXPECT_TRUE(scene.GetObjects().empty());
+    EXPECT_EQ(scene.ImportModel((dir / "cube.iv").string()), C3DVRML::kImportDone);
+    ASSERT_EQ(scene.GetObjects().size(), 1u);
+    EXPECT_EQ(scene.GetObjects()[0]->GetType(), kTypeVRML);
+    EXPECT_EQ(renderer.GetObjectsGroup()->getChild(0), scene.GetObjects()[0]->GetRootNode());
+    fs::remove_all(dir);
 }
