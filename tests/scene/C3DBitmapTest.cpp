@@ -70,6 +70,11 @@ struct LayoutCase {
     int bits;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << (c.rows == RowOrder::kBottomUp ? "bottom-up " : "top-down ") << (c.order == PixelOrder::kRGB ? "RGB " : "BGR ")
+        << c.bits;
+}
+
 class C3DBitmapBlock : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(C3DBitmapBlock, ReadsBackUprightAsRgbTopDownWhateverItWasStoredIn) {

@@ -45,6 +45,8 @@ struct ReductionCase {
     PaletteKind kind;
 };
 
+void PrintTo(const ReductionCase& c, std::ostream* os) { *os << c.name; }
+
 class ColourReductionWithFixedColour : public ::testing::TestWithParam<ReductionCase> {};
 
 TEST_P(ColourReductionWithFixedColour, BackdropIsEntryZeroAndExactlyItsPixelsUseIt) {

@@ -70,6 +70,8 @@ const RoundTripCase kMetafileCases[] = {
     {"Wmf24", PictureFormat::kWmf, 24, false, 48, 2, nullptr, nullptr, 0, 0},
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
 // The picture a case writes: grey when asked; at 32 bits with the marker pixel transparent.
 CPicture SourceFor(const RoundTripCase& c) {
     CPicture p = MakeTestPicture(RowOrder::kBottomUp, PixelOrder::kBGR);
