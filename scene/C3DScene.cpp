@@ -666,7 +666,7 @@ void C3DScene::Load(CArchive& ar) {
     std::vector<std::unique_ptr<C3DSceneObject>> objects;
     for (uint32_t i = 0, n = ReadObjectCount(ar); i < n; ++i)
         objects.push_back(ar.ReadOwnedObject<C3DSceneObject>());
-    std::unique_ptr<ISpotlightHandle> handle = ReadSpotlightHandle(ar, objects);
+    std::unique_ptr<ISpotlightHandle> handle = ReadSpotlightHandle(ar);
     const int32_t handlePresent = ar.ReadInt32();
     const int32_t backdropPresent = ar.ReadInt32();
     std::unique_ptr<C3DBitmap> backdrop;
@@ -684,19 +684,15 @@ void C3DScene::Load(CArchive& ar) {
     AfterReading(std::move(backdrop));
 }
 
-std::unique_ptr<ISpotlightHandle> C3DScene::ReadSpotlightHandle(
-    CArchive& ar, const std::vector<std::unique_ptr<C3DSceneObject>>& objectsRead) {
+std::unique_ptr<ISpotlightHandle> C3DScene::ReadSpotlightHandle(CArchive& ar) {
     const CRuntimeClass* registered = CRuntimeClass::FromName(kSpotlightHandleClassName);
-    CObject* read = ar.ReadObject(registered ? registered : &kUnregisteredHandleClass);
-    if (!read)
+    std::unique_ptr<CObject> owned =
+        ar.ReadOwnedObjectOrNull(registered ? registered : &kUnregisteredHandleClass);
+    if (!owned)
         return nullptr;
-    // A back reference hands out an object someone else owns already.
-    if (Holds(objectsRead, read))
-        CArchive::ThrowFormatError("the spotlight handle refers to a scene object");
-    std::unique_ptr<CObject> owned(read);
-    auto* handle = dynamic_cast<ISpotlightHandle*>(read);
+    auto* handle = dynamic_cast<ISpotlightHandle*>(owned.get());
     if (!handle)
-        CArchive::ThrowFormatError(std::string("class \"") + read->GetRuntimeClass()->name +
+        CArchive::ThrowFormatError(std::string("class \"") + owned->GetRuntimeClass()->name +
                                    "\" is not a spotlight handle");
     owned.release();
     return std::unique_ptr<ISpotlightHandle>(handle);

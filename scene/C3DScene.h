@@ -188,8 +188,7 @@ private:
     void ApplyFinalQuality(CFinalRenderState& state);
     void Store(CArchive& ar);
     void Load(CArchive& ar);
-    std::unique_ptr<ISpotlightHandle> ReadSpotlightHandle(
-        CArchive& ar, const std::vector<std::unique_ptr<C3DSceneObject>>& objectsRead);
+    std::unique_ptr<ISpotlightHandle> ReadSpotlightHandle(CArchive& ar);
     void AfterReading(std::unique_ptr<C3DBitmap> backdrop);
 
     std::unique_ptr<C3DCamera> m_camera;

@@ -49,8 +49,9 @@ bool PathHolds(const SoPath* path, const SoNode* node) {
 }  // namespace
 
 namespace {
-// The selection node belongs to the interaction classes, which the scene-graph database's
-// own start-up leaves out; without them it is an unknown node no action traverses.
+// The selection node belongs to the interaction classes, which InitSceneLibrary starts
+// (the scene-graph database's own start-up leaves them out). Starting them again is harmless
+// and keeps a renderer made before the library's start-up working.
 SoSelection* NewSelectionRoot() {
     SoInteraction::init();
     return new SoSelection;
