@@ -3,8 +3,10 @@
 // input must end in an object or a CArchiveException, never a crash, a hang or a large
 // allocation. An object that was read must write itself in a form that reads back and
 // writes the same bytes again.
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -36,14 +38,26 @@ void CheckRewrite(const CObject& object) {
     const std::vector<uint8_t> first = Write(object);
     CArchive in(CArchive::kLoad, first);
     std::unique_ptr<CObject> again(in.ReadObject(&CObject::kClass));
-    if (!again || in.Remaining() != 0 || Write(*again) != first)
-        std::abort();  // what was written does not read back as written
+    const std::vector<uint8_t> second = again ? Write(*again) : std::vector<uint8_t>();
+    if (again && in.Remaining() == 0 && second == first)
+        return;
+    size_t at = 0;
+    while (at < first.size() && at < second.size() && first[at] == second[at])
+        ++at;
+    std::fprintf(stderr, "%s: written %zu bytes, rewritten %zu, first difference at %zu, %zu left unread\n",
+                 object.GetRuntimeClass()->name, first.size(), second.size(), at, in.Remaining());
+    std::abort();  // what was written does not read back as written
 }
 
 }  // namespace
 
+// The imaging library installs its own handlers for deadly signals while the scene library
+// starts; libFuzzer only installs its own where none is set, and needs them to save the
+// input that crashed.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     InitSceneLibrary();
+    for (int sig : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE})
+        std::signal(sig, SIG_DFL);
     return 0;
 }
 

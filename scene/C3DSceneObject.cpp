@@ -12,6 +12,7 @@
 #include <Inventor/nodes/SoTexture2Transform.h>
 #include <Inventor/nodes/SoTransform.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -21,6 +22,17 @@ constexpr float kFlatExtent = 0.05f;  // stands in for an extent too small to di
 constexpr int kGLModulate = 0x2100;
 
 SbColor ToSbColor(const C3DColour& c) { return SbColor(c.r, c.g, c.b); }
+
+// The percent a stored fraction stands for, truncated; a damaged file's value that no
+// int32 can hold (or NaN) saturates instead of being undefined.
+int32_t PercentOfFraction(float fraction) {
+    const float percent = fraction * 100;
+    if (!(percent > -2147483520.0f))
+        return percent != percent ? 0 : INT32_MIN;
+    if (percent >= 2147483520.0f)
+        return INT32_MAX;
+    return int32_t(percent);
+}
 
 // The texture node takes 3 bytes per pixel, bottom row first, red first.
 std::vector<unsigned char> TexturePixels(const C3DBitmap& bitmap) {
@@ -97,7 +109,7 @@ void C3DSceneObject::Serialize(CArchive& ar) {
             ar >> m_textureOn;
         if (m_version > 11)
             ar >> m_drawStyle;
-        m_shininessPercent = int32_t(m_material.shininess * 100);
+        m_shininessPercent = PercentOfFraction(m_material.shininess);
     }
 }
 
