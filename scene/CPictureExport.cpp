@@ -1,0 +1,270 @@
+#include "scene/CPictureExport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "scene/C3DBitmap.h"
+#include "scene/ColourReduction.h"
+#include "scene/PictureOps.h"
+#include "scene/PictureWriter.h"
+
+namespace {
+
+// Puts the backdrop's pixel zoom back for the window on every way out of a render, and
+// (for RenderToFile) clears the one-shot export options.
+class CRenderFrame {
+public:
+    explicit CRenderFrame(const CExportSource& source, std::function<void()> atEnd = nullptr)
+        : m_source(source), m_atEnd(std::move(atEnd)) {}
+    ~CRenderFrame() {
+        if (m_zoomed && m_source.restorePixelZoom)
+            m_source.restorePixelZoom();
+        if (m_atEnd)
+            m_atEnd();
+    }
+    CRenderFrame(const CRenderFrame&) = delete;
+    CRenderFrame& operator=(const CRenderFrame&) = delete;
+
+    // The backdrop picture fills a frame of the rendered size, not the window's.
+    void FitBackdrop(int width, int height) {
+        if (!m_source.backdropPresent || !m_source.setPixelZoom)
+            return;
+        m_source.setPixelZoom(width, height);
+        m_zoomed = true;
+    }
+
+private:
+    const CExportSource& m_source;
+    std::function<void()> m_atEnd;
+    bool m_zoomed = false;
+};
+
+// Final quality for the duration of a scene's own export or picture.
+class CFinalQuality {
+public:
+    explicit CFinalQuality(const CExportSource& source) : m_source(source) {
+        if (m_source.prepareFinal)
+            m_source.prepareFinal();
+    }
+    ~CFinalQuality() {
+        if (m_source.endFinal)
+            m_source.endFinal();
+    }
+    CFinalQuality(const CFinalQuality&) = delete;
+    CFinalQuality& operator=(const CFinalQuality&) = delete;
+
+private:
+    const CExportSource& m_source;
+};
+
+SbColor ClearColour(const CRgb& rgb) { return SbColor(rgb.red / 255.0f, rgb.green / 255.0f, rgb.blue / 255.0f); }
+
+// The grey level the backdrop colour turns into when the picture is made grey.
+std::optional<CRgb> GreyOf(const CRgb& colour) {
+    CPicture one;
+    one.Allocate(1, 1, 24);
+    one.order = PixelOrder::kRGB;
+    one.pixels = {colour.red, colour.green, colour.blue};
+    if (!PictureOps::ConvertToGrey(one) || one.pixels.empty())
+        return std::nullopt;
+    const uint8_t level = one.pixels[0];
+    return CRgb{level, level, level};
+}
+
+}  // namespace
+
+namespace ExportRules {
+
+int RenderWidth(int width, int height, bool keepAspect, float aspectRatio) {
+    if (!keepAspect)
+        return width;
+    const float w = float(height) * aspectRatio;
+    if (!std::isfinite(w) || w > float(C3DOffscreenRenderer::kMaxSide))
+        return 0;
+    return int(std::lround(w));
+}
+
+bool IsWhite(const C3DColour& colour) {
+    constexpr float kWhiteTolerance = 0.0001f;
+    return std::fabs(colour.r - 1.0f) <= kWhiteTolerance && std::fabs(colour.g - 1.0f) <= kWhiteTolerance &&
+           std::fabs(colour.b - 1.0f) <= kWhiteTolerance;
+}
+
+void WhitenNearWhite(CPicture& picture) {
+    if (picture.bitsPerPixel < 24)
+        return;
+    const int step = picture.BytesPerPixel();
+    for (int y = 0; y < picture.height; ++y) {
+        uint8_t* p = picture.Row(y);
+        for (int x = 0; x < picture.width; ++x, p += step)
+            if (p[0] == 254 && p[1] == 254 && p[2] == 254)
+                p[0] = p[1] = p[2] = 255;
+    }
+}
+
+int ProgressPercent(int passesDone, int renderPasses) {
+    if (renderPasses <= 0)
+        return 100;
+    return int(std::lround(passesDone / (renderPasses * 0.01)));
+}
+
+CRgb BackdropRgb(const C3DColour& colour) {
+    auto byte = [](float c) { return uint8_t(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
+    return CRgb{byte(colour.r), byte(colour.g), byte(colour.b)};
+}
+
+}  // namespace ExportRules
+
+CPictureExport::CPictureExport(C3DOffscreenRenderer& renderer) : m_renderer(renderer) {}
+
+void CPictureExport::SetExportTransparency(bool transparent, bool antiAliasToBackground) {
+    m_transparent = transparent;
+    m_antiAliasToBackground = antiAliasToBackground;
+}
+
+void CPictureExport::ReleaseMemory() {
+    m_picture.Clear();
+    m_renderer.ReleaseBuffers();
+}
+
+int CPictureExport::Failed(std::string why) {
+    m_error = std::move(why);
+    return kFailed;
+}
+
+CPictureExport::Outcome CPictureExport::Render(const CExportSource& source, int width, int height, int passes,
+                                               bool smoothing, CPassAccumulator::Alpha alpha) {
+    C3DOffscreenRenderer::CRequest request;
+    request.width = width;
+    request.height = height;
+    request.passes = passes;
+    request.background = ClearColour(ExportRules::BackdropRgb(source.backdropColour));
+    request.alpha = alpha;
+    request.smoothing = smoothing;
+    request.transparency = SoGLRenderAction::BLEND;
+    if (source.progress) {
+        const int renderPasses = source.renderPasses;
+        request.onPass = [&source, renderPasses](int done) {
+            return source.progress(ExportRules::ProgressPercent(done, renderPasses));
+        };
+    }
+    switch (m_renderer.Render(source.root, request, m_picture)) {
+    case C3DOffscreenRenderer::Status::kDone: return Outcome::kDone;
+    case C3DOffscreenRenderer::Status::kStopped: return Outcome::kStopped;
+    case C3DOffscreenRenderer::Status::kFailed: break;
+    }
+    m_error = m_renderer.LastError();
+    return Outcome::kFailed;
+}
+
+int CPictureExport::RenderToFile(const CExportSource& source, int formatCode, int width, int height,
+                                 const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale, int dpi) {
+    const std::optional<PictureFormat> format = PictureFormats::FromLibraryCode(formatCode);
+    if (!format) {
+        SetExportTransparency(false, false);
+        return Failed("unknown picture format code");
+    }
+    return RenderToFile(source, *format, width, height, path, bitsPerPixel, keepAspect, greyscale, dpi);
+}
+
+int CPictureExport::RenderToFile(const CExportSource& source, PictureFormat format, int width, int height,
+                                 const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale, int dpi) {
+    const bool transparent = m_transparent;
+    CRenderFrame frame(source, [this] { SetExportTransparency(false, false); });
+    const int renderWidth = ExportRules::RenderWidth(width, height, keepAspect, source.aspectRatio);
+    if (width < 1 || height < 1 || renderWidth < 1)
+        return Failed("picture size out of range");
+    frame.FitBackdrop(renderWidth, height);
+
+    // A transparent background without smoothing is one plain pass, so every background
+    // pixel keeps exactly the backdrop colour and the transparent colour cuts it out whole.
+    const bool smoothing = !transparent || m_antiAliasToBackground;
+    const int passes = smoothing ? kExportPasses : 1;
+    const bool alpha = transparent && format == PictureFormat::kPng;
+    switch (Render(source, renderWidth, height, passes, smoothing,
+                   alpha ? CPassAccumulator::Alpha::kStraight : CPassAccumulator::Alpha::kNone)) {
+    case Outcome::kDone: break;
+    case Outcome::kStopped: return kStopped;
+    case Outcome::kFailed: return kFailed;
+    }
+    if (passes > 1 && ExportRules::IsWhite(source.backdropColour))
+        ExportRules::WhitenNearWhite(m_picture);
+    if (keepAspect && renderWidth != width && !PictureOps::Resize(m_picture, width, height, &m_error))
+        return kFailed;
+    bool grey = false;
+    if (greyscale) {
+        if (!PictureOps::ConvertToGrey(m_picture, &m_error))
+            return kFailed;
+        grey = true;
+        bitsPerPixel = 8;
+    }
+    return Save(format, path, bitsPerPixel, grey, transparent, source.backdropColour, dpi);
+}
+
+// Colour reduction (at 8 bits or fewer), the transparent colour, and the file.
+int CPictureExport::Save(PictureFormat format, const std::string& path, int bitsPerPixel, bool grey, bool transparent,
+                         const C3DColour& backdrop, int dpi) {
+    int bits = PictureFormats::ForcedBits(format, bitsPerPixel, grey);
+    if (format == PictureFormat::kPng && m_picture.bitsPerPixel == 32 && bits >= 24)
+        bits = 32;  // a transparent background travels as the alpha channel
+    if (bits > 8)
+        return PictureWriter::Save(path, format, m_picture, bits, dpi, &m_error) ? kSaved : kFailed;
+
+    const CRgb background = ExportRules::BackdropRgb(backdrop);
+    CIndexedPicture indexed;
+    std::optional<CRgb> transparentColour;
+    if (grey && bits == 8) {
+        indexed = PictureOps::GreyToIndexed(m_picture);
+        if (transparent)
+            transparentColour = GreyOf(background);
+    } else {
+        if (transparent)
+            transparentColour = background;
+        const auto kind = m_webSafe ? ColourReduction::PaletteKind::kWebSafe : ColourReduction::PaletteKind::kOptimized;
+        if (!ColourReduction::Reduce(m_picture, bits, kind, transparentColour, indexed, &m_error))
+            return kFailed;
+    }
+    if (indexed.IsEmpty())
+        return Failed("colour reduction failed");
+    // Formats without transparency ignore the mark; a backdrop colour the picture never
+    // shows has no entry and nothing is marked.
+    if (transparentColour)
+        PictureOps::MarkTransparent(indexed, *transparentColour);
+    return PictureWriter::Save(path, format, indexed, dpi, &m_error) ? kSaved : kFailed;
+}
+
+int CPictureExport::RenderToBitmap(const CExportSource& source, C3DBitmap& bitmap, int width, int height,
+                                   bool keepAspect, int passes) {
+    CRenderFrame frame(source);
+    const int renderWidth = ExportRules::RenderWidth(width, height, keepAspect, source.aspectRatio);
+    if (width < 1 || height < 1 || renderWidth < 1)
+        return Failed("picture size out of range");
+    frame.FitBackdrop(renderWidth, height);
+    passes = std::max(1, passes);
+    switch (Render(source, renderWidth, height, passes, true, CPassAccumulator::Alpha::kNone)) {
+    case Outcome::kDone: break;
+    case Outcome::kStopped: return kStopped;
+    case Outcome::kFailed: return kFailed;
+    }
+    if (passes > 1 && ExportRules::IsWhite(source.backdropColour))
+        ExportRules::WhitenNearWhite(m_picture);
+    if (keepAspect && renderWidth != width && !PictureOps::Resize(m_picture, width, height, &m_error))
+        return kFailed;
+    if (!bitmap.CopyFrom(m_picture))
+        return Failed("the picture could not be stored");
+    return kSaved;
+}
+
+int ExportPicture(const CExportSource& source, CPictureExport& exporter, int formatCode, int width, int height,
+                  const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale, int dpi) {
+    CFinalQuality final(source);
+    return exporter.RenderToFile(source, formatCode, width, height, path, bitsPerPixel, keepAspect, greyscale, dpi);
+}
+
+int RenderPicture(const CExportSource& source, CPictureExport& exporter, C3DBitmap& bitmap, int width, int height,
+                  bool keepAspect, int passes) {
+    CFinalQuality final(source);
+    return exporter.RenderToBitmap(source, bitmap, width, height, keepAspect, passes);
+}
