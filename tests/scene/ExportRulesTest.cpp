@@ -59,8 +59,9 @@ TEST(ExportRules, OnlyExactNearWhiteBecomesWhite) {
         for (int x = 0; x < 4; ++x) {
             for (int c = 0; c < 3; ++c)
                 EXPECT_EQ(p.Row(0)[x * p.BytesPerPixel() + c], expected[x][c]) << "pixel " << x;
-            if (bits == 32)
+            if (bits == 32) {
                 EXPECT_EQ(p.Row(0)[x * 4 + 3], 7);
+            }
         }
     }
 }
