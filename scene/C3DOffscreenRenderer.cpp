@@ -136,7 +136,7 @@ C3DOffscreenRenderer::Status C3DOffscreenRenderer::Render(SoNode* root, const CR
     }
     const uint8_t background[3] = {ColourByte(request.background[2]), ColourByte(request.background[1]),
                                    ColourByte(request.background[0])};
-    m_sums.Finish(request.alpha, background, picture);
+    m_sums.Finish(request.alpha, request.order, background, picture);
     return Status::kDone;
 }
 

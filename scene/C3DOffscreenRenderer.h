@@ -46,6 +46,9 @@ public:
         SbColor background{0.0f, 0.0f, 0.0f};
         // kNone gives 24 bits; the others 32 bits with alpha 0 where only background shows.
         CPassAccumulator::Alpha alpha = CPassAccumulator::Alpha::kNone;
+        // Blue-green-red is the backdrop mode of C3DBitmap and what BMP, TGA and WMF store;
+        // the writers that go through GraphicsMagick take red-green-blue as is.
+        PixelOrder order = PixelOrder::kBGR;
         bool smoothing = true;  // the render action's line and point smoothing
         SoGLRenderAction::TransparencyType transparency = SoGLRenderAction::BLEND;
         // Called after each pass with the number of passes done; false stops the render.
@@ -58,8 +61,7 @@ public:
     C3DOffscreenRenderer(const C3DOffscreenRenderer&) = delete;
     C3DOffscreenRenderer& operator=(const C3DOffscreenRenderer&) = delete;
 
-    // Renders `root` as the request says into `picture` (top row first, blue-green-red
-    // order). On anything but kDone the picture is left empty. The picture's memory is
+    // Renders `root` as the request says into `picture` (top row first). On anything but kDone the picture is left empty. The picture's memory is
     // reused when it already has the size.
     Status Render(SoNode* root, const CRequest& request, CPicture& picture);
 

@@ -47,10 +47,10 @@ struct CRowSources {
     const uint8_t* pass[CPassAccumulator::kBatch] = {};
 };
 
-// One row of the average: source pixels are 4 bytes, destination pixels kDstStep bytes,
-// channels [0, kChannels) written. Everything the loop needs is a compile-time constant so
-// that it vectorises.
-template <int kPasses, bool kSums, int kDstStep, int kChannels, class Divide>
+// One row of the average: source pixels are 4 bytes (BGRA), destination pixels kDstStep
+// bytes, channels [0, kChannels) written, red and blue swapped for kRgb. Everything the
+// loop needs is a compile-time constant so that it vectorises.
+template <int kPasses, bool kSums, int kDstStep, int kChannels, bool kRgb, class Divide>
 void AverageRow(uint8_t* __restrict dst, const CRowSources& src, int width, Divide divide) {
     const uint16_t* __restrict sums = src.sums;
     const uint8_t* __restrict p0 = src.pass[0];
@@ -69,42 +69,51 @@ void AverageRow(uint8_t* __restrict dst, const CRowSources& src, int width, Divi
                 v += p3[i];
             if constexpr (kSums)
                 v += sums[i];
-            dst[x * kDstStep + c] = divide(v);
+            const int to = kRgb && c < 3 ? 2 - c : c;
+            dst[x * kDstStep + to] = divide(v);
         }
     }
 }
 
 using RowFunction = void (*)(uint8_t*, const CRowSources&, int, const CShiftDivide&, const CScaleDivide&);
 
-template <int kPasses, bool kSums, int kDstStep, bool kShift>
+template <int kPasses, bool kSums, int kDstStep, bool kRgb, bool kShift>
 void AverageRowAs(uint8_t* dst, const CRowSources& src, int width, const CShiftDivide& shift, const CScaleDivide& scale) {
     if constexpr (kShift)
-        AverageRow<kPasses, kSums, kDstStep, kDstStep>(dst, src, width, shift);
+        AverageRow<kPasses, kSums, kDstStep, kDstStep, kRgb>(dst, src, width, shift);
     else
-        AverageRow<kPasses, kSums, kDstStep, kDstStep>(dst, src, width, scale);
+        AverageRow<kPasses, kSums, kDstStep, kDstStep, kRgb>(dst, src, width, scale);
 }
 
-template <int kPasses, bool kSums, int kDstStep>
+template <int kPasses, bool kSums, int kDstStep, bool kRgb>
 RowFunction PickByDivide(bool shift) {
-    return shift ? &AverageRowAs<kPasses, kSums, kDstStep, true> : &AverageRowAs<kPasses, kSums, kDstStep, false>;
+    return shift ? &AverageRowAs<kPasses, kSums, kDstStep, kRgb, true>
+                 : &AverageRowAs<kPasses, kSums, kDstStep, kRgb, false>;
 }
 
-template <int kPasses, int kDstStep>
+template <int kPasses, int kDstStep, bool kRgb>
 RowFunction PickBySums(bool sums, bool shift) {
-    return sums ? PickByDivide<kPasses, true, kDstStep>(shift) : PickByDivide<kPasses, false, kDstStep>(shift);
+    return sums ? PickByDivide<kPasses, true, kDstStep, kRgb>(shift) : PickByDivide<kPasses, false, kDstStep, kRgb>(shift);
 }
 
-template <int kDstStep>
+template <int kDstStep, bool kRgb>
 RowFunction PickByPasses(int inBatch, bool sums, bool shift) {
     switch (inBatch) {
-    case 1: return PickBySums<1, kDstStep>(sums, shift);
-    case 2: return PickBySums<2, kDstStep>(sums, shift);
-    case 3: return PickBySums<3, kDstStep>(sums, shift);
-    default: return PickBySums<4, kDstStep>(sums, shift);
+    case 1: return PickBySums<1, kDstStep, kRgb>(sums, shift);
+    case 2: return PickBySums<2, kDstStep, kRgb>(sums, shift);
+    case 3: return PickBySums<3, kDstStep, kRgb>(sums, shift);
+    default: return PickBySums<4, kDstStep, kRgb>(sums, shift);
     }
 }
 
-void UnblendRow(uint8_t* dst, const CRowSources& src, int inBatch, int width, int passes, const uint8_t background[3]) {
+RowFunction PickRow(bool alpha, bool rgb, int inBatch, bool sums, bool shift) {
+    if (alpha)
+        return rgb ? PickByPasses<4, true>(inBatch, sums, shift) : PickByPasses<4, false>(inBatch, sums, shift);
+    return rgb ? PickByPasses<3, true>(inBatch, sums, shift) : PickByPasses<3, false>(inBatch, sums, shift);
+}
+
+void UnblendRow(uint8_t* dst, const CRowSources& src, int inBatch, int width, int passes, const uint8_t background[3],
+                bool rgb) {
     for (int x = 0; x < width; ++x) {
         uint32_t v[4];
         for (int c = 0; c < 4; ++c) {
@@ -114,7 +123,7 @@ void UnblendRow(uint8_t* dst, const CRowSources& src, int inBatch, int width, in
                 v[c] += src.pass[b][i];
         }
         for (int c = 0; c < 3; ++c)
-            dst[x * 4 + c] = PassMath::Unblend(v[c], v[3], passes, background[c]);
+            dst[x * 4 + (rgb ? 2 - c : c)] = PassMath::Unblend(v[c], v[3], passes, background[c]);
         dst[x * 4 + 3] = uint8_t((v[3] + uint32_t(passes) / 2) / uint32_t(passes));
     }
 }
@@ -176,13 +185,13 @@ void CPassAccumulator::FoldBatch() {
     m_inBatch = 0;
 }
 
-void CPassAccumulator::Finish(Alpha alpha, const uint8_t background[3], CPicture& out) {
+void CPassAccumulator::Finish(Alpha alpha, PixelOrder order, const uint8_t background[3], CPicture& out) {
     const int bits = alpha == Alpha::kNone ? 24 : 32;
     out.width = m_width;
     out.height = m_height;
     out.bitsPerPixel = bits;
     out.bytesPerLine = m_width * (bits / 8);
-    out.order = PixelOrder::kBGR;
+    out.order = order;
     out.rows = RowOrder::kTopDown;
     out.pixels.resize(size_t(out.bytesPerLine) * size_t(m_height));
 
@@ -194,8 +203,8 @@ void CPassAccumulator::Finish(Alpha alpha, const uint8_t background[3], CPicture
             shift = s;
     const CShiftDivide byShift{uint32_t(passes) / 2, shift};
     const CScaleDivide byScale{1.0f / float(passes)};
-    const RowFunction row = alpha == Alpha::kNone ? PickByPasses<3>(m_inBatch, sums, shift >= 0)
-                                                  : PickByPasses<4>(m_inBatch, sums, shift >= 0);
+    const bool rgb = order == PixelOrder::kRGB;
+    const RowFunction row = PickRow(alpha != Alpha::kNone, rgb, m_inBatch, sums, shift >= 0);
     const size_t rowValues = size_t(m_width) * 4;
     ForEachBlock(m_height, rowValues * size_t(m_height) * size_t(m_inBatch + (sums ? 3 : 1)), [&](int y0, int y1) {
         CRowSources src;
@@ -206,7 +215,7 @@ void CPassAccumulator::Finish(Alpha alpha, const uint8_t background[3], CPicture
                 src.pass[b] = m_batch[size_t(b)].data() + offset;
             uint8_t* dst = out.Row(m_height - 1 - y);  // GL rows run bottom-up
             if (alpha == Alpha::kStraight)
-                UnblendRow(dst, src, m_inBatch, m_width, passes, background);
+                UnblendRow(dst, src, m_inBatch, m_width, passes, background, rgb);
             else
                 row(dst, src, m_width, byShift, byScale);
         }

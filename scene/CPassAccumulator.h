@@ -1,8 +1,7 @@
 #pragma once
 // Gathers the passes of an anti-aliased render and turns them into their average. Passes
 // arrive as GL reads them fastest: BGRA bytes, bottom row first, rows packed. The average
-// leaves as a top-down picture in blue-green-red order (the backdrop mode of C3DBitmap),
-// with or without alpha.
+// leaves as a top-down picture in either colour order, with or without alpha.
 //
 // The averaging is memory-bound, so it is arranged to touch each byte as few times as
 // possible: up to kBatch passes are kept as read and averaged in one sweep at the end.
@@ -32,9 +31,9 @@ public:
     uint8_t* NextPass();
     // The pass last handed out by NextPass now holds its pixels.
     void PassDone();
-    // Writes the average of all passes (every pass must be done). `background` is the
-    // clear colour as blue, green, red bytes; only kStraight uses it.
-    void Finish(Alpha alpha, const uint8_t background[3], CPicture& out);
+    // Writes the average of all passes (every pass must be done) in the given colour order.
+    // `background` is the clear colour as blue, green, red bytes; only kStraight uses it.
+    void Finish(Alpha alpha, PixelOrder order, const uint8_t background[3], CPicture& out);
 
     // Drops the memory kept for the next render.
     void Release();

@@ -59,6 +59,17 @@ private:
     const CExportSource& m_source;
 };
 
+// The colour order each writer takes without converting the pixels first; any order is
+// correct, this one is only faster.
+PixelOrder WriterOrder(PictureFormat format) {
+    switch (format) {
+    case PictureFormat::kBmp:
+    case PictureFormat::kTga:
+    case PictureFormat::kWmf: return PixelOrder::kBGR;
+    default: return PixelOrder::kRGB;
+    }
+}
+
 SbColor ClearColour(const CRgb& rgb) { return SbColor(rgb.red / 255.0f, rgb.green / 255.0f, rgb.blue / 255.0f); }
 
 // The grey level the backdrop colour turns into when the picture is made grey.
@@ -135,13 +146,14 @@ int CPictureExport::Failed(std::string why) {
 }
 
 CPictureExport::Outcome CPictureExport::Render(const CExportSource& source, int width, int height, int passes,
-                                               bool smoothing, CPassAccumulator::Alpha alpha) {
+                                               bool smoothing, CPassAccumulator::Alpha alpha, PixelOrder order) {
     C3DOffscreenRenderer::CRequest request;
     request.width = width;
     request.height = height;
     request.passes = passes;
     request.background = ClearColour(ExportRules::BackdropRgb(source.backdropColour));
     request.alpha = alpha;
+    request.order = order;
     request.smoothing = smoothing;
     request.transparency = SoGLRenderAction::BLEND;
     if (source.progress) {
@@ -184,7 +196,7 @@ int CPictureExport::RenderToFile(const CExportSource& source, PictureFormat form
     const int passes = smoothing ? kExportPasses : 1;
     const bool alpha = transparent && format == PictureFormat::kPng;
     switch (Render(source, renderWidth, height, passes, smoothing,
-                   alpha ? CPassAccumulator::Alpha::kStraight : CPassAccumulator::Alpha::kNone)) {
+                   alpha ? CPassAccumulator::Alpha::kStraight : CPassAccumulator::Alpha::kNone, WriterOrder(format))) {
     case Outcome::kDone: break;
     case Outcome::kStopped: return kStopped;
     case Outcome::kFailed: return kFailed;
@@ -243,7 +255,8 @@ int CPictureExport::RenderToBitmap(const CExportSource& source, C3DBitmap& bitma
         return Failed("picture size out of range");
     frame.FitBackdrop(renderWidth, height);
     passes = std::max(1, passes);
-    switch (Render(source, renderWidth, height, passes, true, CPassAccumulator::Alpha::kNone)) {
+    const PixelOrder order = bitmap.WantedOrder() == C3DBitmap::kOrderRGB ? PixelOrder::kRGB : PixelOrder::kBGR;
+    switch (Render(source, renderWidth, height, passes, true, CPassAccumulator::Alpha::kNone, order)) {
     case Outcome::kDone: break;
     case Outcome::kStopped: return kStopped;
     case Outcome::kFailed: return kFailed;

@@ -12,7 +12,8 @@ namespace {
 
 // Feeds the passes (each width x height BGRA, bottom row first) through an accumulator.
 CPicture Average(const std::vector<std::vector<uint8_t>>& passes, int width, int height,
-                 CPassAccumulator::Alpha alpha, const uint8_t background[3] = nullptr) {
+                 CPassAccumulator::Alpha alpha, const uint8_t background[3] = nullptr,
+                 PixelOrder order = PixelOrder::kBGR) {
     const uint8_t black[3] = {0, 0, 0};
     CPassAccumulator acc;
     acc.Begin(width, height, int(passes.size()));
@@ -21,7 +22,7 @@ CPicture Average(const std::vector<std::vector<uint8_t>>& passes, int width, int
         acc.PassDone();
     }
     CPicture out;
-    acc.Finish(alpha, background ? background : black, out);
+    acc.Finish(alpha, order, background ? background : black, out);
     return out;
 }
 
@@ -57,8 +58,9 @@ TEST(JitterOffsets, SpreadEvenlyAndAverageToZero) {
     EXPECT_EQ(JitterOffsets(1)[0], SbVec2f(0, 0));
 }
 
-// Any number of identical passes averages back to exactly the pass, in both layouts, over
-// the batch sizes and over the folding into sums (more than four passes).
+// Any number of identical passes averages back to exactly the pass, with and without
+// alpha, in either colour order, over the batch sizes and over the folding into sums
+// (more than four passes).
 TEST(PassAccumulator, IdenticalPassesAverageToThemselves) {
     const int width = 5, height = 3;
     std::vector<uint8_t> pass;
@@ -68,18 +70,26 @@ TEST(PassAccumulator, IdenticalPassesAverageToThemselves) {
         SCOPED_TRACE(n);
         const std::vector<std::vector<uint8_t>> passes(size_t(n), pass);
         const CPicture rgba = Average(passes, width, height, CPassAccumulator::Alpha::kCoverage);
-        const CPicture rgb = Average(passes, width, height, CPassAccumulator::Alpha::kNone);
+        const CPicture bgr = Average(passes, width, height, CPassAccumulator::Alpha::kNone);
+        const CPicture rgb = Average(passes, width, height, CPassAccumulator::Alpha::kNone, nullptr, PixelOrder::kRGB);
+        const CPicture rgbaRgb =
+            Average(passes, width, height, CPassAccumulator::Alpha::kCoverage, nullptr, PixelOrder::kRGB);
         ASSERT_EQ(rgba.bitsPerPixel, 32);
-        ASSERT_EQ(rgb.bitsPerPixel, 24);
-        EXPECT_EQ(rgb.order, PixelOrder::kBGR);
-        EXPECT_EQ(rgb.rows, RowOrder::kTopDown);
+        ASSERT_EQ(bgr.bitsPerPixel, 24);
+        EXPECT_EQ(bgr.order, PixelOrder::kBGR);
+        EXPECT_EQ(rgb.order, PixelOrder::kRGB);
+        EXPECT_EQ(bgr.rows, RowOrder::kTopDown);
         for (int y = 0; y < height; ++y) {
             const uint8_t* src = pass.data() + (height - 1 - y) * width * 4;  // GL rows run bottom-up
             for (int x = 0; x < width; ++x) {
-                for (int c = 0; c < 4; ++c)
+                for (int c = 0; c < 4; ++c) {
                     EXPECT_EQ(rgba.Row(y)[x * 4 + c], src[x * 4 + c]);
-                for (int c = 0; c < 3; ++c)
-                    EXPECT_EQ(rgb.Row(y)[x * 3 + c], src[x * 4 + c]);
+                    EXPECT_EQ(rgbaRgb.Row(y)[x * 4 + c], src[x * 4 + (c < 3 ? 2 - c : 3)]);
+                }
+                for (int c = 0; c < 3; ++c) {
+                    EXPECT_EQ(bgr.Row(y)[x * 3 + c], src[x * 4 + c]);
+                    EXPECT_EQ(rgb.Row(y)[x * 3 + c], src[x * 4 + 2 - c]);
+                }
             }
         }
     }
@@ -122,11 +132,13 @@ TEST(PassAccumulator, StraightAlphaTakesTheBackgroundOut) {
             for (int p = 0; p < n; ++p)
                 passes.push_back(p < k ? Filled(1, colour[0], colour[1], colour[2], 255)
                                        : Filled(1, background[0], background[1], background[2], 0));
-            const CPicture out = Average(passes, 1, 1, CPassAccumulator::Alpha::kStraight, background);
-            EXPECT_NEAR(out.pixels[3], 255.0 * k / n, 0.5);
             const uint8_t* expected = k == 0 ? background : colour;
-            for (int c = 0; c < 3; ++c)
-                EXPECT_EQ(out.pixels[size_t(c)], expected[c]);
+            for (PixelOrder order : {PixelOrder::kBGR, PixelOrder::kRGB}) {
+                const CPicture out = Average(passes, 1, 1, CPassAccumulator::Alpha::kStraight, background, order);
+                EXPECT_NEAR(out.pixels[3], 255.0 * k / n, 0.5);
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_EQ(out.pixels[size_t(order == PixelOrder::kRGB ? 2 - c : c)], expected[c]);
+            }
         }
     }
 }
