@@ -57,7 +57,10 @@ C3DOffscreenRenderer& C3DOffscreenRenderer::Shared() {
     return *shared;
 }
 
-void C3DOffscreenRenderer::ReleaseBuffers() { m_sums.Release(); }
+void C3DOffscreenRenderer::ReleaseBuffers() {
+    m_sums.Release();
+    m_overWhite.Release();
+}
 
 C3DOffscreenRenderer::Status C3DOffscreenRenderer::Fail(std::string why, CPicture& picture) {
     m_error = std::move(why);
@@ -125,25 +128,41 @@ C3DOffscreenRenderer::Status C3DOffscreenRenderer::Render(SoNode* root, const CR
     m_action->setSmoothing(request.smoothing ? TRUE : FALSE);
     m_action->setNumPasses(1);  // the passes are ours; the camera must not jitter by itself
 
+    const bool matte = request.alpha != Alpha::kNone;
     m_sums.Begin(width, height, passes);
+    if (matte)
+        m_overWhite.Begin(width, height, passes);
     const std::vector<SbVec2f> offsets = JitterOffsets(passes);
     for (int p = 0; p < passes; ++p) {
-        if (!RenderPass(root, request, offsets[size_t(p)], m_sums.NextPass()))
+        const SbVec2f& jitter = offsets[size_t(p)];
+        if (!RenderPass(root, request, matte ? SbColor(0, 0, 0) : request.background, jitter, m_sums.NextPass()) ||
+            (matte && !RenderPass(root, request, SbColor(1, 1, 1), jitter, m_overWhite.NextPass())))
             return Fail("the GL could not render or read back the picture", picture);
         m_sums.PassDone();
+        if (matte)
+            m_overWhite.PassDone();
         if (request.onPass && !request.onPass(p + 1))
             return Stopped(picture);
     }
-    const uint8_t background[3] = {ColourByte(request.background[2]), ColourByte(request.background[1]),
-                                   ColourByte(request.background[0])};
-    m_sums.Finish(request.alpha, request.order, background, picture);
+    if (!matte) {
+        m_sums.Finish(false, request.order, picture);
+        return Status::kDone;
+    }
+    CPicture overBlack, overWhite;
+    m_sums.Finish(false, request.order, overBlack);
+    m_overWhite.Finish(false, request.order, overWhite);
+    m_overWhite.Release();  // pictures with alpha are rare: their second buffers are not kept
+    const uint8_t background[3] = {ColourByte(request.background[0]), ColourByte(request.background[1]),
+                                   ColourByte(request.background[2])};
+    PassMath::Matte(overBlack, overWhite, request.alpha == Alpha::kStraight, background, picture);
     return Status::kDone;
 }
 
 // Renders every tile of one pass into `pixels` (BGRA, bottom row first). A tile is the full picture's viewport moved
 // so that the tile's corner lands on the surface's corner; the camera therefore sees the
 // whole picture's proportions in every tile.
-bool C3DOffscreenRenderer::RenderPass(SoNode* root, const CRequest& request, const SbVec2f& jitter, uint8_t* pixels) {
+bool C3DOffscreenRenderer::RenderPass(SoNode* root, const CRequest& request, const SbColor& clear,
+                                      const SbVec2f& jitter, uint8_t* pixels) {
     const int width = request.width;
     const int height = request.height;
     const int tileWidth = std::min(width, m_maxTileSide);
@@ -160,7 +179,7 @@ bool C3DOffscreenRenderer::RenderPass(SoNode* root, const CRequest& request, con
             glDisable(GL_SCISSOR_TEST);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glDepthMask(GL_TRUE);
-            glClearColor(request.background[0], request.background[1], request.background[2], 0.0f);
+            glClearColor(clear[0], clear[1], clear[2], 0.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             // The render action leaves the depth test to the viewer, as a render area does.
             glEnable(GL_DEPTH_TEST);

@@ -33,6 +33,12 @@ public:
     static constexpr int kMaxSide = 16384;
     static constexpr int64_t kMaxPixels = int64_t(64) << 20;
 
+    enum class Alpha {
+        kNone,      // 24 bits: the colours as rendered over the background
+        kCoverage,  // 32 bits: the same colours, alpha = how much of the pixel the scene covers
+        kStraight,  // 32 bits: alpha as above, colours without the background (PNG's kind)
+    };
+
     enum class Status {
         kDone,
         kStopped,  // the pass callback asked to stop; the picture is left empty
@@ -44,8 +50,9 @@ public:
         int height = 0;
         int passes = 1;  // 1 is a plain render; more passes are averaged
         SbColor background{0.0f, 0.0f, 0.0f};
-        // kNone gives 24 bits; the others 32 bits with alpha 0 where only background shows.
-        CPassAccumulator::Alpha alpha = CPassAccumulator::Alpha::kNone;
+        // With alpha every pass is rendered twice, over black and over white, and the
+        // coverage is what separates the two (PassMath::Matte).
+        Alpha alpha = Alpha::kNone;
         // Blue-green-red is the backdrop mode of C3DBitmap and what BMP, TGA and WMF store;
         // the writers that go through GraphicsMagick take red-green-blue as is.
         PixelOrder order = PixelOrder::kBGR;
@@ -76,7 +83,8 @@ public:
 private:
     bool MakeCurrent(int tileWidth, int tileHeight);
     void DestroyContext();
-    bool RenderPass(SoNode* root, const CRequest& request, const SbVec2f& jitter, uint8_t* pixels);
+    bool RenderPass(SoNode* root, const CRequest& request, const SbColor& clear, const SbVec2f& jitter,
+                    uint8_t* pixels);
     Status Fail(std::string why, CPicture& picture);
     Status Stopped(CPicture& picture);
 
@@ -87,5 +95,6 @@ private:
     uint32_t m_cacheContext = 0;
     std::unique_ptr<CJitterRenderAction> m_action;
     CPassAccumulator m_sums;
+    CPassAccumulator m_overWhite;  // the second render of each pass when alpha is asked for
     std::string m_error;
 };

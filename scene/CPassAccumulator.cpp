@@ -112,22 +112,6 @@ RowFunction PickRow(bool alpha, bool rgb, int inBatch, bool sums, bool shift) {
     return rgb ? PickByPasses<3, true>(inBatch, sums, shift) : PickByPasses<3, false>(inBatch, sums, shift);
 }
 
-void UnblendRow(uint8_t* dst, const CRowSources& src, int inBatch, int width, int passes, const uint8_t background[3],
-                bool rgb) {
-    for (int x = 0; x < width; ++x) {
-        uint32_t v[4];
-        for (int c = 0; c < 4; ++c) {
-            const int i = x * 4 + c;
-            v[c] = src.sums ? src.sums[i] : 0;
-            for (int b = 0; b < inBatch; ++b)
-                v[c] += src.pass[b][i];
-        }
-        for (int c = 0; c < 3; ++c)
-            dst[x * 4 + (rgb ? 2 - c : c)] = PassMath::Unblend(v[c], v[3], passes, background[c]);
-        dst[x * 4 + 3] = uint8_t((v[3] + uint32_t(passes) / 2) / uint32_t(passes));
-    }
-}
-
 void FoldRows(uint16_t* __restrict sums, const uint8_t* __restrict p0, const uint8_t* __restrict p1,
               const uint8_t* __restrict p2, const uint8_t* __restrict p3, size_t n, bool first) {
     if (first) {
@@ -141,14 +125,39 @@ void FoldRows(uint16_t* __restrict sums, const uint8_t* __restrict p0, const uin
 
 }  // namespace
 
-uint8_t PassMath::Unblend(uint32_t sum, uint32_t alphaSum, int passes, uint8_t background) {
-    if (alphaSum == 0)
-        return background;
-    // Each pass holds (a * colour + (255 - a) * background) / 255; summing over the passes
-    // and solving for the colour gives (255 sum - background (255 passes - alphaSum)) / alphaSum.
-    const int64_t numerator = int64_t(255) * sum - int64_t(background) * (int64_t(255) * passes - alphaSum);
-    const int64_t colour = (numerator + alphaSum / 2) / int64_t(alphaSum);
-    return uint8_t(std::clamp<int64_t>(colour, 0, 255));
+void PassMath::Matte(const CPicture& overBlack, const CPicture& overWhite, bool straight, const uint8_t background[3],
+                     CPicture& out) {
+    out.width = overBlack.width;
+    out.height = overBlack.height;
+    out.bitsPerPixel = 32;
+    out.bytesPerLine = out.width * 4;
+    out.order = overBlack.order;
+    out.rows = overBlack.rows;
+    out.pixels.resize(size_t(out.bytesPerLine) * size_t(out.height));
+    const bool rgb = out.order == PixelOrder::kRGB;
+    const uint8_t back[3] = {background[rgb ? 0 : 2], background[1], background[rgb ? 2 : 0]};  // in picture order
+    ForEachBlock(out.height, size_t(out.bytesPerLine) * size_t(out.height) * 2, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            const uint8_t* b = overBlack.Row(y);
+            const uint8_t* w = overWhite.Row(y);
+            uint8_t* o = out.Row(y);
+            for (int x = 0; x < out.width; ++x, b += 3, w += 3, o += 4) {
+                int shows = 0;  // three times the white showing through
+                for (int c = 0; c < 3; ++c)
+                    shows += std::max(0, int(w[c]) - int(b[c]));
+                const int alpha = 255 - std::min(255, (shows + 1) / 3);
+                for (int c = 0; c < 3; ++c) {
+                    int v;
+                    if (straight)
+                        v = alpha ? (b[c] * 255 + alpha / 2) / alpha : back[c];
+                    else
+                        v = b[c] + ((255 - alpha) * back[c] + 127) / 255;
+                    o[c] = uint8_t(std::min(255, v));
+                }
+                o[3] = uint8_t(alpha);
+            }
+        }
+    });
 }
 
 void CPassAccumulator::Begin(int width, int height, int passes) {
@@ -185,8 +194,8 @@ void CPassAccumulator::FoldBatch() {
     m_inBatch = 0;
 }
 
-void CPassAccumulator::Finish(Alpha alpha, PixelOrder order, const uint8_t background[3], CPicture& out) {
-    const int bits = alpha == Alpha::kNone ? 24 : 32;
+void CPassAccumulator::Finish(bool keepAlpha, PixelOrder order, CPicture& out) {
+    const int bits = keepAlpha ? 32 : 24;
     out.width = m_width;
     out.height = m_height;
     out.bitsPerPixel = bits;
@@ -204,7 +213,7 @@ void CPassAccumulator::Finish(Alpha alpha, PixelOrder order, const uint8_t backg
     const CShiftDivide byShift{uint32_t(passes) / 2, shift};
     const CScaleDivide byScale{1.0f / float(passes)};
     const bool rgb = order == PixelOrder::kRGB;
-    const RowFunction row = PickRow(alpha != Alpha::kNone, rgb, m_inBatch, sums, shift >= 0);
+    const RowFunction row = PickRow(keepAlpha, rgb, m_inBatch, sums, shift >= 0);
     const size_t rowValues = size_t(m_width) * 4;
     ForEachBlock(m_height, rowValues * size_t(m_height) * size_t(m_inBatch + (sums ? 3 : 1)), [&](int y0, int y1) {
         CRowSources src;
@@ -213,11 +222,7 @@ void CPassAccumulator::Finish(Alpha alpha, PixelOrder order, const uint8_t backg
             src.sums = sums ? m_sums.data() + offset : nullptr;
             for (int b = 0; b < m_inBatch; ++b)
                 src.pass[b] = m_batch[size_t(b)].data() + offset;
-            uint8_t* dst = out.Row(m_height - 1 - y);  // GL rows run bottom-up
-            if (alpha == Alpha::kStraight)
-                UnblendRow(dst, src, m_inBatch, m_width, passes, background, rgb);
-            else
-                row(dst, src, m_width, byShift, byScale);
+            row(out.Row(m_height - 1 - y), src, m_width, byShift, byScale);  // GL rows run bottom-up
         }
     });
 }

@@ -19,21 +19,15 @@ public:
     static constexpr int kMaxPasses = 255;  // 16-bit sums of 8-bit values
     static constexpr int kBatch = 4;
 
-    enum class Alpha {
-        kNone,      // 24 bits: the colours as rendered over the background
-        kCoverage,  // 32 bits: the same colours, alpha = how much of the pixel the scene covers
-        kStraight,  // 32 bits: alpha as above, colours with the background taken back out
-    };
-
     // Starts a render of `passes` (1 to kMaxPasses) passes of width x height.
     void Begin(int width, int height, int passes);
     // Where the next pass is to be read: width x height x 4 bytes.
     uint8_t* NextPass();
     // The pass last handed out by NextPass now holds its pixels.
     void PassDone();
-    // Writes the average of all passes (every pass must be done) in the given colour order.
-    // `background` is the clear colour as blue, green, red bytes; only kStraight uses it.
-    void Finish(Alpha alpha, PixelOrder order, const uint8_t background[3], CPicture& out);
+    // Writes the average of all passes (every pass must be done) in the given colour order,
+    // at 32 bits with the passes' alpha averaged too, or at 24 bits without it.
+    void Finish(bool keepAlpha, PixelOrder order, CPicture& out);
 
     // Drops the memory kept for the next render.
     void Release();
@@ -52,9 +46,15 @@ private:
 
 namespace PassMath {
 
-// The colour a pixel had before it was blended over the background: `sum` of a channel and
-// `alphaSum` of alpha over `passes` passes, `background` the clear colour's channel. Pixels
-// the scene never covers keep the background.
-uint8_t Unblend(uint32_t sum, uint32_t alphaSum, int passes, uint8_t background);
+// What covers a pixel, found from the same picture rendered over black and over white: the
+// white that still shows through is what the scene leaves uncovered, so alpha = 255 minus
+// the difference. This holds for anti-aliased edges and for transparent surfaces alike
+// (the GL's own alpha does not: it blends alpha like a colour). Both inputs are 24 bits in
+// the same order; `out` gets 32 bits in that order with
+//   straight: the colours with the black taken back out (alpha not multiplied in), the
+//             background colour where nothing covers the pixel;
+//   otherwise: the colours as they look over `background` (red, green, blue).
+void Matte(const CPicture& overBlack, const CPicture& overWhite, bool straight, const uint8_t background[3],
+           CPicture& out);
 
 }  // namespace PassMath

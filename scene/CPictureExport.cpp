@@ -146,7 +146,7 @@ int CPictureExport::Failed(std::string why) {
 }
 
 CPictureExport::Outcome CPictureExport::Render(const CExportSource& source, int width, int height, int passes,
-                                               bool smoothing, CPassAccumulator::Alpha alpha, PixelOrder order) {
+                                               bool smoothing, C3DOffscreenRenderer::Alpha alpha, PixelOrder order) {
     C3DOffscreenRenderer::CRequest request;
     request.width = width;
     request.height = height;
@@ -196,7 +196,7 @@ int CPictureExport::RenderToFile(const CExportSource& source, PictureFormat form
     const int passes = smoothing ? kExportPasses : 1;
     const bool alpha = transparent && format == PictureFormat::kPng;
     switch (Render(source, renderWidth, height, passes, smoothing,
-                   alpha ? CPassAccumulator::Alpha::kStraight : CPassAccumulator::Alpha::kNone, WriterOrder(format))) {
+                   alpha ? C3DOffscreenRenderer::Alpha::kStraight : C3DOffscreenRenderer::Alpha::kNone, WriterOrder(format))) {
     case Outcome::kDone: break;
     case Outcome::kStopped: return kStopped;
     case Outcome::kFailed: return kFailed;
@@ -256,7 +256,7 @@ int CPictureExport::RenderToBitmap(const CExportSource& source, C3DBitmap& bitma
     frame.FitBackdrop(renderWidth, height);
     passes = std::max(1, passes);
     const PixelOrder order = bitmap.WantedOrder() == C3DBitmap::kOrderRGB ? PixelOrder::kRGB : PixelOrder::kBGR;
-    switch (Render(source, renderWidth, height, passes, true, CPassAccumulator::Alpha::kNone, order)) {
+    switch (Render(source, renderWidth, height, passes, true, C3DOffscreenRenderer::Alpha::kNone, order)) {
     case Outcome::kDone: break;
     case Outcome::kStopped: return kStopped;
     case Outcome::kFailed: return kFailed;

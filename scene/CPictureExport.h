@@ -83,7 +83,7 @@ public:
 private:
     enum class Outcome { kDone, kStopped, kFailed };
     Outcome Render(const CExportSource& source, int width, int height, int passes, bool smoothing,
-                   CPassAccumulator::Alpha alpha, PixelOrder order);
+                   C3DOffscreenRenderer::Alpha alpha, PixelOrder order);
     int Save(PictureFormat format, const std::string& path, int bitsPerPixel, bool grey, bool transparent,
              const C3DColour& backdrop, int dpi);
     int Failed(std::string why);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -11,10 +12,8 @@
 namespace {
 
 // Feeds the passes (each width x height BGRA, bottom row first) through an accumulator.
-CPicture Average(const std::vector<std::vector<uint8_t>>& passes, int width, int height,
-                 CPassAccumulator::Alpha alpha, const uint8_t background[3] = nullptr,
+CPicture Average(const std::vector<std::vector<uint8_t>>& passes, int width, int height, bool keepAlpha,
                  PixelOrder order = PixelOrder::kBGR) {
-    const uint8_t black[3] = {0, 0, 0};
     CPassAccumulator acc;
     acc.Begin(width, height, int(passes.size()));
     for (const std::vector<uint8_t>& pass : passes) {
@@ -22,7 +21,7 @@ CPicture Average(const std::vector<std::vector<uint8_t>>& passes, int width, int
         acc.PassDone();
     }
     CPicture out;
-    acc.Finish(alpha, order, background ? background : black, out);
+    acc.Finish(keepAlpha, order, out);
     return out;
 }
 
@@ -69,11 +68,10 @@ TEST(PassAccumulator, IdenticalPassesAverageToThemselves) {
     for (int n : {1, 2, 3, 4, 5, 7, 8, 9, 12}) {
         SCOPED_TRACE(n);
         const std::vector<std::vector<uint8_t>> passes(size_t(n), pass);
-        const CPicture rgba = Average(passes, width, height, CPassAccumulator::Alpha::kCoverage);
-        const CPicture bgr = Average(passes, width, height, CPassAccumulator::Alpha::kNone);
-        const CPicture rgb = Average(passes, width, height, CPassAccumulator::Alpha::kNone, nullptr, PixelOrder::kRGB);
-        const CPicture rgbaRgb =
-            Average(passes, width, height, CPassAccumulator::Alpha::kCoverage, nullptr, PixelOrder::kRGB);
+        const CPicture rgba = Average(passes, width, height, true);
+        const CPicture bgr = Average(passes, width, height, false);
+        const CPicture rgb = Average(passes, width, height, false, PixelOrder::kRGB);
+        const CPicture rgbaRgb = Average(passes, width, height, true, PixelOrder::kRGB);
         ASSERT_EQ(rgba.bitsPerPixel, 32);
         ASSERT_EQ(bgr.bitsPerPixel, 24);
         EXPECT_EQ(bgr.order, PixelOrder::kBGR);
@@ -114,30 +112,46 @@ TEST(PassAccumulator, AveragesRoundToNearest) {
         std::vector<std::vector<uint8_t>> passes;
         for (uint8_t v : c.values)
             passes.push_back(Filled(1, v, v, v, v));
-        const CPicture out = Average(passes, 1, 1, CPassAccumulator::Alpha::kCoverage);
+        const CPicture out = Average(passes, 1, 1, true);
         for (int ch = 0; ch < 4; ++ch)
             EXPECT_EQ(out.pixels[size_t(ch)], c.average);
     }
 }
 
-// A pixel covered in k of n passes by an opaque colour over the background: taking the
-// background back out gives the colour itself, and the coverage as alpha.
-TEST(PassAccumulator, StraightAlphaTakesTheBackgroundOut) {
-    const uint8_t background[3] = {200, 100, 50};  // blue, green, red
-    const uint8_t colour[3] = {10, 240, 120};
-    for (int n : {2, 4, 5}) {
-        for (int k = 0; k <= n; ++k) {
-            SCOPED_TRACE(testing::Message() << k << " of " << n);
-            std::vector<std::vector<uint8_t>> passes;
-            for (int p = 0; p < n; ++p)
-                passes.push_back(p < k ? Filled(1, colour[0], colour[1], colour[2], 255)
-                                       : Filled(1, background[0], background[1], background[2], 0));
-            const uint8_t* expected = k == 0 ? background : colour;
-            for (PixelOrder order : {PixelOrder::kBGR, PixelOrder::kRGB}) {
-                const CPicture out = Average(passes, 1, 1, CPassAccumulator::Alpha::kStraight, background, order);
-                EXPECT_NEAR(out.pixels[3], 255.0 * k / n, 0.5);
-                for (int c = 0; c < 3; ++c)
-                    EXPECT_EQ(out.pixels[size_t(order == PixelOrder::kRGB ? 2 - c : c)], expected[c]);
+// A colour covering a fraction of a pixel (an edge, or a transparent surface), rendered over
+// black and over white: the matte gives back the fraction as alpha and the colour itself,
+// or the colour as it looks over the background.
+TEST(PassMatte, SeparatesCoverageFromColour) {
+    const uint8_t colour[3] = {240, 120, 10};      // red, green, blue
+    const uint8_t background[3] = {50, 100, 200};  // red, green, blue
+    for (PixelOrder order : {PixelOrder::kBGR, PixelOrder::kRGB}) {
+        for (int alpha : {0, 1, 64, 128, 191, 254, 255}) {
+            SCOPED_TRACE(testing::Message() << "alpha " << alpha << (order == PixelOrder::kRGB ? " rgb" : " bgr"));
+            CPicture overBlack, overWhite;
+            overBlack.Allocate(1, 1, 24);
+            overWhite.Allocate(1, 1, 24);
+            overBlack.order = overWhite.order = order;
+            for (int c = 0; c < 3; ++c) {
+                const int at = order == PixelOrder::kRGB ? c : 2 - c;
+                overBlack.pixels[size_t(at)] = uint8_t(std::lround(colour[c] * alpha / 255.0));
+                overWhite.pixels[size_t(at)] = uint8_t(std::lround((colour[c] * alpha + 255.0 * (255 - alpha)) / 255.0));
+            }
+            CPicture straight, over;
+            PassMath::Matte(overBlack, overWhite, true, background, straight);
+            PassMath::Matte(overBlack, overWhite, false, background, over);
+            ASSERT_EQ(straight.bitsPerPixel, 32);
+            EXPECT_EQ(straight.order, order);
+            EXPECT_NEAR(straight.pixels[3], alpha, 1);
+            EXPECT_NEAR(over.pixels[3], alpha, 1);
+            for (int c = 0; c < 3; ++c) {
+                const int at = order == PixelOrder::kRGB ? c : 2 - c;
+                const double seen = (colour[c] * alpha + background[c] * (255.0 - alpha)) / 255.0;
+                EXPECT_NEAR(over.pixels[size_t(at)], seen, 1.5);
+                if (alpha == 0) {
+                    EXPECT_EQ(straight.pixels[size_t(at)], background[c]);
+                } else if (alpha >= 64) {  // below that, 8-bit inputs no longer pin the colour down
+                    EXPECT_NEAR(straight.pixels[size_t(at)], colour[c], 4);
+                }
             }
         }
     }
@@ -152,7 +166,7 @@ TEST(PassAccumulator, LargePicturesSplitAcrossThreadsStayExact) {
     for (int p = 0; p < passCount; ++p)
         for (int y = 0; y < height; ++y)
             std::memset(passes[size_t(p)].data() + size_t(y) * width * 4, value(y, p), size_t(width) * 4);
-    const CPicture out = Average(passes, width, height, CPassAccumulator::Alpha::kNone);
+    const CPicture out = Average(passes, width, height, false);
     for (int y = 0; y < height; ++y) {
         int sum = 0;
         for (int p = 0; p < passCount; ++p)

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Alpha = CPassAccumulator::Alpha;
+using Alpha = C3DOffscreenRenderer::Alpha;
 using Status = C3DOffscreenRenderer::Status;
 
 class OffscreenRendererTest : public testing::Test {
@@ -175,8 +175,12 @@ TEST_F(OffscreenRendererTest, AlphaIsCoverage) {
         const CPicture p = Render(80, 60, 4, alpha);
         ASSERT_EQ(p.bitsPerPixel, 32);
         auto at = [&p](int x, int y) { return p.RowFromTop(y) + x * 4; };
-        for (const uint8_t* corner : {at(0, 0), at(79, 0), at(0, 59), at(79, 59)})
+        for (const uint8_t* corner : {at(0, 0), at(79, 0), at(0, 59), at(79, 59)}) {
             EXPECT_EQ(corner[3], 0);
+            if (alpha == Alpha::kCoverage) {
+                EXPECT_EQ(corner[0], 255);  // the blue background
+            }
+        }
         EXPECT_EQ(at(40, 30)[3], 255);
         int partial = 0;
         for (int y = 0; y < 60; ++y)
@@ -186,13 +190,39 @@ TEST_F(OffscreenRendererTest, AlphaIsCoverage) {
                     continue;
                 ++partial;
                 if (alpha == Alpha::kStraight && px[3] >= 64) {
-                    // The blue background is taken out again: the square's own red is left.
+                    // No background in the colour of an edge: the square's own red is left.
                     EXPECT_LE(px[0], 8);
                     EXPECT_GE(px[2], 247);
                 }
             }
         EXPECT_GT(partial, 40);
     }
+}
+
+// A half-transparent surface covers half of what lies behind it: alpha 128 over nothing,
+// and still fully opaque over an opaque surface.
+TEST_F(OffscreenRendererTest, TransparentSurfacesCoverByTheirOpacity) {
+    m_scene->Material()->transparency = 0.5f;
+    auto* behind = new SoSeparator;
+    auto* material = new SoMaterial;
+    material->diffuseColor.setValue(0, 1, 0);
+    behind->addChild(material);
+    auto* place = new SoTransform;
+    place->translation.setValue(2, 0, -1);
+    behind->addChild(place);
+    auto* cube = new SoCube;
+    cube->width = 2;
+    cube->height = 6;
+    cube->depth = 0.1f;
+    behind->addChild(cube);
+    m_scene->Root()->insertChild(behind, 2);  // drawn before the transparent square
+    const CPicture p = Render(100, 100, 1, Alpha::kStraight);
+    auto at = [&p](int x, int y) { return p.RowFromTop(y) + x * 4; };
+    EXPECT_NEAR(at(40, 50)[3], 128, 2);  // the square over nothing
+    EXPECT_GE(at(40, 50)[2], 250);       // and its own red
+    EXPECT_EQ(at(65, 50)[3], 255);       // the square over the green block
+    EXPECT_EQ(at(65, 20)[3], 255);       // the green block alone (taller than the square)
+    EXPECT_EQ(at(5, 50)[3], 0);
 }
 
 // One renderer serves pictures of any size in any order; its context only grows.
