@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <utility>
 
 #include "scene/CJitterRenderAction.h"
@@ -113,25 +114,34 @@ C3DOffscreenRenderer::Status C3DOffscreenRenderer::Render(SoNode* root, const CR
         return Fail("nothing to render", picture);
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide || int64_t(width) * height > kMaxPixels)
         return Fail("picture size out of range", picture);
-    const int passes = std::clamp(request.passes, 1, CPassAccumulator::kMaxPasses);
 
     if (!MakeCurrent(std::min(width, m_maxTileSide), std::min(height, m_maxTileSide)))
         return Fail("no offscreen GL context", picture);
     CCurrentContext current(m_context);
     if (!current.IsCurrent())
         return Fail("the offscreen GL context cannot be made current", picture);
-    if (!m_action) {
+    if (!m_action)
         m_action = std::make_unique<CJitterRenderAction>(SbViewportRegion(short(width), short(height)));
-    }
     m_action->setCacheContext(m_cacheContext);
     m_action->setTransparencyType(request.transparency);
     m_action->setSmoothing(request.smoothing ? TRUE : FALSE);
     m_action->setNumPasses(1);  // the passes are ours; the camera must not jitter by itself
+    try {
+        return RenderPasses(root, request, picture);
+    } catch (const std::bad_alloc&) {
+        ReleaseBuffers();
+        return Fail("not enough memory for a picture of that size", picture);
+    }
+}
 
+// With alpha, each pass is rendered over black into m_sums and over white into m_overWhite.
+C3DOffscreenRenderer::Status C3DOffscreenRenderer::RenderPasses(SoNode* root, const CRequest& request,
+                                                                CPicture& picture) {
+    const int passes = std::clamp(request.passes, 1, CPassAccumulator::kMaxPasses);
     const bool matte = request.alpha != Alpha::kNone;
-    m_sums.Begin(width, height, passes);
+    m_sums.Begin(request.width, request.height, passes);
     if (matte)
-        m_overWhite.Begin(width, height, passes);
+        m_overWhite.Begin(request.width, request.height, passes);
     const std::vector<SbVec2f> offsets = JitterOffsets(passes);
     for (int p = 0; p < passes; ++p) {
         const SbVec2f& jitter = offsets[size_t(p)];

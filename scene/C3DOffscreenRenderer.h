@@ -31,7 +31,8 @@ public:
     static constexpr int kMaxTileSide = 4096;
     // Largest picture side; the viewport arithmetic of the scene graph is 16-bit.
     static constexpr int kMaxSide = 16384;
-    static constexpr int64_t kMaxPixels = int64_t(64) << 20;
+    // A pass takes 4 bytes a pixel and four are kept: 6000 x 6000 needs over half a gigabyte.
+    static constexpr int64_t kMaxPixels = int64_t(6000) * 6000;
 
     enum class Alpha {
         kNone,      // 24 bits: the colours as rendered over the background
@@ -82,6 +83,7 @@ public:
 
 private:
     bool MakeCurrent(int tileWidth, int tileHeight);
+    Status RenderPasses(SoNode* root, const CRequest& request, CPicture& picture);
     void DestroyContext();
     bool RenderPass(SoNode* root, const CRequest& request, const SbColor& clear, const SbVec2f& jitter,
                     uint8_t* pixels);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -12,33 +13,38 @@
 
 namespace {
 
-// Puts the backdrop's pixel zoom back for the window on every way out of a render, and
-// (for RenderToFile) clears the one-shot export options.
-class CRenderFrame {
+// Fits the backdrop picture to the frame being rendered and gives it back its zoom for the
+// window on every way out.
+class CBackdropFit {
 public:
-    explicit CRenderFrame(const CExportSource& source, std::function<void()> atEnd = nullptr)
-        : m_source(source), m_atEnd(std::move(atEnd)) {}
-    ~CRenderFrame() {
-        if (m_zoomed && m_source.restorePixelZoom)
-            m_source.restorePixelZoom();
-        if (m_atEnd)
-            m_atEnd();
-    }
-    CRenderFrame(const CRenderFrame&) = delete;
-    CRenderFrame& operator=(const CRenderFrame&) = delete;
-
-    // The backdrop picture fills a frame of the rendered size, not the window's.
-    void FitBackdrop(int width, int height) {
+    CBackdropFit(const CExportSource& source, int width, int height) : m_source(source) {
         if (!m_source.backdropPresent || !m_source.setPixelZoom)
             return;
         m_source.setPixelZoom(width, height);
-        m_zoomed = true;
+        m_fitted = true;
     }
+    ~CBackdropFit() {
+        if (m_fitted && m_source.restorePixelZoom)
+            m_source.restorePixelZoom();
+    }
+    CBackdropFit(const CBackdropFit&) = delete;
+    CBackdropFit& operator=(const CBackdropFit&) = delete;
 
 private:
     const CExportSource& m_source;
-    std::function<void()> m_atEnd;
-    bool m_zoomed = false;
+    bool m_fitted = false;
+};
+
+// Runs a function when the scope ends, however it ends.
+class CAtExit {
+public:
+    explicit CAtExit(std::function<void()> fn) : m_fn(std::move(fn)) {}
+    ~CAtExit() { m_fn(); }
+    CAtExit(const CAtExit&) = delete;
+    CAtExit& operator=(const CAtExit&) = delete;
+
+private:
+    std::function<void()> m_fn;
 };
 
 // Final quality for the duration of a scene's own export or picture.
@@ -145,16 +151,21 @@ int CPictureExport::Failed(std::string why) {
     return kFailed;
 }
 
-CPictureExport::Outcome CPictureExport::Render(const CExportSource& source, int width, int height, int passes,
-                                               bool smoothing, C3DOffscreenRenderer::Alpha alpha, PixelOrder order) {
+// The steps every finished picture takes: the scene's own frame at the height asked, the
+// backdrop fitted to it, the passes, the white fix-up, and the stretch to the size asked.
+int CPictureExport::RenderStretched(const CExportSource& source, const CShot& shot) {
+    const int renderWidth = ExportRules::RenderWidth(shot.width, shot.height, shot.keepAspect, source.aspectRatio);
+    if (shot.width < 1 || shot.height < 1 || renderWidth < 1)
+        return Failed("picture size out of range");
+
     C3DOffscreenRenderer::CRequest request;
-    request.width = width;
-    request.height = height;
-    request.passes = passes;
+    request.width = renderWidth;
+    request.height = shot.height;
+    request.passes = shot.passes;
     request.background = ClearColour(ExportRules::BackdropRgb(source.backdropColour));
-    request.alpha = alpha;
-    request.order = order;
-    request.smoothing = smoothing;
+    request.alpha = shot.alpha;
+    request.order = shot.order;
+    request.smoothing = shot.smoothing;
     request.transparency = SoGLRenderAction::BLEND;
     if (source.progress) {
         const int renderPasses = source.renderPasses;
@@ -162,13 +173,22 @@ CPictureExport::Outcome CPictureExport::Render(const CExportSource& source, int 
             return source.progress(ExportRules::ProgressPercent(done, renderPasses));
         };
     }
-    switch (m_renderer.Render(source.root, request, m_picture)) {
-    case C3DOffscreenRenderer::Status::kDone: return Outcome::kDone;
-    case C3DOffscreenRenderer::Status::kStopped: return Outcome::kStopped;
-    case C3DOffscreenRenderer::Status::kFailed: break;
+    C3DOffscreenRenderer::Status status;
+    {
+        CBackdropFit fit(source, renderWidth, shot.height);
+        status = m_renderer.Render(source.root, request, m_picture);
     }
-    m_error = m_renderer.LastError();
-    return Outcome::kFailed;
+    if (status == C3DOffscreenRenderer::Status::kStopped)
+        return kStopped;
+    if (status != C3DOffscreenRenderer::Status::kDone)
+        return Failed(m_renderer.LastError());
+
+    if (shot.passes > 1 && ExportRules::IsWhite(source.backdropColour))
+        ExportRules::WhitenNearWhite(m_picture);
+    if (shot.keepAspect && renderWidth != shot.width &&
+        !PictureOps::Resize(m_picture, shot.width, shot.height, &m_error))
+        return kFailed;
+    return kSaved;
 }
 
 int CPictureExport::RenderToFile(const CExportSource& source, int formatCode, int width, int height,
@@ -183,28 +203,28 @@ int CPictureExport::RenderToFile(const CExportSource& source, int formatCode, in
 
 int CPictureExport::RenderToFile(const CExportSource& source, PictureFormat format, int width, int height,
                                  const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale, int dpi) {
-    const bool transparent = m_transparent;
-    CRenderFrame frame(source, [this] { SetExportTransparency(false, false); });
-    const int renderWidth = ExportRules::RenderWidth(width, height, keepAspect, source.aspectRatio);
-    if (width < 1 || height < 1 || renderWidth < 1)
-        return Failed("picture size out of range");
-    frame.FitBackdrop(renderWidth, height);
+    try {
+        return ExportSteps(source, format, width, height, path, bitsPerPixel, keepAspect, greyscale, dpi);
+    } catch (const std::bad_alloc&) {
+        ReleaseMemory();
+        return Failed("not enough memory for a picture of that size");
+    }
+}
 
+int CPictureExport::ExportSteps(const CExportSource& source, PictureFormat format, int width, int height,
+                                const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale, int dpi) {
+    const bool transparent = m_transparent;
+    CAtExit oneShot([this] { SetExportTransparency(false, false); });
     // A transparent background without smoothing is one plain pass, so every background
     // pixel keeps exactly the backdrop colour and the transparent colour cuts it out whole.
     const bool smoothing = !transparent || m_antiAliasToBackground;
-    const int passes = smoothing ? kExportPasses : 1;
-    const bool alpha = transparent && format == PictureFormat::kPng;
-    switch (Render(source, renderWidth, height, passes, smoothing,
-                   alpha ? C3DOffscreenRenderer::Alpha::kStraight : C3DOffscreenRenderer::Alpha::kNone, WriterOrder(format))) {
-    case Outcome::kDone: break;
-    case Outcome::kStopped: return kStopped;
-    case Outcome::kFailed: return kFailed;
-    }
-    if (passes > 1 && ExportRules::IsWhite(source.backdropColour))
-        ExportRules::WhitenNearWhite(m_picture);
-    if (keepAspect && renderWidth != width && !PictureOps::Resize(m_picture, width, height, &m_error))
-        return kFailed;
+    CShot shot{width, height, keepAspect, smoothing ? kExportPasses : 1, smoothing};
+    shot.alpha = transparent && format == PictureFormat::kPng ? C3DOffscreenRenderer::Alpha::kStraight
+                                                              : C3DOffscreenRenderer::Alpha::kNone;
+    shot.order = WriterOrder(format);
+    const int rendered = RenderStretched(source, shot);
+    if (rendered != kSaved)
+        return rendered;
     bool grey = false;
     if (greyscale) {
         if (!PictureOps::ConvertToGrey(m_picture, &m_error))
@@ -249,22 +269,21 @@ int CPictureExport::Save(PictureFormat format, const std::string& path, int bits
 
 int CPictureExport::RenderToBitmap(const CExportSource& source, C3DBitmap& bitmap, int width, int height,
                                    bool keepAspect, int passes) {
-    CRenderFrame frame(source);
-    const int renderWidth = ExportRules::RenderWidth(width, height, keepAspect, source.aspectRatio);
-    if (width < 1 || height < 1 || renderWidth < 1)
-        return Failed("picture size out of range");
-    frame.FitBackdrop(renderWidth, height);
-    passes = std::max(1, passes);
-    const PixelOrder order = bitmap.WantedOrder() == C3DBitmap::kOrderRGB ? PixelOrder::kRGB : PixelOrder::kBGR;
-    switch (Render(source, renderWidth, height, passes, true, C3DOffscreenRenderer::Alpha::kNone, order)) {
-    case Outcome::kDone: break;
-    case Outcome::kStopped: return kStopped;
-    case Outcome::kFailed: return kFailed;
+    try {
+        return BitmapSteps(source, bitmap, width, height, keepAspect, passes);
+    } catch (const std::bad_alloc&) {
+        ReleaseMemory();
+        return Failed("not enough memory for a picture of that size");
     }
-    if (passes > 1 && ExportRules::IsWhite(source.backdropColour))
-        ExportRules::WhitenNearWhite(m_picture);
-    if (keepAspect && renderWidth != width && !PictureOps::Resize(m_picture, width, height, &m_error))
-        return kFailed;
+}
+
+int CPictureExport::BitmapSteps(const CExportSource& source, C3DBitmap& bitmap, int width, int height,
+                                bool keepAspect, int passes) {
+    CShot shot{width, height, keepAspect, std::max(1, passes), true};
+    shot.order = bitmap.WantedOrder() == C3DBitmap::kOrderRGB ? PixelOrder::kRGB : PixelOrder::kBGR;
+    const int rendered = RenderStretched(source, shot);
+    if (rendered != kSaved)
+        return rendered;
     if (!bitmap.CopyFrom(m_picture))
         return Failed("the picture could not be stored");
     return kSaved;

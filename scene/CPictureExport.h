@@ -81,9 +81,20 @@ public:
     void ReleaseMemory();
 
 private:
-    enum class Outcome { kDone, kStopped, kFailed };
-    Outcome Render(const CExportSource& source, int width, int height, int passes, bool smoothing,
-                   C3DOffscreenRenderer::Alpha alpha, PixelOrder order);
+    // One picture to render: its final size, how it is framed, and how it is rendered.
+    struct CShot {
+        int width, height;
+        bool keepAspect;
+        int passes;
+        bool smoothing;
+        C3DOffscreenRenderer::Alpha alpha = C3DOffscreenRenderer::Alpha::kNone;
+        PixelOrder order = PixelOrder::kBGR;
+    };
+    int ExportSteps(const CExportSource& source, PictureFormat format, int width, int height, const std::string& path,
+                    int bitsPerPixel, bool keepAspect, bool greyscale, int dpi);
+    int BitmapSteps(const CExportSource& source, C3DBitmap& bitmap, int width, int height, bool keepAspect,
+                    int passes);
+    int RenderStretched(const CExportSource& source, const CShot& shot);
     int Save(PictureFormat format, const std::string& path, int bitsPerPixel, bool grey, bool transparent,
              const C3DColour& backdrop, int dpi);
     int Failed(std::string why);
