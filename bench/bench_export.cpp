@@ -1,7 +1,8 @@
 // Picture export against the plain alternative, measured side by side in one run.
 //
-// Each iteration times both on the same graph (a few lit solids seen by a perspective
-// camera) at 3000 x 3000: our export with four anti-aliased passes, and the sum of four
+// Each iteration times both on the same graph (an Orvia scene: a text and a few solids
+// under the camera and the four lights) at 3000 x 3000: the scene's export with four
+// anti-aliased passes (final quality on and off around it), and the sum of four
 // plain single-pass SoOffscreenRenderer renders (each read back with getBuffer) plus one
 // save of the same pixels in the same format. The counters report both times and their
 // ratio; "Render" leaves the save out on both sides.
@@ -10,27 +11,24 @@
 
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/SoOffscreenRenderer.h>
-#include <Inventor/nodes/SoComplexity.h>
-#include <Inventor/nodes/SoCone.h>
-#include <Inventor/nodes/SoCube.h>
-#include <Inventor/nodes/SoCylinder.h>
-#include <Inventor/nodes/SoDirectionalLight.h>
-#include <Inventor/nodes/SoMaterial.h>
-#include <Inventor/nodes/SoPerspectiveCamera.h>
-#include <Inventor/nodes/SoSeparator.h>
-#include <Inventor/nodes/SoSphere.h>
-#include <Inventor/nodes/SoTransform.h>
+#include <Inventor/nodes/SoSelection.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "scene/C3DCube.h"
 #include "scene/C3DOffscreenRenderer.h"
-#include "scene/CNodeRef.h"
+#include "scene/C3DScene.h"
+#include "scene/C3DSceneRenderer.h"
+#include "scene/C3DSphere.h"
+#include "scene/C3DText.h"
+#include "scene/C3DTorus.h"
 #include "scene/CPictureExport.h"
 #include "scene/PictureOps.h"
 #include "scene/PictureWriter.h"
+#include "scene/SceneExportSource.h"
 #include "scene/SceneLibrary.h"
 
 namespace {
@@ -44,53 +42,23 @@ double Milliseconds(Clock::time_point since) {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
 
-SoSeparator* Solid(SoNode* shape, const SbVec3f& at, const SbColor& colour, float turn) {
-    auto* separator = new SoSeparator;
-    auto* transform = new SoTransform;
-    transform->translation = at;
-    transform->rotation.setValue(SbVec3f(1, 1, 0.3f), turn);
-    separator->addChild(transform);
-    auto* material = new SoMaterial;
-    material->diffuseColor = colour;
-    material->specularColor.setValue(0.4f, 0.4f, 0.4f);
-    material->shininess = 0.3f;
-    separator->addChild(material);
-    separator->addChild(shape);
-    return separator;
-}
-
-// The shape of an Orvia scene: camera, floodlight, three coloured lights, the objects.
-SoSeparator* BuildScene() {
-    auto* root = new SoSeparator;
-    auto* camera = new SoPerspectiveCamera;
-    camera->position.setValue(0, 0, 25);
-    root->addChild(camera);
-    auto* flood = new SoDirectionalLight;
-    flood->direction.setValue(0, 0, -1);
-    flood->intensity = 0.6f;
-    root->addChild(flood);
-    const SbColor colours[3] = {SbColor(1, 0, 0), SbColor(0, 1, 0), SbColor(0, 0, 1)};
-    for (int i = 0; i < 3; ++i) {
-        auto* light = new SoDirectionalLight;
-        light->direction.setValue(30.0f * (1 - i), -60, -45);
-        light->color = colours[i];
-        root->addChild(light);
-    }
-    auto* complexity = new SoComplexity;
-    complexity->value = 1.0f;
-    root->addChild(complexity);
-    root->addChild(Solid(new SoCube, SbVec3f(-5, 3, 0), SbColor(0.8f, 0.8f, 0.8f), 0.6f));
-    root->addChild(Solid(new SoSphere, SbVec3f(0, 3, 0), SbColor(0.9f, 0.7f, 0.2f), 0));
-    root->addChild(Solid(new SoCone, SbVec3f(5, 3, 0), SbColor(0.3f, 0.7f, 0.9f), 0.4f));
-    root->addChild(Solid(new SoCylinder, SbVec3f(-3, -3, 0), SbColor(0.7f, 0.3f, 0.6f), 0.9f));
-    root->addChild(Solid(new SoCube, SbVec3f(3, -3, 0), SbColor(0.5f, 0.8f, 0.4f), 1.2f));
-    return root;
-}
-
+// An Orvia scene as the document makes it: camera, floodlight, the three coloured
+// spotlights, a bevel-less text and a few solids, under the renderer's selection root.
 struct CBenchScene {
-    CNodeRef<SoSeparator> root{BuildScene()};
+    C3DScene scene{[](int) { return 0; }};
+    C3DSceneRenderer renderer;
     std::string folder;
+
     CBenchScene() {
+        renderer.BuildGraph(scene);
+        scene.SetViewportSize(kSide, kSide);
+        scene.SetBackgroundColour(C3DColour(0.1f, 0.1f, 0.2f));
+        C3DSceneObject* text = scene.AddObject(C3DText::CreateForInsert("Orvia", "Arial"));
+        scene.NormaliseSize(*text);
+        text->SetTranslation(C3DVec(0, 3, 0));
+        Place(scene.AddObject(std::make_unique<C3DCube>()), C3DVec(-6, -4, 0));
+        Place(scene.AddObject(std::make_unique<C3DSphere>()), C3DVec(0, -4, 0));
+        Place(scene.AddObject(std::make_unique<C3DTorus>()), C3DVec(6, -4, 0));
         std::string pattern = (std::filesystem::temp_directory_path() / "orvia-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()))
             folder = pattern;
@@ -99,11 +67,17 @@ struct CBenchScene {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
+    SoNode* Root() { return renderer.GetRoot(); }
+
+    static void Place(C3DSceneObject* object, const C3DVec& at) {
+        object->SetTranslation(at);
+        object->SetRotation(C3DRotation(C3DVec(1, 1, 0.3f), 0.6f));
+    }
 };
 
 CBenchScene& Scene() {
-    static CBenchScene scene;
-    return scene;
+    static CBenchScene* scene = new CBenchScene;  // lives until the process ends
+    return *scene;
 }
 
 // Four plain renders of the graph, each read back as SoOffscreenRenderer delivers it.
@@ -125,9 +99,7 @@ void Report(benchmark::State& state, double ours, double baseline) {
 
 void BM_Export(benchmark::State& state, PictureFormat format, int bits) {
     CBenchScene& scene = Scene();
-    CExportSource source;
-    source.root = scene.root.Get();
-    source.backdropColour = C3DColour(0.1f, 0.1f, 0.2f);
+    const CExportSource source = MakeExportSource(scene.scene, scene.renderer);
     CPictureExport exporter;
     SoOffscreenRenderer plain{SbViewportRegion(short(kSide), short(kSide))};
     plain.setBackgroundColor(SbColor(0.1f, 0.1f, 0.2f));
@@ -135,17 +107,17 @@ void BM_Export(benchmark::State& state, PictureFormat format, int bits) {
     const std::string theirs = scene.folder + "/plain." + PictureFormats::Extension(format);
     // Warm both up: contexts, buffers and caches exist before the clock starts.
     exporter.RenderToFile(source, format, kSide, kSide, ours, bits, false, false);
-    PlainRenders(plain, source.root);
+    PlainRenders(plain, scene.Root());
 
     double oursMs = 0, baselineMs = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
-        if (exporter.RenderToFile(source, format, kSide, kSide, ours, bits, false, false) != CPictureExport::kSaved)
+        if (ExportPicture(source, exporter, format, kSide, kSide, ours, bits, false, false) != CPictureExport::kSaved)
             state.SkipWithError("export failed");
         oursMs += Milliseconds(start);
 
         start = Clock::now();
-        const unsigned char* pixels = PlainRenders(plain, source.root);
+        const unsigned char* pixels = PlainRenders(plain, scene.Root());
         baselineMs += Milliseconds(start);
         // Handing the buffer to the picture layer is left out of the baseline's time.
         const CPicture picture = PictureOps::MakePicture(pixels, kSide, kSide, 24, PixelOrder::kRGB, RowOrder::kBottomUp);
@@ -167,17 +139,17 @@ void BM_Render(benchmark::State& state) {
     request.background = SbColor(0.1f, 0.1f, 0.2f);
     SoOffscreenRenderer plain{SbViewportRegion(short(kSide), short(kSide))};
     CPicture picture;
-    renderer.Render(scene.root.Get(), request, picture);
-    PlainRenders(plain, scene.root.Get());
+    renderer.Render(scene.Root(), request, picture);
+    PlainRenders(plain, scene.Root());
 
     double oursMs = 0, baselineMs = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
-        if (renderer.Render(scene.root.Get(), request, picture) != C3DOffscreenRenderer::Status::kDone)
+        if (renderer.Render(scene.Root(), request, picture) != C3DOffscreenRenderer::Status::kDone)
             state.SkipWithError("render failed");
         oursMs += Milliseconds(start);
         start = Clock::now();
-        benchmark::DoNotOptimize(PlainRenders(plain, scene.root.Get()));
+        benchmark::DoNotOptimize(PlainRenders(plain, scene.Root()));
         baselineMs += Milliseconds(start);
     }
     Report(state, oursMs, baselineMs);

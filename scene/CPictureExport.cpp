@@ -121,12 +121,6 @@ void WhitenNearWhite(CPicture& picture) {
     }
 }
 
-int ProgressPercent(int passesDone, int renderPasses) {
-    if (renderPasses <= 0)
-        return 100;
-    return int(std::lround(passesDone / (renderPasses * 0.01)));
-}
-
 CRgb BackdropRgb(const C3DColour& colour) {
     auto byte = [](float c) { return uint8_t(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
     return CRgb{byte(colour.r), byte(colour.g), byte(colour.b)};
@@ -167,12 +161,7 @@ int CPictureExport::RenderStretched(const CExportSource& source, const CShot& sh
     request.order = shot.order;
     request.smoothing = shot.smoothing;
     request.transparency = SoGLRenderAction::BLEND;
-    if (source.progress) {
-        const int renderPasses = source.renderPasses;
-        request.onPass = [&source, renderPasses](int done) {
-            return source.progress(ExportRules::ProgressPercent(done, renderPasses));
-        };
-    }
+    request.onPass = source.passDone;
     C3DOffscreenRenderer::Status status;
     {
         CBackdropFit fit(source, renderWidth, shot.height);
@@ -293,6 +282,12 @@ int ExportPicture(const CExportSource& source, CPictureExport& exporter, int for
                   const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale, int dpi) {
     CFinalQuality final(source);
     return exporter.RenderToFile(source, formatCode, width, height, path, bitsPerPixel, keepAspect, greyscale, dpi);
+}
+
+int ExportPicture(const CExportSource& source, CPictureExport& exporter, PictureFormat format, int width, int height,
+                  const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale, int dpi) {
+    CFinalQuality final(source);
+    return exporter.RenderToFile(source, format, width, height, path, bitsPerPixel, keepAspect, greyscale, dpi);
 }
 
 int RenderPicture(const CExportSource& source, CPictureExport& exporter, C3DBitmap& bitmap, int width, int height,

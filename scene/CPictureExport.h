@@ -32,13 +32,13 @@ struct CExportSource {
     C3DColour backdropColour;    // the background colour
     bool backdropPresent = false;
     float aspectRatio = 1.0f;    // the scene's width / height
-    int renderPasses = 4;        // the number of passes that make 100 % progress
     // Fits the backdrop picture to a frame of that size (the renderer's pixel zoom).
     std::function<void(int width, int height)> setPixelZoom;
     // Gives the backdrop picture back its zoom for the render area's own window.
     std::function<void()> restorePixelZoom;
-    // Called after every pass with the progress percent; false stops the render.
-    std::function<bool(int percent)> progress;
+    // Called after every pass with the number of passes done (the scene turns that into
+    // its progress percent); false stops the render.
+    std::function<bool(int passesDone)> passDone;
     // Around the whole render in ExportPicture / RenderPicture: final quality on and off.
     std::function<void()> prepareFinal;
     std::function<void()> endFinal;
@@ -111,6 +111,9 @@ private:
 int ExportPicture(const CExportSource& source, CPictureExport& exporter, int formatCode, int width, int height,
                   const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale,
                   int dpi = CPictureExport::kDefaultDpi);
+int ExportPicture(const CExportSource& source, CPictureExport& exporter, PictureFormat format, int width, int height,
+                  const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale,
+                  int dpi = CPictureExport::kDefaultDpi);
 int RenderPicture(const CExportSource& source, CPictureExport& exporter, C3DBitmap& bitmap, int width, int height,
                   bool keepAspect, int passes);
 
@@ -124,8 +127,6 @@ bool IsWhite(const C3DColour& colour);
 // Every pixel (254, 254, 254) becomes (255, 255, 255): averaging passes over a white
 // background must not leave it a shade off white. Alpha is left alone.
 void WhitenNearWhite(CPicture& picture);
-// round(passesDone / (renderPasses x 0.01)): 25, 50, 75, 100 for four passes of four.
-int ProgressPercent(int passesDone, int renderPasses);
 // The backdrop as the bytes the render clears to; the transparent colour and the fixed
 // palette entry are these same bytes, so they match the background pixels exactly.
 CRgb BackdropRgb(const C3DColour& colour);

@@ -39,30 +39,35 @@ int CountIntermediateRed(const CPicture& p) {
 
 }  // namespace
 
-TEST_F(ExportPipelineTest, ReportsProgressPerPassAndStops) {
-    std::vector<int> percents;
-    m_source.progress = [&percents](int percent) {
-        percents.push_back(percent);
+TEST_F(ExportPipelineTest, ReportsEachPassAndStops) {
+    std::vector<int> passes;
+    m_source.passDone = [&passes](int done) {
+        passes.push_back(done);
         return true;
     };
     ASSERT_EQ(Export(PictureFormat::kBmp, File(PictureFormat::kBmp), 40, 30, 24), CPictureExport::kSaved);
-    EXPECT_EQ(percents, (std::vector<int>{25, 50, 75, 100}));
+    EXPECT_EQ(passes, (std::vector<int>{1, 2, 3, 4}));
 
-    // The scene's own pass count makes 100 %: a three-pass picture of a four-pass scene.
-    percents.clear();
+    passes.clear();
     C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
     m_exporter.RenderToBitmap(m_source, bitmap, 40, 30, false, 3);
-    EXPECT_EQ(percents, (std::vector<int>{25, 50, 75}));
+    EXPECT_EQ(passes, (std::vector<int>{1, 2, 3}));
 
-    percents.clear();
-    m_source.progress = [&percents](int percent) {
-        percents.push_back(percent);
-        return percent < 50;
+    passes.clear();
+    m_exporter.SetExportTransparency(true, false);  // one plain pass
+    ASSERT_EQ(Export(PictureFormat::kGif, File(PictureFormat::kGif), 40, 30, 8), CPictureExport::kSaved);
+    EXPECT_EQ(passes, (std::vector<int>{1}));
+
+    passes.clear();
+    m_source.passDone = [&passes](int done) {
+        passes.push_back(done);
+        return done < 2;
     };
     const std::string stopped = File(PictureFormat::kGif, "stopped");
     EXPECT_EQ(Export(PictureFormat::kGif, stopped, 40, 30, 8), CPictureExport::kStopped);
-    EXPECT_EQ(percents, (std::vector<int>{25, 50}));
+    EXPECT_EQ(passes, (std::vector<int>{1, 2}));
     EXPECT_FALSE(std::filesystem::exists(stopped));
+    EXPECT_EQ(m_exporter.RenderToBitmap(m_source, bitmap, 40, 30, false, 4), CPictureExport::kStopped);
 }
 
 TEST_F(ExportPipelineTest, ExportOptionsAreOneShotAndThePaletteChoiceStays) {
@@ -124,18 +129,18 @@ TEST_F(ExportPipelineTest, WrappersPutFinalQualityAroundTheRender) {
     std::vector<std::string> events;
     m_source.prepareFinal = [&events] { events.push_back("prepare"); };
     m_source.endFinal = [&events] { events.push_back("end"); };
-    m_source.progress = [&events](int percent) {
-        events.push_back(std::to_string(percent));
+    m_source.passDone = [&events](int done) {
+        events.push_back(std::to_string(done));
         return true;
     };
     ASSERT_EQ(ExportPicture(m_source, m_exporter, 6, 40, 30, File(PictureFormat::kBmp), 24, true, false),
               CPictureExport::kSaved);
-    EXPECT_EQ(events, (std::vector<std::string>{"prepare", "25", "50", "75", "100", "end"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"prepare", "1", "2", "3", "4", "end"}));
 
     events.clear();
     C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
     RenderPicture(m_source, m_exporter, bitmap, 40, 30, false, 1);
-    EXPECT_EQ(events, (std::vector<std::string>{"prepare", "25", "end"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"prepare", "1", "end"}));
 }
 
 // Keeping the aspect renders the scene at its own proportions and stretches the picture to

@@ -35,16 +35,6 @@ TEST(ExportRules, WhiteIsTestedOnTheStoredComponents) {
         EXPECT_EQ(ExportRules::IsWhite(c.colour), c.white) << c.colour.r << " " << c.colour.g << " " << c.colour.b;
 }
 
-TEST(ExportRules, ProgressCountsAgainstTheScenesPasses) {
-    struct Case {
-        int done, renderPasses, percent;
-    };
-    const Case cases[] = {{1, 4, 25}, {2, 4, 50}, {3, 4, 75}, {4, 4, 100}, {1, 3, 33},
-                          {2, 3, 67}, {1, 1, 100}, {3, 4, 75}, {2, 0, 100}};
-    for (const Case& c : cases)
-        EXPECT_EQ(ExportRules::ProgressPercent(c.done, c.renderPasses), c.percent) << c.done << "/" << c.renderPasses;
-}
-
 TEST(ExportRules, OnlyExactNearWhiteBecomesWhite) {
     for (int bits : {24, 32}) {
         SCOPED_TRACE(bits);
