@@ -12,7 +12,7 @@
 // Pixels go from the offscreen render straight to the picture layer; no temporary file.
 // The order of the steps (render, white fix-up, stretch, grey, colour reduction,
 // transparency, save) is the program's export order; statuses: 1 saved, 0 stopped before
-// anything was written (the progress callback asked to stop), negative for a failure.
+// anything was written (the pass callback asked to stop), negative for a failure.
 
 #include <functional>
 #include <string>
