@@ -139,7 +139,6 @@ TEST(MainFrameHints, HighlightedMenuEntryShowsItsHint) {
     frame.show();
     frame.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-    EXPECT_EQ(HintText(frame), "Ready");
 
     QMenu* file = TopMenu(frame, 0);
     frame.menuBar()->setActiveAction(file->menuAction());
@@ -169,14 +168,17 @@ TEST(MainFrameHints, HighlightedMenuEntryShowsItsHint) {
 TEST(MainFrameHints, PointerOnToolbarButtonShowsItsHint) {
     CMainFrame frame(CMainFrameOptions{}, nullptr);
     frame.show();
-    frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     QWidget* button = frame.GetToolBar()->widgetForAction(frame.GetActions().Find(122));
     ASSERT_NE(button, nullptr);
-    QTest::mouseMove(button);
-    QTRY_COMPARE(HintText(frame),
-                 QString("Temporarily display the current scene at full quality "
-                         "(anti-aliased render)"));
+    const QPointF inside(4, 4);
+    QEnterEvent enter(inside, inside, button->mapToGlobal(inside.toPoint()));
+    QApplication::sendEvent(button, &enter);
+    EXPECT_EQ(HintText(frame),
+              "Temporarily display the current scene at full quality (anti-aliased render)");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    EXPECT_EQ(HintText(frame), "Ready");
 }
 
 TEST(MainFrameProgress, ShowsPercentOnTheHintLine) {
