@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "document/CCompoundFile.h"
+#include "document/CStorageException.h"
+#include "tests/document/StorageTestSupport.h"
+
+extern char** environ;
+
+using storage_test::CTempFolder;
+using storage_test::Pattern;
+using storage_test::ReadAll;
+using storage_test::Text;
+using storage_test::WriteAll;
+using Kind = CStorageException::Kind;
+
+namespace {
+
+// Sizes around the format's boundaries: small streams live in 64-byte blocks inside the
+// mini stream up to 4095 bytes, larger ones in 512-byte blocks of the file itself.
+const size_t kStreamSizes[] = {0, 5, 4095, 4096, 4097, (size_t(3) << 20) + 123};
+
+// Runs a program without a shell and returns its exit status (-1 when it did not run).
+int RunProgram(const std::vector<std::string>& args, bool quiet = false) {
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (quiet)
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// The first python3 (on PATH, then the system one) that has the olefile module; an empty
+// string when there is none.
+std::string PythonWithOlefile() {
+    std::vector<std::string> candidates;
+    std::istringstream path(std::getenv("PATH") ? std::getenv("PATH") : "");
+    for (std::string dir; std::getline(path, dir, ':');)
+        if (!dir.empty())
+            candidates.push_back(dir + "/python3");
+    candidates.push_back("/usr/bin/python3");
+    for (const std::string& python : candidates)
+        if (access(python.c_str(), X_OK) == 0 && RunProgram({python, "-c", "import olefile"}, true) == 0)
+            return python;
+    return {};
+}
+
+// Lists every entry of the file as "stream NAME" or "storage NAME" into argv[2] and copies
+// the "Contents" stream into argv[3]. Strict mode: any structural defect is an error.
+const char kOlefileScript[] = R"(
+import sys, olefile
+ole = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)
+lines = []
+for entry in ole.listdir(streams=True, storages=True):
+    kind = 'stream' if ole.get_type(entry) == olefile.STGTY_STREAM else 'storage'
+    lines.append(kind + ' ' + '/'.join(entry))
+open(sys.argv[2], 'w').write('\n'.join(lines))
+open(sys.argv[3], 'wb').write(ole.openstream('Contents').read())
+)";
+
+Kind KindOfFailure(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const CStorageException& e) {
+        EXPECT_NE(std::string(e.what()), "");
+        return e.GetKind();
+    }
+    ADD_FAILURE() << "the read did not fail";
+    return Kind::kCannotWrite;
+}
+
+std::vector<uint8_t> ContentsFile(const std::vector<uint8_t>& bytes) {
+    return CCompoundFile::WriteToMemory({{"Contents", bytes}});
+}
+
+// Where a stream's 128-byte directory entry starts: it opens with the name in UTF-16.
+size_t EntryOf(const std::vector<uint8_t>& file, const std::string& name) {
+    std::vector<uint8_t> utf16;
+    for (char c : name) {
+        utf16.push_back(uint8_t(c));
+        utf16.push_back(0);
+    }
+    const auto at = std::search(file.begin(), file.end(), utf16.begin(), utf16.end());
+    EXPECT_NE(at, file.end());
+    return size_t(at - file.begin());
+}
+constexpr size_t kEntryTypeOffset = 66;   // 1 storage, 2 stream
+constexpr size_t kEntrySizeOffset = 120;  // the stream's byte count, 32 bits
+
+}  // namespace
+
+TEST(CompoundFile, StreamsRoundTripThroughAFileAndThroughMemory) {
+    CTempFolder folder;
+    for (size_t size : kStreamSizes) {
+        SCOPED_TRACE(size);
+        const std::vector<uint8_t> bytes = Pattern(size, uint32_t(size));
+        const std::string path = folder.File("doc.orv");
+        CCompoundFile::Write(path, {{CCompoundFile::kContentsStreamName, bytes}});
+        EXPECT_EQ(CCompoundFile::ReadStream(path, "Contents"), bytes);
+        const std::vector<uint8_t> file = ReadAll(path);
+        EXPECT_EQ(CCompoundFile::WriteToMemory({{"Contents", bytes}}), file);
+        EXPECT_EQ(CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), "Contents"), bytes);
+    }
+}
+
+TEST(CompoundFile, EachOfSeveralStreamsKeepsItsOwnBytes) {
+    const std::vector<uint8_t> contents = Pattern(10000, 1), preview = Pattern(300, 2), empty;
+    const std::vector<uint8_t> file =
+        CCompoundFile::WriteToMemory({{"Contents", contents}, {"Preview", preview}, {"Empty", empty}});
+    EXPECT_EQ(CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), "Contents"), contents);
+    EXPECT_EQ(CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), "Preview"), preview);
+    EXPECT_EQ(CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), "Empty"), empty);
+}
+
+TEST(CompoundFile, AnIndependentReaderSeesExactlyOneContentsStreamWithOurBytes) {
+    const std::string python = PythonWithOlefile();
+    ASSERT_FALSE(python.empty()) << "no python3 with the olefile module (scripts/install-deps installs it)";
+    CTempFolder folder;
+    for (size_t size : kStreamSizes) {
+        SCOPED_TRACE(size);
+        const std::vector<uint8_t> bytes = Pattern(size, uint32_t(size) + 7);
+        const std::string doc = folder.File("doc.orv"), listing = folder.File("listing"),
+                          stream = folder.File("stream");
+        CCompoundFile::Write(doc, {{"Contents", bytes}});
+        ASSERT_EQ(RunProgram({python, "-c", kOlefileScript, doc, listing, stream}), 0);
+        EXPECT_EQ(ReadAll(listing), Text("stream Contents"));
+        EXPECT_EQ(ReadAll(stream), bytes);
+    }
+}
+
+TEST(CompoundFile, DataThatIsNotACompoundFileIsRefused) {
+    const std::vector<uint8_t> good = ContentsFile(Pattern(5000, 3));
+    const std::vector<uint8_t> big = ContentsFile(Pattern(size_t(1) << 20, 4));
+    std::vector<uint8_t> signatureThenNoise = Pattern(4096, 5);
+    std::copy(good.begin(), good.begin() + 8, signatureThenNoise.begin());
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"random bytes", Pattern(4096, 6)},
+        {"a text file", Text("Orvia scene\nversion 12\n")},
+        {"the signature, then noise", signatureThenNoise},
+        {"only part of the header", {good.begin(), good.begin() + 100}},
+        {"only the header", {good.begin(), good.begin() + 512}},
+        {"a compound file cut in half", {big.begin(), big.begin() + big.size() / 2}},
+        {"a compound file without its last byte", {big.begin(), big.end() - 1}},
+    };
+    CTempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(folder.File("bad.orv"), c.bytes);
+        EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStream(folder.File("bad.orv"), "Contents"); }),
+                  Kind::kNotCompoundFile);
+        EXPECT_EQ(KindOfFailure([&] {
+                      CCompoundFile::ReadStreamFromMemory(c.bytes.data(), c.bytes.size(), "Contents");
+                  }),
+                  Kind::kNotCompoundFile);
+    }
+}
+
+TEST(CompoundFile, WhatCannotBeOpenedIsReportedAsSuch) {
+    CTempFolder folder;
+    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStream(folder.File("missing.orv"), "Contents"); }),
+              Kind::kCannotOpen);
+    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStream(folder.Path(), "Contents"); }), Kind::kCannotOpen);
+}
+
+TEST(CompoundFile, AMissingStreamIsAnArchiveErrorThatNamesTheStream) {
+    const std::vector<uint8_t> file = CCompoundFile::WriteToMemory({{"Other", Text("x")}});
+    try {
+        CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), "Contents");
+        FAIL() << "a missing stream was read";
+    } catch (const CArchiveException& e) {
+        const auto* storage = dynamic_cast<const CStorageException*>(&e);
+        ASSERT_NE(storage, nullptr);
+        EXPECT_EQ(storage->GetKind(), Kind::kStreamMissing);
+        EXPECT_NE(std::string(e.what()).find("\"Contents\""), std::string::npos) << e.what();
+    }
+}
+
+TEST(CompoundFile, AStorageOfTheRightNameIsNotTheStream) {
+    std::vector<uint8_t> file = ContentsFile(Text("x"));
+    uint8_t& type = file[EntryOf(file, "Contents") + kEntryTypeOffset];
+    ASSERT_EQ(type, 2);
+    type = 1;
+    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), "Contents"); }),
+              Kind::kStreamMissing);
+}
+
+TEST(CompoundFile, AStreamOverTheLimitIsRefusedAndOneAtTheLimitIsRead) {
+    const std::vector<uint8_t> bytes = Pattern(2000, 8);
+    const std::vector<uint8_t> file = ContentsFile(bytes);
+    EXPECT_EQ(CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), "Contents", 2000), bytes);
+    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), "Contents", 1999); }),
+              Kind::kStreamTooLarge);
+}
+
+// A directory entry that claims more bytes than its chain of blocks holds must end in an
+// error, not in a read past the data or an allocation of the claimed size.
+TEST(CompoundFile, AStreamSizeBeyondItsDataIsRefused) {
+    // A multiple of the block size, so one byte more needs a block the chain lacks.
+    const size_t size = size_t(3) << 20;
+    const std::vector<uint8_t> good = ContentsFile(Pattern(size, 9));
+    const uint32_t claims[] = {uint32_t(size + 1), uint32_t(size * 2), 0x40000000u, 0xFFFFFFFFu};
+    for (uint32_t claim : claims) {
+        SCOPED_TRACE(claim);
+        std::vector<uint8_t> bad = good;
+        std::memcpy(&bad[EntryOf(bad, "Contents") + kEntrySizeOffset], &claim, sizeof claim);
+        const Kind kind =
+            KindOfFailure([&] { CCompoundFile::ReadStreamFromMemory(bad.data(), bad.size(), "Contents"); });
+        EXPECT_TRUE(kind == Kind::kDamaged || kind == Kind::kStreamMissing) << int(kind);
+    }
+}
+
+TEST(CompoundFile, NamesTheFormatCannotHoldAreRefusedBeforeAnythingIsWritten) {
+    const std::vector<uint8_t> bytes = Text("x");
+    const std::vector<std::vector<CCompoundFile::Stream>> cases = {
+        {{"", bytes}},
+        {{std::string(CCompoundFile::kMaxStreamNameLength + 1, 'a'), bytes}},
+        {{"a/b", bytes}},
+        {{"a\\b", bytes}},
+        {{"a:b", bytes}},
+        {{"!a", bytes}},
+        {{"tab\t", bytes}},
+        {{"Contents", bytes}, {"CONTENTS", bytes}},
+    };
+    CTempFolder folder;
+    for (const auto& streams : cases) {
+        SCOPED_TRACE(streams.back().name);
+        EXPECT_THROW(CCompoundFile::Write(folder.File("doc.orv"), streams), std::invalid_argument);
+        EXPECT_TRUE(folder.Entries().empty());
+    }
+    const std::string longest(CCompoundFile::kMaxStreamNameLength, 'a');
+    const std::vector<uint8_t> file = CCompoundFile::WriteToMemory({{longest, bytes}});
+    EXPECT_EQ(CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), longest), bytes);
+}
+
+TEST(CompoundFile, SavingOverADocumentReplacesItWhole) {
+    CTempFolder folder;
+    const std::string path = folder.File("doc.orv");
+    CCompoundFile::Write(path, {{"Contents", Pattern(size_t(2) << 20, 10)}, {"Extra", Text("old")}});
+    const std::vector<uint8_t> small = Text("small");
+    CCompoundFile::Write(path, {{"Contents", small}});
+    EXPECT_EQ(CCompoundFile::ReadStream(path, "Contents"), small);
+    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStream(path, "Extra"); }), Kind::kStreamMissing);
+    EXPECT_LT(ReadAll(path).size(), size_t(64) << 10);
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{"doc.orv"});
+}
