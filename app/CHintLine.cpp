@@ -1,6 +1,7 @@
 #include "app/CHintLine.h"
 
 #include <QLabel>
+#include <QEvent>
 #include <QProgressBar>
 #include <algorithm>
 #include <string>
@@ -16,6 +17,8 @@ constexpr int kProgressLeft = 82;
 constexpr int kProgressTop = 2;
 constexpr int kProgressRight = 330;
 constexpr int kProgressBottom = 17;
+// Space between the longest progress text and the bar, in pixels.
+constexpr int kProgressTextGap = 8;
 
 }  // namespace
 
@@ -31,10 +34,30 @@ CHintLine::CHintLine(QWidget* parent) : QStatusBar(parent) {
     m_progress->setObjectName(QString::number(ControlId::kProgressBar));
     m_progress->setRange(0, 100);
     m_progress->setTextVisible(false);
-    m_progress->setGeometry(kProgressLeft, kProgressTop, kProgressRight - kProgressLeft,
-                            kProgressBottom - kProgressTop);
+    PlaceProgressBar();
     m_progress->hide();
     ShowIdleMessage();
+}
+
+void CHintLine::PlaceProgressBar() {
+    // The bar starts after "100% Complete" where the font makes that text wider than the
+    // usual 82 pixels, so it never hides the percentage it goes with.
+    const int textRight = m_pane->x() + m_pane->contentsMargins().left() +
+                          m_pane->fontMetrics().horizontalAdvance(ProgressText(100)) +
+                          kProgressTextGap;
+    m_progress->setGeometry(std::max(kProgressLeft, textRight), kProgressTop,
+                            kProgressRight - kProgressLeft, kProgressBottom - kProgressTop);
+}
+
+void CHintLine::resizeEvent(QResizeEvent* event) {
+    QStatusBar::resizeEvent(event);
+    PlaceProgressBar();
+}
+
+void CHintLine::changeEvent(QEvent* event) {
+    QStatusBar::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        PlaceProgressBar();
 }
 
 void CHintLine::SetMessageText(const QString& text) {

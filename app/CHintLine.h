@@ -27,7 +27,13 @@ public:
     // "n% Complete" for a percentage.
     static QString ProgressText(int percent);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    void PlaceProgressBar();
+
     QLabel* m_pane = nullptr;
     QProgressBar* m_progress = nullptr;
 };

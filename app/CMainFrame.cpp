@@ -21,6 +21,7 @@
 #include "app/CPanelHost.h"
 #include "app/CommandIds.h"
 #include "app/FramePrompts.h"
+#include "app/settings/SettingsDefaults.h"
 #include "resources/frame/FrameStringIds.h"
 #include "resources/strings/CStringTable.h"
 
@@ -47,11 +48,11 @@ QString ApplicationCaption() {
 
 }  // namespace
 
-CMainFrame::CMainFrame(const CMainFrameOptions& options, CFrameSettings* settings,
+CMainFrame::CMainFrame(const CMainFrameOptions& options, CSettingsKey* userSettings,
                        QWidget* parent)
     : QMainWindow(parent),
       m_options(options),
-      m_settings(settings),
+      m_settings(userSettings),
       m_actions(std::make_unique<CCommandActions>(m_router)) {
     setObjectName(QStringLiteral("MainFrame"));
     setWindowTitle(ApplicationCaption());
@@ -105,10 +106,8 @@ void CMainFrame::PlaceWindow() {
     resize(m_rememberedRect.Width(), m_rememberedRect.Height());
 }
 
-void CMainFrame::ShowInitialState() {
-    const int32_t style = m_settings ? WindowPlacement::LoadStyle(*m_settings)
-                                     : WindowPlacement::kStyleNormal;
-    if (style == WindowPlacement::kStyleMaximised)
+void CMainFrame::ShowInitialState(int32_t style) {
+    if (style == kWindowStyleMaximised)
         showMaximized();
     else
         show();
@@ -192,6 +191,8 @@ void CMainFrame::AddMenuEntry(QMenu* menu, const CMenuEntry& entry) {
     case EMenuEntryKind::kCommand: {
         QAction* action = m_actions->Action(entry.id);
         action->setText(QString::fromUtf8(entry.text));
+        // Menus show text only; the pictures belong to the toolbar.
+        action->setIconVisibleInMenu(false);
         action->setStatusTip(QString::fromStdString(GetMessageString(entry.id)));
         menu->addAction(action);
         break;

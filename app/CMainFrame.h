@@ -19,7 +19,7 @@
 
 class CCommandActions;
 class CFrameDocumentSeam;
-class CFrameSettings;
+class CSettingsKey;
 class CHintLine;
 class CPanelHost;
 class QAction;
@@ -38,8 +38,9 @@ public:
     // Makes the panels and returns the manager that holds them (not owned by the frame).
     using PanelCreator = std::function<CPanelHost*(CMainFrame& frame)>;
 
-    // `settings` holds the window placement; null keeps nothing between runs.
-    CMainFrame(const CMainFrameOptions& options, CFrameSettings* settings,
+    // `userSettings` (the per-user key) holds the window placement; null keeps nothing
+    // between runs.
+    CMainFrame(const CMainFrameOptions& options, CSettingsKey* userSettings,
                QWidget* parent = nullptr);
     ~CMainFrame() override;
 
@@ -50,8 +51,9 @@ public:
     QMenu* GetTabsMenu() const { return m_tabsMenu; }
     const CMainFrameOptions& GetOptions() const { return m_options; }
 
-    // Shows the window maximised when it was closed maximised, else normally.
-    void ShowInitialState();
+    // Shows the window maximised when it was closed maximised (`style` is the stored
+    // "Style"), else normally: a window closed minimised opens normally.
+    void ShowInitialState(int32_t style);
 
     void SetDocumentSeam(CFrameDocumentSeam* document) { m_document = document; }
     void SetDocumentTitle(const std::string& title);
@@ -113,7 +115,7 @@ private:
     void SavePlacement();
 
     CMainFrameOptions m_options;
-    CFrameSettings* m_settings;
+    CSettingsKey* m_settings;
     CCommandRouter m_router;
     std::unique_ptr<CCommandActions> m_actions;
     CCommandMap m_frameCommands;

@@ -2,24 +2,21 @@
 
 #include <algorithm>
 
-#include "app/CFrameSettings.h"
+#include "app/settings/CSettingsKey.h"
+#include "app/settings/CSettingsWriteGroup.h"
+#include "app/settings/SettingsDefaults.h"
+#include "app/settings/SettingsNames.h"
 
 namespace WindowPlacement {
 
 namespace {
 
-constexpr char kValueX[] = "x";
-constexpr char kValueY[] = "y";
-constexpr char kValueWidth[] = "width";
-constexpr char kValueHeight[] = "height";
-constexpr char kValueStyle[] = "Style";
-
-std::optional<int32_t> ReadOrWriteDefault(CFrameSettings& settings, const char* name,
+std::optional<int32_t> ReadOrWriteDefault(CSettingsKey& user, const char* name,
                                           int32_t defaultValue) {
     int32_t value = 0;
-    if (settings.ReadNumber(name, value))
+    if (user.ReadNumber(kSectionSettings, name, value))
         return value;
-    settings.WriteNumber(name, defaultValue);
+    user.WriteNumber(kSectionSettings, name, defaultValue);
     return std::nullopt;
 }
 
@@ -40,19 +37,16 @@ bool Overlap(const CWideRect& a, const CWideRect& b) {
 }  // namespace
 
 CWindowRect DefaultRect() {
-    return {kDefaultX, kDefaultY, kDefaultX + kDefaultWidth, kDefaultY + kDefaultHeight};
-}
-
-bool RectsOverlap(const CWindowRect& a, const CWindowRect& b) {
-    return Overlap({a.left, a.top, a.right, a.bottom}, {b.left, b.top, b.right, b.bottom});
+    return {kDefaultWindowX, kDefaultWindowY, kDefaultWindowX + kDefaultWindowWidth,
+            kDefaultWindowY + kDefaultWindowHeight};
 }
 
 CWindowRect ResolveStartRect(const CStoredWindowPlacement& stored, int32_t screenWidth,
                              int32_t screenHeight) {
-    const int32_t x = stored.x.value_or(kDefaultX);
-    const int32_t y = stored.y.value_or(kDefaultY);
-    const int32_t width = stored.width.value_or(kDefaultWidth);
-    const int32_t height = stored.height.value_or(kDefaultHeight);
+    const int32_t x = stored.x.value_or(kDefaultWindowX);
+    const int32_t y = stored.y.value_or(kDefaultWindowY);
+    const int32_t width = stored.width.value_or(kDefaultWindowWidth);
+    const int32_t height = stored.height.value_or(kDefaultWindowHeight);
     const CWideRect wanted{x, y, int64_t(x) + width, int64_t(y) + height};
     const CWideRect screen{0, 0, int64_t(screenWidth) - kScreenMargin,
                            int64_t(screenHeight) - kScreenMargin};
@@ -68,31 +62,29 @@ CWindowRect ResolveStartRect(const CStoredWindowPlacement& stored, int32_t scree
 
 int32_t StyleValue(bool maximised, bool minimised) {
     if (maximised)
-        return kStyleMaximised;
+        return kWindowStyleMaximised;
     if (minimised)
-        return kStyleMinimised;
-    return kStyleNormal;
+        return kWindowStyleMinimised;
+    return kDefaultWindowStyle;
 }
 
-CWindowRect LoadStartRect(CFrameSettings& settings, int32_t screenWidth, int32_t screenHeight) {
+CWindowRect LoadStartRect(CSettingsKey& user, int32_t screenWidth, int32_t screenHeight) {
+    CSettingsWriteGroup group(user);
     CStoredWindowPlacement stored;
-    stored.x = ReadOrWriteDefault(settings, kValueX, kDefaultX);
-    stored.y = ReadOrWriteDefault(settings, kValueY, kDefaultY);
-    stored.width = ReadOrWriteDefault(settings, kValueWidth, kDefaultWidth);
-    stored.height = ReadOrWriteDefault(settings, kValueHeight, kDefaultHeight);
+    stored.x = ReadOrWriteDefault(user, kValueWindowX, kDefaultWindowX);
+    stored.y = ReadOrWriteDefault(user, kValueWindowY, kDefaultWindowY);
+    stored.width = ReadOrWriteDefault(user, kValueWindowWidth, kDefaultWindowWidth);
+    stored.height = ReadOrWriteDefault(user, kValueWindowHeight, kDefaultWindowHeight);
     return ResolveStartRect(stored, screenWidth, screenHeight);
 }
 
-void SavePlacement(CFrameSettings& settings, const CWindowRect& rect, int32_t style) {
-    settings.WriteNumber(kValueX, rect.left);
-    settings.WriteNumber(kValueY, rect.top);
-    settings.WriteNumber(kValueWidth, rect.Width());
-    settings.WriteNumber(kValueHeight, rect.Height());
-    settings.WriteNumber(kValueStyle, style);
-}
-
-int32_t LoadStyle(CFrameSettings& settings) {
-    return ReadOrWriteDefault(settings, kValueStyle, kStyleNormal).value_or(kStyleNormal);
+void SavePlacement(CSettingsKey& user, const CWindowRect& rect, int32_t style) {
+    CSettingsWriteGroup group(user);
+    user.WriteNumber(kSectionSettings, kValueWindowX, rect.left);
+    user.WriteNumber(kSectionSettings, kValueWindowY, rect.top);
+    user.WriteNumber(kSectionSettings, kValueWindowWidth, rect.Width());
+    user.WriteNumber(kSectionSettings, kValueWindowHeight, rect.Height());
+    user.WriteNumber(kSectionSettings, kValueStyle, style);
 }
 
 }  // namespace WindowPlacement

@@ -1,13 +1,14 @@
 #pragma once
-// Where the main window opens and what is remembered when it closes. The stored rectangle
-// is the window's last normal (neither minimised nor maximised) screen rectangle; one
-// that lies entirely off the screen, as after a change to a smaller screen, is replaced by
-// the default so the window cannot open out of reach.
+// Where the main window opens and what is remembered when it closes ("Settings"/"x", "y",
+// "width", "height" and "Style" in the per-user settings). The stored rectangle is the
+// window's last normal (neither minimised nor maximised) screen rectangle; one that lies
+// entirely off the screen, as after a change to a smaller screen, is replaced by the
+// default so the window cannot open out of reach.
 
 #include <cstdint>
 #include <optional>
 
-class CFrameSettings;
+class CSettingsKey;
 
 struct CWindowRect {
     int32_t left = 0;
@@ -33,19 +34,11 @@ struct CStoredWindowPlacement {
 
 namespace WindowPlacement {
 
-inline constexpr int32_t kDefaultX = 6;
-inline constexpr int32_t kDefaultY = 6;
-inline constexpr int32_t kDefaultWidth = 478;
-inline constexpr int32_t kDefaultHeight = 542;
 // The part of the screen a window must overlap to count as reachable: all of it except a
 // strip of this many pixels along the right and bottom edges.
 inline constexpr int32_t kScreenMargin = 10;
 // Window systems cannot make windows larger than this many pixels a side.
 inline constexpr int32_t kMaxWindowSide = 32767;
-
-inline constexpr int32_t kStyleNormal = 0;
-inline constexpr int32_t kStyleMaximised = 0x1000000;
-inline constexpr int32_t kStyleMinimised = 0x20000000;
 
 CWindowRect DefaultRect();
 
@@ -56,19 +49,14 @@ CWindowRect DefaultRect();
 CWindowRect ResolveStartRect(const CStoredWindowPlacement& stored, int32_t screenWidth,
                              int32_t screenHeight);
 
-// True when the two rectangles share at least one pixel; empty rectangles share nothing.
-bool RectsOverlap(const CWindowRect& a, const CWindowRect& b);
-
+// The "Style" value for a window state.
 int32_t StyleValue(bool maximised, bool minimised);
 
 // Reads "x", "y", "width" and "height", writing the default of each one that is missing,
 // and resolves the rectangle the window opens at.
-CWindowRect LoadStartRect(CFrameSettings& settings, int32_t screenWidth, int32_t screenHeight);
+CWindowRect LoadStartRect(CSettingsKey& user, int32_t screenWidth, int32_t screenHeight);
 
-// Writes the remembered rectangle and the window state ("Style").
-void SavePlacement(CFrameSettings& settings, const CWindowRect& rect, int32_t style);
-
-// The stored "Style", or kStyleNormal (written) when missing.
-int32_t LoadStyle(CFrameSettings& settings);
+// Writes the remembered rectangle and the window state, saving the file once.
+void SavePlacement(CSettingsKey& user, const CWindowRect& rect, int32_t style);
 
 }  // namespace WindowPlacement

@@ -2,6 +2,9 @@
 #include <QApplication>
 
 #include "app/CMainFrame.h"
+#include "app/settings/CSettingsKey.h"
+#include "app/settings/SettingsDefaults.h"
+#include "app/settings/SettingsNames.h"
 #include "scene/SceneLibrary.h"
 
 int main(int argc, char** argv) {
@@ -10,8 +13,10 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Quillon"));
     InitSceneLibrary();
 
-    CMainFrame frame(CMainFrameOptions{}, nullptr);
-    frame.ShowInitialState();
+    CSettingsKey user(ESettingsScope::kUser, kSettingsProduct, kSettingsVersion);
+    CMainFrame frame(CMainFrameOptions{}, &user);
+    frame.ShowInitialState(
+        user.ReadNumberOrWriteDefault(kSectionSettings, kValueStyle, kDefaultWindowStyle));
     frame.SetUpPanels();
     return app.exec();
 }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QGuiApplication>
@@ -188,7 +189,13 @@ TEST(MainFrameProgress, ShowsPercentOnTheHintLine) {
     QProgressBar* bar = frame.GetHintLine()->findChild<QProgressBar*>("129");
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isHidden());
-    EXPECT_EQ(bar->geometry(), QRect(QPoint(82, 2), QPoint(329, 16)));
+    // 248 x 15 pixels, from 82 pixels in or after the widest progress text if that is wider.
+    EXPECT_EQ(bar->size(), QSize(248, 15));
+    EXPECT_EQ(bar->y(), 2);
+    const QLabel* pane = frame.GetHintLine()->findChild<QLabel*>("MessagePane");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_GE(bar->x(), 82);
+    EXPECT_GT(bar->x(), pane->x() + pane->fontMetrics().horizontalAdvance("100% Complete"));
 
     sink.BeginProgress();
     EXPECT_FALSE(bar->isHidden());
@@ -328,24 +335,25 @@ protected:
 };
 
 TEST(MainFrameClose, DocumentThatRefusesKeepsTheFrameOpen) {
-    CMapFrameSettings settings;
-    CMainFrame frame(CMainFrameOptions{}, &settings);
+    CUserSettingsFile file;
+    const std::unique_ptr<CSettingsKey> user = file.Open();
+    CMainFrame frame(CMainFrameOptions{}, user.get());
     CFakeDocumentSeam document;
     document.modified = true;
     document.canClose = false;
     frame.SetDocumentSeam(&document);
     frame.show();
-    settings.writes.clear();
     EXPECT_FALSE(frame.close());
     EXPECT_TRUE(frame.isVisible());
     EXPECT_EQ(document.calls, std::vector<std::string>{"CanCloseFrame"});
-    EXPECT_TRUE(settings.writes.empty());
+    EXPECT_FALSE(SettingsNumber(*user, "Style"));
 }
 
 TEST(MainFrameClose, ClosingClearsModifiedSavesLayoutAndPlacement) {
-    CMapFrameSettings settings;
+    CUserSettingsFile file;
+    const std::unique_ptr<CSettingsKey> user = file.Open();
     CFakePanelHost panels;
-    CMainFrame frame(CMainFrameOptions{}, &settings);
+    CMainFrame frame(CMainFrameOptions{}, user.get());
     CFakeDocumentSeam document;
     document.modified = true;
     frame.SetDocumentSeam(&document);
@@ -355,7 +363,7 @@ TEST(MainFrameClose, ClosingClearsModifiedSavesLayoutAndPlacement) {
     EXPECT_TRUE(frame.close());
     EXPECT_EQ(document.calls, (std::vector<std::string>{"CanCloseFrame", "SetModified(0)"}));
     EXPECT_EQ(panels.layoutSaves, 1);
-    EXPECT_EQ(settings.values.count("Style"), 1u);
+    EXPECT_EQ(SettingsNumber(*user, "Style"), 0);
 }
 
 TEST(MainFrameClose, EmbeddedModifiedDocumentAsksWhetherToUpdate) {
@@ -394,19 +402,25 @@ TEST(MainFrameClose, UnmodifiedEmbeddedDocumentClosesWithoutAsking) {
     EXPECT_TRUE(frame.asked.isEmpty());
 }
 
-TEST(MainFramePlacement, EmptySettingsOpenAtTheDefaultAndWriteIt) {
-    CMapFrameSettings settings;
-    CMainFrame frame(CMainFrameOptions{}, &settings);
+class MainFramePlacement : public ::testing::Test {
+protected:
+    CUserSettingsFile file;
+    std::unique_ptr<CSettingsKey> user = file.Open();
+};
+
+TEST_F(MainFramePlacement, EmptySettingsOpenAtTheDefaultAndWriteIt) {
+    CMainFrame frame(CMainFrameOptions{}, user.get());
     EXPECT_EQ(frame.pos(), QPoint(6, 6));
     EXPECT_EQ(frame.size(), QSize(478, 542));
-    EXPECT_EQ(settings.values, (std::map<std::string, int32_t>{
-                                   {"x", 6}, {"y", 6}, {"width", 478}, {"height", 542}}));
+    EXPECT_EQ(SettingsNumber(*user, "x"), 6);
+    EXPECT_EQ(SettingsNumber(*user, "y"), 6);
+    EXPECT_EQ(SettingsNumber(*user, "width"), 478);
+    EXPECT_EQ(SettingsNumber(*user, "height"), 542);
 }
 
-TEST(MainFramePlacement, SurvivesARestart) {
-    CMapFrameSettings settings;
+TEST_F(MainFramePlacement, SurvivesARestart) {
     {
-        CMainFrame frame(CMainFrameOptions{}, &settings);
+        CMainFrame frame(CMainFrameOptions{}, user.get());
         frame.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
         frame.move(120, 80);
@@ -414,54 +428,48 @@ TEST(MainFramePlacement, SurvivesARestart) {
         QTRY_COMPARE(frame.GetRememberedRect(), (CWindowRect{120, 80, 640, 490}));
         EXPECT_TRUE(frame.close());
     }
-    EXPECT_EQ(settings.values.at("x"), 120);
-    EXPECT_EQ(settings.values.at("y"), 80);
-    EXPECT_EQ(settings.values.at("width"), 520);
-    EXPECT_EQ(settings.values.at("height"), 410);
-    EXPECT_EQ(settings.values.at("Style"), 0);
-
-    CMainFrame again(CMainFrameOptions{}, &settings);
+    // The next run reads the file afresh.
+    user.reset();
+    user = file.Open();
+    EXPECT_EQ(SettingsNumber(*user, "Style"), 0);
+    CMainFrame again(CMainFrameOptions{}, user.get());
     EXPECT_EQ(again.pos(), QPoint(120, 80));
     EXPECT_EQ(again.size(), QSize(520, 410));
 }
 
-TEST(MainFramePlacement, OffScreenRectangleIsReplacedByTheDefault) {
+TEST_F(MainFramePlacement, OffScreenRectangleIsReplacedByTheDefault) {
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    CMapFrameSettings settings;
-    settings.values = {{"x", screen.width() + 50}, {"y", 40}, {"width", 300}, {"height", 300}};
-    CMainFrame frame(CMainFrameOptions{}, &settings);
+    SetSettingsNumbers(*user,
+                       {{"x", screen.width() + 50}, {"y", 40}, {"width", 300}, {"height", 300}});
+    CMainFrame frame(CMainFrameOptions{}, user.get());
     EXPECT_EQ(frame.pos(), QPoint(6, 6));
     EXPECT_EQ(frame.size(), QSize(478, 542));
 }
 
-TEST(MainFramePlacement, ClosedMaximisedKeepsTheNormalRectangle) {
-    CMapFrameSettings settings;
-    settings.values = {{"x", 30}, {"y", 40}, {"width", 400}, {"height", 300}};
-    CMainFrame frame(CMainFrameOptions{}, &settings);
+TEST_F(MainFramePlacement, ClosedMaximisedKeepsTheNormalRectangle) {
+    SetSettingsNumbers(*user, {{"x", 30}, {"y", 40}, {"width", 400}, {"height", 300}});
+    CMainFrame frame(CMainFrameOptions{}, user.get());
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     frame.showMaximized();
     QTRY_VERIFY(frame.isMaximized());
     EXPECT_TRUE(frame.close());
-    EXPECT_EQ(settings.values.at("Style"), 0x1000000);
-    EXPECT_EQ(settings.values.at("x"), 30);
-    EXPECT_EQ(settings.values.at("y"), 40);
-    EXPECT_EQ(settings.values.at("width"), 400);
-    EXPECT_EQ(settings.values.at("height"), 300);
+    EXPECT_EQ(SettingsNumber(*user, "Style"), 0x1000000);
+    EXPECT_EQ(SettingsNumber(*user, "x"), 30);
+    EXPECT_EQ(SettingsNumber(*user, "y"), 40);
+    EXPECT_EQ(SettingsNumber(*user, "width"), 400);
+    EXPECT_EQ(SettingsNumber(*user, "height"), 300);
 }
 
-TEST(MainFramePlacement, StoredMaximisedStyleOpensMaximised) {
-    CMapFrameSettings settings;
-    settings.values = {{"Style", 0x1000000}};
-    CMainFrame frame(CMainFrameOptions{}, &settings);
-    frame.ShowInitialState();
-    EXPECT_TRUE(frame.isMaximized());
-    CMapFrameSettings minimised;
-    minimised.values = {{"Style", 0x20000000}};
-    CMainFrame other(CMainFrameOptions{}, &minimised);
-    other.ShowInitialState();
-    EXPECT_FALSE(other.isMinimized());
-    EXPECT_FALSE(other.isMaximized());
+TEST_F(MainFramePlacement, StoredStyleChoosesHowTheWindowOpens) {
+    CMainFrame maximised(CMainFrameOptions{}, user.get());
+    maximised.ShowInitialState(0x1000000);
+    EXPECT_TRUE(maximised.isMaximized());
+    CMainFrame minimised(CMainFrameOptions{}, user.get());
+    minimised.ShowInitialState(0x20000000);
+    EXPECT_FALSE(minimised.isMinimized());
+    EXPECT_FALSE(minimised.isMaximized());
+    EXPECT_TRUE(minimised.isVisible());
 }
 
 TEST(MainFrameLayout, ControlsCarryTheirIds) {

@@ -1,36 +1,59 @@
 #pragma once
-// Shared pieces of the user-interface tests: stand-ins for the settings store, the
+// Shared pieces of the user-interface tests: a settings file per test, stand-ins for the
 // document and the panels, and a command target that records what reaches it.
 
 #include <cstdint>
-#include <map>
+#include <cstdlib>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CCmdUI.h"
 #include "app/CCommandMap.h"
 #include "app/CFrameDocumentSeam.h"
-#include "app/CFrameSettings.h"
 #include "app/CPanelHost.h"
+#include "app/settings/CSettingsKey.h"
+#include "app/settings/SettingsNames.h"
+#include "app/settings/SettingsPaths.h"
+#include "tests/settings/SettingsTestSupport.h"
 
-class CMapFrameSettings : public CFrameSettings {
+// A per-user settings file of its own for each test, named through ORVIA_USER_SETTINGS as
+// the program finds it. Keys opened after every earlier key on the file is gone read the
+// file afresh, as a new run would.
+class CUserSettingsFile {
 public:
-    bool ReadNumber(const std::string& name, int32_t& value) const override {
-        auto it = values.find(name);
-        if (it == values.end())
-            return false;
-        value = it->second;
-        return true;
+    CUserSettingsFile() : m_path(m_folder / "user.conf") {
+        ::setenv(kUserSettingsEnv, m_path.c_str(), 1);
     }
-    void WriteNumber(const std::string& name, int32_t value) override {
-        values[name] = value;
-        writes.push_back(name);
-    }
+    ~CUserSettingsFile() { ::unsetenv(kUserSettingsEnv); }
 
-    std::map<std::string, int32_t> values;
-    std::vector<std::string> writes;
+    std::unique_ptr<CSettingsKey> Open() const {
+        return std::make_unique<CSettingsKey>(ESettingsScope::kUser, kSettingsProduct,
+                                              kSettingsVersion);
+    }
+    const std::string& Path() const { return m_path; }
+
+private:
+    CTempFolder m_folder;
+    std::string m_path;
 };
+
+// The "Settings" number, empty when it is missing.
+inline std::optional<int32_t> SettingsNumber(const CSettingsKey& key, const char* name) {
+    int32_t value = 0;
+    if (!key.ReadNumber(kSectionSettings, name, value))
+        return std::nullopt;
+    return value;
+}
+
+inline void SetSettingsNumbers(CSettingsKey& key,
+                               std::initializer_list<std::pair<const char*, int32_t>> values) {
+    for (const auto& [name, value] : values)
+        key.WriteNumber(kSectionSettings, name, value);
+}
 
 // Handles the commands it is given and records each one it runs.
 class CRecordingTarget : public CCommandMap {

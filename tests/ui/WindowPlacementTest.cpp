@@ -48,31 +48,41 @@ TEST(WindowPlacement, ResolvesStoredRectangles) {
     }
 }
 
-TEST(WindowPlacement, EmptySettingsGetTheDefaultsWritten) {
-    CMapFrameSettings settings;
-    const CWindowRect rect = WindowPlacement::LoadStartRect(settings, kScreenWidth, kScreenHeight);
+class WindowPlacementSettings : public ::testing::Test {
+protected:
+    CUserSettingsFile file;
+    std::unique_ptr<CSettingsKey> user = file.Open();
+};
+
+TEST_F(WindowPlacementSettings, EmptySettingsGetTheDefaultsWritten) {
+    const CWindowRect rect = WindowPlacement::LoadStartRect(*user, kScreenWidth, kScreenHeight);
     EXPECT_EQ(rect, DefaultRect());
-    EXPECT_EQ(settings.values, (std::map<std::string, int32_t>{
-                                   {"x", 6}, {"y", 6}, {"width", 478}, {"height", 542}}));
+    user.reset();
+    const std::unique_ptr<CSettingsKey> reread = file.Open();
+    EXPECT_EQ(SettingsNumber(*reread, "x"), 6);
+    EXPECT_EQ(SettingsNumber(*reread, "y"), 6);
+    EXPECT_EQ(SettingsNumber(*reread, "width"), 478);
+    EXPECT_EQ(SettingsNumber(*reread, "height"), 542);
 }
 
-TEST(WindowPlacement, OnlyMissingValuesAreWritten) {
-    CMapFrameSettings settings;
-    settings.values = {{"x", 40}, {"height", 300}};
-    const CWindowRect rect = WindowPlacement::LoadStartRect(settings, kScreenWidth, kScreenHeight);
+TEST_F(WindowPlacementSettings, MissingValuesGetDefaultsAndStoredOnesStay) {
+    SetSettingsNumbers(*user, {{"x", 40}, {"height", 300}});
+    user->WriteString(kSectionSettings, "width", "wide");  // not a number: counts as missing
+    const CWindowRect rect = WindowPlacement::LoadStartRect(*user, kScreenWidth, kScreenHeight);
     EXPECT_EQ(rect, (CWindowRect{40, 6, 518, 306}));
-    EXPECT_EQ(settings.writes, (std::vector<std::string>{"y", "width"}));
+    EXPECT_EQ(SettingsNumber(*user, "x"), 40);
+    EXPECT_EQ(SettingsNumber(*user, "y"), 6);
+    EXPECT_EQ(SettingsNumber(*user, "width"), 478);
+    EXPECT_EQ(SettingsNumber(*user, "height"), 300);
 }
 
-TEST(WindowPlacement, OffScreenRectangleIsNotWrittenBackUntilClose) {
-    CMapFrameSettings settings;
-    settings.values = {{"x", 9000}, {"y", 9000}, {"width", 300}, {"height", 300}};
-    EXPECT_EQ(WindowPlacement::LoadStartRect(settings, kScreenWidth, kScreenHeight),
-              DefaultRect());
-    EXPECT_TRUE(settings.writes.empty());
+TEST_F(WindowPlacementSettings, OffScreenRectangleStaysStoredUntilTheNextClose) {
+    SetSettingsNumbers(*user, {{"x", 9000}, {"y", 9000}, {"width", 300}, {"height", 300}});
+    EXPECT_EQ(WindowPlacement::LoadStartRect(*user, kScreenWidth, kScreenHeight), DefaultRect());
+    EXPECT_EQ(SettingsNumber(*user, "x"), 9000);
 }
 
-TEST(WindowPlacement, SavesRectangleAndState) {
+TEST_F(WindowPlacementSettings, SavesRectangleAndState) {
     struct CCase {
         bool maximised;
         bool minimised;
@@ -80,23 +90,14 @@ TEST(WindowPlacement, SavesRectangleAndState) {
     };
     for (const CCase& c : {CCase{false, false, 0}, CCase{true, false, 0x1000000},
                            CCase{false, true, 0x20000000}}) {
-        CMapFrameSettings settings;
-        WindowPlacement::SavePlacement(settings, {10, 20, 510, 420},
+        WindowPlacement::SavePlacement(*user, {10, 20, 510, 420},
                                        WindowPlacement::StyleValue(c.maximised, c.minimised));
-        EXPECT_EQ(settings.values, (std::map<std::string, int32_t>{{"x", 10},
-                                                                   {"y", 20},
-                                                                   {"width", 500},
-                                                                   {"height", 400},
-                                                                   {"Style", c.style}}));
+        EXPECT_EQ(SettingsNumber(*user, "x"), 10);
+        EXPECT_EQ(SettingsNumber(*user, "y"), 20);
+        EXPECT_EQ(SettingsNumber(*user, "width"), 500);
+        EXPECT_EQ(SettingsNumber(*user, "height"), 400);
+        EXPECT_EQ(SettingsNumber(*user, "Style"), c.style);
     }
-}
-
-TEST(WindowPlacement, MissingStyleIsWrittenAsNormal) {
-    CMapFrameSettings settings;
-    EXPECT_EQ(WindowPlacement::LoadStyle(settings), 0);
-    EXPECT_EQ(settings.values.at("Style"), 0);
-    settings.values["Style"] = 0x20000000;
-    EXPECT_EQ(WindowPlacement::LoadStyle(settings), 0x20000000);
 }
 
 }  // namespace
