@@ -85,6 +85,10 @@ CMainFrame::CMainFrame(const CMainFrameOptions& options, CSettingsKey* userSetti
 }
 
 CMainFrame::~CMainFrame() {
+    // The menus outlive this part of the frame by a moment (Qt deletes children later) and
+    // must not report to it while they go.
+    for (QMenu* menu : findChildren<QMenu*>())
+        menu->disconnect(this);
     m_router.SetTarget(ECommandSlot::kFrame, nullptr);
 }
 

@@ -10,7 +10,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvia"));
-    QApplication::setOrganizationName(QStringLiteral("Quillon"));
     InitSceneLibrary();
 
     CSettingsKey user(ESettingsScope::kUser, kSettingsProduct, kSettingsVersion);
