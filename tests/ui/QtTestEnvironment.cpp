@@ -9,6 +9,10 @@ namespace {
 class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        // The widgets are tested on the X server, never on a Wayland session.
+        qunsetenv("WAYLAND_DISPLAY");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "xcb");
         static int argc = 1;
         static char name[] = "test_ui";
         static char* argv[] = {name, nullptr};
