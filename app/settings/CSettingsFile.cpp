@@ -240,9 +240,11 @@ bool CSettingsFile::IsValidSectionPath(const std::string& path) {
     }
 }
 
+// A name may not start with the byte order mark either: written as the file's first line it
+// would be read back as the mark, and the name would lose it.
 bool CSettingsFile::IsValidValueName(const std::string& name) {
     return IsValidName(name, "=") && name.front() != '[' && name.front() != '#' &&
-           name.front() != ';';
+           name.front() != ';' && !StartsWith(name, kUtf8Bom);
 }
 
 CSettingsFile CSettingsFile::Parse(const std::string& input) {
