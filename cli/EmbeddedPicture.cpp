@@ -30,8 +30,8 @@ CSize PictureSize(int64_t extentWidth, int64_t extentHeight, int resolution, int
     s.height = HimetricToPixels(extentHeight, deviceDpi) * resolution / deviceDpi;
     const double budget = double(PixelBudget(memory));
     while (s.width > 0 && s.height > 0 && double(s.width) * double(s.height) >= budget) {
-        s.width = int64_t(double(s.width) * kShrinkStep);
-        s.height = int64_t(double(s.height) * kShrinkStep);
+        s.width = int64_t(double(s.width) * double(kShrinkStep));
+        s.height = int64_t(double(s.height) * double(kShrinkStep));
     }
     return s;
 }

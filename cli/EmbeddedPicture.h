@@ -9,7 +9,9 @@ namespace EmbeddedPicture {
 
 constexpr int kScreenDpi = 96;
 constexpr int kHimetricPerInch = 2540;
-constexpr double kShrinkStep = 0.95;
+// The factor is the single-precision 0.95 and the product is taken exactly before it is
+// truncated: 1200 steps down to 1139 (the float product would round to 1140 first).
+constexpr float kShrinkStep = 0.95f;
 
 struct CSize {
     int64_t width = 0;
