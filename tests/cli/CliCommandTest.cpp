@@ -274,6 +274,24 @@ TEST_F(CliCommandTest, BadInputFailsCleanlyNamingTheFile) {
     EXPECT_FALSE(fs::exists(Path("x.orv")));
 }
 
+// The dump fuzzer's seeds are documents the tool made; with ORVIA_WRITE_FUZZ_SEEDS set,
+// this test writes them afresh.
+TEST_F(CliCommandTest, TheDumpSeedsAreDocumentsTheToolReads) {
+    const fs::path seeds = fs::path(ORVIA_TEST_DATA_DIR).parent_path().parent_path() / "fuzz/seeds/cli_dump";
+    if (std::getenv("ORVIA_WRITE_FUZZ_SEEDS")) {
+        ASSERT_EQ(Run({"build", WriteEveryKindScene(), "-o", Path("every.orv")}).status, 0);
+        ASSERT_EQ(Run({"title", "Seed", "-o", Path("title.orv"), "--bevel", "7"}).status, 0);
+        fs::create_directories(seeds);
+        for (const char* name : {"every.orv", "title.orv"})
+            fs::copy_file(Path(name), seeds / name, fs::copy_options::overwrite_existing);
+    }
+    for (const char* name : {"every.orv", "title.orv"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fs::exists(seeds / name)) << "run with ORVIA_WRITE_FUZZ_SEEDS=1 to make it";
+        EXPECT_EQ(Run({"dump", (seeds / name).string()}).status, 0);
+    }
+}
+
 }  // namespace
 
 #endif  // ORVIA_CLI_PATH
