@@ -165,6 +165,9 @@ int Guarded(const char* command, const std::vector<std::string>& args, std::ostr
     } catch (const std::bad_alloc&) {
         err << "orvia-cli " << command << ": not enough memory\n";
         return kExitFailed;
+    } catch (const std::exception& e) {
+        err << "orvia-cli " << command << ": " << e.what() << "\n";
+        return kExitFailed;
     }
 }
 

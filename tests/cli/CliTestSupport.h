@@ -35,12 +35,12 @@ inline const char* const kEveryKindJson = R"({
   ]
 })";
 
-// A scene of the document's kind with a renderer attached, as the document holds them.
+// A scene of the document's kind with a renderer attached. The renderer goes first and
+// tells the scene.
 struct CSceneWithRenderer {
-    C3DSceneRenderer renderer;
     C3DScene scene{C3DScene::ProgressCallback()};
+    C3DSceneRenderer renderer;
     CSceneWithRenderer() { renderer.BuildGraph(scene); }
-    ~CSceneWithRenderer() { scene.DetachRenderer(); }
 };
 
 }  // namespace cli_test
