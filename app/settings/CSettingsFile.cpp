@@ -240,8 +240,6 @@ bool CSettingsFile::IsValidSectionPath(const std::string& path) {
     }
 }
 
-// A name may not start with the byte order mark either: written as the file's first line it
-// would be read back as the mark, and the name would lose it.
 bool CSettingsFile::IsValidValueName(const std::string& name) {
     // A name that starts with the byte-order mark would lose it when it opens the file.
     return IsValidName(name, "=") && name.front() != '[' && name.front() != '#' &&

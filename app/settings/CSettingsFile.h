@@ -54,7 +54,7 @@ public:
     // control characters, brackets, or spaces at either end of a part.
     static bool IsValidSectionPath(const std::string& path);
     // 1 to kMaxNameLength characters without control characters or "=", not starting with
-    // "[", "#", ";" or the byte order mark, without spaces at either end.
+    // "[", "#" or ";", without spaces at either end.
     static bool IsValidValueName(const std::string& name);
 
 private:
