@@ -18,6 +18,7 @@
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DSpotLight.h"
 #include "scene/C3DText.h"
+#include "scene/ISpotlightHandle.h"
 #include "tests/cli/CliTestSupport.h"
 
 namespace {
@@ -35,6 +36,9 @@ std::vector<uint8_t> Tagged(const CObject& object) {
 TEST(TaggedObjectSeedsTest, TheSeedsAreObjectsThisProgramReads) {
     cli_test::CSceneWithRenderer s;
     CSceneBuilder().ApplyScene(ParseJson(cli_test::kEveryKindJson), s.scene);
+    // The handle refers to the scene's lights, so it is read only inside the scene's record.
+    s.scene.AttachSpotlightHandle(C3DScene::CreateSpotlightHandle());
+    ASSERT_NE(s.scene.GetSpotlightHandle(), nullptr);
     std::vector<std::pair<std::string, std::vector<uint8_t>>> seeds;
     for (const auto& object : s.scene.GetObjects())
         seeds.emplace_back(object->GetRuntimeClass()->name, Tagged(*object));
