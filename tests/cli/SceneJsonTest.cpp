@@ -3,7 +3,10 @@
 // inserted object's values, and bad JSON is refused with the path of the fault.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -197,6 +200,33 @@ TEST(SceneJsonPictures, PictureFilesAreFoundBesideTheScene) {
                                  refused.scene),
                  CBuildError);
     std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+// The build fuzzer's seeds are the scene of every kind, as written and as dumped; with
+// ORVIA_WRITE_FUZZ_SEEDS set, this test writes them afresh.
+TEST_F(SceneJsonTest, TheBuildSeedsAreScenesTheBuilderTakes) {
+    const std::filesystem::path seeds =
+        std::filesystem::path(ORVIA_TEST_DATA_DIR).parent_path().parent_path() / "fuzz/seeds/cli_build";
+    const std::pair<const char*, std::string> files[] = {
+        {"every_kind.json", cli_test::kEveryKindJson},
+        {"every_kind_dump.json", Dump(m_built.scene)},
+    };
+    for (const auto& [name, text] : files) {
+        SCOPED_TRACE(name);
+        if (std::getenv("ORVIA_WRITE_FUZZ_SEEDS")) {
+            std::filesystem::create_directories(seeds);
+            std::ofstream(seeds / name, std::ios::binary) << text;
+        }
+        std::ifstream in(seeds / name, std::ios::binary);
+        ASSERT_TRUE(in) << "run with ORVIA_WRITE_FUZZ_SEEDS=1 to make it";
+        const std::string stored{std::istreambuf_iterator<char>(in), {}};
+        CSceneWithRenderer s;
+        EXPECT_NO_THROW(CSceneBuilder().ApplyScene(ParseJson(stored), s.scene));
+    }
 }
 
 }  // namespace
