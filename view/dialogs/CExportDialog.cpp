@@ -20,7 +20,7 @@
 namespace {
 
 // The depth buttons' texts by depth index.
-constexpr const char* kDepthTexts[6] = {
+constexpr const char* kDepthTexts[CExportDialog::kDepthCount] = {
     "&16 Color", "&256 Color", "2&56 Gray ", "1&6 Bit RGB Color", "2&4 Bit RGB Color", "&32 Bit RGB Color",
 };
 
@@ -65,7 +65,7 @@ QWidget* CExportDialog::BuildDepthGroup() {
     auto* group = new QGroupBox(QStringLiteral("&Format"), this);
     auto* column = new QVBoxLayout(group);
     m_depths = new QButtonGroup(this);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kDepthCount; ++i) {
         auto* button = MakeButton<QRadioButton>(kDepthTexts[i], kDepthIds[i], group);
         m_depths->addButton(button, i);
         column->addWidget(button);
@@ -143,7 +143,7 @@ QWidget* CExportDialog::BuildGifGroup() {
 
 // Everything but the size boxes, whose text is the user's until it is taken.
 void CExportDialog::ShowState() {
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kDepthCount; ++i) {
         QAbstractButton* button = m_depths->button(i);
         button->setEnabled(m_options.IsDepthEnabled(ColourDepth(i)));
     }

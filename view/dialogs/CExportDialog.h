@@ -26,7 +26,8 @@ public:
     static constexpr int kOptimizedId = 1074;
     static constexpr int kWebSafeId = 1075;
     // The depth buttons' ids by depth index (16 Color ... 32-bit).
-    static constexpr int kDepthIds[6] = {1008, 1009, 1010, 1012, 1014, 1013};
+    static constexpr int kDepthCount = 6;
+    static constexpr int kDepthIds[kDepthCount] = {1008, 1009, 1010, 1012, 1014, 1013};
 
     // `options` has been opened (CExportOptions::Open) and outlives the dialog; OK leaves
     // the accepted choices in it.
