@@ -99,8 +99,10 @@ line.
   --bold, --italic     the style
   --bevel TYPE         0 none, 1 angled, 2 30 degrees, 3 45 degrees, 4 60 degrees,
                        5 square 1, 6 square 2, 7 triangle
-  --depth N            extrusion depth in steps of 0.1 units (default 10)
-  --bevel-depth N      bevel depth in steps of 0.05 units (default 50)
+  --depth N            extrusion depth: N x 0.2 units before the text is sized, 0 to
+                       1000 (default 10)
+  --bevel-depth N      bevel size: N x 0.05 times the bevel's outline, 0 to 1000
+                       (default 50)
   --colour RRGGBB      the text's colour (the Color panel's Apply)
   --backdrop RRGGBB    the backdrop colour
   --width W, --height H  picture size, 1 to 3000 (default 600 x 600); giving either also
