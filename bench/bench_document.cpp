@@ -34,6 +34,9 @@ constexpr int kPreviewSide = 150;
 constexpr int kSolidTypes[] = {kTypeCube,  kTypeSphere,  kTypeCone,       kTypeCylinder,     kTypeTorus,
                                kTypePyramid, kTypeStarA, kTypeHemisphere, kTypeDodecahedron, kTypeMesh};
 
+// The figure the program must stay under.
+constexpr double kRatioLimit = 1.3;
+
 using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::time_point since) {
@@ -138,6 +141,7 @@ void BM_SaveAndOpen(benchmark::State& state) {
     state.counters["ours_ms"] = oursMs / n;
     state.counters["baseline_ms"] = baselineMs / n;
     state.counters["ratio"] = oursMs / baselineMs;
+    state.counters["limit"] = kRatioLimit;
 }
 
 }  // namespace

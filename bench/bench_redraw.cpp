@@ -42,6 +42,9 @@ constexpr int kTexts = 10;
 constexpr int kSolidTypes[] = {kTypeCube,     kTypeSphere, kTypeCone,  kTypeCylinder,   kTypeTorus,
                                kTypePyramid,  kTypeStarA,  kTypeHemisphere, kTypeDodecahedron, kTypeCube};
 
+// The figure the program must stay under.
+constexpr double kRatioLimit = 1.2;
+
 using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::time_point since) {
@@ -143,6 +146,7 @@ void BM_DraftRedraw(benchmark::State& state) {
         state.counters["ours_ms"] = oursMs / n;
         state.counters["baseline_ms"] = baselineMs / n;
         state.counters["ratio"] = oursMs / baselineMs;
+    state.counters["limit"] = kRatioLimit;
     }
     cc_glglue_context_reinstate_previous(context);
     cc_glglue_context_destruct(context);
