@@ -3,11 +3,13 @@
 #include "scene/SceneClasses.h"
 
 #include "scene/C3DBase.h"
+#include "scene/C3DBevelProfile.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DLight.h"
 #include "scene/C3DSceneObject.h"
 #include "scene/C3DSpotLight.h"
+#include "scene/C3DText.h"
 #include "scene/C3DTexture.h"
 
 void RegisterSceneClasses() {
@@ -19,6 +21,8 @@ void RegisterSceneClasses() {
         &C3DDirectionalLight::kClass,
         &C3DSpotLight::kClass,
         &C3DCamera::kClass,
+        &C3DBevelProfile::kClass,
+        &C3DText::kClass,
     };
     for (const CRuntimeClass* c : classes)
         CRuntimeClass::Register(c);

@@ -5,6 +5,7 @@
 #include "scene/C3DPyramidNode.h"
 #include "scene/COffscreenGL.h"
 #include "scene/SceneClasses.h"
+#include "scene/MagickSupport.h"
 
 bool InitSceneLibrary() {
     static bool initialised = false;
@@ -15,6 +16,7 @@ bool InitSceneLibrary() {
     SoDB::init();
     C3DPyramidNode::initClass();
     RegisterSceneClasses();
+    MagickSupport::Initialise();
     offscreen = COffscreenGL::Install();
     return offscreen;
 }

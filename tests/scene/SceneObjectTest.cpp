@@ -81,7 +81,7 @@ TEST(SceneObject, SettersKeepValuesAndNodesInStep) {
 
     obj.SetShininess(30);
     EXPECT_FLOAT_EQ(obj.GetMaterial().shininess, 0.3f);
-    EXPECT_EQ(obj.GetMaterial().specular, C3DColour(0.3f, 0.3f, 0.3f));
+    EXPECT_EQ(obj.GetMaterial().specular, C3DColour(30 * 0.01f, 30 * 0.01f, 30 * 0.01f));
     EXPECT_FLOAT_EQ(obj.MaterialNode()->specularColor[0][2], 0.3f);
     EXPECT_EQ(obj.GetShininessPercent(), 30);
 

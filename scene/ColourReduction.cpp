@@ -1,0 +1,255 @@
+#include "scene/ColourReduction.h"
+
+// libimagequant chooses the optimized palette; the pixels are then mapped by our own error
+// diffusion, which is exact about the fixed colour and several times faster than the
+// library's dithering on large pictures.
+
+#include <libimagequant.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+#include "scene/PictureFailure.h"
+#include "scene/PictureOps.h"
+
+namespace {
+
+constexpr int kWebLevels = 6;
+constexpr int kWebStep = 51;  // 255 / (kWebLevels - 1)
+// Up to this size libimagequant takes its default care; beyond it, its fastest setting, which
+// costs about a tenth more error before dithering and stays well under a second.
+constexpr int64_t kThoroughPalettePixels = int64_t(1) << 20;
+constexpr int kThoroughSpeed = 4;
+constexpr int kFastSpeed = 10;
+
+struct LiqAttrDeleter {
+    void operator()(liq_attr* a) const { liq_attr_destroy(a); }
+};
+struct LiqImageDeleter {
+    void operator()(liq_image* i) const { liq_image_destroy(i); }
+};
+struct LiqResultDeleter {
+    void operator()(liq_result* r) const { liq_result_destroy(r); }
+};
+
+inline bool SameRgb(const uint8_t* px, CRgb c) { return px[0] == c.red && px[1] == c.green && px[2] == c.blue; }
+
+inline int Distance(int r, int g, int b, CRgb c) {
+    const int dr = r - c.red, dg = g - c.green, db = b - c.blue;
+    return dr * dr + dg * dg + db * db;
+}
+
+// The exact nearest palette entry from `first` on. Colour space is cut into 8 x 8 x 8 cells;
+// the first time a cell is met, the entries that can be nearest to any colour inside it are
+// listed (an entry whose closest approach to the cell is farther than some entry's farthest
+// point cannot win), so each pixel compares only a handful of entries.
+class CNearestEntry {
+public:
+    CNearestEntry(const std::vector<CRgb>& palette, size_t first)
+        : m_palette(palette), m_first(first < palette.size() ? first : 0), m_cellStart(kCells, -1),
+          m_cellCount(kCells, 0) {}
+
+    uint8_t operator()(int r, int g, int b) {
+        const size_t cell = size_t(r >> kCellShift) << (2 * kCellAxisBits) | size_t(g >> kCellShift) << kCellAxisBits |
+                            size_t(b >> kCellShift);
+        if (m_cellStart[cell] < 0)
+            ListCandidates(cell);
+        const uint8_t* candidate = m_candidates.data() + m_cellStart[cell];
+        uint8_t best = candidate[0];
+        int bestDistance = Distance(r, g, b, m_palette[best]);
+        for (int i = 1; i < m_cellCount[cell]; ++i) {
+            const int d = Distance(r, g, b, m_palette[candidate[i]]);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = candidate[i];
+            }
+        }
+        return best;
+    }
+
+private:
+    static constexpr int kCellShift = 3;
+    static constexpr int kCellAxisBits = 8 - kCellShift;
+    static constexpr size_t kCells = size_t(1) << (3 * kCellAxisBits);
+
+    void ListCandidates(size_t cell) {
+        const int lo[3] = {int(cell >> (2 * kCellAxisBits)) << kCellShift,
+                           int((cell >> kCellAxisBits) & ((1 << kCellAxisBits) - 1)) << kCellShift,
+                           int(cell & ((1 << kCellAxisBits) - 1)) << kCellShift};
+        const int hi[3] = {lo[0] + (1 << kCellShift) - 1, lo[1] + (1 << kCellShift) - 1, lo[2] + (1 << kCellShift) - 1};
+        m_nearest.clear();
+        int threshold = 1 << 30;
+        for (size_t i = m_first; i < m_palette.size(); ++i) {
+            const int c[3] = {m_palette[i].red, m_palette[i].green, m_palette[i].blue};
+            int nearest = 0, farthest = 0;
+            for (int k = 0; k < 3; ++k) {
+                const int outside = c[k] < lo[k] ? lo[k] - c[k] : c[k] > hi[k] ? c[k] - hi[k] : 0;
+                const int far = std::max(std::abs(c[k] - lo[k]), std::abs(c[k] - hi[k]));
+                nearest += outside * outside;
+                farthest += far * far;
+            }
+            m_nearest.push_back(nearest);
+            threshold = std::min(threshold, farthest);
+        }
+        m_cellStart[cell] = int(m_candidates.size());
+        for (size_t i = m_first; i < m_palette.size(); ++i)
+            if (m_nearest[i - m_first] <= threshold)
+                m_candidates.push_back(uint8_t(i));
+        m_cellCount[cell] = int(m_candidates.size()) - m_cellStart[cell];
+    }
+
+    const std::vector<CRgb>& m_palette;
+    size_t m_first;
+    std::vector<int> m_cellStart;
+    std::vector<int> m_cellCount;
+    std::vector<uint8_t> m_candidates;
+    std::vector<int> m_nearest;
+};
+
+// The web-safe cube entry of each channel's nearest level, after the fixed entry if any.
+class CNearestWebSafe {
+public:
+    explicit CNearestWebSafe(int base) : m_base(base) {}
+    uint8_t operator()(int r, int g, int b) const {
+        auto level = [](int v) { return (v + kWebStep / 2) / kWebStep; };
+        return uint8_t(m_base + (level(r) * kWebLevels + level(g)) * kWebLevels + level(b));
+    }
+
+private:
+    int m_base;
+};
+
+// Floyd-Steinberg error diffusion, errors kept in sixteenths. Pixels of the fixed colour
+// take entry 0 and neither pass on nor receive error; no other pixel can reach entry 0,
+// because `nearest` never returns it when there is a fixed colour.
+template <class Nearest>
+void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, Nearest& nearest, CIndexedPicture& out) {
+    const int w = picture.width;
+    out.indices.resize(size_t(w) * size_t(picture.height));
+    std::vector<uint8_t> row(size_t(w) * 3);
+    std::vector<int> error(size_t(w + 2) * 3), next(size_t(w + 2) * 3);
+    for (int y = 0; y < picture.height; ++y) {
+        PictureOps::CopyRow(picture, y, row.data(), 3, PixelOrder::kRGB);
+        std::fill(next.begin(), next.end(), 0);
+        uint8_t* indices = out.Row(y);
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* px = row.data() + size_t(x) * 3;
+            if (fixed && SameRgb(px, *fixed)) {
+                indices[x] = 0;
+                continue;
+            }
+            int v[3];
+            for (int c = 0; c < 3; ++c)
+                v[c] = std::clamp(px[c] + error[size_t(x + 1) * 3 + size_t(c)] / 16, 0, 255);
+            const uint8_t index = nearest(v[0], v[1], v[2]);
+            const CRgb& chosen = out.palette[index];
+            const int e[3] = {v[0] - chosen.red, v[1] - chosen.green, v[2] - chosen.blue};
+            for (size_t c = 0; c < 3; ++c) {
+                error[size_t(x + 2) * 3 + c] += e[c] * 7;
+                next[size_t(x) * 3 + c] += e[c] * 3;
+                next[size_t(x + 1) * 3 + c] += e[c] * 5;
+                next[size_t(x + 2) * 3 + c] += e[c];
+            }
+            indices[x] = index;
+        }
+        std::swap(error, next);
+    }
+}
+
+void RowCallback(liq_color rowOut[], int row, int width, void* user) {
+    const CPicture& p = *static_cast<const CPicture*>(user);
+    static_assert(sizeof(liq_color) == 4, "libimagequant takes four bytes per pixel");
+    PictureOps::CopyRow(p, row, reinterpret_cast<uint8_t*>(rowOut), 4, PixelOrder::kRGB);
+    (void)width;
+}
+
+bool OptimizedPalette(const CPicture& picture, int bits, const std::optional<CRgb>& fixed, std::vector<CRgb>& palette,
+                      std::string* why) {
+    std::unique_ptr<liq_attr, LiqAttrDeleter> attr(liq_attr_create());
+    const int64_t pixels = int64_t(picture.width) * picture.height;
+    if (!attr || liq_set_max_colors(attr.get(), 1 << bits) != LIQ_OK ||
+        liq_set_speed(attr.get(), pixels <= kThoroughPalettePixels ? kThoroughSpeed : kFastSpeed) != LIQ_OK)
+        return PictureFailure(why, "cannot start the colour reduction");
+    std::unique_ptr<liq_image, LiqImageDeleter> image(liq_image_create_custom(
+        attr.get(), &RowCallback, const_cast<CPicture*>(&picture), picture.width, picture.height, 0));
+    if (!image)
+        return PictureFailure(why, "cannot start the colour reduction");
+    if (fixed && liq_image_add_fixed_color(image.get(), liq_color{fixed->red, fixed->green, fixed->blue, 255}) != LIQ_OK)
+        return PictureFailure(why, "cannot fix the palette colour");
+    liq_result* raw = nullptr;
+    if (liq_image_quantize(image.get(), attr.get(), &raw) != LIQ_OK || !raw)
+        return PictureFailure(why, "colour reduction failed");
+    std::unique_ptr<liq_result, LiqResultDeleter> result(raw);
+    const liq_palette* found = liq_get_palette(result.get());
+    palette.clear();
+    for (unsigned i = 0; i < found->count; ++i)
+        palette.push_back(CRgb{found->entries[i].r, found->entries[i].g, found->entries[i].b});
+    return !palette.empty() || PictureFailure(why, "colour reduction found no colours");
+}
+
+// Moves the entry nearest to `fixed` to index 0 and makes it exactly that colour.
+void PutFixedFirst(std::vector<CRgb>& palette, CRgb fixed) {
+    size_t best = 0;
+    for (size_t i = 1; i < palette.size(); ++i)
+        if (Distance(fixed.red, fixed.green, fixed.blue, palette[i]) <
+            Distance(fixed.red, fixed.green, fixed.blue, palette[best]))
+            best = i;
+    std::swap(palette[0], palette[best]);
+    palette[0] = fixed;
+}
+
+bool ReduceOptimized(const CPicture& picture, int bits, const std::optional<CRgb>& fixed, CIndexedPicture& out,
+                     std::string* why) {
+    if (!OptimizedPalette(picture, bits, fixed, out.palette, why))
+        return false;
+    if (fixed)
+        PutFixedFirst(out.palette, *fixed);
+    CNearestEntry nearest(out.palette, fixed ? 1 : 0);
+    Diffuse(picture, fixed, nearest, out);
+    return true;
+}
+
+void ReduceWebSafe(const CPicture& picture, const std::optional<CRgb>& fixed, CIndexedPicture& out) {
+    out.palette.clear();
+    if (fixed)
+        out.palette.push_back(*fixed);
+    const std::vector<CRgb> web = ColourReduction::WebSafePalette();
+    out.palette.insert(out.palette.end(), web.begin(), web.end());
+    CNearestWebSafe nearest(fixed ? 1 : 0);
+    Diffuse(picture, fixed, nearest, out);
+}
+
+}  // namespace
+
+namespace ColourReduction {
+
+bool Reduce(const CPicture& picture, int bitsPerPixel, PaletteKind kind, const std::optional<CRgb>& fixedColour,
+            CIndexedPicture& out, std::string* why) {
+    if (!PictureOps::IsValid(picture))
+        return PictureFailure(why, "no picture to reduce");
+    if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8)
+        return PictureFailure(why, "colour reduction needs 1, 4 or 8 bits per pixel");
+    CIndexedPicture result;
+    result.width = picture.width;
+    result.height = picture.height;
+    result.bitsPerPixel = bitsPerPixel;
+    if (kind == PaletteKind::kWebSafe && bitsPerPixel == 8)
+        ReduceWebSafe(picture, fixedColour, result);
+    else if (!ReduceOptimized(picture, bitsPerPixel, fixedColour, result, why))
+        return false;
+    out = std::move(result);
+    return true;
+}
+
+std::vector<CRgb> WebSafePalette() {
+    std::vector<CRgb> palette;
+    for (int r = 0; r < kWebLevels; ++r)
+        for (int g = 0; g < kWebLevels; ++g)
+            for (int b = 0; b < kWebLevels; ++b)
+                palette.push_back(CRgb{uint8_t(r * kWebStep), uint8_t(g * kWebStep), uint8_t(b * kWebStep)});
+    return palette;
+}
+
+}  // namespace ColourReduction

@@ -1,0 +1,32 @@
+#pragma once
+// Colour reduction to 2, 16 or 256 colours for the palette formats. The optimized palette
+// comes from libimagequant; the web-safe palette is the fixed 6 x 6 x 6 cube of multiples
+// of 51. Both dither (error diffusion), so rendered shading does not band.
+//
+// A fixed colour (the backdrop, when the export makes it transparent) is always palette
+// entry 0, and exactly the pixels of that colour use it: dithering never scatters it into
+// the objects and never leaves a stray backdrop pixel in another entry, so marking entry 0
+// transparent cuts out the background and nothing else.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "scene/CIndexedPicture.h"
+#include "scene/CPicture.h"
+
+namespace ColourReduction {
+
+enum class PaletteKind {
+    kOptimized,  // chosen for the picture
+    kWebSafe,    // the 216 web-safe colours; 256 colours only (fewer bits use kOptimized)
+};
+
+// Reduces to at most 1 << bitsPerPixel colours (bits 1, 4 or 8).
+bool Reduce(const CPicture& picture, int bitsPerPixel, PaletteKind kind, const std::optional<CRgb>& fixedColour,
+            CIndexedPicture& out, std::string* why = nullptr);
+
+// The 216 web-safe colours, red slowest, blue fastest.
+std::vector<CRgb> WebSafePalette();
+
+}  // namespace ColourReduction

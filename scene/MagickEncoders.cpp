@@ -1,0 +1,167 @@
+#include "scene/MagickEncoders.h"
+
+#include <Magick++.h>
+
+#include <utility>
+
+#include "scene/MagickSupport.h"
+#include "scene/PictureFailure.h"
+#include "scene/PictureOps.h"
+
+namespace {
+
+namespace ML = MagickLib;
+
+// GraphicsMagick's own macros name its types without the namespace.
+ML::Quantum FromByte(uint8_t v) { return ML::Quantum(uint32_t(v) * (MaxRGB / 255U)); }
+
+// Top-down rows in RGB(A) order, the layout the library's constructor takes.
+Magick::Image TrueColourImage(const CPicture& p, bool alpha) {
+    const int step = alpha ? 4 : 3;
+    if (p.rows == RowOrder::kTopDown && p.order == PixelOrder::kRGB && p.bitsPerPixel == step * 8 &&
+        p.bytesPerLine == p.width * step)
+        return Magick::Image(unsigned(p.width), unsigned(p.height), alpha ? "RGBA" : "RGB", Magick::CharPixel,
+                             p.pixels.data());
+    std::vector<uint8_t> rows(size_t(p.width) * size_t(p.height) * size_t(step));
+    for (int y = 0; y < p.height; ++y)
+        PictureOps::CopyRow(p, y, rows.data() + size_t(y) * size_t(p.width) * size_t(step), step, PixelOrder::kRGB);
+    return Magick::Image(unsigned(p.width), unsigned(p.height), alpha ? "RGBA" : "RGB", Magick::CharPixel,
+                         rows.data());
+}
+
+Magick::Image GreyImage(const CIndexedPicture& p) {
+    Magick::Image image(unsigned(p.width), unsigned(p.height), "I", Magick::CharPixel, p.indices.data());
+    image.type(Magick::GrayscaleType);
+    return image;
+}
+
+// A colour-mapped image holding our palette in our order, padded with black to the full
+// 1 << bits entries so that the file is written at the depth asked for.
+bool IndexedImage(const CIndexedPicture& p, Magick::Image& out, std::string* why) {
+    ML::Image* raw = ML::AllocateImage(nullptr);
+    if (!raw)
+        return PictureFailure(why, "out of memory");
+    raw->columns = unsigned(p.width);
+    raw->rows = unsigned(p.height);
+    Magick::Image image(raw);  // owns it from here on
+    const size_t entries = size_t(1) << p.bitsPerPixel;
+    if (!ML::AllocateImageColormap(raw, unsigned(entries)))
+        return PictureFailure(why, "out of memory");
+    for (size_t i = 0; i < entries; ++i) {
+        const CRgb rgb = i < p.palette.size() ? p.palette[i] : CRgb{};
+        ML::PixelPacket& c = raw->colormap[i];
+        c.red = FromByte(rgb.red);
+        c.green = FromByte(rgb.green);
+        c.blue = FromByte(rgb.blue);
+        c.opacity = int(i) == p.transparentIndex ? ML::Quantum(MaxRGB) : ML::Quantum(0);
+    }
+    raw->matte = p.transparentIndex >= 0 ? 1U : 0U;
+    for (int y = 0; y < p.height; ++y) {
+        ML::PixelPacket* q = ML::SetImagePixels(raw, 0, long(y), unsigned(p.width), 1);
+        ML::IndexPacket* indexes = ML::AccessMutableIndexes(raw);
+        if (!q || !indexes)
+            return PictureFailure(why, "out of memory");
+        const uint8_t* s = p.Row(y);
+        for (int x = 0; x < p.width; ++x) {
+            indexes[x] = s[x] < p.palette.size() ? s[x] : 0;
+            q[x] = raw->colormap[indexes[x]];
+        }
+        if (!ML::SyncImagePixels(raw))
+            return PictureFailure(why, "out of memory");
+    }
+    out = std::move(image);
+    return true;
+}
+
+void SetDensity(Magick::Image& image, int dpi) {
+    if (dpi <= 0)
+        return;
+    image.resolutionUnits(Magick::PixelsPerInchResolution);
+    image.density(Magick::Geometry(unsigned(dpi), unsigned(dpi)));
+}
+
+bool WriteBlob(Magick::Image& image, const char* magick, std::vector<uint8_t>& out, std::string* why) {
+    try {
+        image.quiet(true);  // warnings do not abort the write; errors still throw
+        image.magick(magick);
+        Magick::Blob blob;
+        image.write(&blob);
+        if (blob.length() == 0)
+            return PictureFailure(why, std::string("the ") + magick + " encoder wrote nothing");
+        const auto* data = static_cast<const uint8_t*>(blob.data());
+        out.assign(data, data + blob.length());
+        return true;
+    } catch (const Magick::Exception& e) {
+        return PictureFailure(why, e.what());
+    }
+}
+
+template <class Build>
+bool Guarded(std::string* why, Build build) {
+    MagickSupport::Initialise();
+    try {
+        return build();
+    } catch (const Magick::Exception& e) {
+        return PictureFailure(why, e.what());
+    }
+}
+
+}  // namespace
+
+namespace MagickEncoders {
+
+bool Gif(const CIndexedPicture& picture, std::vector<uint8_t>& out, std::string* why) {
+    return Guarded(why, [&] {
+        Magick::Image image;
+        return IndexedImage(picture, image, why) && WriteBlob(image, "GIF", out, why);
+    });
+}
+
+bool Tiff(const CPicture& picture, int bitsPerPixel, int dpi, std::vector<uint8_t>& out, std::string* why) {
+    return Guarded(why, [&] {
+        Magick::Image image = TrueColourImage(picture, false);
+        image.depth(bitsPerPixel == 16 ? 16 : 8);
+        image.compressType(Magick::LZWCompression);
+        SetDensity(image, dpi);
+        return WriteBlob(image, "TIFF", out, why);
+    });
+}
+
+bool Tiff(const CIndexedPicture& picture, int dpi, std::vector<uint8_t>& out, std::string* why) {
+    return Guarded(why, [&] {
+        Magick::Image image;
+        if (picture.IsGreyRamp())
+            image = GreyImage(picture);
+        else if (!IndexedImage(picture, image, why))
+            return false;
+        image.compressType(Magick::LZWCompression);
+        SetDensity(image, dpi);
+        return WriteBlob(image, "TIFF", out, why);
+    });
+}
+
+bool Png(const CPicture& picture, int bitsPerPixel, int dpi, int zlibLevel, std::vector<uint8_t>& out,
+         std::string* why) {
+    return Guarded(why, [&] {
+        const bool alpha = bitsPerPixel == 32;
+        Magick::Image image = TrueColourImage(picture, alpha);
+        image.quality(unsigned(zlibLevel * 10 + 5));  // zlib level, adaptive filtering
+        SetDensity(image, dpi);
+        return WriteBlob(image, alpha ? "PNG32" : "PNG24", out, why);
+    });
+}
+
+bool Png(const CIndexedPicture& picture, int dpi, int zlibLevel, std::vector<uint8_t>& out, std::string* why) {
+    return Guarded(why, [&] {
+        Magick::Image image;
+        if (picture.IsGreyRamp())
+            image = GreyImage(picture);
+        else if (!IndexedImage(picture, image, why))
+            return false;
+        image.quality(unsigned(zlibLevel * 10 + 5));
+        SetDensity(image, dpi);
+        return WriteBlob(image, "PNG", out, why);
+    });
+}
+
+}  // namespace MagickEncoders

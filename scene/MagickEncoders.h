@@ -1,0 +1,27 @@
+#pragma once
+// The formats GraphicsMagick writes for us: GIF, TIFF and PNG. The picture is handed over
+// exactly as it is meant to be stored (palette order, depth, transparency), so the library
+// only encodes and never quantizes or changes the palette.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "scene/CIndexedPicture.h"
+#include "scene/CPicture.h"
+
+namespace MagickEncoders {
+
+// Palette indices; a transparent entry becomes the GIF's transparent colour.
+bool Gif(const CIndexedPicture& picture, std::vector<uint8_t>& out, std::string* why);
+// 16 (16 bits per sample) or 24 bits per pixel, LZW compressed.
+bool Tiff(const CPicture& picture, int bitsPerPixel, int dpi, std::vector<uint8_t>& out, std::string* why);
+// 8-bit palette, or 8-bit grey for the grey ramp.
+bool Tiff(const CIndexedPicture& picture, int dpi, std::vector<uint8_t>& out, std::string* why);
+// 24 bits (RGB) or 32 bits (RGBA: a real alpha channel).
+bool Png(const CPicture& picture, int bitsPerPixel, int dpi, int zlibLevel, std::vector<uint8_t>& out,
+         std::string* why);
+// Palette at the picture's depth with a tRNS entry for the transparent index, or grey.
+bool Png(const CIndexedPicture& picture, int dpi, int zlibLevel, std::vector<uint8_t>& out, std::string* why);
+
+}  // namespace MagickEncoders

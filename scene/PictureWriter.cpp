@@ -1,0 +1,154 @@
+#include "scene/PictureWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "scene/ColourReduction.h"
+#include "scene/JpegCodec.h"
+#include "scene/MagickEncoders.h"
+#include "scene/PictureFailure.h"
+#include "scene/PictureOps.h"
+#include "scene/RasterEncoders.h"
+#include "scene/WmfWriter.h"
+
+namespace {
+
+bool Produced(std::vector<uint8_t>&& bytes, std::vector<uint8_t>& out, std::string* why) {
+    if (bytes.empty())
+        return PictureFailure(why, "the picture cannot be written in that format");
+    out = std::move(bytes);
+    return true;
+}
+
+// bits is 16, 24 or 32 and allowed for the format.
+bool EncodeTrueColour(PictureFormat format, const CPicture& p, int bits, int dpi, std::vector<uint8_t>& out,
+                      std::string* why) {
+    switch (format) {
+    case PictureFormat::kBmp: return Produced(RasterEncoders::Bmp(p, bits, dpi), out, why);
+    case PictureFormat::kJpg: return JpegCodec::Encode(p, JpegCodec::kExportQuality, dpi, out, why);
+    case PictureFormat::kPcx: return Produced(RasterEncoders::Pcx(p, dpi), out, why);
+    case PictureFormat::kTga: return Produced(RasterEncoders::Tga(p, bits), out, why);
+    case PictureFormat::kTif: return MagickEncoders::Tiff(p, bits, dpi, out, why);
+    case PictureFormat::kWmf: return Produced(WmfWriter::Encode(p, dpi), out, why);
+    case PictureFormat::kPng:
+        return MagickEncoders::Png(p, bits, dpi, PictureWriter::kPngZlibLevel, out, why);
+    case PictureFormat::kGif: break;
+    }
+    return PictureFailure(why, "GIF holds at most 256 colours");
+}
+
+bool EncodeIndexed(PictureFormat format, const CIndexedPicture& p, int dpi, std::vector<uint8_t>& out,
+                   std::string* why) {
+    switch (format) {
+    case PictureFormat::kBmp: return Produced(RasterEncoders::Bmp(p, dpi), out, why);
+    case PictureFormat::kGif: return MagickEncoders::Gif(p, out, why);
+    case PictureFormat::kPcx: return Produced(RasterEncoders::Pcx(p, dpi), out, why);
+    case PictureFormat::kTga: return Produced(RasterEncoders::Tga(p), out, why);
+    case PictureFormat::kTif: return MagickEncoders::Tiff(p, dpi, out, why);
+    case PictureFormat::kWmf: return Produced(WmfWriter::Encode(p, dpi), out, why);
+    case PictureFormat::kPng: return MagickEncoders::Png(p, dpi, PictureWriter::kPngZlibLevel, out, why);
+    case PictureFormat::kJpg: break;
+    }
+    return PictureFailure(why, "JPEG holds no palette");
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+namespace PictureWriter {
+
+bool Encode(PictureFormat format, const CPicture& picture, int bitsPerPixel, int dpi, std::vector<uint8_t>& out,
+            std::string* why) {
+    if (!PictureOps::IsValid(picture))
+        return PictureFailure(why, "no picture to write");
+    const bool grey = picture.bitsPerPixel == 8;
+    const int bits = PictureFormats::ForcedBits(format, bitsPerPixel, grey && bitsPerPixel == 8);
+    if (bits > 8)
+        return EncodeTrueColour(format, picture, bits, dpi, out, why);
+    if (grey && bits == 8)
+        return EncodeIndexed(format, PictureOps::GreyToIndexed(picture), dpi, out, why);
+    CIndexedPicture reduced;
+    return ColourReduction::Reduce(picture, bits, ColourReduction::PaletteKind::kOptimized, std::nullopt, reduced,
+                                   why) &&
+           EncodeIndexed(format, reduced, dpi, out, why);
+}
+
+bool Encode(PictureFormat format, const CIndexedPicture& picture, int dpi, std::vector<uint8_t>& out,
+            std::string* why) {
+    if (!PictureOps::IsValid(picture))
+        return PictureFailure(why, "no picture to write");
+    const int bits = PictureFormats::ForcedBits(format, picture.bitsPerPixel, picture.IsGreyRamp());
+    if (bits > 8)
+        return EncodeTrueColour(format, PictureOps::ToTrueColour(picture, bits == 32), bits, dpi, out, why);
+    if (bits == picture.bitsPerPixel)
+        return EncodeIndexed(format, picture, dpi, out, why);
+    CIndexedPicture wider = picture;
+    wider.bitsPerPixel = bits;
+    return EncodeIndexed(format, wider, dpi, out, why);
+}
+
+bool Save(const std::string& path, PictureFormat format, const CPicture& picture, int bitsPerPixel, int dpi,
+          std::string* why) {
+    std::vector<uint8_t> bytes;
+    return Encode(format, picture, bitsPerPixel, dpi, bytes, why) && WriteFileReplacing(path, bytes, why);
+}
+
+bool Save(const std::string& path, PictureFormat format, const CIndexedPicture& picture, int dpi, std::string* why) {
+    std::vector<uint8_t> bytes;
+    return Encode(format, picture, dpi, bytes, why) && WriteFileReplacing(path, bytes, why);
+}
+
+bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes, std::string* why) {
+    const std::string name = NameOf(path);
+    if (name.empty())
+        return PictureFailure(why, "no file name");
+    std::string temp = FolderOf(path) + "/." + name + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return PictureFailure(why, "cannot create a file beside " + path + ": " + std::strerror(errno));
+    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, NewFileMode()) == 0 && ::fsync(fd) == 0;
+    const int error = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && ::rename(temp.c_str(), path.c_str()) == 0)
+        return true;
+    const std::string reason = std::strerror(ok ? errno : error);
+    ::unlink(temp.c_str());
+    return PictureFailure(why, "cannot write " + path + ": " + reason);
+}
+
+}  // namespace PictureWriter

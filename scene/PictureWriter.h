@@ -1,0 +1,45 @@
+#pragma once
+// Writing pictures in a format at a depth. The depth first goes through the export's rule
+// (PictureFormats::ForcedBits), so a depth the format cannot take is changed the same way
+// the export dialog changes it; a true-colour picture asked for at 1, 4 or 8 bits is reduced
+// with an optimized palette here (reduce it yourself first for a fixed colour or the
+// web-safe palette). BMP, PCX, TGA and WMF are encoded by our own writers, JPEG by TurboJPEG,
+// GIF, TIFF and PNG by GraphicsMagick.
+//
+// Saving writes the whole file beside the target under a unique name and renames it over
+// the target only when every byte is on disc: a failed save leaves the old file untouched
+// and no partial file behind.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "scene/CIndexedPicture.h"
+#include "scene/CPicture.h"
+#include "scene/PictureFormat.h"
+
+namespace PictureWriter {
+
+constexpr int kDefaultDpi = 96;
+// PNG is written at zlib level 1: about two thirds of the default level's time on large
+// pictures for files a little larger.
+constexpr int kPngZlibLevel = 1;
+
+// The file's bytes in memory (also for the clipboard's PNG). dpi is recorded by the
+// formats that carry a resolution (BMP, JPEG, PCX, PNG, TIFF, WMF).
+bool Encode(PictureFormat format, const CPicture& picture, int bitsPerPixel, int dpi, std::vector<uint8_t>& out,
+            std::string* why = nullptr);
+// Palette indices at the picture's depth; a transparent entry is kept by GIF and PNG.
+bool Encode(PictureFormat format, const CIndexedPicture& picture, int dpi, std::vector<uint8_t>& out,
+            std::string* why = nullptr);
+
+bool Save(const std::string& path, PictureFormat format, const CPicture& picture, int bitsPerPixel, int dpi,
+          std::string* why = nullptr);
+bool Save(const std::string& path, PictureFormat format, const CIndexedPicture& picture, int dpi,
+          std::string* why = nullptr);
+
+// Writes the bytes to a unique file in the target's folder, flushes it to disc and renames
+// it over `path`; on any failure the temporary file is removed and `path` is untouched.
+bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes, std::string* why = nullptr);
+
+}  // namespace PictureWriter

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scene/CTextEncoding.h"
+
+TEST(TextEncoding, RecognisesUtf8) {
+    struct Case {
+        std::string s;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"Orvia", true},
+        {"\xC3\x84rger \xE2\x82\xAC", true},
+        {"\xF0\x9F\x98\x80", true},           // four bytes
+        {"\xC4rger", false},                  // Windows-1252 A umlaut
+        {"\x80", false},                      // a continuation byte alone
+        {"\xE2\x82", false},                  // cut short
+        {"\xC0\xAF", false},                  // overlong two-byte form
+        {"\xE0\x80\xAF", false},              // overlong three-byte form
+        {"\xED\xA0\x80", false},              // a surrogate
+        {"\xF4\x90\x80\x80", false},          // beyond U+10FFFF
+        {"\xC3\x28", false},                  // continuation expected
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsValidUtf8(c.s), c.valid) << "bytes of length " << c.s.size();
+}
+
+TEST(TextEncoding, ReadsWindows1252) {
+    EXPECT_EQ(Windows1252ToUtf8("\xC4rger \x80"), "\xC3\x84rger \xE2\x82\xAC");
+    EXPECT_EQ(Windows1252ToUtf8("\x93quoted\x94 \x99"),
+              "\xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x84\xA2");
+    EXPECT_EQ(Windows1252ToUtf8("\xFF\xA0"), "\xC3\xBF\xC2\xA0");
+    EXPECT_EQ(Windows1252ToUtf8("\x81"), "\xEF\xBF\xBD");  // unassigned in the code page
+}
+
+TEST(TextEncoding, DisplayKeepsUtf8AndConvertsTheRest) {
+    EXPECT_EQ(DisplayUtf8("\xC3\x84rger"), "\xC3\x84rger");
+    EXPECT_EQ(DisplayUtf8("\xC4rger"), "\xC3\x84rger");
+    EXPECT_EQ(DisplayUtf8("plain"), "plain");
+}
