@@ -11,6 +11,7 @@
 #include "document/DocumentRules.h"
 #include "document/IDocumentFrame.h"
 #include "document/IDocumentView.h"
+#include "document/undo/CUndoInsertObject.h"
 #include "document/undo/CUndoLightState.h"
 #include "document/undo/CUndoObjectState.h"
 #include "document/undo/CUndoRemoveObject.h"
@@ -21,6 +22,7 @@
 #include "scene/C3DSceneObject.h"
 #include "scene/C3DSceneRenderer.h"
 #include "scene/C3DSpotLight.h"
+#include "scene/C3DText.h"
 #include "scene/ISpotlightHandle.h"
 
 namespace {
@@ -276,7 +278,7 @@ void COrviaDoc::RenderPreviewPicture() {
     // 10 x 10 white picture, or the one last read).
 }
 
-COrviaDoc::CReadContents COrviaDoc::Read(CArchive& ar) const {
+COrviaDoc::CReadContents COrviaDoc::Read(CArchive& ar) {
     CReadContents read;
     read.version = ar.ReadInt32();
     if (read.version > kFileVersion)
@@ -288,7 +290,7 @@ COrviaDoc::CReadContents COrviaDoc::Read(CArchive& ar) const {
 
     read.preview = std::make_unique<C3DBitmap>(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
     read.preview->Serialize(ar);
-    read.scene = const_cast<COrviaDoc*>(this)->MakeScene();
+    read.scene = MakeScene();
     read.scene->Serialize(ar);
 
     read.embeddedResolution = m_embeddedResolution;
@@ -385,6 +387,24 @@ uint32_t COrviaDoc::GetPanelColour() const {
     if (const C3DSceneObject* object = m_scene->GetSelectedObject())
         return DocumentRules::PanelColour(object->GetMaterial().diffuse);
     return DocumentRules::PanelColour(m_scene->GetBackgroundColour());
+}
+
+C3DSceneObject* COrviaDoc::AddText(const std::string& text, const std::string& fontName, int x, int y,
+                                   bool place) {
+    C3DSceneObject* object = m_scene->AddObject(C3DText::CreateForInsert(text, fontName));
+    m_scene->NormaliseSize(*object);
+    BeginUndo();
+    auto entry = std::make_unique<CUndoInsertObject>(*this);
+    entry->Record(object);
+    AddUndo(std::move(entry), UndoName::kInsertText);
+    EndUndo();
+    if (place)
+        m_scene->PlaceAtPoint(*object, x, y);
+    m_modified = true;
+    m_scene->SelectObject(object);
+    m_scene->Redraw();
+    RefreshView();
+    return object;
 }
 
 void COrviaDoc::DeleteSelection() {

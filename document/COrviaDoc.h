@@ -148,7 +148,7 @@ private:
     void LoadExtentSettings();
     void OnSceneProgress(int code);
     void Store(CArchive& ar);
-    CReadContents Read(CArchive& ar) const;
+    CReadContents Read(CArchive& ar);
     void TakeOver(CReadContents&& read);
     void RenderPreviewPicture();
     void DiscardUnreachableObjects();

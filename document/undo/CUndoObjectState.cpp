@@ -2,6 +2,7 @@
 
 #include "scene/C3DSceneObject.h"
 #include "scene/C3DSpotLight.h"
+#include "scene/C3DText.h"
 
 namespace {
 template <class T>
@@ -19,6 +20,10 @@ bool AssignObjectState(C3DBase& target, const C3DBase& saved) {
     switch (target.GetType()) {
     case kTypeSpotLight:
         if (AssignAs<C3DSpotLight>(target, saved))
+            return true;
+        break;
+    case kTypeText:
+        if (AssignAs<C3DText>(target, saved))
             return true;
         break;
     default:
