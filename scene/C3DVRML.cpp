@@ -1,0 +1,123 @@
+#include "scene/C3DVRML.h"
+
+#include <Inventor/SoDB.h>
+#include <Inventor/SoInput.h>
+#include <Inventor/nodes/SoSeparator.h>
+
+#include <algorithm>
+
+#include "scene/CNodeRef.h"
+#include "scene/ModelPath.h"
+
+namespace {
+std::string& ModelFolder() {
+    static std::string folder;
+    return folder;
+}
+
+struct CModelRead {
+    int result = C3DVRML::kImportNotOpened;
+    CNodeRef<SoSeparator> root;
+};
+
+// A model is a file the reader recognises that yields at least one node.
+CModelRead ReadModelFile(const std::string& path) {
+    CModelRead read;
+    SoInput in;
+    if (path.empty() || !in.openFile(path.c_str(), TRUE))
+        return read;
+    if (!in.isValidFile()) {
+        in.closeFile();
+        read.result = C3DVRML::kImportNotSceneFile;
+        return read;
+    }
+    read.root.Reset(SoDB::readAll(&in));
+    in.closeFile();
+    if (read.root && read.root->getNumChildren() > 0)
+        read.result = C3DVRML::kImportDone;
+    else
+        read.root.Reset();
+    return read;
+}
+}  // namespace
+
+ORVIA_IMPLEMENT_SERIAL(C3DVRML, C3DSceneObject, 1)
+
+C3DVRML::C3DVRML() { m_type = kTypeVRML; }
+
+C3DVRML::C3DVRML(SoSeparator* modelRoot, const std::string& path)
+    : m_modelPath(path), m_modelName(ModelFileName(path)) {
+    m_type = kTypeVRML;
+    C3DSceneObject::BuildNodes();
+    AttachModel(modelRoot);
+    m_built = 1;
+    CentreOnBoundingBox();
+    UpdateNodes();
+}
+
+C3DVRML::C3DVRML(const C3DVRML& other)
+    : C3DSceneObject(other), m_modelPath(other.m_modelPath), m_modelName(other.m_modelName) {
+    m_type = kTypeVRML;
+}
+
+C3DVRML& C3DVRML::operator=(const C3DVRML& other) {
+    C3DSceneObject::operator=(other);
+    return *this;
+}
+
+C3DVRML::~C3DVRML() = default;
+
+C3DVRML::CImport C3DVRML::ImportModel(const std::string& path) {
+    CImport import;
+    CModelRead read = ReadModelFile(path);
+    import.result = read.result;
+    if (read.result == kImportDone)
+        import.object = std::make_unique<C3DVRML>(read.root.Get(), path);
+    return import;
+}
+
+void C3DVRML::SetModelFolder(const std::string& folder) { ModelFolder() = folder; }
+
+const std::string& C3DVRML::GetModelFolder() { return ModelFolder(); }
+
+void C3DVRML::Serialize(CArchive& ar) {
+    C3DSceneObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << m_modelName;
+        return;
+    }
+    std::string stored;
+    ar >> stored;
+    m_modelName = ModelFileName(stored);
+    m_modelPath = ModelPathInFolder(ModelFolder(), stored);
+    BuildNodes();
+}
+
+std::unique_ptr<C3DBase> C3DVRML::Clone() const { return std::make_unique<C3DVRML>(*this); }
+
+// Neither centres nor sizes the model: that happened at import, and the stored transform
+// carries the result.
+void C3DVRML::BuildNodes() {
+    C3DSceneObject::BuildNodes();
+    m_modelRoot = nullptr;
+    CModelRead read = ReadModelFile(m_modelPath);
+    if (read.result == kImportDone)
+        AttachModel(read.root.Get());
+    m_built = 1;
+    UpdateNodes();
+}
+
+void C3DVRML::AttachModel(SoSeparator* modelRoot) {
+    m_modelRoot = modelRoot;
+    if (modelRoot)
+        RootNode()->addChild(modelRoot);
+}
+
+void C3DVRML::ComputeModelScale() {
+    C3DBox box;
+    GetBoundingBox(box);
+    const C3DVec size = box.max - box.min;
+    const float largest = std::max({size.x, size.y, size.z});
+    if (largest > 0)
+        m_modelScale = kModelScaleSize / largest;
+}

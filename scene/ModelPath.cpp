@@ -1,0 +1,18 @@
+#include "scene/ModelPath.h"
+
+std::string ModelFileName(const std::string& path) {
+    size_t cut = path.find_last_of("/\\");
+    if (cut == std::string::npos)
+        cut = path.find_last_of(':');
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string ModelPathInFolder(const std::string& folder, const std::string& storedName) {
+    const std::string name = ModelFileName(storedName);
+    if (folder.empty() || name.empty() || name == "." || name == ".." ||
+        name.find('\0') != std::string::npos)
+        return std::string();
+    if (folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
