@@ -19,6 +19,7 @@
 #include "document/IDocumentSettings.h"
 #include "document/IDocumentView.h"
 #include "scene/C3DScene.h"
+#include "scene/C3DSceneRenderer.h"
 #include "scene/C3DSceneObject.h"
 #include "scene/C3DSpotLight.h"
 #include "scene/ISpotlightHandle.h"
