@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "document/COrviaDoc.h"
+#include "document/archive/CArchive.h"
 #include "document/IDocumentFrame.h"
 #include "document/IDocumentSettings.h"
 #include "document/IDocumentView.h"
+#include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
 #include "scene/C3DSceneObject.h"
@@ -154,5 +156,57 @@ protected:
     CRecordingFrame m_frame;
     std::unique_ptr<COrviaDoc> m_doc;
 };
+
+}  // namespace document_test
+
+namespace document_test {
+
+// What a failed open or save must leave as it was.
+struct CDocumentState {
+    std::vector<uint8_t> sceneRecord;
+    CSceneExtent extent;
+    int32_t resolution = 0, reservedResolution = 0, reservedLevel = 0, antiAlias = 0, version = 0;
+    size_t undo = 0, redo = 0, objects = 0, deleted = 0;
+    int previewWidth = 0, previewHeight = 0;
+    bool modified = false;
+    std::string path;
+    const C3DScene* scene = nullptr;
+
+    bool operator==(const CDocumentState& o) const {
+        return sceneRecord == o.sceneRecord && extent == o.extent && resolution == o.resolution &&
+               reservedResolution == o.reservedResolution && reservedLevel == o.reservedLevel &&
+               antiAlias == o.antiAlias && version == o.version && undo == o.undo && redo == o.redo &&
+               objects == o.objects && deleted == o.deleted && previewWidth == o.previewWidth &&
+               previewHeight == o.previewHeight && modified == o.modified && path == o.path && scene == o.scene;
+    }
+};
+
+inline std::vector<uint8_t> SceneRecord(C3DScene& scene) {
+    std::vector<uint8_t> bytes;
+    CArchive ar(CArchive::kStore, bytes);
+    scene.Serialize(ar);
+    return bytes;
+}
+
+inline CDocumentState StateOf(COrviaDoc& doc) {
+    CDocumentState s;
+    s.sceneRecord = SceneRecord(doc.GetScene());
+    s.extent = doc.GetExtent();
+    s.resolution = doc.GetEmbeddedResolution();
+    s.reservedResolution = doc.GetReservedResolution();
+    s.reservedLevel = doc.GetReservedLevel();
+    s.antiAlias = doc.GetEmbeddedAntiAlias();
+    s.version = doc.GetVersion();
+    s.undo = doc.GetUndoStack().GetUndoCount();
+    s.redo = doc.GetUndoStack().GetRedoCount();
+    s.objects = doc.GetScene().GetObjects().size();
+    s.deleted = doc.GetScene().GetDeletedObjects().size();
+    s.previewWidth = doc.GetPreviewPicture().Width();
+    s.previewHeight = doc.GetPreviewPicture().Height();
+    s.modified = doc.IsModified();
+    s.path = doc.GetPathName();
+    s.scene = &doc.GetScene();
+    return s;
+}
 
 }  // namespace document_test
