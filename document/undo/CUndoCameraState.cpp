@@ -5,8 +5,14 @@
 CUndoCameraState::~CUndoCameraState() = default;
 
 void CUndoCameraState::Record(C3DCamera* camera) {
-    if (camera)
-        m_saved.emplace_back(camera, std::make_unique<C3DCamera>(*camera));
+    if (!camera)
+        return;
+    // A copy starts with a zero view vector and a fresh changed flag; assigning and
+    // setting the flag give it the camera's, so putting the copy back restores those too.
+    auto copy = std::make_unique<C3DCamera>(*camera);
+    *copy = *camera;
+    copy->SetChanged(camera->IsChanged());
+    m_saved.emplace_back(camera, std::move(copy));
 }
 
 std::unique_ptr<CUndoEntry> CUndoCameraState::Apply() {
@@ -15,6 +21,7 @@ std::unique_ptr<CUndoEntry> CUndoCameraState::Apply() {
         opposite->Record(camera);
         *camera = *copy;
         camera->UpdateNodes();
+        camera->SetChanged(copy->IsChanged());
     }
     return opposite;
 }

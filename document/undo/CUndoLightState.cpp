@@ -9,8 +9,15 @@ template <class T>
 void AssignAs(C3DLight& target, const C3DLight& saved) {
     auto* to = dynamic_cast<T*>(&target);
     const auto* from = dynamic_cast<const T*>(&saved);
-    if (to && from)
-        *to = *from;
+    if (!to || !from)
+        return;
+    const bool selected = to->IsSelected();
+    *to = *from;
+    // The node update that ends the assignment may clear the changed flag it copied, and
+    // the assignment clears the selected flag, which is the scene's business.
+    to->SetChanged(from->IsChanged());
+    if (selected)
+        to->Select();
 }
 }  // namespace
 

@@ -17,19 +17,32 @@ bool AssignAs(C3DBase& target, const C3DBase& saved) {
 }  // namespace
 
 bool AssignObjectState(C3DBase& target, const C3DBase& saved) {
+    const bool selected = target.IsSelected();
+    const bool detached = target.IsDetached();
+    bool assigned = false;
     switch (target.GetType()) {
     case kTypeSpotLight:
-        if (AssignAs<C3DSpotLight>(target, saved))
-            return true;
+        assigned = AssignAs<C3DSpotLight>(target, saved);
         break;
     case kTypeText:
-        if (AssignAs<C3DText>(target, saved))
-            return true;
+        assigned = AssignAs<C3DText>(target, saved);
         break;
     default:
         break;
     }
-    return AssignAs<C3DSceneObject>(target, saved);
+    if (!assigned)
+        assigned = AssignAs<C3DSceneObject>(target, saved);
+    if (!assigned)
+        return false;
+    // Assignment copies the changed flag, but the node update that ends it may clear it
+    // again; it also clears the selected and detached flags, which belong to the scene's
+    // selection and undo lists, not to the state being put back. All three are stored in
+    // documents, so they come back as they were.
+    target.SetChanged(saved.IsChanged());
+    if (selected)
+        target.Select();
+    target.SetDetached(detached);
+    return true;
 }
 
 CUndoObjectState::~CUndoObjectState() = default;

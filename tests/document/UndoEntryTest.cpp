@@ -151,6 +151,22 @@ TEST_F(UndoEntryTest, ObjectStateUsesTheAssignmentOfTheObjectsOwnKind) {
     EXPECT_EQ(box.GetTransform().translation, C3DVec(5, 5, 5));
 }
 
+TEST_F(UndoEntryTest, ObjectStateLeavesSelectionAndDetachmentAsTheyAre) {
+    CBoxObject box;
+    box.BuildNodes();
+    CUndoObjectState undo(m_doc);
+    undo.Record(&box);
+    box.Select();
+    box.SetDetached(true);
+    box.SetColour(C3DColour(0, 1, 0));
+    ASSERT_TRUE(box.IsChanged());
+    undo.Apply();
+    EXPECT_TRUE(box.IsSelected());
+    EXPECT_TRUE(box.IsDetached());
+    EXPECT_FALSE(box.IsChanged()) << "the changed flag is part of the state";
+    EXPECT_EQ(box.GetColour(), C3DColour(1, 1, 1));
+}
+
 TEST_F(UndoEntryTest, ObjectsOfKindsThatDoNotAssignAreLeftAlone) {
     CBoxObject box;
     C3DCamera camera;
