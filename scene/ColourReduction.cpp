@@ -158,11 +158,10 @@ void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, Nearest&
     }
 }
 
-void RowCallback(liq_color rowOut[], int row, int width, void* user) {
+void RowCallback(liq_color rowOut[], int row, int /*width*/, void* user) {
     const CPicture& p = *static_cast<const CPicture*>(user);
     static_assert(sizeof(liq_color) == 4, "libimagequant takes four bytes per pixel");
     PictureOps::CopyRow(p, row, reinterpret_cast<uint8_t*>(rowOut), 4, PixelOrder::kRGB);
-    (void)width;
 }
 
 bool OptimizedPalette(const CPicture& picture, int bits, const std::optional<CRgb>& fixed, std::vector<CRgb>& palette,

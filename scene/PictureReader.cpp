@@ -123,12 +123,12 @@ ImagePtr Decode(const uint8_t* data, size_t size, PictureFormat format, bool pin
     std::snprintf(info->magick, sizeof info->magick, "%s", MagickName(format));
     info->subimage = 0;  // the first frame or page only
     info->subrange = 1;
-    if (format == PictureFormat::kWmf)
-        if (const int inch = WmfUnitsPerInch(data, size)) {
-            char density[32];
-            std::snprintf(density, sizeof density, "%dx%d", inch, inch);
-            ML::CloneString(&info->density, density);
-        }
+    const int inch = format == PictureFormat::kWmf ? WmfUnitsPerInch(data, size) : 0;
+    if (inch > 0) {
+        char density[32];
+        std::snprintf(density, sizeof density, "%dx%d", inch, inch);
+        ML::CloneString(&info->density, density);
+    }
     CMagickException exception;
     ImagePtr image(ping ? ML::PingBlob(info.get(), data, size, exception.Get())
                         : ML::BlobToImage(info.get(), data, size, exception.Get()));

@@ -25,8 +25,10 @@ struct CPictureInfo {
 
 namespace PictureReader {
 
-// Width, height and depth from the file's header, without decoding the pixels (a
-// metafile is the exception: it is drawn to learn its size).
+// Width, height and depth. The size always comes from the header first, so an oversized
+// file is refused before anything is decoded; the depth of colour-mapped pictures (except
+// PCX, whose colour map ends the file) and of JPEG comes from the header too. Other pictures
+// are decoded, because only their pixels tell reliably whether they are grey or have alpha.
 bool ReadInfo(const std::string& path, CPictureInfo& info, std::string* why = nullptr);
 bool ReadInfoFromMemory(const uint8_t* data, size_t size, CPictureInfo& info, std::string* why = nullptr);
 

@@ -81,8 +81,9 @@ void WritePcxHeader(CArchive& ar, int width, int height, int bitsPerPlane, int p
     h[3] = uint8_t(bitsPerPlane);
     put16(8, width - 1);
     put16(10, height - 1);
-    put16(12, dpi > 0 ? dpi : 0);
-    put16(14, dpi > 0 ? dpi : 0);
+    const int resolution = dpi > 0 && dpi <= 0xFFFF ? dpi : 0;
+    put16(12, resolution);
+    put16(14, resolution);
     for (size_t i = 0; i < headerPalette.size() && i < 16; ++i) {
         h[16 + i * 3] = headerPalette[i].red;
         h[17 + i * 3] = headerPalette[i].green;

@@ -14,6 +14,7 @@
 #include "scene/C3DLight.h"
 #include "scene/C3DMesh.h"
 #include "scene/C3DPyramid.h"
+#include "scene/C3DScene.h"
 #include "scene/C3DSceneObject.h"
 #include "scene/C3DSphere.h"
 #include "scene/C3DSpotLight.h"
@@ -45,6 +46,7 @@ void RegisterSceneClasses() {
         &C3DMesh::kClass,
         &C3DPyramid::kClass,
         &C3DVRML::kClass,
+        &C3DScene::kClass,
     };
     for (const CRuntimeClass* c : classes)
         CRuntimeClass::Register(c);

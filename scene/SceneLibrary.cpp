@@ -1,6 +1,7 @@
 #include "scene/SceneLibrary.h"
 
 #include <Inventor/SoDB.h>
+#include <Inventor/SoInteraction.h>
 
 #include "scene/C3DPyramidNode.h"
 #include "scene/COffscreenGL.h"
@@ -14,6 +15,7 @@ bool InitSceneLibrary() {
         return offscreen;
     initialised = true;
     SoDB::init();
+    SoInteraction::init();
     C3DPyramidNode::initClass();
     RegisterSceneClasses();
     MagickSupport::Initialise();

@@ -218,6 +218,15 @@ CObject* CArchive::ReadNewObject(const CRuntimeClass* expected) {
     return obj;
 }
 
+std::unique_ptr<CObject> CArchive::ReadOwnedObjectOrNull(const CRuntimeClass* expected) {
+    bool isNew = false;
+    CObject* obj = ReadObjectTagged(expected, &isNew);
+    if (obj && !isNew)
+        ThrowFormatError(std::string("unexpected back reference to an object of class ") +
+                         expected->name);
+    return std::unique_ptr<CObject>(obj);
+}
+
 CObject* CArchive::ReadObjectTagged(const CRuntimeClass* expected, bool* isNew) {
     *isNew = false;
     uint16_t tag = ReadUInt16();

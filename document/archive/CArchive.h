@@ -82,6 +82,8 @@ public:
     std::unique_ptr<T> ReadOwnedObject() {
         return std::unique_ptr<T>(static_cast<T*>(ReadNewObject(&T::kClass)));
     }
+    // The same for a class known only at run time; null for the null tag.
+    std::unique_ptr<CObject> ReadOwnedObjectOrNull(const CRuntimeClass* expected);
 
     // Embedded records read or write in place through their own Serialize.
     [[noreturn]] static void ThrowFormatError(const std::string& why);

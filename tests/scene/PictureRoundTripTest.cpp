@@ -70,6 +70,8 @@ const RoundTripCase kMetafileCases[] = {
     {"Wmf24", PictureFormat::kWmf, 24, false, 48, 2, nullptr, nullptr, 0, 0},
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
 // The picture a case writes: grey when asked; at 32 bits with the marker pixel transparent.
 CPicture SourceFor(const RoundTripCase& c) {
     CPicture p = MakeTestPicture(RowOrder::kBottomUp, PixelOrder::kBGR);
@@ -146,9 +148,12 @@ TEST_P(PictureRoundTrip, GraphicsMagickIdentifyAgrees) {
     const std::string path = m_dir.File(std::string("picture.") + PictureFormats::Extension(c.format));
     ASSERT_TRUE(PictureWriter::Save(path, c.format, SourceFor(c), c.bits, kDpi));
     // A metafile is drawn at the density it is read at; ours are framed at kDpi.
-    const std::string size =
-        RunCommand("gm identify -density " + std::to_string(kDpi) + " -format '%w %h' " + Quoted(path) + " 2>&1");
-    EXPECT_EQ(size, std::to_string(kWidth) + " " + std::to_string(kHeight) + "\n");
+    const std::string summary =
+        RunCommand("gm identify -density " + std::to_string(kDpi) + " -format '%w %h %q' " + Quoted(path) + " 2>&1");
+    // Bits per sample as identify reports them: 16 for metafiles, which are drawn at that depth;
+    // ImageMagick's check below tells the 16-bit TIFF and the 5-bit TGA from the rest.
+    const int depth = c.format == PictureFormat::kWmf ? 16 : 8;
+    EXPECT_EQ(summary, std::to_string(kWidth) + " " + std::to_string(kHeight) + " " + std::to_string(depth) + "\n");
 }
 
 TEST_P(ImageMagickReadsSavedPicture, SizeDepthPaletteAndColoursAgree) {

@@ -1,0 +1,138 @@
+// Colour reduction: palette sizes, the fixed backdrop colour as entry 0, the web-safe cube.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "PictureTestSupport.h"
+#include "scene/ColourReduction.h"
+#include "scene/PictureOps.h"
+
+using namespace picturetest;
+using ColourReduction::PaletteKind;
+
+namespace {
+
+constexpr CRgb kBackdrop{70, 90, 200};  // not web-safe, so the web palette cannot hold it by chance
+
+// A rendered-looking picture: a shaded disc on the backdrop, with a soft rim whose colours
+// come very close to the backdrop, where a careless ditherer would scatter entry 0.
+CPicture RenderLikePicture(int size = 96) {
+    CPicture p;
+    p.Allocate(size, size, 24);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            uint8_t* px = p.Row(y) + size_t(x) * 3;
+            const double dx = x - size / 2.0, dy = y - size / 2.0;
+            const double r = std::sqrt(dx * dx + dy * dy) / (size * 0.4);
+            if (r >= 1.0) {
+                px[0] = kBackdrop.red, px[1] = kBackdrop.green, px[2] = kBackdrop.blue;
+                continue;
+            }
+            const double shade = 1.0 - r * r;
+            const double rim = r > 0.9 ? (r - 0.9) * 10 : 0;  // blends into the backdrop
+            px[0] = uint8_t(std::lround((40 + 200 * shade) * (1 - rim) + kBackdrop.red * rim));
+            px[1] = uint8_t(std::lround((20 + 150 * shade * (x % 7) / 6.0) * (1 - rim) + kBackdrop.green * rim));
+            px[2] = uint8_t(std::lround((30 + 90 * shade) * (1 - rim) + kBackdrop.blue * rim + (r > 0.99 ? 1 : 0)));
+        }
+    return p;
+}
+
+struct ReductionCase {
+    const char* name;
+    int bits;
+    PaletteKind kind;
+};
+
+void PrintTo(const ReductionCase& c, std::ostream* os) { *os << c.name; }
+
+class ColourReductionWithFixedColour : public ::testing::TestWithParam<ReductionCase> {};
+
+TEST_P(ColourReductionWithFixedColour, BackdropIsEntryZeroAndExactlyItsPixelsUseIt) {
+    const ReductionCase c = GetParam();
+    const CPicture source = RenderLikePicture();
+    CIndexedPicture out;
+    std::string why;
+    ASSERT_TRUE(ColourReduction::Reduce(source, c.bits, c.kind, kBackdrop, out, &why)) << why;
+    EXPECT_EQ(out.bitsPerPixel, c.bits);
+    ASSERT_FALSE(out.palette.empty());
+    EXPECT_LE(out.palette.size(), size_t(1) << c.bits);
+    EXPECT_EQ(out.palette[0], kBackdrop);
+    ASSERT_EQ(out.indices.size(), size_t(source.width) * size_t(source.height));
+    size_t backdropPixels = 0;
+    for (int y = 0; y < source.height; ++y)
+        for (int x = 0; x < source.width; ++x) {
+            const uint8_t* px = source.Row(y) + size_t(x) * 3;
+            const bool isBackdrop = CRgb{px[0], px[1], px[2]} == kBackdrop;
+            const uint8_t index = out.Row(y)[x];
+            ASSERT_LT(index, out.palette.size());
+            ASSERT_EQ(index == 0, isBackdrop) << "at " << x << "," << y;
+            backdropPixels += isBackdrop;
+        }
+    EXPECT_GT(backdropPixels, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, ColourReductionWithFixedColour,
+                         ::testing::Values(ReductionCase{"Optimized256", 8, PaletteKind::kOptimized},
+                                           ReductionCase{"Optimized16", 4, PaletteKind::kOptimized},
+                                           ReductionCase{"Optimized2", 1, PaletteKind::kOptimized},
+                                           ReductionCase{"WebSafe256", 8, PaletteKind::kWebSafe}),
+                         [](const ::testing::TestParamInfo<ReductionCase>& info) { return info.param.name; });
+
+TEST(ColourReduction, WebSafePaletteIsTheCubeOfMultiplesOf51) {
+    const std::vector<CRgb> web = ColourReduction::WebSafePalette();
+    ASSERT_EQ(web.size(), 216u);
+    std::set<uint32_t> distinct;
+    for (const CRgb& c : web) {
+        EXPECT_EQ(c.red % 51, 0);
+        EXPECT_EQ(c.green % 51, 0);
+        EXPECT_EQ(c.blue % 51, 0);
+        distinct.insert(uint32_t(c.red) << 16 | uint32_t(c.green) << 8 | c.blue);
+    }
+    EXPECT_EQ(distinct.size(), 216u);
+
+    CIndexedPicture plain, withBackdrop;
+    ASSERT_TRUE(ColourReduction::Reduce(RenderLikePicture(), 8, PaletteKind::kWebSafe, std::nullopt, plain));
+    EXPECT_EQ(plain.palette, web);
+    ASSERT_TRUE(ColourReduction::Reduce(RenderLikePicture(), 8, PaletteKind::kWebSafe, kBackdrop, withBackdrop));
+    ASSERT_EQ(withBackdrop.palette.size(), 217u);
+    EXPECT_EQ(std::vector<CRgb>(withBackdrop.palette.begin() + 1, withBackdrop.palette.end()), web);
+}
+
+// Error diffusion keeps a flat colour's average even where no palette entry is near it.
+TEST(ColourReduction, DitheringKeepsTheAverageColour) {
+    CPicture flat;
+    flat.Allocate(64, 64, 24, 120);  // between the web levels 102 and 153
+    for (PaletteKind kind : {PaletteKind::kWebSafe, PaletteKind::kOptimized}) {
+        CIndexedPicture out;
+        ASSERT_TRUE(ColourReduction::Reduce(flat, kind == PaletteKind::kWebSafe ? 8 : 1, kind, std::nullopt, out));
+        double sum = 0;
+        for (uint8_t index : out.indices)
+            sum += out.palette[index].red;
+        EXPECT_NEAR(sum / double(out.indices.size()), 120.0, 3.0);
+    }
+}
+
+TEST(ColourReduction, FewColoursAreKeptExactly) {
+    const CPicture source = MakeTestPicture(RowOrder::kBottomUp, PixelOrder::kBGR);
+    for (int bits : {4, 8}) {
+        CIndexedPicture out;
+        ASSERT_TRUE(ColourReduction::Reduce(source, bits, PaletteKind::kOptimized, std::nullopt, out));
+        const CPicture back = PictureOps::ToTrueColour(out);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                ASSERT_TRUE(Near(ExpectedAt(x, y), PixelAt(back, x, y), 0)) << bits << " bits at " << x << "," << y;
+    }
+}
+
+TEST(ColourReduction, RefusesOtherDepthsAndEmptyPictures) {
+    CIndexedPicture out;
+    std::string why;
+    EXPECT_FALSE(ColourReduction::Reduce(MakeTestPicture(), 2, PaletteKind::kOptimized, std::nullopt, out, &why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_FALSE(ColourReduction::Reduce(MakeTestPicture(), 16, PaletteKind::kOptimized, std::nullopt, out));
+    EXPECT_FALSE(ColourReduction::Reduce(CPicture(), 8, PaletteKind::kOptimized, std::nullopt, out));
+}
+
+}  // namespace

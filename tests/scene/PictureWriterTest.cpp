@@ -1,0 +1,198 @@
+// Saving: the depth rule at work, transparency, resolution, and files that are either whole
+// or untouched.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "PictureTestSupport.h"
+#include "scene/ColourReduction.h"
+#include "scene/JpegCodec.h"
+#include "scene/PictureOps.h"
+#include "scene/PictureReader.h"
+#include "scene/PictureWriter.h"
+
+using namespace picturetest;
+
+namespace {
+
+constexpr CRgb kBackdrop{70, 90, 200};
+
+// The test picture standing on the backdrop colour: its bottom-right quadrant is backdrop.
+CPicture PictureOnBackdrop() {
+    CPicture p = MakeTestPicture();
+    for (int y = kHeight / 2; y < kHeight; ++y)
+        for (int x = kWidth / 2; x < kWidth; ++x) {
+            uint8_t* px = p.RowFromTop(y) + size_t(x) * 3;
+            px[0] = kBackdrop.red, px[1] = kBackdrop.green, px[2] = kBackdrop.blue;
+        }
+    return p;
+}
+
+bool IsBackdropAt(int x, int y) { return x >= kWidth / 2 && y >= kHeight / 2; }
+
+struct GifFacts {
+    int colourTableEntries = 0;
+    std::vector<CRgb> colourTable;
+    int transparentIndex = -1;
+};
+
+// Reads the global colour table and the graphic control extension of a GIF.
+GifFacts ParseGif(const std::vector<uint8_t>& gif) {
+    GifFacts facts;
+    if (gif.size() < 13 || std::memcmp(gif.data(), "GIF89a", 6) != 0 || !(gif[10] & 0x80))
+        return facts;
+    facts.colourTableEntries = 2 << (gif[10] & 7);
+    size_t at = 13;
+    for (int i = 0; i < facts.colourTableEntries && at + 2 < gif.size(); ++i, at += 3)
+        facts.colourTable.push_back(CRgb{gif[at], gif[at + 1], gif[at + 2]});
+    while (at + 7 < gif.size() && gif[at] == 0x21) {  // extensions before the image
+        if (gif[at + 1] == 0xF9 && (gif[at + 3] & 1))
+            facts.transparentIndex = gif[at + 6];
+        at += 2;
+        while (at < gif.size() && gif[at] != 0)
+            at += size_t(gif[at]) + 1;
+        ++at;
+    }
+    return facts;
+}
+
+class PictureWriterFiles : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.IsValid()); }
+    CTempDir m_dir;
+};
+
+TEST_F(PictureWriterFiles, GifIsNeverWrittenAboveEightBits) {
+    for (int bits : {16, 24, 32}) {
+        const std::string path = m_dir.File("deep.gif");
+        ASSERT_TRUE(PictureWriter::Save(path, PictureFormat::kGif, MakeTestPicture(), bits, 96));
+        EXPECT_EQ(ParseGif(ReadAll(path)).colourTableEntries, 256) << bits << " bits asked";
+    }
+}
+
+TEST_F(PictureWriterFiles, JpgIsAlwaysTwentyFourBitColour) {
+    CPicture grey = MakeTestPicture();
+    ASSERT_TRUE(PictureOps::ConvertToGrey(grey));
+    for (const auto& [picture, bits] : {std::pair{MakeTestPicture(), 8}, std::pair{MakeTestPicture(), 4},
+                                        std::pair{MakeTestPicture(), 32}, std::pair{grey, 8}}) {
+        const std::string path = m_dir.File("picture.jpg");
+        ASSERT_TRUE(PictureWriter::Save(path, PictureFormat::kJpg, picture, bits, 96));
+        const std::vector<uint8_t> jpg = ReadAll(path);
+        int w = 0, h = 0;
+        bool isGrey = true;
+        ASSERT_TRUE(JpegCodec::ReadSize(jpg.data(), jpg.size(), w, h, nullptr, &isGrey));
+        EXPECT_FALSE(isGrey) << bits << " bits asked";
+        EXPECT_EQ(RunCommand("identify -format '%[channels] %z' " + Quoted(path)), "srgb 8");
+    }
+}
+
+TEST_F(PictureWriterFiles, TransparentGifCutsOutExactlyTheBackdrop) {
+    CIndexedPicture reduced;
+    ASSERT_TRUE(ColourReduction::Reduce(PictureOnBackdrop(), 8, ColourReduction::PaletteKind::kOptimized, kBackdrop,
+                                        reduced));
+    ASSERT_TRUE(PictureOps::MarkTransparent(reduced, kBackdrop));
+    EXPECT_EQ(reduced.transparentIndex, 0);
+    const std::string path = m_dir.File("cut-out.gif");
+    ASSERT_TRUE(PictureWriter::Save(path, PictureFormat::kGif, reduced, 96));
+
+    const GifFacts facts = ParseGif(ReadAll(path));
+    ASSERT_FALSE(facts.colourTable.empty());
+    EXPECT_EQ(facts.colourTable[0], kBackdrop);
+    EXPECT_EQ(facts.transparentIndex, 0);
+
+    CPicture back;
+    ASSERT_TRUE(PictureReader::Load(path, -1, back));
+    ASSERT_EQ(back.bitsPerPixel, 32);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            ASSERT_EQ(back.RowFromTop(y)[x * 4 + 3], IsBackdropAt(x, y) ? 0 : 255) << "at " << x << "," << y;
+}
+
+TEST_F(PictureWriterFiles, PngKeepsPaletteTransparencyAndRealAlpha) {
+    CIndexedPicture reduced;
+    ASSERT_TRUE(ColourReduction::Reduce(PictureOnBackdrop(), 4, ColourReduction::PaletteKind::kOptimized, kBackdrop,
+                                        reduced));
+    ASSERT_TRUE(PictureOps::MarkTransparent(reduced, kBackdrop));
+    CPicture alpha = PictureOnBackdrop();
+    ASSERT_TRUE(PictureOps::MarkTransparent(alpha, kBackdrop));
+    const std::string palettePath = m_dir.File("palette.png"), alphaPath = m_dir.File("alpha.png");
+    ASSERT_TRUE(PictureWriter::Save(palettePath, PictureFormat::kPng, reduced, 96));
+    ASSERT_TRUE(PictureWriter::Save(alphaPath, PictureFormat::kPng, alpha, 32, 96));
+    for (const std::string& path : {palettePath, alphaPath}) {
+        CPicture back;
+        ASSERT_TRUE(PictureReader::Load(path, -1, back));
+        ASSERT_EQ(back.bitsPerPixel, 32) << path;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                ASSERT_EQ(back.RowFromTop(y)[x * 4 + 3], IsBackdropAt(x, y) ? 0 : 255) << path << " at " << x << "," << y;
+    }
+}
+
+TEST_F(PictureWriterFiles, ResolutionIsRecordedWhereTheFormatHasRoomForIt) {
+    for (PictureFormat format : {PictureFormat::kPng, PictureFormat::kJpg, PictureFormat::kTif, PictureFormat::kBmp,
+                                 PictureFormat::kPcx}) {
+        const std::string path = m_dir.File(std::string("dpi.") + PictureFormats::Extension(format));
+        ASSERT_TRUE(PictureWriter::Save(path, format, MakeTestPicture(), 24, 300));
+        double x = 0, y = 0;
+        const std::string dpi = RunCommand("identify -units PixelsPerInch -format '%x %y' " + Quoted(path));
+        ASSERT_EQ(std::sscanf(dpi.c_str(), "%lf %lf", &x, &y), 2) << dpi;
+        EXPECT_NEAR(x, 300, 0.1) << PictureFormats::Extension(format);
+        EXPECT_NEAR(y, 300, 0.1) << PictureFormats::Extension(format);
+    }
+}
+
+TEST_F(PictureWriterFiles, SaveReplacesTheTargetAndLeavesNothingElse) {
+    const std::string path = m_dir.File("picture.bmp");
+    WriteAll(path, {'o', 'l', 'd'});
+    const mode_t previous = ::umask(022);
+    const bool saved = PictureWriter::Save(path, PictureFormat::kBmp, MakeTestPicture(), 24, 96);
+    ::umask(previous);
+    ASSERT_TRUE(saved);
+    std::vector<uint8_t> expected;
+    ASSERT_TRUE(PictureWriter::Encode(PictureFormat::kBmp, MakeTestPicture(), 24, 96, expected));
+    EXPECT_EQ(ReadAll(path), expected);
+    EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"picture.bmp"});
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+TEST_F(PictureWriterFiles, FailedSaveLeavesTheOldFileAndNoPartialFile) {
+    const std::string path = m_dir.File("picture.png");
+    const std::vector<uint8_t> old = {'o', 'l', 'd'};
+    WriteAll(path, old);
+    CPicture broken = MakeTestPicture();
+    broken.pixels.resize(5);
+    std::string why;
+    EXPECT_FALSE(PictureWriter::Save(path, PictureFormat::kPng, broken, 24, 96, &why));
+    EXPECT_FALSE(why.empty());
+    CPicture tooWide;
+    tooWide.Allocate(40000, 1, 24);
+    EXPECT_FALSE(PictureWriter::Save(path, PictureFormat::kWmf, tooWide, 24, 96, &why));
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"picture.png"});
+
+    why.clear();
+    EXPECT_FALSE(PictureWriter::Save(m_dir.File("no-such-folder/picture.png"), PictureFormat::kPng, MakeTestPicture(),
+                                     24, 96, &why));
+    EXPECT_NE(why.find("no-such-folder"), std::string::npos) << why;
+    EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"picture.png"});
+}
+
+// A folder at the target's place cannot be replaced: the rename fails, and the temporary
+// file written beside it is removed again.
+TEST_F(PictureWriterFiles, RenameFailureRemovesTheTemporaryFile) {
+    const std::string path = m_dir.File("taken");
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir((path + "/inside").c_str(), 0700), 0);
+    std::string why;
+    EXPECT_FALSE(PictureWriter::Save(path, PictureFormat::kTga, MakeTestPicture(), 24, 96, &why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"taken"});
+}
+
+}  // namespace
