@@ -17,7 +17,9 @@ using document_test::CDocumentTest;
 
 namespace {
 
-const std::string kSeedFolder = std::string(ORVIA_TEST_DATA_DIR) + "/../../fuzz/seeds/document_stream";
+// The test data folder is tests/data of the source tree; the seeds live in fuzz/.
+const std::string kSeedFolder =
+    (std::filesystem::path(ORVIA_TEST_DATA_DIR).parent_path().parent_path() / "fuzz/seeds/document_stream").string();
 
 class DocumentFuzzSeedsTest : public CDocumentTest {};
 
