@@ -2,6 +2,7 @@
 
 #include <new>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "app/settings/SettingsDefaults.h"
 #include "app/settings/SettingsNames.h"
@@ -106,6 +107,7 @@ COrviaDoc::COrviaDoc(std::unique_ptr<IDocumentSettings> settings, bool embedded)
     LoadExtentSettings();
     m_undo = std::make_unique<CUndoStack>();
     m_undo->SetDepth(kUndoDepth);
+    m_undo->SetDroppedCallback([this] { DiscardUnreachableObjects(); });
     m_renderer = std::make_unique<C3DSceneRenderer>();
     m_scene = MakeScene();
     m_renderer->BuildGraph(*m_scene);
@@ -471,6 +473,23 @@ bool COrviaDoc::Redo() {
     Refresh();
     m_modified = true;
     return true;
+}
+
+// Objects removed from the scene stay with it for undo; once the history no longer holds
+// an entry that points at one, nothing can bring it back, so the scene lets it go. Only
+// the scene ever owns an object, so each is destroyed exactly once.
+void COrviaDoc::DiscardUnreachableObjects() {
+    if (!m_scene)
+        return;
+    const std::vector<const C3DBase*> listed = m_undo->ReferencedObjects();
+    const std::unordered_set<const C3DBase*> referenced(listed.begin(), listed.end());
+    std::vector<C3DSceneObject*> unreachable;
+    for (const std::unique_ptr<C3DSceneObject>& object : m_scene->GetDeletedObjects()) {
+        if (!referenced.count(object.get()))
+            unreachable.push_back(object.get());
+    }
+    for (C3DSceneObject* object : unreachable)
+        m_scene->DiscardDeletedObject(object);
 }
 
 // --- IUndoDocument

@@ -8,6 +8,8 @@
 // picture for its whole life; new and close reset them rather than recreate them. Opening a
 // file is the one exception for the scene: the file is read into a fresh scene, and only a
 // complete read replaces the open one, so a damaged file leaves the document as it was.
+// Objects removed by editing stay with the scene while the undo history can still bring
+// them back; when history is dropped, the scene lets go of the ones it no longer reaches.
 //
 // The file is a compound file with one stream, "Contents":
 //   1 version (int32, 12)        2 OLE item count (int32, 0; from version 9)

@@ -5,8 +5,9 @@
 // group that redoes it, and the other way round.
 //
 // Entries hold plain pointers to the scene's objects, lights and camera and never own them:
-// the scene keeps removed objects for undo, and the document clears the history before the
-// scene destroys anything (new, open, close). What an entry owns are its own saved copies.
+// the scene keeps removed objects for undo and lets one go only when no entry points at it
+// any more (CollectObjects), and the document clears the history before the scene is reset
+// or replaced (new, open, close). What an entry owns are its own saved copies.
 
 #include <memory>
 #include <vector>

@@ -231,46 +231,63 @@ TEST_F(UndoDocumentTest, EveryKindOfEntryUndoesAndRedoesExactly) {
     }
 }
 
-// The scene keeps every object taken out of it; dropping history in any way (depth, a
-// new step after undo, clearing, closing) never frees one, and nothing is freed twice.
-TEST_F(UndoDocumentTest, DroppingHistoryLeavesTheScenesObjectsAlone) {
-    CBoxObject* first = AddBox(kTypeCube);
-    Scene().SelectObject(first);
-    Doc().DeleteSelection();
-    for (int i = 0; i < CUndoStack::kDocumentDepth; ++i) {
-        CBoxObject* box = AddBox(kTypeCone);
+// The scene keeps the objects taken out of it for as long as some undo step can bring
+// them back, and lets go of each once the history no longer reaches it (it fell off the
+// end, its redo step was forgotten, the history was cleared). Nothing the history still
+// reaches is freed, and nothing is freed twice (the sanitizer build checks that).
+TEST_F(UndoDocumentTest, ARemovedObjectLivesExactlyAsLongAsTheHistoryReachesIt) {
+    auto deleteNew = [this](int type) {
+        CBoxObject* box = AddBox(type);
         Scene().SelectObject(box);
         Doc().DeleteSelection();
-    }
-    // The first deletion fell off the end of the history; its object is still the scene's.
-    EXPECT_EQ(Doc().GetUndoStack().GetUndoCount(), size_t(CUndoStack::kDocumentDepth));
-    EXPECT_EQ(Doc().GetUndoStack().GetUndoName(9), "Remove Cone");
-    ASSERT_FALSE(Scene().GetDeletedObjects().empty());
-    EXPECT_EQ(Scene().GetDeletedObjects().front().get(), first);
-    EXPECT_TRUE(first->IsDetached());
+        return box;
+    };
+    auto kept = [this](const C3DSceneObject* object) {
+        for (const auto& o : Scene().GetDeletedObjects())
+            if (o.get() == object)
+                return true;
+        return false;
+    };
+    CBoxObject* first = deleteNew(kTypeCube);
+    std::vector<CBoxObject*> later;
+    for (int i = 0; i < CUndoStack::kDocumentDepth - 1; ++i)
+        later.push_back(deleteNew(kTypeCone));
+    EXPECT_TRUE(kept(first));
+    ASSERT_EQ(Doc().GetUndoStack().GetUndoCount(), size_t(CUndoStack::kDocumentDepth));
 
-    // Undo a few, then a new step forgets their redo entries.
+    // One more step pushes the first deletion off the end: its object goes.
+    later.push_back(deleteNew(kTypeCone));
+    EXPECT_EQ(Doc().GetUndoStack().GetUndoCount(), size_t(CUndoStack::kDocumentDepth));
+    EXPECT_FALSE(kept(first));
+    EXPECT_EQ(Scene().GetDeletedObjects().size(), size_t(CUndoStack::kDocumentDepth));
+    for (CBoxObject* box : later)
+        EXPECT_TRUE(kept(box));
+
+    // Undone deletions put their objects back; redoing is possible, so nothing goes.
     ASSERT_TRUE(Doc().Undo());
     ASSERT_TRUE(Doc().Undo());
     EXPECT_EQ(Scene().GetObjects().size(), 2u);
-    CBoxObject* last = AddBox(kTypeTorus);
-    Scene().SelectObject(last);
-    Doc().DeleteSelection();
+    // An object inserted and then undone is reachable only through the redo list.
+    C3DSceneObject* text = Doc().AddText("Redo only", "Arial", 0, 0, false);
+    ASSERT_TRUE(Doc().Undo());
+    EXPECT_TRUE(kept(text));
+    // A new step forgets the redo list, and with it the text.
+    deleteNew(kTypeTorus);
+    EXPECT_FALSE(kept(text));
     EXPECT_EQ(Doc().GetUndoStack().GetRedoCount(), 0u);
-    // Every object is still there to draw and to save.
-    for (const auto& object : Scene().GetObjects())
-        EXPECT_TRUE(object->IsBuilt());
-    EXPECT_FALSE(Doc().WriteContents().empty());
 
-    // Undo everything that is left, then clear and reset: the scene frees its objects once.
+    // What is left still draws, saves and undoes.
+    EXPECT_FALSE(Doc().WriteContents().empty());
     while (Doc().Undo()) {
     }
-    EXPECT_EQ(Scene().GetObjects().size(), 2u + size_t(CUndoStack::kDocumentDepth) - 1);
-    Doc().GetUndoStack().Clear();
-    EXPECT_EQ(Scene().GetObjects().size(), 2u + size_t(CUndoStack::kDocumentDepth) - 1);
-    Doc().DeleteContents();
-    EXPECT_TRUE(Scene().GetObjects().empty());
+    EXPECT_EQ(Scene().GetObjects().size(), size_t(CUndoStack::kDocumentDepth) + 1);
     EXPECT_TRUE(Scene().GetDeletedObjects().empty());
+    ASSERT_TRUE(Doc().Redo());
+    ASSERT_TRUE(Doc().Redo());
+    EXPECT_EQ(Scene().GetDeletedObjects().size(), 2u);
+    Doc().GetUndoStack().Clear();
+    EXPECT_TRUE(Scene().GetDeletedObjects().empty()) << "cleared history reaches nothing";
+    EXPECT_EQ(Scene().GetObjects().size(), size_t(CUndoStack::kDocumentDepth) - 1);
 }
 
 TEST_F(UndoDocumentTest, ClosingWithHistoryThatPointsIntoTheSceneFreesEverythingOnce) {
