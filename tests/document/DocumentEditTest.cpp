@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "document/CDocumentSettings.h"
 #include "document/DocumentRules.h"
 #include "document/undo/CUndoObjectState.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DText.h"
 #include "tests/document/DocumentTestSupport.h"
+#include "tests/document/StorageTestSupport.h"
 
 using document_test::CBoxObject;
 using document_test::CDocumentTest;
@@ -61,6 +63,26 @@ TEST(DocumentRules, PanelColoursTruncateEachComponentTimes255) {
         SCOPED_TRACE(c.rgb);
         EXPECT_EQ(DocumentRules::PanelColour(c.colour), c.rgb);
     }
+}
+
+TEST(DocumentSettings, NumbersComeFromTheSettingsStoreAndMissingOnesAreWritten) {
+    storage_test::CTempFolder folder;
+    const std::string path = folder.File("user.settings");
+    {
+        CSettingsKey key = CSettingsKey::OnFile(ESettingsScope::kUser, path);
+        ASSERT_TRUE(key.WriteNumber("Settings", "AspectRatio", 50));
+        ASSERT_TRUE(key.WriteString("Settings", "OLE_AA", "not a number"));
+        CDocumentSettings settings(std::move(key));
+        EXPECT_EQ(settings.ReadNumberOrWriteDefault("Settings", "AspectRatio", 100), 50);
+        EXPECT_EQ(settings.ReadNumberOrWriteDefault("Settings", "OLEResolution", 96), 96);
+        EXPECT_EQ(settings.ReadNumberOrWriteDefault("Settings", "OLE_AA", 4), 4) << "a string is no number";
+    }
+    const CSettingsKey reread = CSettingsKey::OnFile(ESettingsScope::kUser, path);
+    int32_t value = 0;
+    EXPECT_TRUE(reread.ReadNumber("Settings", "OLEResolution", value));
+    EXPECT_EQ(value, 96);
+    EXPECT_TRUE(reread.ReadNumber("Settings", "OLE_AA", value));
+    EXPECT_EQ(value, 4);
 }
 
 class DocumentEditTest : public CDocumentTest {};
