@@ -253,6 +253,9 @@ CDocumentResult COrviaDoc::ReadContents(const uint8_t* data, size_t size) {
         return CDocumentResult::Failure(CStringTable::Format(kDamagedId, {e.what()}));
     } catch (const std::bad_alloc&) {
         return CDocumentResult::Failure(CStringTable::Format(kDamagedId, {"not enough memory to read it"}));
+    } catch (const std::exception& e) {
+        // Whatever else a reader below throws, the open document stays as it was.
+        return CDocumentResult::Failure(CStringTable::Format(kDamagedId, {e.what()}));
     }
     return CDocumentResult::Success();
 }
