@@ -1,6 +1,7 @@
 #pragma once
-// The string ids of the names undo groups are recorded under, and of the Edit menu's Undo
-// and Redo texts. The texts live in resources/strings/StringsDocument.cpp.
+// The string ids of the names undo groups are recorded under (their texts are in
+// resources/strings/StringsDocument.cpp), and of the Edit menu's Undo and Redo texts (in
+// StringsFrame.cpp).
 
 namespace UndoName {
 

@@ -1,5 +1,6 @@
-// Texts of the document: the names undo steps are recorded under, the Edit menu's Undo and
-// Redo entries, and the messages of opening and saving scene files.
+// Texts of the document: the names undo steps are recorded under and the messages of
+// opening and saving scene files. The Edit menu's Undo and Redo texts (32, 33, 36, 37) are
+// the frame's (StringsFrame.cpp).
 #include <cstddef>
 
 #include "resources/strings/CStringTable.h"
@@ -65,12 +66,6 @@ extern const CStringEntry kStringsDocument[] = {
     {184, "Texture On"},
     {185, "Insert Hemisphere"},
     {186, "Remove Hemisphere"},
-
-    // The Edit menu's Undo and Redo entries.
-    {32, "&Undo %1\tCtrl+Z"},
-    {33, "R&edo %1\tCtrl+E"},
-    {36, "&Undo\tCtrl+Z"},
-    {37, "R&edo\tCtrl+E"},
 
     // Opening and saving: a headline naming the file, then the reason.
     {61700, "Failed to open document %1.\n%2"},
