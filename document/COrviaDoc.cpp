@@ -19,6 +19,7 @@
 #include "document/undo/UndoNames.h"
 #include "resources/strings/CStringTable.h"
 #include "scene/C3DBitmap.h"
+#include "scene/CPictureExport.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneObject.h"
 #include "scene/C3DSceneRenderer.h"
@@ -275,12 +276,12 @@ void COrviaDoc::Store(CArchive& ar) {
 
 void COrviaDoc::RenderPreviewPicture() {
     const DocumentRules::CPictureSize size = DocumentRules::PreviewSize(m_scene->GetAspectRatio());
-    (void)size;
-    // PENDING(export): the preview is rendered here from the scene at `size` with
-    // kPreviewPasses anti-aliasing passes, through the scene's RenderPicture(picture,
-    // width, height, keep aspect 0, passes) once offscreen picture rendering is in the
-    // scene. Until then the picture written is the one the document holds (the initial
-    // 10 x 10 white picture, or the one last read).
+    auto picture = std::make_unique<C3DBitmap>(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+    // A preview that cannot be rendered must not keep the scene from being saved: the
+    // document's previous preview is written instead.
+    if (m_scene->RenderPicture(*picture, size.width, size.height, false, kPreviewPasses) == CPictureExport::kSaved &&
+        picture->IsLoaded())
+        m_preview = std::move(picture);
 }
 
 COrviaDoc::CReadContents COrviaDoc::Read(CArchive& ar) {

@@ -217,6 +217,33 @@ TEST_F(DocumentFileTest, ASavedDocumentIsOneContentsStreamThatAnotherReaderFinds
     EXPECT_EQ(Int32At(stream, 12 + size_t(jpegBytes)), 12);
 }
 
+TEST_F(DocumentFileTest, SavingRendersThePreviewAtTheScenesShape) {
+    const struct {
+        int viewportWidth, viewportHeight;
+        int width, height;
+    } cases[] = {{200, 200, 150, 150}, {300, 150, 150, 75}, {100, 200, 75, 150}, {640, 480, 150, 112}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.viewportWidth) + " x " + std::to_string(c.viewportHeight));
+        MakeDocument();
+        Scene().SetViewportSize(c.viewportWidth, c.viewportHeight);
+        Scene().SetBackgroundColour(C3DColour(1, 0, 0));
+        const std::vector<uint8_t> stream = Doc().WriteContents();
+        const C3DBitmap& preview = Doc().GetPreviewPicture();
+        ASSERT_EQ(preview.Width(), c.width);
+        ASSERT_EQ(preview.Height(), c.height);
+        // An empty scene shows its backdrop colour (blue, green, red in memory).
+        const uint8_t* corner = preview.Picture().RowFromTop(0);
+        EXPECT_LT(corner[0], 16);
+        EXPECT_LT(corner[1], 16);
+        EXPECT_GT(corner[2], 239);
+        // The file holds that picture.
+        MakeDocument();
+        ASSERT_TRUE(Doc().ReadContents(stream.data(), stream.size()));
+        EXPECT_EQ(Doc().GetPreviewPicture().Width(), c.width);
+        EXPECT_EQ(Doc().GetPreviewPicture().Height(), c.height);
+    }
+}
+
 TEST_F(DocumentFileTest, SavingAndOpeningGivesBackTheSameDocument) {
     Fill();
     const std::string path = m_folder.File("scene.orv");
