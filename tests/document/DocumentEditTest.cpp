@@ -258,6 +258,21 @@ TEST_F(DocumentEditTest, InSpotlightModeTheColourGoesToTheActiveLightAndItsCone)
     EXPECT_GT(handle->refreshes, refreshes) << "the handle shows the restored light";
 }
 
+TEST_F(DocumentEditTest, TheProgramsSpotlightHandleTakesTheColourOfItsActiveLight) {
+    ISpotlightHandle* handle = Scene().GetSpotlightHandle();
+    ASSERT_NE(handle, nullptr) << "a document has a spotlight handle from the start";
+    Scene().SetSpotlightMode(1);
+    ASSERT_EQ(handle->GetActiveLight(), 0);
+    Doc().ChangeColour(C3DColour(0, 0, 1));
+    EXPECT_EQ(Scene().GetLights()[0]->GetColour(), C3DColour(0, 0, 1));
+    EXPECT_EQ(handle->GetHandle(0)->GetMaterial().diffuse, C3DColour(0, 0, 1));
+    EXPECT_EQ(Doc().GetPanelColour(), 0xFF0000u);
+    ASSERT_TRUE(Doc().Undo());
+    EXPECT_EQ(Scene().GetLights()[0]->GetColour(), C3DColour(1, 0, 0));
+    EXPECT_EQ(handle->GetHandle(0)->GetMaterial().diffuse, C3DColour(1, 0, 0));
+    EXPECT_EQ(Doc().GetPanelColour(), 0x0000FFu);
+}
+
 TEST_F(DocumentEditTest, EmbeddedQualityAndRotationModeMarkTheDocumentOnlyOnChange) {
     Doc().SetEmbeddedResolution(96);
     Doc().SetEmbeddedAntiAlias(4);
