@@ -13,6 +13,8 @@ extern const CStringEntry kStringsFrame[];
 extern const size_t kStringsFrameCount;
 extern const CStringEntry kStringsExport[];
 extern const size_t kStringsExportCount;
+extern const CStringEntry kStringsDocument[];
+extern const size_t kStringsDocumentCount;
 
 namespace {
 
@@ -23,6 +25,7 @@ const std::unordered_map<int, const char*>& Table() {
             {kStringsScene, kStringsSceneCount},
             {kStringsFrame, kStringsFrameCount},
             {kStringsExport, kStringsExportCount},
+            {kStringsDocument, kStringsDocumentCount},
         };
         for (const auto& [entries, count] : areas)
             for (size_t i = 0; i < count; ++i)

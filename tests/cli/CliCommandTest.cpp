@@ -2,10 +2,9 @@
 // failures on files that are missing, not compound files, damaged or hold unknown classes.
 #include <gtest/gtest.h>
 
-#ifdef ORVIA_CLI_PATH
-
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -293,5 +292,3 @@ TEST_F(CliCommandTest, TheDumpSeedsAreDocumentsTheToolReads) {
 }
 
 }  // namespace
-
-#endif  // ORVIA_CLI_PATH
