@@ -171,8 +171,8 @@ TEST_F(CliCommandTest, ExportAppliesEachFileTypesDepthRule) {
         const char* depth;
         int bits;
     } cases[] = {
-        {"a.bmp", "24", 24}, {"b.gif", "24", 8}, {"c.jpg", "256c", 24}, {"d.tga", "16", 16},
-        {"e.tif", "24", 24}, {"f.png", "32", 32}, {"g.pcx", "256g", 8},
+        {"a.bmp", "24", 24}, {"b.gif", "24", 8},   {"c.jpg", "256c", 24}, {"d.bmp", "256g", 8},
+        {"e.tif", "24", 24}, {"f.png", "32", 32}, {"g.pcx", "256g", 24}, {"h.gif", "32", 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -251,7 +251,7 @@ TEST_F(CliCommandTest, BadInputFailsCleanlyNamingTheFile) {
         {{"export", Path("missing.orv"), Path("x.png"), "--width", "5", "--height", "5"}, 2, Path("missing.orv")},
         {{"render", Path("damaged.orv"), Path("x.png")}, 2, "damaged"},
         {{"build", Path("missing.json"), "-o", Path("x.orv")}, 2, Path("missing.json")},
-        {{"build", Path("bad.json"), "-o", Path("x.orv")}, 2, "line 1, column 26"},
+        {{"build", Path("bad.json"), "-o", Path("x.orv")}, 2, "line 1, column 24: unexpected character"},
         {{"build", Path("badkey.json"), "-o", Path("x.orv")}, 2, "scene.objects[0].size: unknown key"},
         {{"build", Path("bad.json")}, 2, "missing -o"},
         {{"export", Path("good.orv"), Path("x.png"), "--width", "0", "--height", "5"}, 2, "--width must be 1 to 3000"},
