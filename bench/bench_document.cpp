@@ -44,10 +44,12 @@ double Milliseconds(Clock::time_point since) {
 }
 
 // A picture with smooth areas and fine detail, different for each object, so the JPEG
-// work is that of a real texture rather than of a flat colour.
+// work is that of a real texture rather than of a flat colour. Its rows are bottom-up, red
+// first: the texture layout pictures have once loaded.
 CPicture TexturePicture(int seed, int side) {
     CPicture p;
     p.Allocate(side, side, 24);
+    p.rows = RowOrder::kBottomUp;
     uint32_t noise = 2463534242u + uint32_t(seed);
     for (int y = 0; y < side; ++y) {
         uint8_t* row = p.Row(y);
@@ -98,7 +100,7 @@ bool JpegRoundTrips(tjhandle encoder, tjhandle decoder, const std::vector<CPictu
         unsigned char* jpeg = nullptr;
         unsigned long size = 0;
         if (tjCompress2(encoder, p.pixels.data(), p.width, p.bytesPerLine, p.height, TJPF_RGB, &jpeg, &size,
-                        TJSAMP_444, JpegCodec::kBlockQuality, 0) != 0)
+                        TJSAMP_444, JpegCodec::kBlockQuality, TJFLAG_BOTTOMUP) != 0)
             return false;
         decoded.resize(size_t(p.width) * p.height * 3);
         const int status =
