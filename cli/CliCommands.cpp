@@ -39,6 +39,7 @@ constexpr int kMaxExportSide = 3000;   // the export dialog's range
 constexpr int kDefaultTitleSide = 600;
 constexpr int kMaxTextStep = 1000;     // depth and bevel depth of a title, in steps
 constexpr int kMaxResolution = 2400;   // dots per inch for render
+constexpr int kMaxRenderPasses = 16;
 constexpr size_t kMaxJsonFileBytes = size_t(64) << 20;
 constexpr const char* kDefaultFont = "Arial";
 
@@ -380,7 +381,9 @@ int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
         std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0]);
         const int resolution = resolutionOption > 0 ? resolutionOption : doc->GetEmbeddedResolution();
-        const int passes = antialias ? std::stoi(*antialias) : doc->GetEmbeddedAntiAlias();
+        // A document's own value is bounded: a damaged file must not ask for endless passes.
+        const int passes = antialias ? std::stoi(*antialias)
+                                     : std::clamp(doc->GetEmbeddedAntiAlias(), 1, kMaxRenderPasses);
         const EmbeddedPicture::CSize size =
             EmbeddedPicture::PictureSize(doc->GetExtent().width, doc->GetExtent().height, resolution,
                                          EmbeddedPicture::kScreenDpi, EmbeddedPicture::PhysicalMemory());
@@ -389,7 +392,7 @@ int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream
             Failed(kExitFailed, "the embedded picture would be " + std::to_string(size.width) + " x " +
                                     std::to_string(size.height) + " pixels");
         C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-        if (doc->GetScene().RenderPicture(bitmap, int(size.width), int(size.height), false, std::max(1, passes)) <
+        if (doc->GetScene().RenderPicture(bitmap, int(size.width), int(size.height), false, passes) <
             CPictureExport::kSaved)
             Failed(kExitFailed, "cannot render the picture: " + doc->GetRenderer().GetExporter().LastError());
         std::string why;

@@ -110,6 +110,7 @@ line.
   --passes 1|4         anti-aliasing passes of the picture (default 4)
   --transparent        the backdrop colour becomes transparent (GIF, PNG); anti-aliased
                        against the backdrop with 4 passes, one sharp pass with 1
+--passes and --transparent apply to pictures only.
 )";
 
 const char* const kExport = R"(Usage: orvia-cli export FILE.orv OUT --width W --height H [OPTIONS]
