@@ -14,8 +14,8 @@ CSceneWindow::CSceneWindow(ISceneInput* input, QWidget* parent) : QFrame(parent)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(SceneLayout::kWindowBorder);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(SceneLayout::kWindowBorder, SceneLayout::kWindowBorder,
-                               SceneLayout::kWindowBorder, SceneLayout::kWindowBorder);
+    // The layout works inside the frame's border already.
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     // The render area fills its parent; this client widget keeps it inside the border.
     m_client = new QWidget(this);

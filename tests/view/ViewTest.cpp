@@ -12,6 +12,9 @@
 
 #include "ViewTestSupport.h"
 #include "view/COrviaView.h"
+#include "scene/C3DBase.h"
+#include "scene/C3DSceneObject.h"
+#include "scene/SolidFactory.h"
 #include "view/CRenderArea.h"
 
 namespace {
@@ -30,7 +33,7 @@ protected:
 
     // Waits for the deferred layout the last size change started.
     void WaitForLayout() {
-        QTRY_VERIFY_WITH_TIMEOUT(!view->IsRelayoutPending(), 5000);
+        ASSERT_TRUE(WaitUntil([this] { return !view->IsRelayoutPending(); }));
         QCoreApplication::processEvents();
     }
 
@@ -52,7 +55,7 @@ TEST_F(ViewTest, TheSceneWindowKeepsTheSceneShapeWithMarginsOnOneSide) {
     EXPECT_EQ(view->GetSceneWindow().geometry(), QRect(100, 0, 200, 200));
     EXPECT_TRUE(view->GetSceneWindow().isVisible());
     // The drawing is the window less its border, and the scene is told that size.
-    QTRY_COMPARE(Drawing()->size(), QSize(198, 198));
+    EXPECT_TRUE(WaitUntil([this] { return Drawing()->size() == QSize(198, 198); })) << Drawing()->width();
     EXPECT_EQ(document.GetScene().GetViewportWidth(), 198);
     EXPECT_FLOAT_EQ(document.GetScene().GetAspectRatio(), 1.0f);
 
@@ -190,22 +193,38 @@ TEST_F(ViewTest, TheSceneWindowShowsTheBackdropColourInsideGreyMargins) {
     document.Refresh();
     QCoreApplication::processEvents();
     QImage shot;
+    const QRgb grey = qRgb(128, 128, 128);
+    const QRgb blue = qRgb(0, 0, 255);
     // The X server shows the frame once the GL buffers are swapped; give it a moment.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (shot = view->screen()->grabWindow(view->winId()).toImage()).pixel(200, 100) == qRgb(0, 0, 255), 5000);
+    EXPECT_TRUE(WaitUntil([&] {
+        shot = view->screen()->grabWindow(view->winId()).toImage();
+        return shot.pixel(200, 100) == blue;
+    }));
     if (const char* dir = std::getenv("ORVIA_SCREENSHOT_DIR"))
         shot.save(QString::fromUtf8(dir) + QStringLiteral("/view-backdrop.png"));
     ASSERT_EQ(shot.size(), QSize(400, 200));
-    const QRgb grey = qRgb(128, 128, 128);
-    const QRgb blue = qRgb(0, 0, 255);
-    // Margins left and right, none above or below.
-    EXPECT_EQ(shot.pixel(50, 100), grey);
-    EXPECT_EQ(shot.pixel(350, 100), grey);
-    EXPECT_EQ(shot.pixel(102, 2), blue);
-    EXPECT_EQ(shot.pixel(297, 197), blue);
-    // The scene window's border sits between them.
-    EXPECT_NE(shot.pixel(100, 100), grey);
-    EXPECT_NE(shot.pixel(100, 100), blue);
+    // Margins left and right, none above or below; the drawing is the scene window
+    // (100 to 299) less its one-pixel border.
+    for (int x : {0, 50, 99, 300, 350, 399})
+        EXPECT_EQ(shot.pixel(x, 100), grey) << x;
+    for (const QPoint p : {QPoint(101, 1), QPoint(298, 1), QPoint(101, 198), QPoint(298, 198), QPoint(200, 100)})
+        EXPECT_EQ(shot.pixel(p), blue) << p.x() << "," << p.y();
+}
+
+TEST_F(ViewTest, TheSceneIsDrawnOverTheBackdropColour) {
+    document.GetScene().SetBackgroundColour(C3DColour(0.0f, 0.0f, 1.0f));
+    document.GetScene().AddObject(CreateSolid(kTypeCube));
+    document.Refresh();
+    QImage shot;
+    // The cube covers the middle of the drawing; the corners still show the backdrop.
+    EXPECT_TRUE(WaitUntil([&] {
+        shot = view->screen()->grabWindow(view->winId()).toImage();
+        return shot.pixel(103, 3) == qRgb(0, 0, 255) && shot.pixel(200, 100) != qRgb(0, 0, 255);
+    }));
+    if (const char* dir = std::getenv("ORVIA_SCREENSHOT_DIR"))
+        shot.save(QString::fromUtf8(dir) + QStringLiteral("/view-cube.png"));
+    const QColor centre = shot.pixelColor(200, 100);
+    EXPECT_GT(centre.red() + centre.green(), 0) << "the cube is lit";
 }
 
 }  // namespace

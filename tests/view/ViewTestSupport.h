@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,3 +93,17 @@ private:
 
 // The application object and the scene library, once for the whole executable.
 void EnsureViewTestApplication();
+
+// Runs the event loop until the condition holds; false when it still does not after the
+// timeout. (QTest's QTRY macros report to QTest, which a GoogleTest run does not see.)
+template <class Condition>
+bool WaitUntil(Condition condition, int timeoutMs = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
