@@ -1,5 +1,7 @@
 #include "scene/C3DScene.h"
 
+#include "scene/SceneExportSource.h"
+
 #include <algorithm>
 
 #include "scene/C3DBitmap.h"
@@ -709,4 +711,19 @@ void C3DScene::AfterReading(std::unique_ptr<C3DBitmap> backdrop) {
     m_wireframeEditingOff = 1;
     SetBackgroundColour(m_backdropColour);
     SetLens(m_camera->GetLens());
+}
+
+int C3DScene::ExportPicture(int formatCode, int width, int height, const std::string& path, int bitsPerPixel,
+                            bool keepAspect, bool greyscale, int dpi) {
+    if (!m_renderer)
+        return CPictureExport::kFailed;
+    return ::ExportPicture(MakeExportSource(*this, *m_renderer), m_renderer->GetExporter(), formatCode, width,
+                           height, path, bitsPerPixel, keepAspect, greyscale, dpi);
+}
+
+int C3DScene::RenderPicture(C3DBitmap& bitmap, int width, int height, bool keepAspect, int passes) {
+    if (!m_renderer)
+        return CPictureExport::kFailed;
+    return ::RenderPicture(MakeExportSource(*this, *m_renderer), m_renderer->GetExporter(), bitmap, width, height,
+                           keepAspect, passes);
 }

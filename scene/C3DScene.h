@@ -121,6 +121,12 @@ public:
     CFinalRenderState PreparePreview();
     void EndFinal(const CFinalRenderState& state);
     void RenderPreview(const std::function<void()>& render);
+    // The final pictures: full quality around the export pipeline's render and save
+    // (status 1 saved, 0 stopped, negative failed) or render into a bitmap. Both need an
+    // attached renderer; without one they fail.
+    int ExportPicture(int formatCode, int width, int height, const std::string& path, int bitsPerPixel,
+                      bool keepAspect, bool greyscale, int dpi = 96);
+    int RenderPicture(C3DBitmap& bitmap, int width, int height, bool keepAspect, int passes);
     // One render pass finished (of GetRenderPasses()): computes the percent and reports it.
     int ReportRenderProgress(int passesDone);
     int GetProgressPercent() const { return m_progressPercent; }

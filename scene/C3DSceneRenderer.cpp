@@ -2,6 +2,8 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include "scene/C3DSceneRenderer.h"
 
+#include "scene/CPictureExport.h"
+
 #include <Inventor/SbLinear.h>
 #include <Inventor/SbViewVolume.h>
 #include <Inventor/SoInteraction.h>
@@ -63,7 +65,8 @@ C3DSceneRenderer::C3DSceneRenderer()
       m_objects(new SoSeparator),
       m_backdropNode(new SoCallback),
       m_pickAction(std::make_unique<SoRayPickAction>(SbViewportRegion())),
-      m_maxTextureSize(kMaxTextureSizeCap) {}
+      m_maxTextureSize(kMaxTextureSizeCap),
+      m_exporter(std::make_unique<CPictureExport>()) {}
 
 C3DSceneRenderer::~C3DSceneRenderer() {
     AttachRenderArea(nullptr);

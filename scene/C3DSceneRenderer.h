@@ -26,6 +26,7 @@
 class C3DBase;
 class C3DScene;
 class C3DSceneObject;
+class CPictureExport;
 class IRenderArea;
 class SoAction;
 class SoBoxHighlightRenderAction;
@@ -51,6 +52,9 @@ public:
     int GetMaxTextureSize() const { return m_maxTextureSize; }
     // Draws now when a render area is attached.
     void Render();
+
+    // The exporter final pictures go through (its options belong to this renderer).
+    CPictureExport& GetExporter() { return *m_exporter; }
 
     // --- graph
     // Rebuilds the graph from the scene (building objects that are not built yet) and
@@ -136,4 +140,5 @@ private:
     std::unique_ptr<SoRayPickAction> m_pickAction;
     SbViewportRegion m_viewport;
     int m_maxTextureSize;
+    std::unique_ptr<CPictureExport> m_exporter;
 };

@@ -9,6 +9,8 @@
 // Each area's table; see Strings<Area>.cpp.
 extern const CStringEntry kStringsScene[];
 extern const size_t kStringsSceneCount;
+extern const CStringEntry kStringsFrame[];
+extern const size_t kStringsFrameCount;
 extern const CStringEntry kStringsView[];
 extern const size_t kStringsViewCount;
 
@@ -19,6 +21,7 @@ const std::unordered_map<int, const char*>& Table() {
         std::unordered_map<int, const char*> t;
         const std::pair<const CStringEntry*, size_t> areas[] = {
             {kStringsScene, kStringsSceneCount},
+            {kStringsFrame, kStringsFrameCount},
             {kStringsView, kStringsViewCount},
         };
         for (const auto& [entries, count] : areas)

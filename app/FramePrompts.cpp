@@ -1,0 +1,48 @@
+#include "app/FramePrompts.h"
+
+#include "app/CommandIds.h"
+#include "resources/frame/FrameStringIds.h"
+#include "resources/strings/CStringTable.h"
+
+namespace {
+
+std::optional<std::string> TabPrompt(int id, const CPromptContext& context) {
+    if (id < CommandId::kTabFirst || id > CommandId::kTabLast)
+        return std::nullopt;
+    const size_t index = size_t(id - CommandId::kTabFirst);
+    if (index >= context.tabNames.size())
+        return std::nullopt;
+    return CStringTable::Format(FrameString::kShowHideTab, {context.tabNames[index]});
+}
+
+std::optional<std::string> LibraryPrompt(int id, const CPromptContext& context) {
+    // A category outside the known five would reach unrelated strings; such a state gets
+    // the button's plain prompt instead.
+    const std::optional<int>& category = context.libraryCategory;
+    if (!category || *category < 0 || *category >= FrameString::kLibraryCategoryCount)
+        return std::nullopt;
+    switch (id) {
+    case CommandId::kLibraryAdd:
+        return CStringTable::HintPart(FrameString::kLibraryAddBase + *category);
+    case CommandId::kLibraryRename:
+        return CStringTable::HintPart(FrameString::kLibraryRenameBase + *category);
+    case CommandId::kLibraryDelete:
+        return CStringTable::HintPart(FrameString::kLibraryDeleteBase + *category);
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string FramePrompt(int id, const CPromptContext& context) {
+    if (std::optional<std::string> text = TabPrompt(id, context))
+        return *text;
+    if (std::optional<std::string> text = LibraryPrompt(id, context))
+        return *text;
+    return CStringTable::HintPart(id);
+}
+
+std::string FrameTooltip(int id) {
+    return CStringTable::TipPart(id);
+}

@@ -1,0 +1,187 @@
+// Picture export against the plain alternative, measured side by side in one run.
+//
+// Each iteration times both on the same graph (an Orvia scene: a text and a few solids
+// under the camera and the four lights) at 3000 x 3000: the scene's export with four
+// anti-aliased passes (final quality on and off around it), and the sum of four
+// plain single-pass SoOffscreenRenderer renders (each read back with getBuffer) plus one
+// save of the same pixels in the same format. The counters report both times and their
+// ratio; "Render" leaves the save out on both sides.
+
+#include <benchmark/benchmark.h>
+
+#include <Inventor/SbViewportRegion.h>
+#include <Inventor/SoOffscreenRenderer.h>
+#include <Inventor/nodes/SoSelection.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "scene/C3DCube.h"
+#include "scene/C3DOffscreenRenderer.h"
+#include "scene/C3DScene.h"
+#include "scene/C3DSceneRenderer.h"
+#include "scene/C3DSphere.h"
+#include "scene/C3DText.h"
+#include "scene/C3DTorus.h"
+#include "scene/CPictureExport.h"
+#include "scene/PictureOps.h"
+#include "scene/PictureWriter.h"
+#include "scene/SceneExportSource.h"
+#include "scene/SceneLibrary.h"
+
+namespace {
+
+constexpr int kSide = 3000;
+constexpr int kPasses = 4;
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+// An Orvia scene as the document makes it: camera, floodlight, the three coloured
+// spotlights, a bevel-less text and a few solids, under the renderer's selection root.
+struct CBenchScene {
+    C3DScene scene{[](int) { return 0; }};
+    C3DSceneRenderer renderer;
+    std::string folder;
+
+    CBenchScene() {
+        renderer.BuildGraph(scene);
+        scene.SetViewportSize(kSide, kSide);
+        scene.SetBackgroundColour(C3DColour(0.1f, 0.1f, 0.2f));
+        C3DSceneObject* text = scene.AddObject(C3DText::CreateForInsert("Orvia", "Arial"));
+        scene.NormaliseSize(*text);
+        text->SetTranslation(C3DVec(0, 3, 0));
+        Place(scene.AddObject(std::make_unique<C3DCube>()), C3DVec(-6, -4, 0));
+        Place(scene.AddObject(std::make_unique<C3DSphere>()), C3DVec(0, -4, 0));
+        Place(scene.AddObject(std::make_unique<C3DTorus>()), C3DVec(6, -4, 0));
+        std::string pattern = (std::filesystem::temp_directory_path() / "orvia-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            folder = pattern;
+    }
+    ~CBenchScene() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    SoNode* Root() { return renderer.GetRoot(); }
+
+    static void Place(C3DSceneObject* object, const C3DVec& at) {
+        object->SetTranslation(at);
+        object->SetRotation(C3DRotation(C3DVec(1, 1, 0.3f), 0.6f));
+    }
+};
+
+CBenchScene& Scene() {
+    static CBenchScene* scene = new CBenchScene;  // lives until the process ends
+    return *scene;
+}
+
+// Four plain renders of the graph, each read back as SoOffscreenRenderer delivers it.
+const unsigned char* PlainRenders(SoOffscreenRenderer& renderer, SoNode* root) {
+    const unsigned char* pixels = nullptr;
+    for (int i = 0; i < kPasses; ++i) {
+        renderer.render(root);
+        pixels = renderer.getBuffer();
+    }
+    return pixels;
+}
+
+void Report(benchmark::State& state, double ours, double baseline) {
+    const double n = double(state.iterations());
+    state.counters["ours_ms"] = ours / n;
+    state.counters["baseline_ms"] = baseline / n;
+    state.counters["ratio"] = ours / baseline;
+}
+
+void BM_Export(benchmark::State& state, PictureFormat format, int bits) {
+    CBenchScene& scene = Scene();
+    const CExportSource source = MakeExportSource(scene.scene, scene.renderer);
+    CPictureExport exporter;
+    SoOffscreenRenderer plain{SbViewportRegion(short(kSide), short(kSide))};
+    plain.setBackgroundColor(SbColor(0.1f, 0.1f, 0.2f));
+    const std::string ours = scene.folder + "/ours." + PictureFormats::Extension(format);
+    const std::string theirs = scene.folder + "/plain." + PictureFormats::Extension(format);
+    // Warm both up: contexts, buffers and caches exist before the clock starts.
+    exporter.RenderToFile(source, format, kSide, kSide, ours, bits, false, false);
+    PlainRenders(plain, scene.Root());
+
+    double oursMs = 0, baselineMs = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        if (ExportPicture(source, exporter, format, kSide, kSide, ours, bits, false, false) != CPictureExport::kSaved)
+            state.SkipWithError("export failed");
+        oursMs += Milliseconds(start);
+
+        start = Clock::now();
+        const unsigned char* pixels = PlainRenders(plain, scene.Root());
+        baselineMs += Milliseconds(start);
+        // Handing the buffer to the picture layer is left out of the baseline's time.
+        const CPicture picture = PictureOps::MakePicture(pixels, kSide, kSide, 24, PixelOrder::kRGB, RowOrder::kBottomUp);
+        start = Clock::now();
+        if (!PictureWriter::Save(theirs, format, picture, bits, CPictureExport::kDefaultDpi))
+            state.SkipWithError("plain save failed");
+        baselineMs += Milliseconds(start);
+    }
+    Report(state, oursMs, baselineMs);
+}
+
+void BM_Render(benchmark::State& state) {
+    CBenchScene& scene = Scene();
+    C3DOffscreenRenderer& renderer = C3DOffscreenRenderer::Shared();
+    C3DOffscreenRenderer::CRequest request;
+    request.width = kSide;
+    request.height = kSide;
+    request.passes = kPasses;
+    request.background = SbColor(0.1f, 0.1f, 0.2f);
+    SoOffscreenRenderer plain{SbViewportRegion(short(kSide), short(kSide))};
+    CPicture picture;
+    renderer.Render(scene.Root(), request, picture);
+    PlainRenders(plain, scene.Root());
+
+    double oursMs = 0, baselineMs = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        if (renderer.Render(scene.Root(), request, picture) != C3DOffscreenRenderer::Status::kDone)
+            state.SkipWithError("render failed");
+        oursMs += Milliseconds(start);
+        start = Clock::now();
+        benchmark::DoNotOptimize(PlainRenders(plain, scene.Root()));
+        baselineMs += Milliseconds(start);
+    }
+    Report(state, oursMs, baselineMs);
+}
+
+void Register() {
+    benchmark::RegisterBenchmark("Render", BM_Render)->Unit(benchmark::kMillisecond)->Iterations(10);
+    struct Figure {
+        const char* name;
+        PictureFormat format;
+        int bits;
+    };
+    const Figure figures[] = {
+        {"Export/BMP", PictureFormat::kBmp, 24}, {"Export/GIF", PictureFormat::kGif, 8},
+        {"Export/JPG", PictureFormat::kJpg, 24}, {"Export/PCX", PictureFormat::kPcx, 24},
+        {"Export/TGA", PictureFormat::kTga, 24}, {"Export/TIF", PictureFormat::kTif, 24},
+        {"Export/WMF", PictureFormat::kWmf, 24}, {"Export/PNG", PictureFormat::kPng, 24},
+    };
+    for (const Figure& f : figures)
+        benchmark::RegisterBenchmark(f.name, BM_Export, f.format, f.bits)->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!InitSceneLibrary())
+        return 1;
+    Register();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,102 @@
+#pragma once
+// Renders a scene graph offscreen into a picture, anti-aliased by averaging several
+// renders, each shifted by a sub-pixel amount (CJitterRenderAction). Every finished picture
+// of the program comes from here: export, the document's preview picture, the embedded
+// picture, printing, wizard and gallery previews.
+//
+// One renderer keeps its GL context (an EGL pbuffer through the offscreen GL provider), its
+// render action and its buffers from one picture to the next: making a context costs about
+// as much as rendering a large picture. The context grows when a bigger picture is asked
+// for and never shrinks; pictures larger than the tile side are rendered tile by tile.
+// Passes are read back as BGRA (what the GL delivers without conversion) and averaged by
+// CPassAccumulator.
+
+#include <Inventor/SbColor.h>
+#include <Inventor/actions/SoGLRenderAction.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "scene/CPassAccumulator.h"
+#include "scene/CPicture.h"
+
+class CJitterRenderAction;
+class SoNode;
+
+class C3DOffscreenRenderer {
+public:
+    static constexpr int kMaxTileSide = 4096;
+    // Largest picture side; the viewport arithmetic of the scene graph is 16-bit.
+    static constexpr int kMaxSide = 16384;
+    // A pass takes 4 bytes a pixel and four are kept: 6000 x 6000 needs over half a gigabyte.
+    static constexpr int64_t kMaxPixels = int64_t(6000) * 6000;
+
+    enum class Alpha {
+        kNone,      // 24 bits: the colours as rendered over the background
+        kCoverage,  // 32 bits: the same colours, alpha = how much of the pixel the scene covers
+        kStraight,  // 32 bits: alpha as above, colours without the background (PNG's kind)
+    };
+
+    enum class Status {
+        kDone,
+        kStopped,  // the pass callback asked to stop; the picture is left empty
+        kFailed,   // no GL context, or a size out of range
+    };
+
+    struct CRequest {
+        int width = 0;
+        int height = 0;
+        int passes = 1;  // 1 is a plain render; more passes are averaged
+        SbColor background{0.0f, 0.0f, 0.0f};
+        // With alpha every pass is rendered twice, over black and over white, and the
+        // coverage is what separates the two (PassMath::Matte).
+        Alpha alpha = Alpha::kNone;
+        // Blue-green-red is the backdrop mode of C3DBitmap and what BMP, TGA and WMF store;
+        // the writers that go through GraphicsMagick take red-green-blue as is.
+        PixelOrder order = PixelOrder::kBGR;
+        bool smoothing = true;  // the render action's line and point smoothing
+        SoGLRenderAction::TransparencyType transparency = SoGLRenderAction::BLEND;
+        // Called after each pass with the number of passes done; false stops the render.
+        std::function<bool(int passesDone)> onPass;
+    };
+
+    // `maxTileSide` bounds the GL surface; larger pictures are tiled (tests use small tiles).
+    explicit C3DOffscreenRenderer(int maxTileSide = kMaxTileSide);
+    ~C3DOffscreenRenderer();
+    C3DOffscreenRenderer(const C3DOffscreenRenderer&) = delete;
+    C3DOffscreenRenderer& operator=(const C3DOffscreenRenderer&) = delete;
+
+    // Renders `root` as the request says into `picture` (top row first). On anything but kDone the picture is left empty. The picture's memory is
+    // reused when it already has the size.
+    Status Render(SoNode* root, const CRequest& request, CPicture& picture);
+
+    // Frees the pixel buffers kept between renders (the GL context stays).
+    void ReleaseBuffers();
+    // Why the last render failed.
+    const std::string& LastError() const { return m_error; }
+
+    // The renderer shared by everything that renders finished pictures on the UI thread.
+    static C3DOffscreenRenderer& Shared();
+
+private:
+    bool MakeCurrent(int tileWidth, int tileHeight);
+    Status RenderPasses(SoNode* root, const CRequest& request, CPicture& picture);
+    void DestroyContext();
+    bool RenderPass(SoNode* root, const CRequest& request, const SbColor& clear, const SbVec2f& jitter,
+                    uint8_t* pixels);
+    Status Fail(std::string why, CPicture& picture);
+    Status Stopped(CPicture& picture);
+
+    int m_maxTileSide;
+    void* m_context = nullptr;
+    int m_contextWidth = 0;
+    int m_contextHeight = 0;
+    uint32_t m_cacheContext = 0;
+    std::unique_ptr<CJitterRenderAction> m_action;
+    CPassAccumulator m_sums;
+    CPassAccumulator m_overWhite;  // the second render of each pass when alpha is asked for
+    std::string m_error;
+};

@@ -1,0 +1,90 @@
+#include "scene/CJitterRenderAction.h"
+
+#include <Inventor/SbMatrix.h>
+#include <Inventor/SoFullPath.h>
+#include <Inventor/elements/SoCacheElement.h>
+#include <Inventor/elements/SoProjectionMatrixElement.h>
+#include <Inventor/elements/SoViewportRegionElement.h>
+#include <Inventor/misc/SoState.h>
+#include <Inventor/nodes/SoCamera.h>
+
+#include <cmath>
+#include <numeric>
+
+CJitterRenderAction::CJitterRenderAction(const SbViewportRegion& region) : SoGLRenderAction(region) {
+    setAbortCallback(&BeforeNode, this);
+}
+
+void CJitterRenderAction::beginTraversal(SoNode* node) {
+    m_afterCamera = false;
+    m_camera = nullptr;
+    inherited::beginTraversal(node);
+}
+
+SoGLRenderAction::AbortCode CJitterRenderAction::BeforeNode(void* self) {
+    auto* action = static_cast<CJitterRenderAction*>(self);
+    if (action->m_afterCamera) {
+        action->m_afterCamera = false;
+        action->ShiftProjection();
+    }
+    const SoFullPath* path = static_cast<const SoFullPath*>(action->getCurPath());
+    SoNode* node = path ? path->getTail() : nullptr;
+    if (node && node->isOfType(SoCamera::getClassTypeId())) {
+        action->m_afterCamera = true;
+        action->m_camera = node;
+        // A render cache around the camera would replay one pass's shift in every later
+        // pass, and its children would no longer be seen here: none may be made.
+        SoCacheElement::invalidate(action->getState());
+    }
+    return CONTINUE;
+}
+
+void CJitterRenderAction::ShiftProjection() {
+    if (m_jitter[0] == 0.0f && m_jitter[1] == 0.0f)
+        return;
+    SoState* state = getState();
+    // The camera may have cropped the viewport; the shift is relative to what it left.
+    const SbVec2s size = SoViewportRegionElement::get(state).getViewportSizePixels();
+    if (size[0] <= 0 || size[1] <= 0)
+        return;
+    SbMatrix shift;
+    shift.setTranslate(SbVec3f(2.0f * m_jitter[0] / size[0], 2.0f * m_jitter[1] / size[1], 0.0f));
+    SbMatrix projection = SoProjectionMatrixElement::get(state);
+    projection.multRight(shift);  // applied after the projection, in clip space
+    SoProjectionMatrixElement::set(state, m_camera, projection);
+}
+
+namespace {
+
+// Rotated-grid pattern for the common four-pass case: four distinct rows and columns.
+const SbVec2f kFourPasses[4] = {{-0.125f, -0.375f}, {0.375f, -0.125f}, {0.125f, 0.375f}, {-0.375f, 0.125f}};
+
+// A step coprime with n near n times the golden section, so the lattice spreads evenly.
+int LatticeStep(int n) {
+    const int target = std::max(1, int(std::lround(n * 0.618034)));
+    for (int d = 0; d < n; ++d) {
+        for (int k : {target - d, target + d})
+            if (k >= 1 && k < n && std::gcd(k, n) == 1)
+                return k;
+    }
+    return 1;
+}
+
+}  // namespace
+
+std::vector<SbVec2f> JitterOffsets(int passes) {
+    if (passes <= 1)
+        return {SbVec2f(0.0f, 0.0f)};
+    if (passes == 4)
+        return std::vector<SbVec2f>(std::begin(kFourPasses), std::end(kFourPasses));
+    // An n-rooks lattice: column i takes row (i * step) mod n. Both coordinate sets are
+    // symmetric about zero, so the shifts sum to zero.
+    const int step = LatticeStep(passes);
+    std::vector<SbVec2f> offsets;
+    offsets.reserve(size_t(passes));
+    for (int i = 0; i < passes; ++i) {
+        const int row = int((int64_t(i) * step) % passes);
+        offsets.emplace_back((i + 0.5f) / passes - 0.5f, (row + 0.5f) / passes - 0.5f);
+    }
+    return offsets;
+}

@@ -1,0 +1,236 @@
+#include "scene/CPassAccumulator.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+// Below this many bytes touched a sweep is faster on one thread than threads cost.
+constexpr size_t kThreadedWork = size_t(4) << 20;
+constexpr unsigned kMaxThreads = 6;
+
+// Runs fn(first, last) over [0, count) in contiguous blocks, on a few threads when the
+// sweep is large.
+template <class Fn>
+void ForEachBlock(int count, size_t work, const Fn& fn) {
+    unsigned threads = std::min(kMaxThreads, std::max(1u, std::thread::hardware_concurrency()));
+    if (work < kThreadedWork || count < int(threads) * 2)
+        threads = 1;
+    const int block = (count + int(threads) - 1) / int(threads);
+    std::vector<std::thread> pool;
+    pool.reserve(threads - 1);
+    for (unsigned t = 1; t < threads; ++t) {
+        const int first = int(t) * block;
+        const int last = std::min(count, first + block);
+        if (first < last)
+            pool.emplace_back([&fn, first, last] { fn(first, last); });
+    }
+    fn(0, std::min(count, block));
+    for (std::thread& th : pool)
+        th.join();
+}
+
+// Rounded division by the pass count: a shift for powers of two (1, 2, 4 passes, the
+// usual ones), a multiplication otherwise. Both vectorise.
+struct CShiftDivide {
+    uint32_t half;
+    int shift;
+    uint8_t operator()(uint32_t v) const { return uint8_t((v + half) >> shift); }
+};
+struct CScaleDivide {
+    float scale;
+    uint8_t operator()(uint32_t v) const { return uint8_t(float(v) * scale + 0.5f); }
+};
+
+struct CRowSources {
+    const uint16_t* sums = nullptr;
+    const uint8_t* pass[CPassAccumulator::kBatch] = {};
+};
+
+// One row of the average: source pixels are 4 bytes (BGRA), destination pixels kDstStep
+// bytes, channels [0, kChannels) written, red and blue swapped for kRgb. Everything the
+// loop needs is a compile-time constant so that it vectorises.
+template <int kPasses, bool kSums, int kDstStep, int kChannels, bool kRgb, class Divide>
+void AverageRow(uint8_t* __restrict dst, const CRowSources& src, int width, Divide divide) {
+    const uint16_t* __restrict sums = src.sums;
+    const uint8_t* __restrict p0 = src.pass[0];
+    const uint8_t* __restrict p1 = src.pass[kPasses > 1 ? 1 : 0];
+    const uint8_t* __restrict p2 = src.pass[kPasses > 2 ? 2 : 0];
+    const uint8_t* __restrict p3 = src.pass[kPasses > 3 ? 3 : 0];
+    for (int x = 0; x < width; ++x) {
+        for (int c = 0; c < kChannels; ++c) {
+            const int i = x * 4 + c;
+            uint32_t v = p0[i];
+            if constexpr (kPasses > 1)
+                v += p1[i];
+            if constexpr (kPasses > 2)
+                v += p2[i];
+            if constexpr (kPasses > 3)
+                v += p3[i];
+            if constexpr (kSums)
+                v += sums[i];
+            const int to = kRgb && c < 3 ? 2 - c : c;
+            dst[x * kDstStep + to] = divide(v);
+        }
+    }
+}
+
+using RowFunction = void (*)(uint8_t*, const CRowSources&, int, const CShiftDivide&, const CScaleDivide&);
+
+template <int kPasses, bool kSums, int kDstStep, bool kRgb, bool kShift>
+void AverageRowAs(uint8_t* dst, const CRowSources& src, int width, const CShiftDivide& shift, const CScaleDivide& scale) {
+    if constexpr (kShift)
+        AverageRow<kPasses, kSums, kDstStep, kDstStep, kRgb>(dst, src, width, shift);
+    else
+        AverageRow<kPasses, kSums, kDstStep, kDstStep, kRgb>(dst, src, width, scale);
+}
+
+template <int kPasses, bool kSums, int kDstStep, bool kRgb>
+RowFunction PickByDivide(bool shift) {
+    return shift ? &AverageRowAs<kPasses, kSums, kDstStep, kRgb, true>
+                 : &AverageRowAs<kPasses, kSums, kDstStep, kRgb, false>;
+}
+
+template <int kPasses, int kDstStep, bool kRgb>
+RowFunction PickBySums(bool sums, bool shift) {
+    return sums ? PickByDivide<kPasses, true, kDstStep, kRgb>(shift) : PickByDivide<kPasses, false, kDstStep, kRgb>(shift);
+}
+
+template <int kDstStep, bool kRgb>
+RowFunction PickByPasses(int inBatch, bool sums, bool shift) {
+    switch (inBatch) {
+    case 1: return PickBySums<1, kDstStep, kRgb>(sums, shift);
+    case 2: return PickBySums<2, kDstStep, kRgb>(sums, shift);
+    case 3: return PickBySums<3, kDstStep, kRgb>(sums, shift);
+    default: return PickBySums<4, kDstStep, kRgb>(sums, shift);
+    }
+}
+
+RowFunction PickRow(bool alpha, bool rgb, int inBatch, bool sums, bool shift) {
+    if (alpha)
+        return rgb ? PickByPasses<4, true>(inBatch, sums, shift) : PickByPasses<4, false>(inBatch, sums, shift);
+    return rgb ? PickByPasses<3, true>(inBatch, sums, shift) : PickByPasses<3, false>(inBatch, sums, shift);
+}
+
+void FoldRows(uint16_t* __restrict sums, const uint8_t* __restrict p0, const uint8_t* __restrict p1,
+              const uint8_t* __restrict p2, const uint8_t* __restrict p3, size_t n, bool first) {
+    if (first) {
+        for (size_t i = 0; i < n; ++i)
+            sums[i] = uint16_t(p0[i] + p1[i] + p2[i] + p3[i]);
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            sums[i] = uint16_t(sums[i] + p0[i] + p1[i] + p2[i] + p3[i]);
+    }
+}
+
+}  // namespace
+
+void PassMath::Matte(const CPicture& overBlack, const CPicture& overWhite, bool straight, const uint8_t background[3],
+                     CPicture& out) {
+    out.width = overBlack.width;
+    out.height = overBlack.height;
+    out.bitsPerPixel = 32;
+    out.bytesPerLine = out.width * 4;
+    out.order = overBlack.order;
+    out.rows = overBlack.rows;
+    out.pixels.resize(size_t(out.bytesPerLine) * size_t(out.height));
+    const bool rgb = out.order == PixelOrder::kRGB;
+    const uint8_t back[3] = {background[rgb ? 0 : 2], background[1], background[rgb ? 2 : 0]};  // in picture order
+    ForEachBlock(out.height, size_t(out.bytesPerLine) * size_t(out.height) * 2, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            const uint8_t* b = overBlack.Row(y);
+            const uint8_t* w = overWhite.Row(y);
+            uint8_t* o = out.Row(y);
+            for (int x = 0; x < out.width; ++x, b += 3, w += 3, o += 4) {
+                int shows = 0;  // three times the white showing through
+                for (int c = 0; c < 3; ++c)
+                    shows += std::max(0, int(w[c]) - int(b[c]));
+                const int alpha = 255 - std::min(255, (shows + 1) / 3);
+                for (int c = 0; c < 3; ++c) {
+                    int v;
+                    if (straight)
+                        v = alpha ? (b[c] * 255 + alpha / 2) / alpha : back[c];
+                    else
+                        v = b[c] + ((255 - alpha) * back[c] + 127) / 255;
+                    o[c] = uint8_t(std::min(255, v));
+                }
+                o[3] = uint8_t(alpha);
+            }
+        }
+    });
+}
+
+void CPassAccumulator::Begin(int width, int height, int passes) {
+    m_width = width;
+    m_height = height;
+    m_passes = std::clamp(passes, 1, kMaxPasses);
+    m_inBatch = 0;
+    m_folded = 0;
+    if (m_passes > kBatch)
+        m_sums.resize(size_t(width) * size_t(height) * 4);
+}
+
+uint8_t* CPassAccumulator::NextPass() {
+    std::vector<uint8_t>& buffer = m_batch[size_t(m_inBatch)];
+    buffer.resize(size_t(m_width) * size_t(m_height) * 4);
+    return buffer.data();
+}
+
+void CPassAccumulator::PassDone() {
+    ++m_inBatch;
+    if (m_inBatch == kBatch && m_folded + m_inBatch < m_passes)
+        FoldBatch();
+}
+
+void CPassAccumulator::FoldBatch() {
+    const size_t rowValues = size_t(m_width) * 4;
+    const bool first = m_folded == 0;
+    ForEachBlock(m_height, rowValues * size_t(m_height) * 8, [&](int y0, int y1) {
+        const size_t begin = size_t(y0) * rowValues;
+        FoldRows(m_sums.data() + begin, m_batch[0].data() + begin, m_batch[1].data() + begin,
+                 m_batch[2].data() + begin, m_batch[3].data() + begin, size_t(y1 - y0) * rowValues, first);
+    });
+    m_folded += m_inBatch;
+    m_inBatch = 0;
+}
+
+void CPassAccumulator::Finish(bool keepAlpha, PixelOrder order, CPicture& out) {
+    const int bits = keepAlpha ? 32 : 24;
+    out.width = m_width;
+    out.height = m_height;
+    out.bitsPerPixel = bits;
+    out.bytesPerLine = m_width * (bits / 8);
+    out.order = order;
+    out.rows = RowOrder::kTopDown;
+    out.pixels.resize(size_t(out.bytesPerLine) * size_t(m_height));
+
+    const int passes = m_folded + m_inBatch;
+    const bool sums = m_folded > 0;
+    int shift = -1;
+    for (int s = 0; s < 8; ++s)
+        if ((1 << s) == passes)
+            shift = s;
+    const CShiftDivide byShift{uint32_t(passes) / 2, shift};
+    const CScaleDivide byScale{1.0f / float(passes)};
+    const bool rgb = order == PixelOrder::kRGB;
+    const RowFunction row = PickRow(keepAlpha, rgb, m_inBatch, sums, shift >= 0);
+    const size_t rowValues = size_t(m_width) * 4;
+    ForEachBlock(m_height, rowValues * size_t(m_height) * size_t(m_inBatch + (sums ? 3 : 1)), [&](int y0, int y1) {
+        CRowSources src;
+        for (int y = y0; y < y1; ++y) {
+            const size_t offset = size_t(y) * rowValues;
+            src.sums = sums ? m_sums.data() + offset : nullptr;
+            for (int b = 0; b < m_inBatch; ++b)
+                src.pass[b] = m_batch[size_t(b)].data() + offset;
+            row(out.Row(m_height - 1 - y), src, m_width, byShift, byScale);  // GL rows run bottom-up
+        }
+    });
+}
+
+void CPassAccumulator::Release() {
+    for (std::vector<uint8_t>& buffer : m_batch)
+        std::vector<uint8_t>().swap(buffer);
+    std::vector<uint16_t>().swap(m_sums);
+    m_inBatch = 0;
+    m_folded = 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// What a scene and its renderer give the exporter: the renderer's graph, the backdrop
+// colour and picture with the renderer's pixel zoom, the scene's proportions, its
+// progress report after each pass, and PrepareFinal / EndFinal around the whole render.
+// C3DScene::ExportPicture and RenderPicture are this plus the exporter's RenderToFile and
+// RenderToBitmap:
+//
+//   ExportPicture(MakeExportSource(scene, renderer), exporter, code, w, h, path, bits, 1, grey)
+
+#include "scene/CPictureExport.h"
+
+class C3DScene;
+class C3DSceneRenderer;
+
+// Both must outlive the source.
+CExportSource MakeExportSource(C3DScene& scene, C3DSceneRenderer& renderer);

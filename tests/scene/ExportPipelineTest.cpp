@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "scene/C3DBitmap.h"
+#include "tests/scene/ExportTestSupport.h"
+
+using namespace ExportTest;
+
+namespace {
+
+using ExportPipelineTest = ExportFixture;
+
+// Horizontal and vertical extent of the red square in a blue-green-red picture.
+std::pair<int, int> RedExtent(const CPicture& p) {
+    int left = p.width, right = -1, top = p.height, bottom = -1;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            if (p.RowFromTop(y)[x * p.BytesPerPixel() + 2] > 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return {right - left + 1, bottom - top + 1};
+}
+
+int CountIntermediateRed(const CPicture& p) {
+    int count = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const int red = p.RowFromTop(y)[x * p.BytesPerPixel() + 2];
+            count += red != 255 && red != 51;
+        }
+    return count;
+}
+
+}  // namespace
+
+TEST_F(ExportPipelineTest, ReportsEachPassAndStops) {
+    std::vector<int> passes;
+    m_source.passDone = [&passes](int done) {
+        passes.push_back(done);
+        return true;
+    };
+    ASSERT_EQ(Export(PictureFormat::kBmp, File(PictureFormat::kBmp), 40, 30, 24), CPictureExport::kSaved);
+    EXPECT_EQ(passes, (std::vector<int>{1, 2, 3, 4}));
+
+    passes.clear();
+    C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+    m_exporter.RenderToBitmap(m_source, bitmap, 40, 30, false, 3);
+    EXPECT_EQ(passes, (std::vector<int>{1, 2, 3}));
+
+    passes.clear();
+    m_exporter.SetExportTransparency(true, false);  // one plain pass
+    ASSERT_EQ(Export(PictureFormat::kGif, File(PictureFormat::kGif), 40, 30, 8), CPictureExport::kSaved);
+    EXPECT_EQ(passes, (std::vector<int>{1}));
+
+    passes.clear();
+    m_source.passDone = [&passes](int done) {
+        passes.push_back(done);
+        return done < 2;
+    };
+    const std::string stopped = File(PictureFormat::kGif, "stopped");
+    EXPECT_EQ(Export(PictureFormat::kGif, stopped, 40, 30, 8), CPictureExport::kStopped);
+    EXPECT_EQ(passes, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(std::filesystem::exists(stopped));
+    EXPECT_EQ(m_exporter.RenderToBitmap(m_source, bitmap, 40, 30, false, 4), CPictureExport::kStopped);
+}
+
+TEST_F(ExportPipelineTest, ExportOptionsAreOneShotAndThePaletteChoiceStays) {
+    m_exporter.SetWebSafePalette(true);
+    for (bool succeeds : {true, false}) {
+        SCOPED_TRACE(succeeds);
+        m_exporter.SetExportTransparency(true, true);
+        const std::string path = succeeds ? File(PictureFormat::kGif) : m_dir.File("missing/folder/picture.gif");
+        const int status = Export(PictureFormat::kGif, path, 40, 30, 8);
+        EXPECT_EQ(status >= 0, succeeds);
+        EXPECT_FALSE(m_exporter.ExportTransparent());
+        EXPECT_FALSE(m_exporter.ExportAntiAliasToBackground());
+        EXPECT_TRUE(m_exporter.WebSafePalette());
+    }
+}
+
+TEST_F(ExportPipelineTest, FailuresAreNegativeAndWriteNothing) {
+    const std::string path = File(PictureFormat::kBmp);
+    EXPECT_LT(m_exporter.RenderToFile(m_source, 99, 40, 30, path, 24, false, false), 0);  // no such format code
+    EXPECT_LT(Export(PictureFormat::kBmp, path, 0, 30, 24), 0);
+    EXPECT_LT(Export(PictureFormat::kBmp, path, 40, 0, 24), 0);
+    m_source.root = nullptr;
+    EXPECT_LT(Export(PictureFormat::kBmp, path, 40, 30, 24), 0);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    // The library's own format codes reach the same writers.
+    m_source.root = m_scene->Root();
+    EXPECT_EQ(m_exporter.RenderToFile(m_source, 10, 40, 30, File(PictureFormat::kJpg), 8, false, false),
+              CPictureExport::kSaved);
+    EXPECT_EQ(FileBitsPerPixel("jpg", ReadBytes(File(PictureFormat::kJpg)), 40, 30), 24);
+}
+
+// With a backdrop picture, its zoom is fitted to the frame being rendered (the scene's own
+// proportions at the asked height) and given back to the window afterwards.
+TEST_F(ExportPipelineTest, BackdropZoomFollowsTheRenderedFrame) {
+    std::vector<std::string> calls;
+    m_source.setPixelZoom = [&calls](int w, int h) { calls.push_back(std::to_string(w) + "x" + std::to_string(h)); };
+    m_source.restorePixelZoom = [&calls] { calls.push_back("window"); };
+    m_source.aspectRatio = 1.5f;
+
+    ASSERT_EQ(Export(PictureFormat::kBmp, File(PictureFormat::kBmp), 100, 75, 24, true), CPictureExport::kSaved);
+    EXPECT_TRUE(calls.empty()) << "no backdrop picture, no zoom";
+
+    m_source.backdropPresent = true;
+    ASSERT_EQ(Export(PictureFormat::kBmp, File(PictureFormat::kBmp), 100, 75, 24, true), CPictureExport::kSaved);
+    EXPECT_EQ(calls, (std::vector<std::string>{"113x75", "window"}));  // round(75 x 1.5) = 112.5 -> 113
+
+    calls.clear();
+    C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+    m_exporter.RenderToBitmap(m_source, bitmap, 64, 40, false, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"64x40", "window"}));
+
+    calls.clear();
+    m_source.root = nullptr;  // the render fails: the zoom still goes back
+    EXPECT_LT(Export(PictureFormat::kBmp, File(PictureFormat::kBmp), 100, 75, 24, true), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"113x75", "window"}));
+}
+
+TEST_F(ExportPipelineTest, WrappersPutFinalQualityAroundTheRender) {
+    std::vector<std::string> events;
+    m_source.prepareFinal = [&events] { events.push_back("prepare"); };
+    m_source.endFinal = [&events] { events.push_back("end"); };
+    m_source.passDone = [&events](int done) {
+        events.push_back(std::to_string(done));
+        return true;
+    };
+    ASSERT_EQ(ExportPicture(m_source, m_exporter, 6, 40, 30, File(PictureFormat::kBmp), 24, true, false),
+              CPictureExport::kSaved);
+    EXPECT_EQ(events, (std::vector<std::string>{"prepare", "1", "2", "3", "4", "end"}));
+
+    events.clear();
+    C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+    RenderPicture(m_source, m_exporter, bitmap, 40, 30, false, 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"prepare", "1", "end"}));
+}
+
+// Keeping the aspect renders the scene at its own proportions and stretches the picture to
+// the size asked; it never re-frames. Without it the scene is framed for the size asked.
+TEST_F(ExportPipelineTest, KeepAspectStretchesTheScenesOwnFrame) {
+    m_scene->Transform()->rotation.setValue(SbVec3f(0, 0, 1), 0);
+    m_source.aspectRatio = 2.0f;
+    C3DBitmap stretched(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+    ASSERT_EQ(m_exporter.RenderToBitmap(m_source, stretched, 120, 120, true, 4), CPictureExport::kSaved);
+    C3DBitmap framed(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+    ASSERT_EQ(m_exporter.RenderToBitmap(m_source, framed, 120, 120, false, 4), CPictureExport::kSaved);
+    ASSERT_EQ(stretched.Width(), 120);
+    ASSERT_EQ(stretched.Height(), 120);
+    const auto [sw, sh] = RedExtent(stretched.Picture());
+    const auto [fw, fh] = RedExtent(framed.Picture());
+    EXPECT_NEAR(double(sw) / sh, 0.5, 0.05);  // a square in a 240 x 120 frame squeezed to 120 x 120
+    EXPECT_NEAR(double(fw) / fh, 1.0, 0.05);
+    EXPECT_EQ(sh, fh);
+}
+
+TEST_F(ExportPipelineTest, BitmapGetsTheRenderInItsOwnColourOrder) {
+    struct Case {
+        int layout, order, passes;
+    };
+    for (const Case& c : {Case{C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR, 1},
+                          Case{C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR, 4},
+                          Case{C3DBitmap::kRowsBottomUp, C3DBitmap::kOrderRGB, 4}}) {
+        SCOPED_TRACE(testing::Message() << c.order << " " << c.passes);
+        C3DBitmap bitmap(c.layout, c.order);
+        ASSERT_EQ(m_exporter.RenderToBitmap(m_source, bitmap, 90, 70, false, c.passes), CPictureExport::kSaved);
+        ASSERT_TRUE(bitmap.IsLoaded());
+        EXPECT_EQ(bitmap.Width(), 90);
+        EXPECT_EQ(bitmap.Height(), 70);
+        EXPECT_EQ(bitmap.BitsPerPixel(), 24);
+        CPicture picture = bitmap.Picture();
+        picture.SetPixelOrder(PixelOrder::kBGR);
+        const uint8_t* centre = picture.RowFromTop(35) + 45 * 3;
+        EXPECT_EQ(centre[2], 255);  // red
+        EXPECT_EQ(centre[0], 0);
+        const uint8_t* corner = picture.RowFromTop(0);
+        EXPECT_EQ((CRgb{corner[2], corner[1], corner[0]}), kBackdropRgb);
+        if (c.passes == 1)
+            EXPECT_EQ(CountIntermediateRed(picture), 0);
+        else
+            EXPECT_GT(CountIntermediateRed(picture), 40);
+    }
+}
