@@ -9,18 +9,23 @@
 #include <QResizeEvent>
 #include <cmath>
 
+#include "app/CCmdUI.h"
+#include "app/CProgressSink.h"
+#include "app/CommandIds.h"
 #include "app/settings/CSettingsKey.h"
 #include "app/settings/SettingsNames.h"
+#include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
 #include "scene/CPicture.h"
+#include "scene/CPictureExport.h"
+#include "scene/SceneExportSource.h"
 #include "resources/strings/CStringTable.h"
 #include "view/CPrintPreviewDialog.h"
 #include "view/CRenderArea.h"
 #include "view/CSceneSetupDialog.h"
 #include "view/CWaitCursor.h"
 #include "view/IViewDocument.h"
-#include "view/IViewFrame.h"
 
 namespace {
 
@@ -31,18 +36,14 @@ constexpr int kCommandFailedString = 61705;
 
 }  // namespace
 
-COrviaView::COrviaView(IViewDocument& document, IViewFrame* frame, CSettingsKey* settings, QWidget* parent)
+COrviaView::COrviaView(IViewDocument& document, CProgressSink* progress, CSettingsKey* settings,
+                       QWidget* parent)
     : QWidget(parent),
       m_document(document),
-      m_frame(frame),
+      m_progress(progress),
       m_settings(settings),
       m_printer([this](CPicture& picture, int width, int height, int passes) {
-          // A printed page is a finished picture: every object at full quality.
-          C3DScene& scene = m_document.GetScene();
-          const CFinalRenderState state = scene.PrepareFinal();
-          const bool done = m_renderPicture && m_renderPicture(picture, width, height, passes);
-          scene.EndFinal(state);
-          return done;
+          return m_renderPrint && m_renderPrint(picture, width, height, passes);
       }) {
     setObjectName(QStringLiteral("OrviaView"));
     setAutoFillBackground(true);
@@ -59,6 +60,13 @@ COrviaView::COrviaView(IViewDocument& document, IViewFrame* frame, CSettingsKey*
     m_relayout.setTimerType(Qt::PreciseTimer);
     m_relayout.setInterval(kRelayoutDelayMs);
     connect(&m_relayout, &QTimer::timeout, this, &COrviaView::OnRelayoutTimer);
+
+    m_renderPreview = [this](CPicture& picture, int width, int height, int passes) {
+        return RenderWithExporter(picture, width, height, passes, false);
+    };
+    m_renderPrint = [this](CPicture& picture, int width, int height, int passes) {
+        return RenderWithExporter(picture, width, height, passes, true);
+    };
 
     SetToolMode(int32_t(EToolMode::kMove));
     m_created = true;
@@ -247,21 +255,69 @@ void COrviaView::paintEvent(QPaintEvent* event) {
 
 // --- commands
 
+bool COrviaView::RenderWithExporter(CPicture& picture, int width, int height, int passes, bool finalQuality) {
+    C3DScene& scene = m_document.GetScene();
+    C3DSceneRenderer& renderer = m_document.GetRenderer();
+    C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderRGB);
+    int status = CPictureExport::kFailed;
+    if (finalQuality) {
+        status = scene.RenderPicture(bitmap, width, height, false, passes);
+    } else {
+        // The preview's own preparation is already in place (C3DScene::RenderPreview).
+        CExportSource source = MakeExportSource(scene, renderer);
+        source.prepareFinal = nullptr;
+        source.endFinal = nullptr;
+        status = renderer.GetExporter().RenderToBitmap(source, bitmap, width, height, false, passes);
+    }
+    if (status != CPictureExport::kSaved)
+        return false;
+    picture = bitmap.Picture();
+    return true;
+}
+
+bool COrviaView::OnCommand(int id) {
+    switch (id) {
+    case CommandId::kRenderPreview: RenderPreview(); return true;
+    case CommandId::kScaleToFrame:
+        ScaleToFrame(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
+        return true;
+    case CommandId::kSceneSetup: SceneSetup(); return true;
+    case CommandId::kFilePrint: Print(false); return true;
+    case CommandId::kFilePrintDirect: Print(true); return true;
+    case CommandId::kFilePrintPreview: PrintPreview(); return true;
+    default: return false;
+    }
+}
+
+bool COrviaView::OnUpdate(int id, CCmdUI&) {
+    switch (id) {
+    case CommandId::kRenderPreview:
+    case CommandId::kScaleToFrame:
+    case CommandId::kSceneSetup:
+    case CommandId::kFilePrint:
+    case CommandId::kFilePrintDirect:
+    case CommandId::kFilePrintPreview:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void COrviaView::RenderPreview() {
     SetToolMode(int32_t(EToolMode::kMove));
     {
         CWaitCursor wait;
-        if (m_frame)
-            m_frame->BeginProgress();
+        if (m_progress)
+            m_progress->BeginProgress();
         C3DScene& scene = m_document.GetScene();
         const SbVec2s size = GetRenderArea().GetViewportRegion().getViewportSizePixels();
         scene.RenderPreview([&] {
             CPicture picture;
-            if (m_renderPicture && m_renderPicture(picture, size[0], size[1], scene.GetRenderPasses()))
+            if (m_renderPreview && m_renderPreview(picture, size[0], size[1], scene.GetRenderPasses()))
                 GetRenderArea().ShowPicture(picture);
         });
-        if (m_frame)
-            m_frame->EndProgress();
+        if (m_progress)
+            m_progress->EndProgress();
     }
     FlushInput();
 }

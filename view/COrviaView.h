@@ -18,27 +18,29 @@
 #include <functional>
 #include <memory>
 
+#include "app/CCommandTarget.h"
 #include "view/CMouseTool.h"
 #include "view/CScenePrinter.h"
 #include "view/CSceneWindow.h"
 #include "view/SceneLayout.h"
 #include "view/ToolModes.h"
 
+class CProgressSink;
 class CRenderArea;
 class CSettingsKey;
 struct CPicture;
 class IViewDocument;
-class IViewFrame;
 class QPrinter;
 
-class COrviaView : public QWidget, public ISceneInput {
+class COrviaView : public QWidget, public ISceneInput, public CCommandTarget {
     Q_OBJECT
 
 public:
     static constexpr int kRelayoutDelayMs = 200;
 
-    // `frame` and `settings` (the per-user key, for the default aspect ratio) may be null.
-    COrviaView(IViewDocument& document, IViewFrame* frame, CSettingsKey* settings,
+    // `progress` (the main frame's progress display) and `settings` (the per-user key, for
+    // the default aspect ratio) may be null.
+    COrviaView(IViewDocument& document, CProgressSink* progress, CSettingsKey* settings,
                QWidget* parent = nullptr);
     ~COrviaView() override;
 
@@ -74,9 +76,11 @@ public:
 
     // Renders the scene into `picture` at width x height with `passes` anti-aliasing passes,
     // reporting each pass to the scene (C3DScene::ReportRenderProgress); false on failure.
+    // The view renders through the scene's exporter: the preview as the scene stands (the
+    // scene prepares it), a print at final quality. Tests put their own in.
     using PictureRenderer = std::function<bool(CPicture& picture, int width, int height, int passes)>;
-    void SetPictureRenderer(PictureRenderer renderer) { m_renderPicture = std::move(renderer); }
-    const PictureRenderer& GetPictureRenderer() const { return m_renderPicture; }
+    void SetPreviewRenderer(PictureRenderer renderer) { m_renderPreview = std::move(renderer); }
+    void SetPrintRenderer(PictureRenderer renderer) { m_renderPrint = std::move(renderer); }
 
     // --- commands
     // The full-quality render of the scene in the scene window, with progress.
@@ -96,6 +100,11 @@ public:
     void EndPrinting() { m_printer.ReleasePrintPicture(); }
     const CScenePrinter& GetScenePrinter() const { return m_printer; }
 
+    // CCommandTarget: the view's own commands (Render Preview, Scale to Frame, Scene Setup,
+    // printing), for when no panel's target takes them first.
+    bool OnCommand(int id) override;
+    bool OnUpdate(int id, CCmdUI& ui) override;
+
     // ISceneInput
     void OnLeftDown(unsigned flags, int x, int y) override;
     void OnLeftUp(unsigned flags, int x, int y) override;
@@ -114,13 +123,14 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    bool RenderWithExporter(CPicture& picture, int width, int height, int passes, bool finalQuality);
     void DeferLayout();
     void OnRelayoutTimer();
     void ActivateTool(CMouseTool* tool);
     void ShowActiveCursor();
 
     IViewDocument& m_document;
-    IViewFrame* m_frame;
+    CProgressSink* m_progress;
     CSettingsKey* m_settings;
     CMouseTool* m_activeTool = nullptr;
     CMouseTool* m_savedTool = nullptr;
@@ -132,6 +142,7 @@ private:
     int32_t m_toolMode = int32_t(EToolMode::kMove);
     QTimer m_relayout;
     std::function<void()> m_panelRefresh;
-    PictureRenderer m_renderPicture;
+    PictureRenderer m_renderPreview;
+    PictureRenderer m_renderPrint;
     CScenePrinter m_printer;
 };

@@ -9,6 +9,8 @@
 
 #include <QEvent>
 #include <QGLWidget>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -30,10 +32,13 @@ void StartToolkit() {
 
 }  // namespace
 
-// The toolkit's render area with two additions: a finished picture can stand in for the
-// scene, and a render right after a size change is done twice. Mesa's X drawables take a
-// new size only on the frame after the one that finds it changed, so a single render after
-// a resize would leave the new part of the window empty.
+// The toolkit's render area with three additions: a finished picture can stand in for the
+// scene; a render right after a size change is done twice (Mesa's X drawables take a new
+// size only on the frame after the one that finds it changed, so a single render after a
+// resize would leave the new part of the window empty); and the window's GL context is
+// released after every use. A thread has one current context across GLX and EGL, so while
+// the window's stayed current every offscreen render (export, printing, previews) would
+// fail to make its own context current.
 class CRenderArea::CArea : public SoQtRenderArea {
 public:
     explicit CArea(QWidget* parent) : SoQtRenderArea(parent, "RenderArea", TRUE, TRUE, TRUE) {}
@@ -45,6 +50,13 @@ public:
             render();
         }
         render();
+        ReleaseContext();
+    }
+
+    void ReleaseContext() const {
+        if (auto* gl = qobject_cast<QGLWidget*>(getGLWidget()))
+            if (QGLContext::currentContext() == gl->context())
+                gl->doneCurrent();
     }
 
     void SetPicture(const CPicture& picture) {
@@ -144,6 +156,7 @@ int CRenderArea::GetMaxTextureSize() const {
     gl->makeCurrent();
     GLint size = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    m_area->ReleaseContext();
     return size > 0 ? int(size) : kMaxTextureSizeCap;
 }
 
@@ -172,6 +185,15 @@ int CRenderArea::EventCallback(void* closure, QEvent* event) {
     if (event->type() == QEvent::Paint) {
         self->m_area->RenderNow();
         return TRUE;
+    }
+    // The window's own handling of these makes its context current and leaves it so.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+        QPointer<QWidget> widget = self->m_area->getGLWidget();
+        CArea* area = self->m_area.get();
+        QTimer::singleShot(0, widget, [widget, area] {
+            if (widget)
+                area->ReleaseContext();
+        });
     }
     return self->m_filter && self->m_filter(event) ? TRUE : FALSE;
 }

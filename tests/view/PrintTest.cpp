@@ -13,6 +13,7 @@
 #include "view/COrviaView.h"
 #include "view/CPrintPreviewDialog.h"
 #include "view/CScenePrinter.h"
+#include "scene/SolidFactory.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ protected:
         EnsureViewTestApplication();
         view = std::make_unique<COrviaView>(document, nullptr, nullptr);
         view->resize(300, 300);
-        view->SetPictureRenderer([this](CPicture& p, int w, int h, int passes) { return fill(p, w, h, passes); });
+        view->SetPrintRenderer([this](CPicture& p, int w, int h, int passes) { return fill(p, w, h, passes); });
         view->LayoutSceneWindow();
     }
 
@@ -156,6 +157,38 @@ TEST_F(ViewPrintTest, PrintPreviewRendersOnceAndReusesThePictureUntilItEnds) {
     EXPECT_TRUE(view->GetScenePrinter().HasPrintPicture());
     view->EndPrinting();
     EXPECT_FALSE(view->GetScenePrinter().HasPrintPicture());
+}
+
+TEST(ViewRealPrintTest, APrintIsRenderedAtFullQualityIntoThePrintFile) {
+    EnsureViewTestApplication();
+    CTestDocument document;
+    COrviaView view(document, nullptr, nullptr);
+    view.resize(300, 300);
+    view.LayoutSceneWindow();
+    document.GetScene().AddObject(CreateSolid(kTypeCube));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scene.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(150);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    ASSERT_TRUE(view.PrintPage(printer, false));
+    const CPicture& picture = view.GetScenePrinter().GetPrintPicture();
+    ASSERT_FALSE(picture.IsEmpty());
+    // A square scene across the page's width at the printer's resolution.
+    EXPECT_EQ(picture.width, picture.height);
+    EXPECT_NEAR(picture.width, printer.pageRect(QPrinter::DevicePixel).width(), 2);
+    // The backdrop is black, the cube in the middle is not.
+    const uint8_t* corner = picture.RowFromTop(2);
+    EXPECT_EQ(corner[0] + corner[1] + corner[2], 0);
+    const uint8_t* middle = picture.RowFromTop(picture.height / 2) + 3 * (picture.width / 2);
+    EXPECT_GT(middle[0] + middle[1] + middle[2], 0);
+    view.EndPrinting();
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("/Subtype /Image"));
 }
 
 }  // namespace

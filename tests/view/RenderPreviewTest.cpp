@@ -6,9 +6,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <cstdlib>
 
 #include "ViewTestSupport.h"
 #include "view/COrviaView.h"
+#include "scene/SolidFactory.h"
 #include "view/CRenderArea.h"
 
 namespace {
@@ -35,7 +37,7 @@ protected:
 
 TEST_F(RenderPreviewTest, ThePictureShowsUntilTheNextRedraw) {
     int width = 0, height = 0, passes = 0;
-    view->SetPictureRenderer([&](CPicture& picture, int w, int h, int n) {
+    view->SetPreviewRenderer([&](CPicture& picture, int w, int h, int n) {
         width = w;
         height = h;
         passes = n;
@@ -67,6 +69,34 @@ TEST_F(RenderPreviewTest, ThePictureShowsUntilTheNextRedraw) {
     document.Refresh();
     EXPECT_FALSE(view->GetRenderArea().IsShowingPicture());
     EXPECT_TRUE(WaitUntil([this] { return CentrePixel() == qRgb(0, 0, 0); }));
+}
+
+TEST_F(RenderPreviewTest, TheSceneIsRenderedAntiAliasedThroughTheExporter) {
+    C3DScene& scene = document.GetScene();
+    scene.SetBackgroundColour(C3DColour(0.0f, 0.0f, 1.0f));
+    scene.SelectObject(scene.AddObject(CreateSolid(kTypeCube)));
+    view->RenderPreview();
+
+    // Four passes, each reported; the selection is not part of a finished picture.
+    EXPECT_EQ(document.progressReports, 4);
+    EXPECT_EQ(scene.GetProgressPercent(), 100);
+    EXPECT_FALSE(scene.HasSelection());
+    ASSERT_TRUE(view->GetRenderArea().IsShowingPicture());
+    QImage shot;
+    EXPECT_TRUE(WaitUntil([&] {
+        shot = view->screen()->grabWindow(view->winId()).toImage();
+        return shot.pixel(3, 3) == qRgb(0, 0, 255) && shot.pixel(100, 100) != qRgb(0, 0, 255);
+    }));
+    if (const char* dir = std::getenv("ORVIA_SCREENSHOT_DIR"))
+        shot.save(QString::fromUtf8(dir) + QStringLiteral("/view-preview.png"));
+    // Smoothing leaves shades between the cube and the backdrop along its edges.
+    int blends = 0;
+    for (int x = 1; x < 199; ++x) {
+        const QColor c = shot.pixelColor(x, 100);
+        if (c.blue() > 0 && c.blue() < 250 && c.red() < c.blue())
+            ++blends;
+    }
+    EXPECT_GT(blends, 0);
 }
 
 }  // namespace

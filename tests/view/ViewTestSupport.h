@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/CProgressSink.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
 #include "view/CMouseTool.h"
 #include "view/IViewDocument.h"
-#include "view/IViewFrame.h"
 
 class CTestDocument : public IViewDocument {
 public:
@@ -48,10 +48,12 @@ private:
     C3DScene m_scene;
 };
 
-class CTestFrame : public IViewFrame {
+class CTestFrame : public CProgressSink {
 public:
     void BeginProgress() override { calls.push_back("begin"); }
+    void SetProgress(int percent) override { calls.push_back(std::to_string(percent)); }
     void EndProgress() override { calls.push_back("end"); }
+    void SetHintText(const std::string& text) override { calls.push_back(text); }
     std::vector<std::string> calls;
 };
 
