@@ -1,6 +1,8 @@
 // Where the scene window goes inside the view.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "view/SceneLayout.h"
 
 namespace {
@@ -32,11 +34,16 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{{4000, 3000}, {400, 600}, {0, 150, 400, 300}},
         // Exactly the scene's shape: no margins.
         LayoutCase{{2000, 1000}, {600, 300}, {0, 0, 600, 300}},
-        // Rounding leaves a pixel on both axes; the short side's is dropped.
+        // Shapes whose fit does not come out even.
         LayoutCase{{3, 2}, {301, 205}, {0, 2, 301, 201}},
         LayoutCase{{2, 3}, {205, 301}, {2, 0, 201, 301}},
         // A scene without a shape fills the view.
-        LayoutCase{{0, 0}, {300, 200}, {0, 0, 300, 200}}));
+        LayoutCase{{0, 0}, {300, 200}, {0, 0, 300, 200}}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) {
+        const LayoutCase& c = info.param;
+        return "scene" + std::to_string(c.extent.width) + "x" + std::to_string(c.extent.height) + "_in" +
+               std::to_string(c.client.width) + "x" + std::to_string(c.client.height);
+    });
 
 TEST(SceneLayoutTest, FitRoundsOnTheNarrowAxisAndTruncatesOnTheOther) {
     // Width limits: 1000 x (400 / 1000) x ... rounds.

@@ -1,6 +1,8 @@
 // The Scene Setup dialog's decisions, without the dialog.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "view/CSceneSetupLogic.h"
 
 namespace {
@@ -35,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeNumbersTest,
                                            WholeCase{200, 800, 200, 800, "1 : 4", 25},
                                            WholeCase{400, 600, 400, 600, "2 : 3", 66},
                                            WholeCase{1000, 300, 1000, 300, "10 : 3", 333},
-                                           WholeCase{120, 980, 100, 1000, "1 : 10", 10}));
+                                           WholeCase{120, 980, 100, 1000, "1 : 10", 10}),
+                         [](const ::testing::TestParamInfo<WholeCase>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 struct FreeCase {
     int width, height;            // what the sliders show
@@ -61,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FreeProportionsTest,
                          ::testing::Values(FreeCase{600, 300, 600, 300, "2.00 : 1.00", 200},
                                            FreeCase{650, 300, 650, 300, "2.17 : 1.00", 216},
                                            FreeCase{300, 600, 300, 600, "0.50 : 1.00", 50},
-                                           FreeCase{440, 440, 440, 440, "1.00 : 1.00", 100}));
+                                           FreeCase{440, 440, 440, 440, "1.00 : 1.00", 100}),
+                         [](const ::testing::TestParamInfo<FreeCase>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(SceneSetupLogicTest, AnExtentKeepsTheSlidersAtTheirStartOnTheLongSide) {
     struct Case {

@@ -10,6 +10,10 @@ void EnsureViewTestApplication() {
     static char* argv[] = {name, nullptr};
     static QApplication* app = nullptr;
     if (!app) {
+        // The widgets are tested on the X server, never on a Wayland session.
+        qunsetenv("WAYLAND_DISPLAY");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "xcb");
         app = new QApplication(argc, argv);
         InitSceneLibrary();
     }
