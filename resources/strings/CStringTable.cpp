@@ -11,6 +11,8 @@ extern const CStringEntry kStringsScene[];
 extern const size_t kStringsSceneCount;
 extern const CStringEntry kStringsFrame[];
 extern const size_t kStringsFrameCount;
+extern const CStringEntry kStringsExport[];
+extern const size_t kStringsExportCount;
 extern const CStringEntry kStringsView[];
 extern const size_t kStringsViewCount;
 
@@ -22,6 +24,7 @@ const std::unordered_map<int, const char*>& Table() {
         const std::pair<const CStringEntry*, size_t> areas[] = {
             {kStringsScene, kStringsSceneCount},
             {kStringsFrame, kStringsFrameCount},
+            {kStringsExport, kStringsExportCount},
             {kStringsView, kStringsViewCount},
         };
         for (const auto& [entries, count] : areas)
