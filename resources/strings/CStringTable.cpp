@@ -13,6 +13,8 @@ extern const CStringEntry kStringsFrame[];
 extern const size_t kStringsFrameCount;
 extern const CStringEntry kStringsExport[];
 extern const size_t kStringsExportCount;
+extern const CStringEntry kStringsDocument[];
+extern const size_t kStringsDocumentCount;
 extern const CStringEntry kStringsView[];
 extern const size_t kStringsViewCount;
 
@@ -25,6 +27,7 @@ const std::unordered_map<int, const char*>& Table() {
             {kStringsScene, kStringsSceneCount},
             {kStringsFrame, kStringsFrameCount},
             {kStringsExport, kStringsExportCount},
+            {kStringsDocument, kStringsDocumentCount},
             {kStringsView, kStringsViewCount},
         };
         for (const auto& [entries, count] : areas)
