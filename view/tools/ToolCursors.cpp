@@ -70,18 +70,16 @@ QPainterPath ArcArrow(const QRectF& box, qreal start, qreal sweep) {
     return band.united(head);
 }
 
-QPainterPath FourWay(QPointF centre, qreal reach) {
-    QPainterPath path;
-    path.addPolygon(Arrow(centre - QPointF(reach, 0), centre + QPointF(reach, 0), true));
-    path.addPolygon(Arrow(centre - QPointF(0, reach), centre + QPointF(0, reach), true));
-    return path.simplified();
-}
-
 QPainterPath Outline(const QPolygonF& polygon) {
     QPainterPath path;
     path.addPolygon(polygon);
     path.closeSubpath();
     return path;
+}
+
+QPainterPath FourWay(QPointF centre, qreal reach) {
+    const QPainterPath across = Outline(Arrow(centre - QPointF(reach, 0), centre + QPointF(reach, 0), true));
+    return across.united(Outline(Arrow(centre - QPointF(0, reach), centre + QPointF(0, reach), true)));
 }
 
 struct CArtwork {
@@ -95,10 +93,11 @@ CArtwork Artwork(int id) {
     case ToolCursorId::kMove:
         return {FourWay(centre, 14), {16, 16}};
     case ToolCursorId::kSceneMove: {
-        QPainterPath frame;
-        frame.addRect(QRectF(2.5, 2.5, 27, 27));
-        frame.addRect(QRectF(5.5, 5.5, 21, 21));
-        return {frame.united(FourWay(centre, 10)), {16, 16}};
+        QPainterPath outer;
+        outer.addRect(QRectF(2.5, 2.5, 27, 27));
+        QPainterPath inner;
+        inner.addRect(QRectF(5.5, 5.5, 21, 21));
+        return {outer.subtracted(inner).united(FourWay(centre, 11)), {16, 16}};
     }
     case ToolCursorId::kDistance: {
         QPainterPath path = Outline(Arrow(QPointF(15.5, 3), QPointF(15.5, 28), true));
@@ -120,15 +119,14 @@ CArtwork Artwork(int id) {
     case ToolCursorId::kRotateOther:
         return {ArcArrow(QRectF(9.5, 2.5, 13, 27), 250, 300), {16, 16}};
     case ToolCursorId::kResize: {
-        QPainterPath path = Outline(Arrow(QPointF(4, 28), QPointF(28, 4), true));
-        path.addRect(QRectF(3.5, 3.5, 10, 10));
-        return {path.simplified(), {16, 16}};
+        QPainterPath box;
+        box.addRect(QRectF(3.5, 3.5, 10, 10));
+        return {box.united(Outline(Arrow(QPointF(4, 28), QPointF(28, 4), true))), {16, 16}};
     }
     case ToolCursorId::kExtrude: {
-        QPainterPath path;
-        path.addRect(QRectF(3.5, 12.5, 16, 16));
-        path.addPolygon(Arrow(QPointF(11.5, 20.5), QPointF(29, 3), false));
-        return {path.simplified(), {12, 21}};
+        QPainterPath face;
+        face.addRect(QRectF(3.5, 12.5, 16, 16));
+        return {face.united(Outline(Arrow(QPointF(11.5, 20.5), QPointF(29, 3), false))), {12, 21}};
     }
     case ToolCursorId::kSpotlight: {
         QPainterPath path = Outline(QPolygonF({QPointF(4.5, 4.5), QPointF(13.5, 4.5), QPointF(27.5, 22.5),
