@@ -21,9 +21,6 @@ const C3DVec kHandleLightDirection(0, 0, -1);
 
 // The least a tagged object takes in a stream (its tag), to bound counts read.
 constexpr size_t kMinTaggedObjectBytes = 2;
-// The most a back reference takes: the escape tag and a 32-bit index. A newly written
-// spotlight takes far more (its tag and its whole record).
-constexpr size_t kMaxReferenceBytes = 6;
 
 uint32_t ReadBoundedCount(CArchive& ar) {
     const int32_t n = ar.ReadInt32();
@@ -279,14 +276,8 @@ void C3DSpotLightManipulator::ReadLights(CArchive& ar) {
                                    " cones for " + std::to_string(n) + " lights");
     std::vector<C3DSpotLight*> lights;
     for (uint32_t i = 0; i < n; ++i) {
-        const size_t before = ar.Position();
-        CObject* object = ar.ReadObject(&C3DSpotLight::kClass);
-        if (!object)
-            CArchive::ThrowFormatError("spotlight handle refers to no light");
-        if (ar.Position() - before > kMaxReferenceBytes) {
-            std::unique_ptr<CObject> stray(object);
-            CArchive::ThrowFormatError("spotlight handle holds a light of its own");
-        }
+        // The lights belong to the scene, which wrote them first: only back references.
+        CObject* object = ar.ReadObjectReference(&C3DSpotLight::kClass);
         lights.push_back(static_cast<C3DSpotLight*>(object));
     }
     m_lights = std::move(lights);
