@@ -24,15 +24,16 @@ constexpr int kGLModulate = 0x2100;
 
 SbColor ToSbColor(const C3DColour& c) { return SbColor(c.r, c.g, c.b); }
 
-// The percent a stored fraction stands for, truncated; a damaged file's value that no
-// int32 can hold (or NaN) saturates instead of being undefined.
-int32_t PercentOfFraction(float fraction) {
-    const float percent = fraction * 100;
-    if (!(percent > -2147483520.0f))
-        return percent != percent ? 0 : INT32_MIN;
-    if (percent >= 2147483520.0f)
+// Truncation toward zero of a value that may come from a damaged file: NaN gives 0 and
+// values beyond the 32-bit range are clamped rather than left undefined.
+int32_t TruncateToInt(float v) {
+    if (!(v == v))
+        return 0;
+    if (v >= 2147483647.0f)
         return INT32_MAX;
-    return int32_t(percent);
+    if (v <= -2147483648.0f)
+        return INT32_MIN;
+    return int32_t(v);
 }
 
 // The texture node takes 3 bytes per pixel, bottom row first, red first.
@@ -121,7 +122,7 @@ void C3DSceneObject::Serialize(CArchive& ar) {
             ar >> m_textureOn;
         if (m_version > 11)
             ar >> m_drawStyle;
-        m_shininessPercent = PercentOfFraction(m_material.shininess);
+        m_shininessPercent = TruncateToInt(m_material.shininess * 100);
     }
 }
 
@@ -290,7 +291,7 @@ void C3DSceneObject::SetComplexity(int percent) {
 
 void C3DSceneObject::SetTransparency(float t) {
     m_material.transparency = t;
-    m_transparencyPercent = int32_t(t);
+    m_transparencyPercent = TruncateToInt(t);
     if (m_materialNode)
         m_materialNode->transparency = t;
 }

@@ -15,6 +15,8 @@ extern const CStringEntry kStringsExport[];
 extern const size_t kStringsExportCount;
 extern const CStringEntry kStringsDocument[];
 extern const size_t kStringsDocumentCount;
+extern const CStringEntry kStringsView[];
+extern const size_t kStringsViewCount;
 
 namespace {
 
@@ -26,6 +28,7 @@ const std::unordered_map<int, const char*>& Table() {
             {kStringsFrame, kStringsFrameCount},
             {kStringsExport, kStringsExportCount},
             {kStringsDocument, kStringsDocumentCount},
+            {kStringsView, kStringsViewCount},
         };
         for (const auto& [entries, count] : areas)
             for (size_t i = 0; i < count; ++i)
