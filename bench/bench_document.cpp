@@ -122,10 +122,11 @@ void BM_SaveAndOpen(benchmark::State& state) {
     bench.doc->OnSaveDocument(path);
     JpegRoundTrips(encoder, decoder, bench.pictures, decoded);
 
-    double oursMs = 0, baselineMs = 0;
+    double oursMs = 0, baselineMs = 0, saveMs = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
         const bool saved = bool(bench.doc->OnSaveDocument(path));
+        saveMs += Milliseconds(start);
         COrviaDoc opened(std::make_unique<CCliSettings>());
         const bool read = bool(opened.OnOpenDocument(path));
         oursMs += Milliseconds(start);
@@ -141,6 +142,8 @@ void BM_SaveAndOpen(benchmark::State& state) {
     tjDestroy(decoder);
     const double n = double(state.iterations());
     state.counters["ours_ms"] = oursMs / n;
+    state.counters["save_ms"] = saveMs / n;
+    state.counters["open_ms"] = (oursMs - saveMs) / n;
     state.counters["baseline_ms"] = baselineMs / n;
     state.counters["ratio"] = oursMs / baselineMs;
     state.counters["limit"] = kRatioLimit;
