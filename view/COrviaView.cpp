@@ -51,6 +51,7 @@ COrviaView::COrviaView(IViewDocument& document, CProgressSink* progress, CSettin
     grey.setColor(QPalette::Window, kMarginGrey);
     setPalette(grey);
 
+    m_document.LinkView(this);
     m_sceneWindow = std::make_unique<CSceneWindow>(this, this);
     m_sceneWindow->setGeometry(0, 0, kInitialSceneWindowSide, kInitialSceneWindowSide);
     m_document.GetRenderer().AttachRenderArea(&m_sceneWindow->GetRenderArea());
@@ -73,6 +74,7 @@ COrviaView::COrviaView(IViewDocument& document, CProgressSink* progress, CSettin
 }
 
 COrviaView::~COrviaView() {
+    m_document.LinkView(nullptr);
     // The renderer outlives the view; it must not keep the area the view is about to destroy.
     if (m_document.GetRenderer().GetRenderArea() == &m_sceneWindow->GetRenderArea())
         m_document.GetRenderer().AttachRenderArea(nullptr);
@@ -218,6 +220,11 @@ void COrviaView::LayoutSceneWindow() {
     const CViewSize viewport = SceneLayout::ViewportSize({rect.width, rect.height});
     m_document.GetScene().SetViewportSize(viewport.width, viewport.height);
     emit SceneWindowLaidOut();
+}
+
+void COrviaView::RefreshFromDocument() {
+    LayoutSceneWindow();
+    m_document.GetScene().Redraw();
 }
 
 void COrviaView::DeferLayout() {
