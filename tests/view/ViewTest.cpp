@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
@@ -225,6 +226,42 @@ TEST_F(ViewTest, TheSceneIsDrawnOverTheBackdropColour) {
         shot.save(QString::fromUtf8(dir) + QStringLiteral("/view-cube.png"));
     const QColor centre = shot.pixelColor(200, 100);
     EXPECT_GT(centre.red() + centre.green(), 0) << "the cube is lit";
+}
+
+}  // namespace
+
+namespace {
+
+// The view as the main window's central widget, as the program shows it.
+TEST(ViewInWindowTest, TheSceneWindowIsLaidOutInsideAMainWindow) {
+    EnsureViewTestApplication();
+    CTestDocument document;
+    QMainWindow window;
+    auto* view = new COrviaView(document, nullptr, nullptr);
+    window.setCentralWidget(view);
+    window.resize(500, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(WaitUntil([&] { return !view->IsRelayoutPending() && view->GetSceneWindow().isVisible(); }));
+    QCoreApplication::processEvents();
+    const QRect expected = QRect(QPoint(0, 0), QSize(view->height(), view->height()))
+                               .translated((view->width() - view->height()) / 2, 0);
+    EXPECT_EQ(view->GetSceneWindow().geometry(), expected);
+    EXPECT_TRUE(WaitUntil([&] {
+        return view->GetRenderArea().GetWidget()->size() == expected.size() - QSize(2, 2);
+    })) << view->GetRenderArea().GetWidget()->width() << "x" << view->GetRenderArea().GetWidget()->height();
+    document.GetScene().SetBackgroundColour(C3DColour(1.0f, 0.0f, 0.0f));
+    document.Refresh();
+    const QPoint centre = view->mapTo(&window, QPoint(view->width() / 2, view->height() / 2));
+    QImage shot;
+    EXPECT_TRUE(WaitUntil([&] {
+        shot = window.screen()->grabWindow(window.winId()).toImage();
+        return shot.pixel(centre) == qRgb(255, 0, 0);
+    }));
+    if (const char* dir = std::getenv("ORVIA_SCREENSHOT_DIR"))
+        shot.save(QString::fromUtf8(dir) + QStringLiteral("/view-in-window.png"));
+    const QPoint margin = view->mapTo(&window, QPoint(5, view->height() / 2));
+    EXPECT_EQ(shot.pixel(margin), qRgb(128, 128, 128));
 }
 
 }  // namespace
