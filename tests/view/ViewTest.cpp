@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
@@ -117,6 +118,20 @@ TEST_F(ViewTest, InputReachesTheActiveToolWithFlagsAndDrawingCoordinates) {
     for (const CToolCall& call : tool->calls)
         moved = moved || call == CToolCall{"MouseMove", MouseFlags::kLeftButton, 15, 25};
     EXPECT_TRUE(moved);
+}
+
+TEST_F(ViewTest, InputQueuedDuringALongOperationIsDropped) {
+    CFakeTool* tool = InstallTool(EToolFamily::kMove);
+    QWidget* drawing = Drawing();
+    QCoreApplication::postEvent(drawing, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton,
+                                                         Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(drawing, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    view->FlushInput();
+    EXPECT_TRUE(tool->calls.empty());
+    // Input after that reaches the tool again.
+    QTest::mousePress(drawing, Qt::LeftButton, Qt::NoModifier, QPoint(6, 7));
+    ASSERT_EQ(tool->calls.size(), 1u);
+    EXPECT_EQ(tool->calls[0], (CToolCall{"LeftDown", MouseFlags::kLeftButton, 6, 7}));
 }
 
 TEST_F(ViewTest, KeysGoToTheToolAndDeleteToTheDocument) {
