@@ -131,6 +131,7 @@ protected:
 
 private:
     bool RenderWithExporter(CPicture& picture, int width, int height, int passes, bool finalQuality);
+    void ShowCommandFailed();
     void DeferLayout();
     void OnRelayoutTimer();
     void ActivateTool(CMouseTool* tool);
