@@ -11,6 +11,12 @@ extern const CStringEntry kStringsScene[];
 extern const size_t kStringsSceneCount;
 extern const CStringEntry kStringsFrame[];
 extern const size_t kStringsFrameCount;
+extern const CStringEntry kStringsExport[];
+extern const size_t kStringsExportCount;
+extern const CStringEntry kStringsDocument[];
+extern const size_t kStringsDocumentCount;
+extern const CStringEntry kStringsView[];
+extern const size_t kStringsViewCount;
 
 namespace {
 
@@ -20,6 +26,9 @@ const std::unordered_map<int, const char*>& Table() {
         const std::pair<const CStringEntry*, size_t> areas[] = {
             {kStringsScene, kStringsSceneCount},
             {kStringsFrame, kStringsFrameCount},
+            {kStringsExport, kStringsExportCount},
+            {kStringsDocument, kStringsDocumentCount},
+            {kStringsView, kStringsViewCount},
         };
         for (const auto& [entries, count] : areas)
             for (size_t i = 0; i < count; ++i)
