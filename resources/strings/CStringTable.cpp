@@ -11,6 +11,8 @@ extern const CStringEntry kStringsScene[];
 extern const size_t kStringsSceneCount;
 extern const CStringEntry kStringsFrame[];
 extern const size_t kStringsFrameCount;
+extern const CStringEntry kStringsApp[];
+extern const size_t kStringsAppCount;
 
 namespace {
 
@@ -20,6 +22,7 @@ const std::unordered_map<int, const char*>& Table() {
         const std::pair<const CStringEntry*, size_t> areas[] = {
             {kStringsScene, kStringsSceneCount},
             {kStringsFrame, kStringsFrameCount},
+            {kStringsApp, kStringsAppCount},
         };
         for (const auto& [entries, count] : areas)
             for (size_t i = 0; i < count; ++i)
