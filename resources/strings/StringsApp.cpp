@@ -15,7 +15,7 @@ extern const CStringEntry kStringsApp[] = {
     {63101, "The help page %1 cannot be found.\nIt is recommended that you re-install Orvia."},
     {63102, "Orvia could not open the help page %1 in a browser."},
     {63103, "About Orvia"},
-    {63104, "Orvia \xE2\x80\x94 3D titles and scenes for your pictures"},
+    {63104, "Made with Coin, SoQt and Qt"},
     {63105, "OK"},
 };
 extern const size_t kStringsAppCount = sizeof(kStringsApp) / sizeof(kStringsApp[0]);
