@@ -18,6 +18,7 @@
 #include "scene/C3DSceneObject.h"
 #include "scene/C3DSphere.h"
 #include "scene/C3DSpotLight.h"
+#include "scene/C3DSpotLightManipulator.h"
 #include "scene/C3DStarA.h"
 #include "scene/C3DText.h"
 #include "scene/C3DTexture.h"
@@ -47,6 +48,7 @@ void RegisterSceneClasses() {
         &C3DPyramid::kClass,
         &C3DVRML::kClass,
         &C3DScene::kClass,
+        &C3DSpotLightManipulator::kClass,
     };
     for (const CRuntimeClass* c : classes)
         CRuntimeClass::Register(c);

@@ -241,8 +241,9 @@ bool CSettingsFile::IsValidSectionPath(const std::string& path) {
 }
 
 bool CSettingsFile::IsValidValueName(const std::string& name) {
+    // A name that starts with the byte-order mark would lose it when it opens the file.
     return IsValidName(name, "=") && name.front() != '[' && name.front() != '#' &&
-           name.front() != ';';
+           name.front() != ';' && !StartsWith(name, kUtf8Bom);
 }
 
 CSettingsFile CSettingsFile::Parse(const std::string& input) {

@@ -218,6 +218,19 @@ CObject* CArchive::ReadNewObject(const CRuntimeClass* expected) {
     return obj;
 }
 
+CObject* CArchive::ReadObjectReference(const CRuntimeClass* expected) {
+    bool isNew = false;
+    CObject* obj = ReadObjectTagged(expected, &isNew);
+    if (!obj)
+        ThrowFormatError(std::string("missing reference to an object of class ") + expected->name);
+    if (isNew) {
+        delete obj;
+        ThrowFormatError(std::string("expected a reference to an earlier object of class ") +
+                         expected->name);
+    }
+    return obj;
+}
+
 std::unique_ptr<CObject> CArchive::ReadOwnedObjectOrNull(const CRuntimeClass* expected) {
     bool isNew = false;
     CObject* obj = ReadObjectTagged(expected, &isNew);

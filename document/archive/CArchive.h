@@ -82,6 +82,9 @@ public:
     std::unique_ptr<T> ReadOwnedObject() {
         return std::unique_ptr<T>(static_cast<T*>(ReadNewObject(&T::kClass)));
     }
+    // A back reference to an object read earlier in this archive (owned elsewhere); a null
+    // tag or a new object is a format error.
+    CObject* ReadObjectReference(const CRuntimeClass* expected);
     // The same for a class known only at run time; null for the null tag.
     std::unique_ptr<CObject> ReadOwnedObjectOrNull(const CRuntimeClass* expected);
 

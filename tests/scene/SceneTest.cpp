@@ -438,16 +438,18 @@ TEST(Scene, ResetEmptiesAndRebuildRestoresTheDefaults) {
     EXPECT_EQ(renderer.GetRoot()->getChild(1), scene.GetCamera()->GetRootNode());
 }
 
-TEST(Scene, RebuildMakesANewHandleOnlyWhenOneIsRegistered) {
-    // No handle class is registered in this program yet: the scene goes on without one.
+TEST(Scene, RebuildMakesANewHandleOfTheRegisteredClass) {
     C3DScene scene;
     scene.AttachSpotlightHandle(std::make_unique<CTestSpotlightHandle>());
     scene.ResetScene();
     EXPECT_TRUE(scene.IsHandlePresent());
     scene.RebuildScene();
-    EXPECT_EQ(scene.GetSpotlightHandle(), nullptr);
+    ISpotlightHandle* handle = scene.GetSpotlightHandle();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_STREQ(handle->Object().GetRuntimeClass()->name, C3DScene::kSpotlightHandleClassName);
+    EXPECT_EQ(handle->GetHandleCount(), 3);
     scene.SetSpotlightMode(1);
-    EXPECT_FALSE(scene.IsSpotlightMode());
+    EXPECT_TRUE(scene.IsSpotlightMode());
 }
 
 TEST(Scene, DestroyingEitherSideFirstLeavesNoDanglingLink) {

@@ -168,6 +168,7 @@ TEST(SettingsFile, RejectsMalformedText) {
         std::string("x = number:1\n\0", 15),
         "x = number:1\rY = number:2\n",
         "x = string:\"\x7F\"\n",
+        "  \xEF\xBB\xBFJ = number:1\n",  // a name that starts with the byte-order mark
         std::string(CSettingsFile::kMaxNameLength + 1, 'n') + " = number:1\n",
         "[" + std::string(CSettingsFile::kMaxNameLength + 1, 's') + "]\n",
     };
