@@ -229,6 +229,19 @@ bool C3DScene::ReinsertObject(C3DSceneObject* object) {
     return true;
 }
 
+bool C3DScene::DiscardDeletedObject(C3DSceneObject* object) {
+    auto it = std::find_if(m_deleted.begin(), m_deleted.end(),
+                           [object](const auto& o) { return o.get() == object; });
+    if (it == m_deleted.end())
+        return false;
+    if (m_selected == object) {
+        m_hasSelection = 0;
+        m_selected = nullptr;
+    }
+    m_deleted.erase(it);
+    return true;
+}
+
 // --- selection
 
 void C3DScene::SelectObject(C3DBase* object) {

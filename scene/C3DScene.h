@@ -77,6 +77,9 @@ public:
     void RemoveObject(C3DSceneObject* object);
     // Puts an object removed for undo back; false when it is not one of those.
     bool ReinsertObject(C3DSceneObject* object);
+    // Destroys an object removed for undo once no undo step can bring it back (the
+    // document calls this); false when it is not one of those.
+    bool DiscardDeletedObject(C3DSceneObject* object);
     const std::vector<std::unique_ptr<C3DSceneObject>>& GetObjects() const { return m_objects; }
     const std::vector<std::unique_ptr<C3DSceneObject>>& GetDeletedObjects() const { return m_deleted; }
     bool ContainsObject(const C3DSceneObject* object) const;

@@ -11,6 +11,10 @@ extern const CStringEntry kStringsScene[];
 extern const size_t kStringsSceneCount;
 extern const CStringEntry kStringsFrame[];
 extern const size_t kStringsFrameCount;
+extern const CStringEntry kStringsExport[];
+extern const size_t kStringsExportCount;
+extern const CStringEntry kStringsDocument[];
+extern const size_t kStringsDocumentCount;
 extern const CStringEntry kStringsApp[];
 extern const size_t kStringsAppCount;
 
@@ -22,6 +26,8 @@ const std::unordered_map<int, const char*>& Table() {
         const std::pair<const CStringEntry*, size_t> areas[] = {
             {kStringsScene, kStringsSceneCount},
             {kStringsFrame, kStringsFrameCount},
+            {kStringsExport, kStringsExportCount},
+            {kStringsDocument, kStringsDocumentCount},
             {kStringsApp, kStringsAppCount},
         };
         for (const auto& [entries, count] : areas)

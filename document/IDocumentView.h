@@ -1,0 +1,13 @@
+#pragma once
+// The document's link to its view (the view links itself when it is made). The document
+// works without one: it is then just not shown.
+
+class IDocumentView {
+public:
+    virtual ~IDocumentView() = default;
+
+    // The view takes the document's state again (extent, scene, tool state) and redraws.
+    virtual void RefreshFromDocument() = 0;
+    // After a save: the window title and the view's state follow the file's new name.
+    virtual void RefreshTitle() = 0;
+};

@@ -1,0 +1,22 @@
+// Texts of picture export and of the embedded picture's render quality.
+#include <cstddef>
+
+#include "resources/strings/CStringTable.h"
+
+extern const CStringEntry kStringsExport[] = {
+    {59, "Hint\nUsing higher resolution and anti-aliasing settings will improve quality but will be "
+         "slower and will require more memory.\rCheck \"Set as default\" to apply changed value(s) in "
+         "future sessions - otherwise they apply only in current session."},
+    {78, "Export File"},
+    {190, "Cannot Export File"},
+    {191, "File Exported Correctly"},
+    {3002, "GIF - Compuserve|*.gif|"},
+    {3004, "JPG - JPEG - JFIF Compliant|*.jpg|"},
+    {3007, "PCX - ZSoft Paintbrush|*.pcx|"},
+    {3010, "TGA - Truvision Targa|*.tga|"},
+    {3011, "TIF - Tagged Image File Format|*.tif|"},
+    {3012, "WMF - Windows Metafile|*.wmf|"},
+    {3015, "BMP - OS/2 or Windows Bitmap|*.bmp|"},
+    {4001, "Orvia"},
+};
+extern const size_t kStringsExportCount = sizeof(kStringsExport) / sizeof(kStringsExport[0]);

@@ -1,0 +1,83 @@
+// The Export command's save dialog: its file types, the proposed name, the written path and
+// the remembered folder.
+
+#include <gtest/gtest.h>
+
+#include "view/dialogs/ExportFileTypes.h"
+
+TEST(ExportFileTypes, TheFilterListsTheSevenTypesInOrder) {
+    EXPECT_EQ(ExportFileTypes::FilterString(),
+              "BMP - OS/2 or Windows Bitmap|*.bmp|GIF - Compuserve|*.gif|JPG - JPEG - JFIF Compliant|*.jpg|"
+              "PCX - ZSoft Paintbrush|*.pcx|TGA - Truvision Targa|*.tga|TIF - Tagged Image File Format|*.tif|"
+              "WMF - Windows Metafile|*.wmf|");
+    const std::vector<ExportFileTypes::CFilter> filters =
+        ExportFileTypes::ParseFilterString(ExportFileTypes::FilterString());
+    ASSERT_EQ(filters.size(), 7u);
+    for (int index = 1; index <= 7; ++index) {
+        const PictureFormat format = *ExportFileTypes::FormatOfIndex(index);
+        EXPECT_EQ(filters[size_t(index - 1)].pattern, std::string("*.") + PictureFormats::Extension(format));
+        EXPECT_EQ(ExportFileTypes::IndexOfFormat(format), index);
+    }
+    EXPECT_EQ(filters[2].description, "JPG - JPEG - JFIF Compliant");
+}
+
+TEST(ExportFileTypes, FilterStringsWithoutPatternsLoseTheirLastEntry) {
+    EXPECT_TRUE(ExportFileTypes::ParseFilterString("").empty());
+    EXPECT_TRUE(ExportFileTypes::ParseFilterString("Lonely").empty());
+    const auto filters = ExportFileTypes::ParseFilterString("A|*.a|B|*.b|C|");
+    ASSERT_EQ(filters.size(), 2u);
+    EXPECT_EQ(filters[1].description, "B");
+    EXPECT_EQ(ExportFileTypes::ParseFilterString("A|*.a").size(), 1u);  // no closing bar
+}
+
+TEST(ExportFileTypes, IndexesOutsideTheListMeanTheFirstType) {
+    EXPECT_EQ(ExportFileTypes::FormatOfIndex(1), PictureFormat::kBmp);
+    EXPECT_EQ(ExportFileTypes::FormatOfIndex(7), PictureFormat::kWmf);
+    for (int bad : {0, 8, -1, 1000}) {
+        EXPECT_EQ(ExportFileTypes::FormatOfIndex(bad), std::nullopt) << bad;
+        EXPECT_EQ(ExportFileTypes::ValidIndexOr1(bad), 1) << bad;
+    }
+    EXPECT_EQ(ExportFileTypes::ValidIndexOr1(5), 5);
+}
+
+TEST(ExportFileTypes, TheProposedNameIsTheDocumentsWithoutItsExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},                                  // untitled
+        {"/home/me/ship.orv", "ship"},
+        {"C:\\Scenes\\ship.old.orv", "ship.old"},  // written on Windows
+        {"/home/me/my.scenes/ship", ""},           // no "." in the name itself
+        {"Scenes\\title", ""},
+        {"title.orv", "title"},
+    };
+    for (const auto& [path, name] : cases)
+        EXPECT_EQ(ExportFileTypes::InitialFileName(path), name) << path;
+}
+
+TEST(ExportFileTypes, ANameWithoutExtensionGetsTheChosenTypes) {
+    struct Case {
+        const char* chosen;
+        PictureFormat format;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"/tmp/ship", PictureFormat::kGif, "/tmp/ship.gif"},
+        {"/tmp/ship.", PictureFormat::kTif, "/tmp/ship.tif"},
+        {"/tmp/ship.bmp", PictureFormat::kGif, "/tmp/ship.bmp"},  // the user's extension stays
+        {"/tmp/my.pictures/ship", PictureFormat::kJpg, "/tmp/my.pictures/ship.jpg"},
+        {"C:\\Pictures\\ship", PictureFormat::kWmf, "C:\\Pictures\\ship.wmf"},
+        {"/tmp/", PictureFormat::kBmp, "/tmp/"},  // no name: left for the writer to refuse
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExportFileTypes::TargetPath(c.chosen, c.format), c.written) << c.chosen;
+}
+
+TEST(ExportFileTypes, TheRememberedFolderIsThePathLessItsName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/me/pictures/ship.gif", "/home/me/pictures"},
+        {"C:\\Pictures\\ship.gif", "C:\\Pictures"},
+        {"/ship.gif", "/"},
+        {"ship.gif", ""},
+    };
+    for (const auto& [path, folder] : cases)
+        EXPECT_EQ(ExportFileTypes::ExportFolder(path), folder) << path;
+}

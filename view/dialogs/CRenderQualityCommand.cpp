@@ -1,0 +1,21 @@
+#include "view/dialogs/CRenderQualityCommand.h"
+
+#include "view/dialogs/CRenderQualityOptions.h"
+
+namespace CRenderQualityCommand {
+
+bool Run(IRenderQualityDocument* document, CSettingsKey* settings,
+         const std::function<bool(CRenderQualityOptions&)>& ask) {
+    if (!document || !ask)
+        return false;
+    const int oldResolution = document->GetEmbeddedResolution();
+    const int oldAntiAlias = document->GetEmbeddedAntiAlias();
+    CRenderQualityOptions options(oldResolution, oldAntiAlias);
+    if (!ask(options))
+        return false;
+    options.Apply(*document, settings);
+    document->RecordRenderQualityUndo(oldResolution, oldAntiAlias);
+    return true;
+}
+
+}  // namespace CRenderQualityCommand

@@ -1,0 +1,99 @@
+#include "view/dialogs/CRenderQualityDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "resources/strings/CStringTable.h"
+#include "view/dialogs/ExportStringIds.h"
+
+namespace {
+
+// A hint string is its title, a line break, then the text, whose "\r" breaks lines.
+QString HintHtml(int stringId) {
+    const QString title = QString::fromStdString(CStringTable::HintPart(stringId)).toHtmlEscaped();
+    QString body = QString::fromStdString(CStringTable::TipPart(stringId)).toHtmlEscaped();
+    body.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
+    return QStringLiteral("<b>%1</b><br>%2").arg(title, body);
+}
+
+QCheckBox* CheckBox(const char* text, int id, QWidget* parent) {
+    auto* box = new QCheckBox(QString::fromUtf8(text), parent);
+    box->setObjectName(QString::number(id));
+    return box;
+}
+
+}  // namespace
+
+CRenderQualityDialog::CRenderQualityDialog(CRenderQualityOptions& options, QWidget* parent)
+    : QDialog(parent), m_options(options) {
+    setObjectName(QString::number(kDialogId));
+    setWindowTitle(QStringLiteral("OLE Render Quality"));
+
+    auto* resolutionGroup = new QGroupBox(QStringLiteral("Resolution"), this);
+    m_resolutions = new QComboBox(resolutionGroup);
+    m_resolutions->setObjectName(QString::number(kResolutionListId));
+    for (int i = 0; i < CRenderQualityOptions::ResolutionCount(); ++i)
+        m_resolutions->addItem(QString::fromStdString(CRenderQualityOptions::ResolutionText(i)));
+    m_resolutions->setCurrentIndex(m_options.GetSelectedIndex());
+    m_resolutionDefault = CheckBox("Set as default", kResolutionDefaultId, resolutionGroup);
+    auto* resolutionRow = new QHBoxLayout(resolutionGroup);
+    resolutionRow->addWidget(m_resolutions);
+    resolutionRow->addWidget(new QLabel(QStringLiteral("dpi"), resolutionGroup));
+    resolutionRow->addStretch();
+    resolutionRow->addWidget(m_resolutionDefault);
+
+    auto* antiAliasGroup = new QGroupBox(QStringLiteral("Anti-aliasing"), this);
+    m_antiAlias = CheckBox("&On", kAntiAliasOnId, antiAliasGroup);
+    m_antiAlias->setChecked(m_options.IsAntiAliasOn());
+    connect(m_antiAlias, &QCheckBox::clicked, this, [this] {
+        m_options.ClickAntiAlias();
+        m_antiAlias->setChecked(m_options.IsAntiAliasOn());
+    });
+    m_antiAliasDefault = CheckBox("Set as default", kAntiAliasDefaultId, antiAliasGroup);
+    auto* antiAliasRow = new QHBoxLayout(antiAliasGroup);
+    antiAliasRow->addWidget(m_antiAlias);
+    antiAliasRow->addStretch();
+    antiAliasRow->addWidget(m_antiAliasDefault);
+
+    auto* hint = new QLabel(HintHtml(ExportStringId::kRenderQualityHint), this);
+    hint->setObjectName(QString::number(kHintId));
+    hint->setFont(font());
+    hint->setWordWrap(true);
+    hint->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    hint->setMargin(4);
+    hint->setAutoFillBackground(true);
+    hint->setBackgroundRole(QPalette::ToolTipBase);
+    hint->setForegroundRole(QPalette::ToolTipText);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("IDOK"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("IDCANCEL"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(resolutionGroup);
+    layout->addWidget(antiAliasGroup);
+    layout->addWidget(hint);
+    layout->addWidget(buttons);
+    setMinimumWidth(360);
+}
+
+bool CRenderQualityDialog::Ask(CRenderQualityOptions& options, QWidget* parent) {
+    CRenderQualityDialog dialog(options, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CRenderQualityDialog::accept() {
+    m_options.SelectIndex(m_resolutions->currentIndex());
+    m_options.SetResolutionAsDefault(m_resolutionDefault->isChecked());
+    m_options.SetAntiAliasAsDefault(m_antiAliasDefault->isChecked());
+    QDialog::accept();
+}
