@@ -1,7 +1,7 @@
 #pragma once
 // Ids of the application's texts in the string table (StringsApp.cpp; the document
 // strings are the frame's). Ids from 63100 on are texts this program added: help pages
-// instead of a help file, and the About box's lines.
+// instead of a help file, and the About box's lines, the save question.
 
 namespace AppString {
 
@@ -18,5 +18,8 @@ inline constexpr int kHelpNotShown = 63102;     // "%1" = the help page
 inline constexpr int kAboutTitle = 63103;
 inline constexpr int kAboutTagLine = 63104;     // the line near the top of the About box
 inline constexpr int kAboutOk = 63105;
+inline constexpr int kAskToSave = 63106;       // "%1" = the document's title
+inline constexpr int kUntitled = 63107;
+inline constexpr int kSaveAsTitle = 63108;
 
 }  // namespace AppString

@@ -9,6 +9,7 @@
 #include "app/AppFolders.h"
 #include "app/AppStringIds.h"
 #include "app/CAppArtwork.h"
+#include "app/CAppDocument.h"
 #include "app/CAppPrompts.h"
 #include "app/CCmdUI.h"
 #include "app/CCommandActions.h"
@@ -22,6 +23,8 @@
 #include "app/settings/CFilePath.h"
 #include "app/settings/CSettingsKey.h"
 #include "app/settings/SettingsNames.h"
+#include "document/COrviaDoc.h"
+#include "document/IDocumentSettings.h"
 #include "resources/frame/FrameStringIds.h"
 #include "resources/strings/CStringTable.h"
 #include "scene/C3DBitmap.h"
@@ -66,7 +69,11 @@ COrviaApp::~COrviaApp() {
     if (m_frame)
         m_frame->GetRouter().SetTarget(ECommandSlot::kApplication, nullptr);
     m_dropFilter.reset();
+    if (m_appDocument)
+        m_appDocument->AttachFrame(nullptr);
     m_frame.reset();
+    m_appDocument.reset();
+    m_ownDocument.reset();
     if (g_app == this)
         g_app = nullptr;
 }
@@ -89,6 +96,7 @@ bool COrviaApp::InitInstance() {
         m_exitCode = 0;
         return false;
     }
+    CreateDocument();
     CreateMainFrame();
     if (!ProcessShellCommand()) {
         m_exitCode = 1;
@@ -129,6 +137,14 @@ void COrviaApp::ReadSettings() {
     m_recentFiles.Load(*m_user);
 }
 
+void COrviaApp::CreateDocument() {
+    if (m_document)
+        return;
+    m_ownDocument = std::make_unique<COrviaDoc>(nullptr, IsEmbedded());
+    m_appDocument = std::make_unique<CAppDocument>(*m_ownDocument, *this);
+    m_document = m_appDocument.get();
+}
+
 void COrviaApp::CreateMainFrame() {
     CMainFrameOptions options;
     options.embedded = IsEmbedded();
@@ -147,6 +163,8 @@ void COrviaApp::CreateMainFrame() {
                 frame->update();
         });
     }
+    if (m_appDocument)
+        m_appDocument->AttachFrame(m_frame.get());
     if (m_frameBuilder)
         m_frameBuilder(*m_frame);
 }
@@ -307,6 +325,10 @@ QWidget* COrviaApp::MainWindow() const {
 void COrviaApp::ShowError(int stringId) {
     m_prompts->ShowStop(MainWindow(), Text(AppString::kErrorCaption),
                         MessageText(CStringTable::Load(stringId)));
+}
+
+void COrviaApp::ShowStopMessage(const std::string& text) {
+    m_prompts->ShowStop(MainWindow(), Text(FrameString::kAppTitle), MessageText(text));
 }
 
 void COrviaApp::ShowFileError(int stringId, const std::string& path) {

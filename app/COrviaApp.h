@@ -25,6 +25,8 @@
 #include "app/settings/SettingsDefaults.h"
 
 class C3DBitmap;
+class CAppDocument;
+class COrviaDoc;
 class CMainFrame;
 class CSettingsKey;
 class CSplashWindow;
@@ -62,9 +64,12 @@ public:
     int ExitInstance();
     int GetExitCode() const { return m_exitCode; }
 
-    // The document the application's commands act on (not owned); null for none. The
-    // main program sets it once the document exists.
+    // The document the application's commands act on (not owned); null for none. Without
+    // one InitInstance makes the program's document.
     void SetDocument(IAppDocument* document) { m_document = document; }
+    // The program's document and its window side, once InitInstance made them; else null.
+    COrviaDoc* GetOrviaDoc() const { return m_ownDocument.get(); }
+    CAppDocument* GetAppDocument() const { return m_appDocument.get(); }
     IAppDocument* GetDocument() const { return m_document; }
     // Called by InitInstance once the frame exists, to put the document and view in it.
     void SetFrameBuilder(std::function<void(CMainFrame& frame)> builder) {
@@ -102,6 +107,8 @@ public:
 
     // --- shared services
     void ShowError(int stringId);
+    // A message box with the stop icon under the program's name.
+    void ShowStopMessage(const std::string& text);
     // The message with the path for its "%1"; also the file locator's report.
     void ShowFileError(int stringId, const std::string& path) override;
     // FileLocator::kFound (0) or kNotFound (1); see CFileLocator.h.
@@ -128,6 +135,7 @@ public:
 
 private:
     void ReadSettings();
+    void CreateDocument();
     void CreateMainFrame();
     bool ProcessShellCommand();
     void MapCommands();
@@ -153,6 +161,9 @@ private:
     int32_t m_windowStyle = kDefaultWindowStyle;
     CRecentFiles m_recentFiles;
     CCommandMap m_commands;
+    // The document outlives its window side, which outlives the frame.
+    std::unique_ptr<COrviaDoc> m_ownDocument;
+    std::unique_ptr<CAppDocument> m_appDocument;
     std::unique_ptr<CMainFrame> m_frame;
     QPointer<CSplashWindow> m_splash;
     std::unique_ptr<QObject> m_dropFilter;

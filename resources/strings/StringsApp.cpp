@@ -17,5 +17,8 @@ extern const CStringEntry kStringsApp[] = {
     {63103, "About Orvia"},
     {63104, "Made with Coin, SoQt and Qt"},
     {63105, "OK"},
+    {63106, "Save changes to %1?"},
+    {63107, "Untitled"},
+    {63108, "Save As"},
 };
 extern const size_t kStringsAppCount = sizeof(kStringsApp) / sizeof(kStringsApp[0]);

@@ -125,10 +125,14 @@ private:
 
 // An application on the sandbox with scripted dialogs and the stand-in document.
 struct CTestApp {
-    explicit CTestApp(const CAppSandbox& sandbox, std::vector<std::string> parameters = {})
+    enum class EDocument { kStandIn, kReal };
+
+    explicit CTestApp(const CAppSandbox& sandbox, std::vector<std::string> parameters = {},
+                      EDocument kind = EDocument::kStandIn)
         : prompts(new CScriptedPrompts),
           app(std::move(parameters), std::unique_ptr<IAppPrompts>(prompts), sandbox.Folders()) {
-        app.SetDocument(&document);
+        if (kind == EDocument::kStandIn)
+            app.SetDocument(&document);
     }
 
     // Starts the program with its start-up picture already gone, so that presses reach

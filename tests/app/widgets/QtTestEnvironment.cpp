@@ -1,8 +1,11 @@
-// One QApplication for every test of this executable, made before the first test runs.
+// One QApplication and the scene library for every test of this executable, made before
+// the first test runs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <memory>
+
+#include "scene/SceneLibrary.h"
 
 namespace {
 
@@ -17,6 +20,8 @@ public:
         static char name[] = "test_app_widgets";
         static char* argv[] = {name, nullptr};
         m_app = std::make_unique<QApplication>(argc, argv);
+        // The program's document holds a scene, as in the program.
+        InitSceneLibrary();
     }
     void TearDown() override { m_app.reset(); }
 
