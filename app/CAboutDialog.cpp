@@ -1,9 +1,11 @@
 #include "app/CAboutDialog.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
+#include "app/CAboutCubeView.h"
 #include "app/AppStringIds.h"
 #include "app/CAppArtwork.h"
 #include "resources/strings/CStringTable.h"
@@ -61,6 +63,37 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent), m_picture(CAppArt
     // The client area holds the picture exactly.
     setFixedSize(m_picture.size());
     LayOut();
+    for (QObject* watched : {static_cast<QObject*>(this), static_cast<QObject*>(m_pictureArea),
+                             static_cast<QObject*>(m_tagLine), static_cast<QObject*>(m_versionLine),
+                             static_cast<QObject*>(m_ok)})
+        watched->installEventFilter(this);
+}
+
+bool CAboutDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Taken here, so that a release on a line does not also reach the box as one elsewhere.
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        OnRightRelease(watched);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CAboutDialog::OnRightRelease(QObject* watched) {
+    using ETarget = CAboutSequence::ETarget;
+    const ETarget target = watched == m_versionLine ? ETarget::kVersionLine
+                           : watched == m_tagLine   ? ETarget::kTagLine
+                                                    : ETarget::kElsewhere;
+    if (m_sequence.OnRightRelease(target))
+        ShowCube();
+}
+
+void CAboutDialog::ShowCube() {
+    m_cube = new CAboutCubeView(this);
+    m_cube->installEventFilter(this);
+    LayOut();
+    m_cube->show();
+    m_cube->Start();
 }
 
 void CAboutDialog::resizeEvent(QResizeEvent* event) {
@@ -78,5 +111,10 @@ void CAboutDialog::LayOut() {
     m_versionLine->setGeometry(left, m_ok->y(), width() - left - kEdgeMargin, button.height());
     m_tagLine->setGeometry(kEdgeMargin, kTagLineTop, width() - 2 * kEdgeMargin,
                            m_tagLine->sizeHint().height());
+    if (m_cube) {
+        // A square as high as the box, flush with its right edge, under the text lines.
+        m_cube->setGeometry(width() - height(), 0, height(), height());
+        m_cube->stackUnder(m_tagLine);
+    }
     m_pictureArea->lower();
 }

@@ -1,11 +1,15 @@
 #pragma once
 // The About box: the start-up picture filling the box, the program's line near the top and
 // the version line along the bottom beside the OK button, both drawn over the picture in
-// the interface font.
+// the interface font. A right-button release on the version line and then on the top line
+// shows a turning cube in a square on the right (CAboutSequence, CAboutCubeView).
 
 #include <QDialog>
 #include <QPixmap>
 
+#include "app/CAboutSequence.h"
+
+class CAboutCubeView;
 class QLabel;
 class QPushButton;
 
@@ -25,16 +29,24 @@ public:
     QLabel* GetVersionLine() const { return m_versionLine; }
     QPushButton* GetOkButton() const { return m_ok; }
     QWidget* GetPictureArea() const { return m_pictureArea; }
+    // The cube view once the sequence was completed; null before.
+    CAboutCubeView* GetCubeView() const { return m_cube; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void LayOut();
+    void OnRightRelease(QObject* watched);
+    void ShowCube();
 
     QPixmap m_picture;
     QWidget* m_pictureArea = nullptr;
     QLabel* m_tagLine = nullptr;
     QLabel* m_versionLine = nullptr;
     QPushButton* m_ok = nullptr;
+    CAboutCubeView* m_cube = nullptr;
+    CAboutSequence m_sequence;
 };

@@ -1,5 +1,7 @@
 #include "app/CAppArtwork.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -28,6 +30,23 @@ QPixmap StartupPicture() {
         renderer.render(&painter);
     }
     return pixmap;
+}
+
+QByteArray CubeTexturePng() {
+    InitAppResources();
+    QImage image(kCubeTextureSize, QImage::Format_RGB888);
+    image.fill(Qt::black);
+    QSvgRenderer renderer(QStringLiteral(":/app/cube-texture.svg"));
+    if (renderer.isValid()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }
 
 QFont InterfaceFont() {

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app/C3DFileDialog.h"
+#include "app/CAboutCubeView.h"
 #include "app/CAboutDialog.h"
 #include "app/CAppArtwork.h"
 #include "app/CSplashWindow.h"
@@ -145,6 +146,43 @@ TEST_F(OpenDialogPreview, SelectingAFileInTheDialogShowsItsPreview) {
     dialog.selectFile(QString::fromStdString(document));
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.GetPreviewFrame()->GetPicture().isNull(), 5000);
     EXPECT_TRUE(dialog.GetPreviewFrame()->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+void RightClick(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, widget->rect().center());
+}
+
+TEST(AboutBoxCube, TheHiddenCubeTurnsUpInASquareOnTheRight) {
+    CAboutDialog about;
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    RightClick(about.GetVersionLine());
+    RightClick(about.GetPictureArea());  // elsewhere: starts over
+    RightClick(about.GetTagLine());
+    EXPECT_EQ(about.GetCubeView(), nullptr);
+
+    RightClick(about.GetVersionLine());
+    RightClick(about.GetTagLine());
+    CAboutCubeView* cube = about.GetCubeView();
+    ASSERT_NE(cube, nullptr);
+    EXPECT_TRUE(cube->isVisible());
+    EXPECT_EQ(cube->geometry(), QRect(about.width() - about.height(), 0, about.height(), about.height()));
+
+    // The first frame shows the textured cube on black: black corners, colour in the middle.
+    const QImage frame = cube->GetFrame();
+    ASSERT_EQ(frame.size(), QSize(about.height(), about.height()));
+    EXPECT_EQ(frame.pixel(1, 1), qRgb(0, 0, 0));
+    const QRgb middle = frame.pixel(frame.width() / 2, frame.height() / 2);
+    EXPECT_GT(qRed(middle) + qGreen(middle) + qBlue(middle), 60);
+    EXPECT_GT(ColourCount(frame), 20) << "a textured, lit cube, not a flat patch";
+
+    RightClick(about.GetVersionLine());
+    RightClick(about.GetTagLine());
+    EXPECT_EQ(about.GetCubeView(), cube) << "shown once, it stays";
 }
 
 }  // namespace
