@@ -12,6 +12,7 @@
 #include <Inventor/nodes/SoTexture2Transform.h>
 #include <Inventor/nodes/SoTransform.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -21,6 +22,18 @@ constexpr float kFlatExtent = 0.05f;  // stands in for an extent too small to di
 constexpr int kGLModulate = 0x2100;
 
 SbColor ToSbColor(const C3DColour& c) { return SbColor(c.r, c.g, c.b); }
+
+// Truncation toward zero of a value that may come from a damaged file: NaN gives 0 and
+// values beyond the 32-bit range are clamped rather than left undefined.
+int32_t TruncateToInt(float v) {
+    if (!(v == v))
+        return 0;
+    if (v >= 2147483647.0f)
+        return INT32_MAX;
+    if (v <= -2147483648.0f)
+        return INT32_MIN;
+    return int32_t(v);
+}
 
 // The texture node takes 3 bytes per pixel, bottom row first, red first.
 std::vector<unsigned char> TexturePixels(const C3DBitmap& bitmap) {
@@ -97,7 +110,7 @@ void C3DSceneObject::Serialize(CArchive& ar) {
             ar >> m_textureOn;
         if (m_version > 11)
             ar >> m_drawStyle;
-        m_shininessPercent = int32_t(m_material.shininess * 100);
+        m_shininessPercent = TruncateToInt(m_material.shininess * 100);
     }
 }
 
@@ -266,7 +279,7 @@ void C3DSceneObject::SetComplexity(int percent) {
 
 void C3DSceneObject::SetTransparency(float t) {
     m_material.transparency = t;
-    m_transparencyPercent = int32_t(t);
+    m_transparencyPercent = TruncateToInt(t);
     if (m_materialNode)
         m_materialNode->transparency = t;
 }

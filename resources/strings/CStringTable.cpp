@@ -15,6 +15,8 @@ extern const CStringEntry kStringsExport[];
 extern const size_t kStringsExportCount;
 extern const CStringEntry kStringsDocument[];
 extern const size_t kStringsDocumentCount;
+extern const CStringEntry kStringsView[];
+extern const size_t kStringsViewCount;
 extern const CStringEntry kStringsApp[];
 extern const size_t kStringsAppCount;
 
@@ -28,6 +30,7 @@ const std::unordered_map<int, const char*>& Table() {
             {kStringsFrame, kStringsFrameCount},
             {kStringsExport, kStringsExportCount},
             {kStringsDocument, kStringsDocumentCount},
+            {kStringsView, kStringsViewCount},
             {kStringsApp, kStringsAppCount},
         };
         for (const auto& [entries, count] : areas)

@@ -10,6 +10,9 @@
 #include <Inventor/nodes/SoTexture2Transform.h>
 #include <Inventor/nodes/SoTransform.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "TestShapes.h"
 #include "scene/C3DSceneObject.h"
 
@@ -227,4 +230,19 @@ TEST(Records, VectorOperations) {
     EXPECT_EQ(C3DBox(C3DVec(0, 2, 4), C3DVec(2, 4, 6)).Centre(), C3DVec(1, 3, 5));
     const C3DBox def;
     EXPECT_EQ(def.max, C3DVec(1, 1, 1));
+}
+
+TEST(SceneObject, DamagedMaterialValuesReadWithoutOverflow) {
+    const std::pair<float, int> cases[] = {{std::nanf(""), 0}, {1e30f, INT32_MAX}, {-1e30f, INT32_MIN}, {0.42f, 42}};
+    for (const auto& [shininess, percent] : cases) {
+        CBytes b;
+        b.I(12).V(0, 0, 0).V(1, 1, 1).F(0).V(0, 0, 0).V(0, 0, 0).V(1, 1, 1).I(0).I(0).I(0).S("");
+        b.V(0.2f, 0.2f, 0.2f).V(0, 0, 0).V(0.753f, 0.753f, 0.753f).V(0, 0, 0).F(shininess).F(0);
+        b.F(1).F(1).I(49).I(0).I(100).I(0).I(0);
+        C3DSceneObject obj;
+        ASSERT_EQ(ReadRecord(obj, b.Get()), 0u);
+        EXPECT_EQ(obj.GetShininessPercent(), percent) << shininess;
+        obj.SetTransparency(shininess);
+        EXPECT_EQ(obj.GetTransparencyPercent(), percent == 42 ? 0 : percent);
+    }
 }

@@ -1,0 +1,398 @@
+#include "view/COrviaView.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QResizeEvent>
+#include <cmath>
+
+#include "app/CCmdUI.h"
+#include "app/CProgressSink.h"
+#include "app/CommandIds.h"
+#include "app/settings/CSettingsKey.h"
+#include "app/settings/SettingsNames.h"
+#include "scene/C3DBitmap.h"
+#include "scene/C3DScene.h"
+#include "scene/C3DSceneRenderer.h"
+#include "scene/CPicture.h"
+#include "scene/CPictureExport.h"
+#include "scene/SceneExportSource.h"
+#include "resources/strings/CStringTable.h"
+#include "view/CPrintPreviewDialog.h"
+#include "view/CRenderArea.h"
+#include "view/CSceneSetupDialog.h"
+#include "view/CWaitCursor.h"
+#include "view/IViewDocument.h"
+
+namespace {
+
+const QColor kMarginGrey(128, 128, 128);
+constexpr int kInitialSceneWindowSide = 200;
+constexpr int kHimetricPerInch = 2540;
+constexpr int kCommandFailedString = 61705;
+
+}  // namespace
+
+COrviaView::COrviaView(IViewDocument& document, CProgressSink* progress, CSettingsKey* settings,
+                       QWidget* parent)
+    : QWidget(parent),
+      m_document(document),
+      m_progress(progress),
+      m_settings(settings),
+      m_printer([this](CPicture& picture, int width, int height, int passes) {
+          return m_renderPrint && m_renderPrint(picture, width, height, passes);
+      }) {
+    setObjectName(QStringLiteral("OrviaView"));
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, kMarginGrey);
+    setPalette(grey);
+
+    m_sceneWindow = std::make_unique<CSceneWindow>(this, this);
+    m_sceneWindow->setGeometry(0, 0, kInitialSceneWindowSide, kInitialSceneWindowSide);
+    m_document.GetRenderer().AttachRenderArea(&m_sceneWindow->GetRenderArea());
+    m_document.GetScene().SetBackgroundColour(C3DColour(0, 0, 0));
+
+    m_relayout.setSingleShot(true);
+    m_relayout.setTimerType(Qt::PreciseTimer);
+    m_relayout.setInterval(kRelayoutDelayMs);
+    connect(&m_relayout, &QTimer::timeout, this, &COrviaView::OnRelayoutTimer);
+
+    m_renderPreview = [this](CPicture& picture, int width, int height, int passes) {
+        return RenderWithExporter(picture, width, height, passes, false);
+    };
+    m_renderPrint = [this](CPicture& picture, int width, int height, int passes) {
+        return RenderWithExporter(picture, width, height, passes, true);
+    };
+
+    SetToolMode(int32_t(EToolMode::kMove));
+    m_created = true;
+}
+
+COrviaView::~COrviaView() {
+    // The renderer outlives the view; it must not keep the area the view is about to destroy.
+    if (m_document.GetRenderer().GetRenderArea() == &m_sceneWindow->GetRenderArea())
+        m_document.GetRenderer().AttachRenderArea(nullptr);
+    m_activeTool = m_savedTool = nullptr;
+    m_sceneWindow.reset();
+}
+
+CRenderArea& COrviaView::GetRenderArea() const {
+    return m_sceneWindow->GetRenderArea();
+}
+
+// --- tools
+
+void COrviaView::SetTool(EToolFamily family, std::unique_ptr<CMouseTool> tool) {
+    CMouseTool* old = m_tools[size_t(family)].get();
+    if (m_savedTool == old)
+        m_savedTool = nullptr;
+    const bool wasActive = old && m_activeTool == old;
+    m_tools[size_t(family)] = std::move(tool);
+    // A tool that arrives for the current mode takes over at once.
+    const std::optional<CToolChoice> choice = ToolModes::ToolFor(m_toolMode);
+    if (wasActive || (choice && choice->family == family)) {
+        if (choice && choice->family == family) {
+            if (CMouseTool* current = GetTool(family))
+                current->SetMode(choice->subMode, choice->cursorId);
+            ActivateTool(GetTool(family));
+        } else {
+            ActivateTool(nullptr);
+        }
+    }
+}
+
+void COrviaView::SetToolMode(int32_t mode) {
+    SetSpotlightMode(0);
+    m_toolMode = mode;
+    if (const std::optional<CToolChoice> choice = ToolModes::ToolFor(mode)) {
+        CMouseTool* tool = GetTool(choice->family);
+        if (tool)
+            tool->SetMode(choice->subMode, choice->cursorId);
+        ActivateTool(tool);
+    }
+    ShowActiveCursor();
+}
+
+void COrviaView::SetSpotlightMode(int on) {
+    on = on ? 1 : 0;
+    if (on != m_spotlightMode) {
+        if (on) {
+            m_savedToolMode = m_toolMode;
+            m_savedTool = m_activeTool;
+            m_toolMode = int32_t(EToolMode::kSpotlight);
+            ActivateTool(GetTool(EToolFamily::kSpotlight));
+        } else {
+            m_toolMode = m_savedToolMode;
+            ActivateTool(m_savedTool);
+        }
+        ShowActiveCursor();
+        m_document.GetScene().SetSpotlightMode(on);
+        m_document.Refresh();
+        m_spotlightMode = on;
+    }
+    if (m_created)
+        RefreshPanels();
+}
+
+void COrviaView::ReturnToSpotlightMode() {
+    if (m_spotlightMode != 1)
+        return;
+    m_toolMode = int32_t(EToolMode::kSpotlight);
+    ActivateTool(GetTool(EToolFamily::kSpotlight));
+    ShowActiveCursor();
+    m_document.GetScene().SetSpotlightMode(1);
+    m_document.GetScene().Redraw();
+}
+
+void COrviaView::ActivateTool(CMouseTool* tool) {
+    m_activeTool = tool;
+}
+
+void COrviaView::ShowActiveCursor() {
+    GetRenderArea().SetCursor(m_activeTool ? m_activeTool->GetCursor() : QCursor(Qt::ArrowCursor));
+}
+
+void COrviaView::RefreshPanels() {
+    if (m_panelRefresh && m_document.GetScene().HasSelection())
+        m_panelRefresh();
+}
+
+// --- input
+
+void COrviaView::OnLeftDown(unsigned flags, int x, int y) {
+    if (m_activeTool)
+        m_activeTool->LeftDown(flags, x, y);
+}
+
+void COrviaView::OnLeftUp(unsigned flags, int x, int y) {
+    if (m_activeTool)
+        m_activeTool->LeftUp(flags, x, y);
+}
+
+void COrviaView::OnRightDown(unsigned flags, int x, int y) {
+    if (m_activeTool)
+        m_activeTool->RightDown(flags, x, y);
+}
+
+void COrviaView::OnRightUp(unsigned flags, int x, int y) {
+    if (m_activeTool)
+        m_activeTool->RightUp(flags, x, y);
+}
+
+void COrviaView::OnMouseMove(unsigned flags, int x, int y) {
+    if (m_activeTool)
+        m_activeTool->MouseMove(flags, x, y);
+}
+
+void COrviaView::OnKeyDown(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+        if (m_activeTool)
+            m_activeTool->ShiftDown();
+        break;
+    case Qt::Key_Escape:
+        if (m_activeTool)
+            m_activeTool->Cancel();
+        break;
+    case Qt::Key_Delete:
+        m_document.DeleteSelection();
+        break;
+    default:
+        break;
+    }
+}
+
+void COrviaView::FlushInput() {
+    m_sceneWindow->FlushInput();
+}
+
+// --- layout
+
+void COrviaView::LayoutSceneWindow() {
+    const CViewRect rect = SceneLayout::SceneWindowRect(m_document.GetSceneExtent(), {width(), height()});
+    m_sceneWindow->setGeometry(rect.x, rect.y, rect.width, rect.height);
+    const CViewSize viewport = SceneLayout::ViewportSize({rect.width, rect.height});
+    m_document.GetScene().SetViewportSize(viewport.width, viewport.height);
+    emit SceneWindowLaidOut();
+}
+
+void COrviaView::DeferLayout() {
+    m_sceneWindow->hide();
+    m_relayout.start();
+}
+
+void COrviaView::OnRelayoutTimer() {
+    m_relayout.stop();
+    m_sceneWindow->show();
+    LayoutSceneWindow();
+}
+
+void COrviaView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    DeferLayout();
+}
+
+void COrviaView::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    DeferLayout();
+}
+
+void COrviaView::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (m_sceneWindow->isVisible())
+        return;
+    // The scene's shape stands in for the hidden scene window while the size settles.
+    const CViewRect frame = SceneLayout::ResizeFrameRect(m_document.GetSceneExtent(), {width(), height()});
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    painter.drawRect(frame.x, frame.y, frame.width - 1, frame.height - 1);
+}
+
+// --- commands
+
+bool COrviaView::RenderWithExporter(CPicture& picture, int width, int height, int passes, bool finalQuality) {
+    C3DScene& scene = m_document.GetScene();
+    C3DSceneRenderer& renderer = m_document.GetRenderer();
+    C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderRGB);
+    int status = CPictureExport::kFailed;
+    if (finalQuality) {
+        status = scene.RenderPicture(bitmap, width, height, false, passes);
+    } else {
+        // The preview's own preparation is already in place (C3DScene::RenderPreview).
+        CExportSource source = MakeExportSource(scene, renderer);
+        source.prepareFinal = nullptr;
+        source.endFinal = nullptr;
+        status = renderer.GetExporter().RenderToBitmap(source, bitmap, width, height, false, passes);
+    }
+    if (status != CPictureExport::kSaved)
+        return false;
+    picture = bitmap.Picture();
+    return true;
+}
+
+bool COrviaView::OnCommand(int id) {
+    switch (id) {
+    case CommandId::kRenderPreview: RenderPreview(); return true;
+    case CommandId::kScaleToFrame:
+        ScaleToFrame(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
+        return true;
+    case CommandId::kSceneSetup: SceneSetup(); return true;
+    case CommandId::kFilePrint: Print(false); return true;
+    case CommandId::kFilePrintDirect: Print(true); return true;
+    case CommandId::kFilePrintPreview: PrintPreview(); return true;
+    default: return false;
+    }
+}
+
+bool COrviaView::OnUpdate(int id, CCmdUI&) {
+    switch (id) {
+    case CommandId::kRenderPreview:
+    case CommandId::kScaleToFrame:
+    case CommandId::kSceneSetup:
+    case CommandId::kFilePrint:
+    case CommandId::kFilePrintDirect:
+    case CommandId::kFilePrintPreview:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void COrviaView::RenderPreview() {
+    SetToolMode(int32_t(EToolMode::kMove));
+    {
+        CWaitCursor wait;
+        if (m_progress)
+            m_progress->BeginProgress();
+        C3DScene& scene = m_document.GetScene();
+        const SbVec2s size = GetRenderArea().GetViewportRegion().getViewportSizePixels();
+        scene.RenderPreview([&] {
+            CPicture picture;
+            if (m_renderPreview && m_renderPreview(picture, size[0], size[1], scene.GetRenderPasses()))
+                GetRenderArea().ShowPicture(picture);
+        });
+        if (m_progress)
+            m_progress->EndProgress();
+    }
+    FlushInput();
+}
+
+void COrviaView::ScaleToFrame(bool setDefault) {
+    CWaitCursor wait;
+    const CViewSize extent{width() * kHimetricPerInch / std::max(1, logicalDpiX()),
+                           height() * kHimetricPerInch / std::max(1, logicalDpiY())};
+    if (setDefault && m_settings && extent.height > 0)
+        m_settings->WriteNumber(kSectionSettings, kValueAspectRatio,
+                                int32_t(std::lround(double(extent.width) / double(extent.height) * 100.0)));
+    m_document.ChangeSceneExtent(extent);
+    LayoutSceneWindow();
+}
+
+void COrviaView::SceneSetup() {
+    const CViewSize extent = m_document.GetSceneExtent();
+    CSceneSetupDialog dialog(this, m_settings, this);
+    dialog.SetProportions(extent.width, extent.height);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const CSceneSetupResult result = dialog.GetResult();
+    m_document.ChangeSceneExtent({result.width, result.height});
+    LayoutSceneWindow();
+}
+
+// --- printing
+
+bool COrviaView::PrintPage(QPrinter& printer, bool preview) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    bool drawn = false;
+    {
+        CWaitCursor wait;
+        if (!preview)
+            m_printer.ReleasePrintPicture();
+        const C3DScene& scene = m_document.GetScene();
+        const CScenePrinter::CPage page{QRect(QPoint(0, 0), printer.pageRect(QPrinter::DevicePixel).size().toSize()),
+                                        printer.logicalDpiX(), printer.logicalDpiY()};
+        drawn = m_printer.DrawToDC(painter, page, scene.GetViewportWidth(), scene.GetAspectRatio(), preview,
+                                   preview ? PrintLayout::kPreviewPasses : PrintLayout::kPrintPasses);
+        painter.end();
+    }
+    FlushInput();
+    return drawn;
+}
+
+void COrviaView::Print(bool direct) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFromTo(1, 1);
+    if (!direct) {
+        QPrintDialog dialog(&printer, this);
+        dialog.setMinMax(1, 1);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    PrintPage(printer, false);
+    EndPrinting();
+}
+
+void COrviaView::PrintPreview() {
+    QPrinter printer(QPrinter::HighResolution);
+    bool failed = false;
+    CPrintPreviewDialog dialog(printer, [this, &failed](QPrinter& target) { failed = !PrintPage(target, true) || failed; },
+                               this);
+    dialog.GetPreview()->updatePreview();
+    if (failed) {
+        EndPrinting();
+        QMessageBox::critical(this, QString::fromUtf8(CStringTable::Load(63000)),
+                              QString::fromUtf8(CStringTable::Load(kCommandFailedString)));
+        return;
+    }
+    dialog.exec();
+    EndPrinting();
+    if (dialog.WasPrintChosen())
+        Print(false);
+}

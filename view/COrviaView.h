@@ -1,0 +1,148 @@
+#pragma once
+// The document's one window onto its scene. The view keeps the scene window at the scene's
+// shape inside its own area (grey margins on one side only), forwards the scene window's
+// input to the active mouse tool, switches between tools and in and out of spotlight mode,
+// and runs the view's commands: render preview, Scale to Frame, Scene Setup, printing and
+// print preview.
+//
+// Resizing is deferred: while the view changes size the scene window is hidden (the view
+// shows a frame of the scene's shape instead) and laid out once, 200 ms after the last
+// change, rather than re-rendered on every step.
+//
+// The view owns the scene window (and with it the render area, which it attaches to the
+// document's renderer for its lifetime) and the tools; the document and frame are not owned.
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "app/CCommandTarget.h"
+#include "view/CMouseTool.h"
+#include "view/CScenePrinter.h"
+#include "view/CSceneWindow.h"
+#include "view/SceneLayout.h"
+#include "view/ToolModes.h"
+
+class CProgressSink;
+class CRenderArea;
+class CSettingsKey;
+struct CPicture;
+class IViewDocument;
+class QPrinter;
+
+class COrviaView : public QWidget, public ISceneInput, public CCommandTarget {
+    Q_OBJECT
+
+public:
+    static constexpr int kRelayoutDelayMs = 200;
+
+    // `progress` (the main frame's progress display) and `settings` (the per-user key, for
+    // the default aspect ratio) may be null.
+    COrviaView(IViewDocument& document, CProgressSink* progress, CSettingsKey* settings,
+               QWidget* parent = nullptr);
+    ~COrviaView() override;
+
+    IViewDocument& GetDocument() const { return m_document; }
+    CSceneWindow& GetSceneWindow() const { return *m_sceneWindow; }
+    CRenderArea& GetRenderArea() const;
+
+    // --- tools
+    // Gives the view the tool object of a family (the view owns it); the tools are made
+    // once, after the view, and live as long as it.
+    void SetTool(EToolFamily family, std::unique_ptr<CMouseTool> tool);
+    CMouseTool* GetTool(EToolFamily family) const { return m_tools[size_t(family)].get(); }
+    CMouseTool* GetActiveTool() const { return m_activeTool; }
+    int32_t GetToolMode() const { return m_toolMode; }
+    // Leaves spotlight mode, then makes the mode's tool active (the Scale mode and mode 7
+    // only store the mode).
+    void SetToolMode(int32_t mode);
+    void SetSpotlightMode(int on);
+    bool IsSpotlightMode() const { return m_spotlightMode != 0; }
+    void ReturnToSpotlightMode();
+
+    // The panels follow the selection; set by whoever makes the panels.
+    void SetPanelRefresh(std::function<void()> refresh) { m_panelRefresh = std::move(refresh); }
+    void RefreshPanels();
+    bool IsCreated() const { return m_created; }
+
+    // --- layout
+    void LayoutSceneWindow();
+    bool IsRelayoutPending() const { return m_relayout.isActive(); }
+
+    // Drops the input queued for the render area during a long operation.
+    void FlushInput();
+
+    // Renders the scene into `picture` at width x height with `passes` anti-aliasing passes,
+    // reporting each pass to the scene (C3DScene::ReportRenderProgress); false on failure.
+    // The view renders through the scene's exporter: the preview as the scene stands (the
+    // scene prepares it), a print at final quality. Tests put their own in.
+    using PictureRenderer = std::function<bool(CPicture& picture, int width, int height, int passes)>;
+    void SetPreviewRenderer(PictureRenderer renderer) { m_renderPreview = std::move(renderer); }
+    void SetPrintRenderer(PictureRenderer renderer) { m_renderPrint = std::move(renderer); }
+
+    // --- commands
+    // The full-quality render of the scene in the scene window, with progress.
+    void RenderPreview();
+    // The scene takes the shape of the view; with `setDefault` (Shift held) that shape
+    // becomes the default for new scenes.
+    void ScaleToFrame(bool setDefault);
+    void SceneSetup();
+    // File Print (with the print dialog), Print Direct (without) and Print Preview.
+    void Print(bool direct);
+    void PrintPreview();
+    // One page of the scene on the printer: rendered at the preview's resolution and kept
+    // for later repaints of the preview, or rendered afresh for a print. False when
+    // nothing could be drawn.
+    bool PrintPage(QPrinter& printer, bool preview);
+    // The end of printing or of the preview: the kept picture goes.
+    void EndPrinting() { m_printer.ReleasePrintPicture(); }
+    const CScenePrinter& GetScenePrinter() const { return m_printer; }
+
+    // CCommandTarget: the view's own commands (Render Preview, Scale to Frame, Scene Setup,
+    // printing), for when no panel's target takes them first.
+    bool OnCommand(int id) override;
+    bool OnUpdate(int id, CCmdUI& ui) override;
+
+    // ISceneInput
+    void OnLeftDown(unsigned flags, int x, int y) override;
+    void OnLeftUp(unsigned flags, int x, int y) override;
+    void OnRightDown(unsigned flags, int x, int y) override;
+    void OnRightUp(unsigned flags, int x, int y) override;
+    void OnMouseMove(unsigned flags, int x, int y) override;
+    void OnKeyDown(int key) override;
+
+signals:
+    // The scene window has its place and size for the current view size and scene shape.
+    void SceneWindowLaidOut();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    bool RenderWithExporter(CPicture& picture, int width, int height, int passes, bool finalQuality);
+    void DeferLayout();
+    void OnRelayoutTimer();
+    void ActivateTool(CMouseTool* tool);
+    void ShowActiveCursor();
+
+    IViewDocument& m_document;
+    CProgressSink* m_progress;
+    CSettingsKey* m_settings;
+    CMouseTool* m_activeTool = nullptr;
+    CMouseTool* m_savedTool = nullptr;
+    int32_t m_savedToolMode = int32_t(EToolMode::kMove);
+    bool m_created = false;
+    std::array<std::unique_ptr<CMouseTool>, kToolFamilyCount> m_tools;
+    std::unique_ptr<CSceneWindow> m_sceneWindow;
+    int32_t m_spotlightMode = 0;
+    int32_t m_toolMode = int32_t(EToolMode::kMove);
+    QTimer m_relayout;
+    std::function<void()> m_panelRefresh;
+    PictureRenderer m_renderPreview;
+    PictureRenderer m_renderPrint;
+    CScenePrinter m_printer;
+};

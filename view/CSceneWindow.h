@@ -1,0 +1,53 @@
+#pragma once
+// The bordered child window the scene is drawn in (control 3044). It hosts the render area
+// and hands the input the area passes on to its view: presses and releases of the left and
+// right buttons, pointer movements and keys. The scene graph never sees those; every other
+// event goes to the render area as usual.
+
+#include <QFrame>
+#include <memory>
+
+class CRenderArea;
+class QEvent;
+
+// What the scene window hands its view. Coordinates are client pixels of the drawing, y
+// down; flags are MouseFlags (CMouseTool.h).
+class ISceneInput {
+public:
+    virtual ~ISceneInput() = default;
+    virtual void OnLeftDown(unsigned flags, int x, int y) = 0;
+    virtual void OnLeftUp(unsigned flags, int x, int y) = 0;
+    virtual void OnRightDown(unsigned flags, int x, int y) = 0;
+    virtual void OnRightUp(unsigned flags, int x, int y) = 0;
+    virtual void OnMouseMove(unsigned flags, int x, int y) = 0;
+    // A Qt::Key.
+    virtual void OnKeyDown(int key) = 0;
+};
+
+class CSceneWindow : public QFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int kControlId = 3044;
+
+    // `input` is the owning view (not owned).
+    CSceneWindow(ISceneInput* input, QWidget* parent);
+    ~CSceneWindow() override;
+
+    CRenderArea& GetRenderArea() const { return *m_area; }
+
+    // Throws away the keyboard and mouse input queued for the render area (used after a
+    // long render, so that clicks made meanwhile do not act on the scene).
+    void FlushInput();
+
+    // The flags of a mouse event as the tools take them.
+    static unsigned MouseFlagsOf(const QEvent& event);
+
+private:
+    bool ForwardInput(QEvent* event);
+
+    ISceneInput* m_input;
+    QWidget* m_client = nullptr;
+    std::unique_ptr<CRenderArea> m_area;
+    bool m_discarding = false;
+};
