@@ -9,12 +9,16 @@
 #include "app/CCommandRouter.h"
 #include "app/COrviaApp.h"
 #include "app/CommandIds.h"
+#include "app/WindowGL.h"
 #include "app/settings/CFilePath.h"
 #include "document/COrviaDoc.h"
+#include "document/undo/CUndoSceneExtent.h"
+#include "document/undo/UndoNames.h"
 #include "resources/frame/FrameStringIds.h"
 #include "resources/strings/CStringTable.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
+#include "view/COrviaView.h"
 
 namespace {
 
@@ -60,6 +64,7 @@ CAppDocument::CAppDocument(COrviaDoc& document, COrviaApp& app, std::unique_ptr<
 }
 
 CAppDocument::~CAppDocument() {
+    AttachView(nullptr);
     AttachFrame(nullptr);
     m_document.SetFrame(nullptr);
     m_document.SetProgressHandler(nullptr);
@@ -83,6 +88,11 @@ void CAppDocument::AttachFrame(CMainFrame* frame) {
             target->SetProgress(percent);
     });
     UpdateTitle();
+}
+
+void CAppDocument::AttachView(COrviaView* view) {
+    m_view = view;
+    m_document.SetView(view ? this : nullptr);
 }
 
 std::string CAppDocument::GetTitle() const {
@@ -123,6 +133,8 @@ bool CAppDocument::DoSaveAs() {
 }
 
 bool CAppDocument::SaveTo(const std::string& path) {
+    // Saving renders the preview picture offscreen.
+    WindowGL::ReleaseCurrentContext();
     const CDocumentResult result = m_document.Save(path);
     if (!result) {
         ShowFailure(result.message);
@@ -226,4 +238,43 @@ void CAppDocument::EndWaitCursor() {
 
 void CAppDocument::AddRecentFile(const std::string& path) {
     m_app.AddToRecentFileList(path);
+}
+
+// ---------------------------------------------------------------------------------------
+// The view's document
+
+void CAppDocument::RefreshFromDocument() {
+    if (!m_view)
+        return;
+    m_view->LayoutSceneWindow();
+    m_view->update();
+}
+
+C3DScene& CAppDocument::GetScene() {
+    return m_document.GetScene();
+}
+
+C3DSceneRenderer& CAppDocument::GetRenderer() {
+    return m_document.GetRenderer();
+}
+
+CViewSize CAppDocument::GetSceneExtent() const {
+    const CSceneExtent extent = m_document.GetExtent();
+    return {extent.width, extent.height};
+}
+
+void CAppDocument::ChangeSceneExtent(CViewSize extent) {
+    m_document.BeginUndo();
+    m_document.AddUndo(std::make_unique<CUndoSceneExtent>(m_document), UndoName::kAspectRatio);
+    m_document.EndUndo();
+    m_document.SetExtent({extent.width, extent.height});
+    m_document.SetModifiedFlag(true);
+}
+
+void CAppDocument::DeleteSelection() {
+    m_document.DeleteSelection();
+}
+
+void CAppDocument::Refresh() {
+    m_document.Refresh();
 }

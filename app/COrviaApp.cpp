@@ -29,6 +29,7 @@
 #include "resources/strings/CStringTable.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DVRML.h"
+#include "view/COrviaView.h"
 
 #ifndef ORVIA_BUILD_DATA_DIR
 #define ORVIA_BUILD_DATA_DIR ""
@@ -66,11 +67,15 @@ COrviaApp::COrviaApp(std::vector<std::string> parameters, std::unique_ptr<IAppPr
 
 COrviaApp::~COrviaApp() {
     CloseSplashWindow();
-    if (m_frame)
+    if (m_frame) {
         m_frame->GetRouter().SetTarget(ECommandSlot::kApplication, nullptr);
+        m_frame->GetRouter().SetTarget(ECommandSlot::kView, nullptr);
+    }
     m_dropFilter.reset();
-    if (m_appDocument)
+    if (m_appDocument) {
+        m_appDocument->AttachView(nullptr);
         m_appDocument->AttachFrame(nullptr);
+    }
     m_frame.reset();
     m_appDocument.reset();
     m_ownDocument.reset();
@@ -163,10 +168,19 @@ void COrviaApp::CreateMainFrame() {
                 frame->update();
         });
     }
-    if (m_appDocument)
+    if (m_appDocument) {
         m_appDocument->AttachFrame(m_frame.get());
+        CreateView();
+    }
     if (m_frameBuilder)
         m_frameBuilder(*m_frame);
+}
+
+void COrviaApp::CreateView() {
+    m_view = new COrviaView(*m_appDocument, m_frame.get(), m_user.get());
+    m_frame->SetCentralView(m_view);
+    m_frame->GetRouter().SetTarget(ECommandSlot::kView, m_view);
+    m_appDocument->AttachView(m_view);
 }
 
 bool COrviaApp::ProcessShellCommand() {

@@ -27,6 +27,7 @@
 class C3DBitmap;
 class CAppDocument;
 class COrviaDoc;
+class COrviaView;
 class CMainFrame;
 class CSettingsKey;
 class CSplashWindow;
@@ -70,6 +71,8 @@ public:
     // The program's document and its window side, once InitInstance made them; else null.
     COrviaDoc* GetOrviaDoc() const { return m_ownDocument.get(); }
     CAppDocument* GetAppDocument() const { return m_appDocument.get(); }
+    // The scene view in the main window (owned by the frame); null without the document.
+    COrviaView* GetView() const { return m_view; }
     IAppDocument* GetDocument() const { return m_document; }
     // Called by InitInstance once the frame exists, to put the document and view in it.
     void SetFrameBuilder(std::function<void(CMainFrame& frame)> builder) {
@@ -137,6 +140,7 @@ private:
     void ReadSettings();
     void CreateDocument();
     void CreateMainFrame();
+    void CreateView();
     bool ProcessShellCommand();
     void MapCommands();
     void StoreRecentFiles();
@@ -165,6 +169,7 @@ private:
     std::unique_ptr<COrviaDoc> m_ownDocument;
     std::unique_ptr<CAppDocument> m_appDocument;
     std::unique_ptr<CMainFrame> m_frame;
+    COrviaView* m_view = nullptr;
     QPointer<CSplashWindow> m_splash;
     std::unique_ptr<QObject> m_dropFilter;
     IAppDocument* m_document = nullptr;
