@@ -177,7 +177,8 @@ void COrviaApp::CreateMainFrame() {
 }
 
 void COrviaApp::CreateView() {
-    m_view = new COrviaView(*m_appDocument, m_frame.get(), m_user.get());
+    // Made inside the frame: a GL window moved into another later may lose its context.
+    m_view = new COrviaView(*m_appDocument, m_frame.get(), m_user.get(), m_frame.get());
     m_frame->SetCentralView(m_view);
     m_frame->GetRouter().SetTarget(ECommandSlot::kView, m_view);
     m_appDocument->AttachView(m_view);
