@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPrinter>
 #include <QTimer>
 #include <QUrl>
 #include <filesystem>
@@ -103,6 +104,11 @@ bool COrviaApp::InitInstance() {
     }
     CreateDocument();
     CreateMainFrame();
+    if (IsPrintCommand()) {
+        // Printing from the desktop's file manager: print the file and end.
+        m_exitCode = PrintFromCommandLine() ? 0 : 1;
+        return false;
+    }
     if (!ProcessShellCommand()) {
         m_exitCode = 1;
         return false;
@@ -190,13 +196,33 @@ bool COrviaApp::ProcessShellCommand() {
     case EShellCommand::kFileNew:
         return !m_document || m_document->NewFile();
     case EShellCommand::kFileOpen:
+        return OpenDocumentFile(m_commandLine.GetFileName());
     case EShellCommand::kFilePrint:
     case EShellCommand::kFilePrintTo:
-        return OpenDocumentFile(m_commandLine.GetFileName());
+        return false;  // handled by PrintFromCommandLine
     case EShellCommand::kAppUnregister:
         return false;
     }
     return false;
+}
+
+bool COrviaApp::IsPrintCommand() const {
+    using EShellCommand = COrviaCommandLineInfo::EShellCommand;
+    const EShellCommand command = m_commandLine.GetShellCommand();
+    return command == EShellCommand::kFilePrint || command == EShellCommand::kFilePrintTo;
+}
+
+bool COrviaApp::PrintFromCommandLine() {
+    if (!OpenDocumentFile(m_commandLine.GetFileName()) || !m_view)
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    const std::vector<std::string>& printTo = m_commandLine.GetPrintTo();
+    if (m_commandLine.GetShellCommand() == COrviaCommandLineInfo::EShellCommand::kFilePrintTo &&
+        !printTo.empty())
+        printer.setPrinterName(QString::fromStdString(printTo.front()));
+    const bool printed = m_view->PrintPage(printer, false);
+    m_view->EndPrinting();
+    return printed;
 }
 
 int COrviaApp::ExitInstance() {

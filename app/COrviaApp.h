@@ -142,6 +142,10 @@ private:
     void CreateMainFrame();
     void CreateView();
     bool ProcessShellCommand();
+    bool IsPrintCommand() const;
+    // Opens the file given and prints it on the printer named (the default one without a
+    // name); true when a page was printed.
+    bool PrintFromCommandLine();
     void MapCommands();
     void StoreRecentFiles();
     bool OpenDroppedFile(const std::string& path);

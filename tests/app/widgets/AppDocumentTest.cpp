@@ -11,6 +11,7 @@
 #include "app/settings/SettingsNames.h"
 #include "document/COrviaDoc.h"
 #include "tests/app/widgets/AppTestSupport.h"
+#include "view/COrviaView.h"
 
 namespace {
 
@@ -141,6 +142,37 @@ TEST_F(AppDocument, ADamagedFileIsReportedAndTheDocumentStaysAsItWas) {
     EXPECT_EQ(Doc().GetPathName(), "");
     EXPECT_EQ(Title(), "Untitled - Quillon Orvia");
     EXPECT_EQ(m_t.app.GetFolderSetting(kValueSaveOpenDir), "") << "only an opened file counts";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AppView, TheViewFillsTheWindowOnTheProgramsDocument) {
+    CAppSandbox sandbox;
+    CTestApp t(sandbox, {}, CTestApp::EDocument::kReal);
+    ASSERT_TRUE(t.Start());
+    COrviaView* view = t.app.GetView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(t.app.GetMainFrame()->centralWidget(), view);
+    EXPECT_EQ(&view->GetDocument(), static_cast<IViewDocument*>(t.app.GetAppDocument()));
+    EXPECT_EQ(t.app.GetOrviaDoc()->GetView(), static_cast<IDocumentView*>(t.app.GetAppDocument()));
+    CCommandRouter& router = t.app.GetMainFrame()->GetRouter();
+    EXPECT_EQ(router.FindHandler(CommandId::kScaleToFrame), ECommandSlot::kView);
+    EXPECT_EQ(router.FindHandler(CommandId::kFileSave), ECommandSlot::kDocument);
+
+    // Scale to Frame goes through the document: an undo step named "Aspect Ratio".
+    EXPECT_TRUE(t.app.GetMainFrame()->GetActions().Execute(CommandId::kScaleToFrame));
+    EXPECT_TRUE(t.app.GetOrviaDoc()->IsModified());
+    EXPECT_TRUE(t.app.GetOrviaDoc()->Undo());
+}
+
+TEST(AppView, PrintingFromTheCommandLineEndsTheProgram) {
+    CAppSandbox sandbox;
+    CTestApp t(sandbox, {"/p", sandbox / "missing.orv"}, CTestApp::EDocument::kReal);
+    EXPECT_FALSE(t.app.InitInstance());
+    EXPECT_EQ(t.app.GetExitCode(), 1) << "nothing was printed";
+    ASSERT_EQ(t.prompts->stops.size(), 1u) << "the file that failed to open is reported";
 }
 
 }  // namespace
