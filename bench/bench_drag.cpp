@@ -1,0 +1,144 @@
+// One step of a Rotate drag against a plain redraw, measured side by side in one run.
+//
+// The scene is what a busy title looks like: ten bevelled texts and ten solids under the
+// camera and the four lights, drawn at 1280 x 800 in the scene's fast drawing (the state a
+// drag puts it in). A drag step turns the selected object as the Rotate tool does (half a
+// degree per pixel, both axes) and redraws; the baseline redraws the same graph unchanged.
+// The renders go offscreen through the program's renderer, which reads every frame back,
+// so both sides pay the same readback. Two figures: the selection a text (whose bevelled
+// sides are rebuilt when its cache goes) and a solid.
+
+#include <benchmark/benchmark.h>
+
+#include <Inventor/nodes/SoSelection.h>
+
+#include <chrono>
+#include <string>
+
+#include "scene/C3DBase.h"
+#include "scene/C3DBevelProfile.h"
+#include "scene/C3DOffscreenRenderer.h"
+#include "scene/C3DScene.h"
+#include "scene/C3DSceneRenderer.h"
+#include "scene/C3DText.h"
+#include "scene/SceneLibrary.h"
+#include "scene/SolidFactory.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 800;
+constexpr int kObjectsPerKind = 10;
+// The Rotate tool's free axis mode, about the world's axes.
+constexpr int kFreeAxes = 4;
+constexpr int kStepPixels = 3;
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+const char* const kWords[kObjectsPerKind] = {"Orvia", "Title", "Scene", "Light", "Bevel",
+                                             "Depth", "Spin",  "Move",  "Frame", "Cast"};
+const int kSolids[kObjectsPerKind] = {kTypeCube,     kTypeSphere, kTypeCone,  kTypeCylinder, kTypeTorus,
+                                      kTypeStarA,    kTypeDodecahedron, kTypePyramid, kTypeHemisphere,
+                                      kTypeCube};
+
+struct CDragScene {
+    C3DScene scene{[](int) { return 0; }};
+    C3DSceneRenderer renderer;
+    C3DSceneObject* firstText = nullptr;
+    C3DSceneObject* firstSolid = nullptr;
+
+    CDragScene() {
+        renderer.BuildGraph(scene);
+        scene.SetViewportSize(kWidth, kHeight);
+        scene.SetBackgroundColour(C3DColour(0.1f, 0.1f, 0.2f));
+        for (int i = 0; i < kObjectsPerKind; ++i) {
+            auto made = C3DText::CreateForInsert(kWords[i], "Arial");
+            made->SetBevelType(C3DBevelProfile::k45Degree);
+            C3DSceneObject* text = scene.AddObject(std::move(made));
+            scene.NormaliseSize(*text);
+            text->SetScale(text->GetTransform().scale * 0.25f);
+            text->SetTranslation(C3DVec(float(i % 5) * 6 - 12, float(i / 5) * 4 + 2, 0));
+            if (!firstText)
+                firstText = text;
+        }
+        for (int i = 0; i < kObjectsPerKind; ++i) {
+            C3DSceneObject* solid = scene.AddObject(CreateSolid(kSolids[i]));
+            solid->SetScale(solid->GetTransform().scale * 0.3f);
+            solid->SetTranslation(C3DVec(float(i % 5) * 6 - 12, -float(i / 5) * 4.5f - 3, 0));
+            if (!firstSolid)
+                firstSolid = solid;
+        }
+        // A drag draws the scene in its fast drawing from the first movement to the release.
+        scene.BeginInteraction();
+    }
+    SoNode* Root() { return renderer.GetRoot(); }
+};
+
+CDragScene& Scene() {
+    static CDragScene* scene = new CDragScene;  // lives until the process ends
+    return *scene;
+}
+
+void Report(benchmark::State& state, double ours, double baseline) {
+    const double n = double(state.iterations());
+    state.counters["ours_ms"] = ours / n;
+    state.counters["baseline_ms"] = baseline / n;
+    state.counters["ratio"] = ours / baseline;
+}
+
+bool Draw(CDragScene& scene, CPicture& picture) {
+    C3DOffscreenRenderer::CRequest request;
+    request.width = kWidth;
+    request.height = kHeight;
+    request.passes = 1;
+    request.background = SbColor(0.1f, 0.1f, 0.2f);
+    return C3DOffscreenRenderer::Shared().Render(scene.Root(), request, picture) ==
+           C3DOffscreenRenderer::Status::kDone;
+}
+
+void BM_RotateStep(benchmark::State& state, bool text) {
+    CDragScene& scene = Scene();
+    scene.scene.SelectObject(text ? scene.firstText : scene.firstSolid);
+    CPicture picture;
+    // Warm up: the context, the buffers and every cache exist before the clock starts.
+    for (int i = 0; i < 3; ++i)
+        Draw(scene, picture);
+
+    double oursMs = 0, baselineMs = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        scene.scene.RotateSelected(kStepPixels, kStepPixels, kFreeAxes, 0);
+        if (!Draw(scene, picture))
+            state.SkipWithError("render failed");
+        oursMs += Milliseconds(start);
+
+        start = Clock::now();
+        if (!Draw(scene, picture))
+            state.SkipWithError("render failed");
+        baselineMs += Milliseconds(start);
+    }
+    Report(state, oursMs, baselineMs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!InitSceneLibrary())
+        return 1;
+    benchmark::RegisterBenchmark("RotateDragStep/Text", BM_RotateStep, true)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(60);
+    benchmark::RegisterBenchmark("RotateDragStep/Solid", BM_RotateStep, false)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(60);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
