@@ -12,13 +12,10 @@
 #include "app/WindowGL.h"
 #include "app/settings/CFilePath.h"
 #include "document/COrviaDoc.h"
-#include "document/undo/CUndoSceneExtent.h"
-#include "document/undo/UndoNames.h"
 #include "resources/frame/FrameStringIds.h"
 #include "resources/strings/CStringTable.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
-#include "view/COrviaView.h"
 
 namespace {
 
@@ -57,14 +54,14 @@ public:
 CAppDocument::CAppDocument(COrviaDoc& document, COrviaApp& app, std::unique_ptr<IPrompts> prompts)
     : m_document(document),
       m_app(app),
-      m_prompts(prompts ? std::move(prompts) : std::make_unique<CQtDocumentPrompts>()) {
+      m_prompts(prompts ? std::move(prompts) : std::make_unique<CQtDocumentPrompts>()),
+      m_viewDocument(document) {
     m_document.SetFrame(this);
     m_commands.Map(CommandId::kFileSave, [this](int) { DoSave(); });
     m_commands.Map(CommandId::kFileSaveAs, [this](int) { DoSaveAs(); });
 }
 
 CAppDocument::~CAppDocument() {
-    AttachView(nullptr);
     AttachFrame(nullptr);
     m_document.SetFrame(nullptr);
     m_document.SetProgressHandler(nullptr);
@@ -88,11 +85,6 @@ void CAppDocument::AttachFrame(CMainFrame* frame) {
             target->SetProgress(percent);
     });
     UpdateTitle();
-}
-
-void CAppDocument::AttachView(COrviaView* view) {
-    m_view = view;
-    m_document.SetView(view ? this : nullptr);
 }
 
 std::string CAppDocument::GetTitle() const {
@@ -243,38 +235,6 @@ void CAppDocument::AddRecentFile(const std::string& path) {
 // ---------------------------------------------------------------------------------------
 // The view's document
 
-void CAppDocument::RefreshFromDocument() {
-    if (!m_view)
-        return;
-    m_view->LayoutSceneWindow();
-    m_view->update();
-}
-
-C3DScene& CAppDocument::GetScene() {
-    return m_document.GetScene();
-}
-
-C3DSceneRenderer& CAppDocument::GetRenderer() {
-    return m_document.GetRenderer();
-}
-
-CViewSize CAppDocument::GetSceneExtent() const {
-    const CSceneExtent extent = m_document.GetExtent();
-    return {extent.width, extent.height};
-}
-
-void CAppDocument::ChangeSceneExtent(CViewSize extent) {
-    m_document.BeginUndo();
-    m_document.AddUndo(std::make_unique<CUndoSceneExtent>(m_document), UndoName::kAspectRatio);
-    m_document.EndUndo();
-    m_document.SetExtent({extent.width, extent.height});
-    m_document.SetModifiedFlag(true);
-}
-
-void CAppDocument::DeleteSelection() {
-    m_document.DeleteSelection();
-}
-
 void CAppDocument::Refresh() {
-    m_document.Refresh();
+    m_viewDocument.Refresh();
 }

@@ -15,19 +15,13 @@
 #include "app/IAppDocument.h"
 #include "app/CMainFrame.h"
 #include "document/IDocumentFrame.h"
-#include "document/IDocumentView.h"
-#include "view/IViewDocument.h"
+#include "view/COrviaDocAdapter.h"
 
 class COrviaApp;
 class COrviaDoc;
-class COrviaView;
 class QWidget;
 
-class CAppDocument : public IAppDocument,
-                     public CFrameDocumentSeam,
-                     public IDocumentFrame,
-                     public IDocumentView,
-                     public IViewDocument {
+class CAppDocument : public IAppDocument, public CFrameDocumentSeam, public IDocumentFrame {
 public:
     enum class ESaveAnswer { kSave, kDiscard, kCancel };
 
@@ -49,8 +43,8 @@ public:
     CAppDocument& operator=(const CAppDocument&) = delete;
 
     void AttachFrame(CMainFrame* frame);
-    // The document's view (not owned; null unlinks); it redraws after a reset.
-    void AttachView(COrviaView* view);
+    // The document as the view sees it.
+    IViewDocument& GetViewDocument() { return m_viewDocument; }
     COrviaDoc& GetDocument() const { return m_document; }
     CCommandTarget& GetCommandTarget() { return m_commands; }
     // Runs the Startup Wizard on this document; without one, File New makes a blank one.
@@ -90,18 +84,8 @@ public:
     void RefreshTextPanel() override {}
     void AddRecentFile(const std::string& path) override;
 
-    // IDocumentView
-    void RefreshFromDocument() override;
-    void RefreshTitle() override { UpdateTitle(); }
-
-    // IViewDocument
-    C3DScene& GetScene() override;
-    C3DSceneRenderer& GetRenderer() override;
-    CViewSize GetSceneExtent() const override;
-    // An undo step named "Aspect Ratio" that puts the old extent back.
-    void ChangeSceneExtent(CViewSize extent) override;
-    void DeleteSelection() override;
-    void Refresh() override;
+    // The scene redraws and the panels follow the model.
+    void Refresh();
 
 private:
     bool SaveTo(const std::string& path);
@@ -112,7 +96,7 @@ private:
     COrviaApp& m_app;
     std::unique_ptr<IPrompts> m_prompts;
     QPointer<CMainFrame> m_frame;
-    COrviaView* m_view = nullptr;
+    COrviaDocAdapter m_viewDocument;
     CCommandMap m_commands;
     std::function<void()> m_wizard;
 };

@@ -73,10 +73,8 @@ COrviaApp::~COrviaApp() {
         m_frame->GetRouter().SetTarget(ECommandSlot::kView, nullptr);
     }
     m_dropFilter.reset();
-    if (m_appDocument) {
-        m_appDocument->AttachView(nullptr);
+    if (m_appDocument)
         m_appDocument->AttachFrame(nullptr);
-    }
     m_frame.reset();
     m_appDocument.reset();
     m_ownDocument.reset();
@@ -184,10 +182,10 @@ void COrviaApp::CreateMainFrame() {
 
 void COrviaApp::CreateView() {
     // Made inside the frame: a GL window moved into another later may lose its context.
-    m_view = new COrviaView(*m_appDocument, m_frame.get(), m_user.get(), m_frame.get());
+    m_view = new COrviaView(m_appDocument->GetViewDocument(), m_frame.get(), m_user.get(),
+                            m_frame.get());
     m_frame->SetCentralView(m_view);
     m_frame->GetRouter().SetTarget(ECommandSlot::kView, m_view);
-    m_appDocument->AttachView(m_view);
 }
 
 bool COrviaApp::ProcessShellCommand() {

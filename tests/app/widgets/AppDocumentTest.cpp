@@ -155,8 +155,8 @@ TEST(AppView, TheViewFillsTheWindowOnTheProgramsDocument) {
     COrviaView* view = t.app.GetView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(t.app.GetMainFrame()->centralWidget(), view);
-    EXPECT_EQ(&view->GetDocument(), static_cast<IViewDocument*>(t.app.GetAppDocument()));
-    EXPECT_EQ(t.app.GetOrviaDoc()->GetView(), static_cast<IDocumentView*>(t.app.GetAppDocument()));
+    EXPECT_EQ(&view->GetDocument(), &t.app.GetAppDocument()->GetViewDocument());
+    EXPECT_EQ(t.app.GetOrviaDoc()->GetView(), static_cast<IDocumentView*>(view));
     CCommandRouter& router = t.app.GetMainFrame()->GetRouter();
     EXPECT_EQ(router.FindHandler(CommandId::kScaleToFrame), ECommandSlot::kView);
     EXPECT_EQ(router.FindHandler(CommandId::kFileSave), ECommandSlot::kDocument);
