@@ -181,7 +181,7 @@ void COrviaApp::CreateMainFrame() {
 }
 
 void COrviaApp::CreateView() {
-    // Made inside the frame: a GL window moved into another later may lose its context.
+    // Made inside the frame, so the render area's GL window never changes parent.
     m_view = new COrviaView(m_appDocument->GetViewDocument(), m_frame.get(), m_user.get(),
                             m_frame.get());
     m_frame->SetCentralView(m_view);
