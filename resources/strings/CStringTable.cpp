@@ -17,6 +17,8 @@ extern const CStringEntry kStringsDocument[];
 extern const size_t kStringsDocumentCount;
 extern const CStringEntry kStringsView[];
 extern const size_t kStringsViewCount;
+extern const CStringEntry kStringsApp[];
+extern const size_t kStringsAppCount;
 
 namespace {
 
@@ -29,6 +31,7 @@ std::vector<Area> Areas() {
         {kStringsExport, kStringsExportCount},
         {kStringsDocument, kStringsDocumentCount},
         {kStringsView, kStringsViewCount},
+        {kStringsApp, kStringsAppCount},
     };
 }
 
