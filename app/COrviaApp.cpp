@@ -31,6 +31,8 @@
 #include "scene/C3DBitmap.h"
 #include "scene/C3DVRML.h"
 #include "view/COrviaView.h"
+#include "view/tools/CToolCT.h"
+#include "view/tools/MouseTools.h"
 
 #ifndef ORVIA_BUILD_DATA_DIR
 #define ORVIA_BUILD_DATA_DIR ""
@@ -71,7 +73,9 @@ COrviaApp::~COrviaApp() {
     if (m_frame) {
         m_frame->GetRouter().SetTarget(ECommandSlot::kApplication, nullptr);
         m_frame->GetRouter().SetTarget(ECommandSlot::kView, nullptr);
+        m_frame->GetRouter().SetTarget(ECommandSlot::kTool, nullptr);
     }
+    m_toolCommands.reset();
     m_dropFilter.reset();
     if (m_appDocument)
         m_appDocument->AttachFrame(nullptr);
@@ -186,6 +190,11 @@ void COrviaApp::CreateView() {
                             m_frame.get());
     m_frame->SetCentralView(m_view);
     m_frame->GetRouter().SetTarget(ECommandSlot::kView, m_view);
+    CMainFrame* frame = m_frame.get();
+    m_toolContext = MouseTools::Install(*m_view, m_appDocument->GetDocument(),
+                                        [frame](const std::string& hint) { frame->SetHintText(hint); });
+    m_toolCommands = std::make_unique<CToolCT>(m_appDocument->GetDocument(), *m_view);
+    m_frame->GetRouter().SetTarget(ECommandSlot::kTool, m_toolCommands.get());
 }
 
 bool COrviaApp::ProcessShellCommand() {
