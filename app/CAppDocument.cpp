@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "app/AppStringIds.h"
+#include "app/CCmdUI.h"
 #include "app/CCommandRouter.h"
 #include "app/COrviaApp.h"
 #include "app/CommandIds.h"
@@ -16,6 +17,15 @@
 #include "resources/strings/CStringTable.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
+#include "document/undo/CUndoEmbeddedQuality.h"
+#include "document/undo/UndoNames.h"
+#include "view/COrviaView.h"
+#include "view/CSceneWindow.h"
+#include "view/dialogs/CExportCommand.h"
+#include "view/dialogs/CExportCommandDialogs.h"
+#include "view/dialogs/CExportSceneTarget.h"
+#include "view/dialogs/CRenderQualityCommand.h"
+#include "view/dialogs/CRenderQualityDialog.h"
 
 namespace {
 
@@ -59,6 +69,16 @@ CAppDocument::CAppDocument(COrviaDoc& document, COrviaApp& app, std::unique_ptr<
     m_document.SetFrame(this);
     m_commands.Map(CommandId::kFileSave, [this](int) { DoSave(); });
     m_commands.Map(CommandId::kFileSaveAs, [this](int) { DoSaveAs(); });
+    m_commands.Map(CommandId::kEditUndo, [this](int) { DoUndo(); }, [this](int, CCmdUI& ui) {
+        ui.Enable(m_document.GetUndoStack().CanUndo());
+        ui.SetText(m_document.GetUndoStack().GetUndoMenuText());
+    });
+    m_commands.Map(CommandId::kEditRedo, [this](int) { DoRedo(); }, [this](int, CCmdUI& ui) {
+        ui.Enable(m_document.GetUndoStack().CanRedo());
+        ui.SetText(m_document.GetUndoStack().GetRedoMenuText());
+    });
+    m_commands.Map(CommandId::kExport, [this](int) { DoExport(); });
+    m_commands.Map(CommandId::kOleRenderQuality, [this](int) { DoRenderQuality(); });
 }
 
 CAppDocument::~CAppDocument() {
@@ -237,4 +257,52 @@ void CAppDocument::AddRecentFile(const std::string& path) {
 
 void CAppDocument::Refresh() {
     m_viewDocument.Refresh();
+}
+
+// ---------------------------------------------------------------------------------------
+// Undo, export and render quality
+
+void CAppDocument::DoUndo() { m_document.Undo(); }
+
+void CAppDocument::DoRedo() { m_document.Redo(); }
+
+void CAppDocument::DoExport() {
+    COrviaView* view = m_app.GetView();
+    CExportCommandDialogs ui(view);
+    CExportSceneTarget target(m_document.GetScene(), m_document.GetRenderer());
+    const int width = view ? view->GetSceneWindow().width() : 0;
+    const int height = view ? view->GetSceneWindow().height() : 0;
+    CExportCommand(m_app.GetUserSettings(), ui, target)
+        .Run(CExportSceneTarget::Describe(m_document.GetScene(), width, height, m_document.GetPathName()));
+}
+
+namespace {
+// The document's embedded quality as the Render Quality command changes it, with its undo
+// step.
+class CRenderQualityDocument : public IRenderQualityDocument {
+public:
+    explicit CRenderQualityDocument(COrviaDoc& document) : m_document(document) {}
+    int GetEmbeddedResolution() const override { return m_document.GetEmbeddedResolution(); }
+    void SetEmbeddedResolution(int dpi) override { m_document.SetEmbeddedResolution(dpi); }
+    int GetEmbeddedAntiAlias() const override { return m_document.GetEmbeddedAntiAlias(); }
+    void SetEmbeddedAntiAlias(int passes) override { m_document.SetEmbeddedAntiAlias(passes); }
+    void RecordRenderQualityUndo(int resolution, int antiAlias) override {
+        m_document.BeginUndo();
+        m_document.AddUndo(std::make_unique<CUndoEmbeddedQuality>(m_document, resolution, antiAlias),
+                           UndoName::kRenderQuality);
+        m_document.EndUndo();
+    }
+
+private:
+    COrviaDoc& m_document;
+};
+}  // namespace
+
+void CAppDocument::DoRenderQuality() {
+    CRenderQualityDocument document(m_document);
+    QWidget* owner = m_app.GetView();
+    CRenderQualityCommand::Run(&document, &m_app.GetUserSettings(),
+                               [owner](CRenderQualityOptions& options) {
+                                   return CRenderQualityDialog::Ask(options, owner);
+                               });
 }

@@ -55,6 +55,11 @@ public:
     // Save: to the document's file, or through Save As when it has none. False when it was
     // cancelled or failed (the user was told why).
     bool DoSave();
+    // Edit > Undo / Redo, File > Export and the embedded render quality.
+    void DoUndo();
+    void DoRedo();
+    void DoExport();
+    void DoRenderQuality();
     bool DoSaveAs();
 
     // IAppDocument

@@ -129,8 +129,9 @@ TEST_F(ToolDrag, ExtrudeOnASolidDeepensItsScale) {
     ChooseMode(EToolMode::kExtrude);
     CBox* box = PlaceBox(200, 200);
     Scene().SelectObject(box);
+    const C3DVec before = ScaleOf(box);
     Drag(QPoint(200, 200), QPoint(180, 150), 5);
-    ExpectNear(ScaleOf(box), C3DVec(1, 1, 1.5f));
+    ExpectNear(ScaleOf(box), before + C3DVec(0, 0, 0.5f));
 }
 
 TEST_F(ToolDrag, ShiftHoldsAMoveToOneDirectionAfterTwentyPixels) {

@@ -50,6 +50,7 @@ public:
     void ChangeSceneExtent(CViewSize) override {}
     void DeleteSelection() override { m_document.DeleteSelection(); }
     void Refresh() override { m_document.Refresh(); }
+    void LinkView(IDocumentView* view) override { m_document.SetView(view); }
 
 private:
     COrviaDoc& m_document;
@@ -99,6 +100,9 @@ protected:
         ASSERT_TRUE(WaitUntil([this] { return !view->IsRelayoutPending(); }));
         ASSERT_TRUE(WaitUntil([this] { return Drawing()->width() > 300; }));
         QCoreApplication::processEvents();
+        // Coin's box highlight crashes after a few redraws of this graph (its camera is not
+        // the root's first child); the tests draw with the area's plain action instead.
+        view->GetRenderArea().SetGLRenderAction(nullptr);
         context = MouseTools::Install(*view, document,
                                       [this](const std::string& text) { hints.push_back(text); });
     }
