@@ -1,5 +1,7 @@
 #include "app/COrviaCommandLineInfo.h"
 
+#include <filesystem>
+
 #include <strings.h>
 
 #include <cstring>
@@ -20,6 +22,19 @@ bool SameIgnoringCase(const std::string& a, const char* b) {
 
 }  // namespace
 
+bool COrviaCommandLineInfo::IsSwitch(const std::string& param) {
+    if (param.empty())
+        return false;
+    if (param[0] == '-')
+        return true;
+    // "/" starts a switch as on Windows, but here it also starts every absolute path: a
+    // parameter with a further "/" or that names an existing file is a file name.
+    if (param[0] != '/')
+        return false;
+    std::error_code error;
+    return param.find('/', 1) == std::string::npos && !std::filesystem::exists(param, error);
+}
+
 COrviaCommandLineInfo::COrviaCommandLineInfo(const std::vector<std::string>& parameters) {
     Parse(parameters);
 }
@@ -27,7 +42,7 @@ COrviaCommandLineInfo::COrviaCommandLineInfo(const std::vector<std::string>& par
 void COrviaCommandLineInfo::Parse(const std::vector<std::string>& parameters) {
     *this = COrviaCommandLineInfo();
     for (const std::string& param : parameters) {
-        const bool isSwitch = !param.empty() && (param[0] == '/' || param[0] == '-');
+        const bool isSwitch = IsSwitch(param);
         ParseParam(isSwitch ? param.substr(1) : param, isSwitch);
     }
     ParseLast();

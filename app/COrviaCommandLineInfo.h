@@ -22,6 +22,8 @@ public:
     COrviaCommandLineInfo() = default;
     // Parses the parameters that follow the program's name.
     explicit COrviaCommandLineInfo(const std::vector<std::string>& parameters);
+    // Whether a parameter is a switch ("-x", or "/x" that is not an absolute path).
+    static bool IsSwitch(const std::string& param);
 
     void Parse(const std::vector<std::string>& parameters);
 

@@ -62,6 +62,10 @@ const CCase kCases[] = {
     {"Print", {"/p", "scene.orv"}, false, false, false, "scene.orv", EShell::kFilePrint, false},
     {"Unregister", {"/Unregserver"}, false, false, false, "", EShell::kAppUnregister, true},
     {"UnknownSwitchIgnored", {"/Nonsense", "-"}, false, false, false, "", EShell::kFileNew, true},
+    {"AbsolutePathIsAFile", {"/tmp/scene.orv"}, false, false, false, "/tmp/scene.orv",
+     EShell::kFileOpen, true},
+    {"AbsolutePathAfterASwitch", {"/Wizard", "/home/me/Wizard.orv"}, true, false, false,
+     "/home/me/Wizard.orv", EShell::kFileOpen, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Switches, CommandLine, ::testing::ValuesIn(kCases),
