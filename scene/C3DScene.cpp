@@ -374,6 +374,10 @@ void C3DScene::SetSpotlightMode(int on) {
 void C3DScene::BeginInteraction() {
     if (m_interaction != Interaction::kNone)
         return;
+    // No selection box while dragging: the box highlight's own camera bookkeeping breaks
+    // when redraws come from inside the drag (a crash in the scene-graph library).
+    if (m_renderer)
+        m_renderer->ShowHighlight(false);
     if (m_wireframeEditingOff || m_spotlightMode) {
         for (const auto& object : m_objects) {
             if (object->GetDrawStyle() == kDrawFilled)
@@ -396,6 +400,8 @@ void C3DScene::BeginInteraction() {
 void C3DScene::EndInteraction() {
     const Interaction was = m_interaction;
     m_interaction = Interaction::kNone;
+    if (m_renderer && was != Interaction::kNone)
+        m_renderer->ShowHighlight(true);
     if (was == Interaction::kLowComplexity) {
         for (const auto& object : m_objects) {
             if (object->GetDrawStyle() == kDrawFilled)

@@ -211,6 +211,11 @@ void C3DSceneRenderer::Highlight(const C3DBase& object) {
 
 void C3DSceneRenderer::ClearHighlight() { m_root->deselectAll(); }
 
+void C3DSceneRenderer::ShowHighlight(bool show) {
+    if (m_area && m_highlightAction)
+        m_area->SetGLRenderAction(show ? m_highlightAction.get() : nullptr);
+}
+
 // --- viewport
 
 void C3DSceneRenderer::SetViewportSize(int width, int height) {

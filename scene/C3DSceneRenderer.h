@@ -78,6 +78,8 @@ public:
     void SortTransparent();
     void Highlight(const C3DBase& object);
     void ClearHighlight();
+    // Draws the selection box (through the highlight action) or not (a plain render).
+    void ShowHighlight(bool show);
 
     // --- viewport
     // The drawing size in pixels; also fits the backdrop picture to it.
