@@ -13,6 +13,7 @@
 #include <Inventor/nodes/SoTransform.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -54,6 +55,17 @@ std::vector<unsigned char> TexturePixels(const C3DBitmap& bitmap) {
         }
     }
     return out;
+}
+
+// The picture's own bytes when they are already in the node's layout (a texture bitmap
+// is), else a converted copy in `converted`.
+const unsigned char* TexturePixelsOf(const C3DBitmap& bitmap, std::vector<unsigned char>& converted) {
+    const CPicture& src = bitmap.Picture();
+    if (src.bitsPerPixel == 24 && src.order == PixelOrder::kRGB && src.rows == RowOrder::kBottomUp &&
+        src.bytesPerLine == src.width * 3 && !src.pixels.empty())
+        return src.pixels.data();
+    converted = TexturePixels(bitmap);
+    return converted.data();
 }
 }  // namespace
 
@@ -318,8 +330,17 @@ void C3DSceneObject::ApplyTexture(int on) {
             const C3DBitmap& bitmap = m_texture->GetBitmap();
             const SbVec2s size(short(bitmap.Width()), short(bitmap.Height()));
             if (bitmap.IsLoaded()) {
-                const std::vector<unsigned char> pixels = TexturePixels(bitmap);
-                m_textureNode->image.setValue(size, 3, pixels.data());
+                // Setting the same pixels again would make the graphics system upload the
+                // texture and build its mipmaps anew (milliseconds for each 512 x 512
+                // picture on every final render), so an unchanged image is left in place.
+                std::vector<unsigned char> converted;
+                const unsigned char* pixels = TexturePixelsOf(bitmap, converted);
+                SbVec2s current;
+                int components = 0;
+                const unsigned char* shown = m_textureNode->image.getValue(current, components);
+                if (current != size || components != 3 || !shown ||
+                    std::memcmp(shown, pixels, size_t(bitmap.Width()) * size_t(bitmap.Height()) * 3) != 0)
+                    m_textureNode->image.setValue(size, 3, pixels);
             } else {
                 m_textureNode->image.setValue(size, 3, nullptr);
             }

@@ -1,9 +1,9 @@
 #include "scene/ModelPath.h"
 
 std::string ModelFileName(const std::string& path) {
-    size_t cut = path.find_last_of("/\\");
-    if (cut == std::string::npos)
-        cut = path.find_last_of(':');
+    // The drive-colon rule applies to the name after the last separator too, so that a
+    // reduced name reduces to itself: it is reduced again every time a document is read.
+    const size_t cut = path.find_last_of("/\\:");
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 

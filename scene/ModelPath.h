@@ -7,8 +7,8 @@
 
 #include <string>
 
-// The text after the last "/" or "\"; if there is neither, after the last ":"; otherwise
-// the whole path.
+// The text after the last "/", "\" or ":"; otherwise the whole path. Reducing a reduced
+// name changes nothing.
 std::string ModelFileName(const std::string& path);
 
 // The model folder joined with the file-name part of a stored name; empty when there is no

@@ -14,13 +14,13 @@
 #include "app/CommandIds.h"
 #include "app/settings/CSettingsKey.h"
 #include "app/settings/SettingsNames.h"
+#include "resources/strings/CStringTable.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
 #include "scene/CPicture.h"
 #include "scene/CPictureExport.h"
 #include "scene/SceneExportSource.h"
-#include "resources/strings/CStringTable.h"
 #include "view/CPrintPreviewDialog.h"
 #include "view/CRenderArea.h"
 #include "view/CSceneSetupDialog.h"
@@ -33,6 +33,7 @@ const QColor kMarginGrey(128, 128, 128);
 constexpr int kInitialSceneWindowSide = 200;
 constexpr int kHimetricPerInch = 2540;
 constexpr int kCommandFailedString = 61705;
+constexpr int kErrorCaptionString = 63000;
 
 }  // namespace
 
@@ -51,6 +52,7 @@ COrviaView::COrviaView(IViewDocument& document, CProgressSink* progress, CSettin
     grey.setColor(QPalette::Window, kMarginGrey);
     setPalette(grey);
 
+    m_document.LinkView(this);
     m_sceneWindow = std::make_unique<CSceneWindow>(this, this);
     m_sceneWindow->setGeometry(0, 0, kInitialSceneWindowSide, kInitialSceneWindowSide);
     m_document.GetRenderer().AttachRenderArea(&m_sceneWindow->GetRenderArea());
@@ -73,6 +75,7 @@ COrviaView::COrviaView(IViewDocument& document, CProgressSink* progress, CSettin
 }
 
 COrviaView::~COrviaView() {
+    m_document.LinkView(nullptr);
     // The renderer outlives the view; it must not keep the area the view is about to destroy.
     if (m_document.GetRenderer().GetRenderArea() == &m_sceneWindow->GetRenderArea())
         m_document.GetRenderer().AttachRenderArea(nullptr);
@@ -218,6 +221,11 @@ void COrviaView::LayoutSceneWindow() {
     const CViewSize viewport = SceneLayout::ViewportSize({rect.width, rect.height});
     m_document.GetScene().SetViewportSize(viewport.width, viewport.height);
     emit SceneWindowLaidOut();
+}
+
+void COrviaView::RefreshFromDocument() {
+    LayoutSceneWindow();
+    m_document.GetScene().Redraw();
 }
 
 void COrviaView::DeferLayout() {
@@ -375,24 +383,30 @@ void COrviaView::Print(bool direct) {
         if (dialog.exec() != QDialog::Accepted)
             return;
     }
-    PrintPage(printer, false);
+    const bool printed = PrintPage(printer, false);
     EndPrinting();
+    if (!printed)
+        ShowCommandFailed();
 }
 
 void COrviaView::PrintPreview() {
     QPrinter printer(QPrinter::HighResolution);
-    bool failed = false;
-    CPrintPreviewDialog dialog(printer, [this, &failed](QPrinter& target) { failed = !PrintPage(target, true) || failed; },
-                               this);
+    bool drawn = true;
+    CPrintPreviewDialog dialog(printer, [this, &drawn](QPrinter& target) { drawn = PrintPage(target, true); }, this);
+    // The first page is drawn before the preview shows; without it there is nothing to show.
     dialog.GetPreview()->updatePreview();
-    if (failed) {
+    if (!drawn) {
         EndPrinting();
-        QMessageBox::critical(this, QString::fromUtf8(CStringTable::Load(63000)),
-                              QString::fromUtf8(CStringTable::Load(kCommandFailedString)));
+        ShowCommandFailed();
         return;
     }
     dialog.exec();
     EndPrinting();
     if (dialog.WasPrintChosen())
         Print(false);
+}
+
+void COrviaView::ShowCommandFailed() {
+    QMessageBox::critical(this, QString::fromUtf8(CStringTable::Load(kErrorCaptionString)),
+                          QString::fromUtf8(CStringTable::Load(kCommandFailedString)));
 }

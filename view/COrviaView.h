@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "app/CCommandTarget.h"
+#include "document/IDocumentView.h"
 #include "view/CMouseTool.h"
 #include "view/CScenePrinter.h"
 #include "view/CSceneWindow.h"
@@ -32,7 +33,7 @@ struct CPicture;
 class IViewDocument;
 class QPrinter;
 
-class COrviaView : public QWidget, public ISceneInput, public CCommandTarget {
+class COrviaView : public QWidget, public ISceneInput, public CCommandTarget, public IDocumentView {
     Q_OBJECT
 
 public:
@@ -105,6 +106,10 @@ public:
     bool OnCommand(int id) override;
     bool OnUpdate(int id, CCmdUI& ui) override;
 
+    // IDocumentView: the document changed under the view (new, open, undo of the extent).
+    void RefreshFromDocument() override;
+    void RefreshTitle() override { emit TitleChanged(); }
+
     // ISceneInput
     void OnLeftDown(unsigned flags, int x, int y) override;
     void OnLeftUp(unsigned flags, int x, int y) override;
@@ -116,6 +121,8 @@ public:
 signals:
     // The scene window has its place and size for the current view size and scene shape.
     void SceneWindowLaidOut();
+    // The document's file name changed (after a save); the frame shows it.
+    void TitleChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -124,6 +131,7 @@ protected:
 
 private:
     bool RenderWithExporter(CPicture& picture, int width, int height, int passes, bool finalQuality);
+    void ShowCommandFailed();
     void DeferLayout();
     void OnRelayoutTimer();
     void ActivateTool(CMouseTool* tool);

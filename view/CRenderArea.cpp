@@ -9,8 +9,8 @@
 
 #include <QEvent>
 #include <QGLWidget>
-#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <QWidget>
 #include <algorithm>
 
@@ -33,10 +33,10 @@ void StartToolkit() {
 }  // namespace
 
 // The toolkit's render area with three additions: a finished picture can stand in for the
-// scene; a render right after a size change is done twice (Mesa's X drawables take a new
-// size only on the frame after the one that finds it changed, so a single render after a
-// resize would leave the new part of the window empty); and the window's GL context is
-// released after every use. A thread has one current context across GLX and EGL, so while
+// scene; the first render after the window was resized or shown is done twice (Mesa's X
+// drawables take a new size only on the frame after the one that finds it changed, so a
+// single render would leave the window drawn at its old size); and the window's GL context
+// is released after every use. A thread has one current context across GLX and EGL, so while
 // the window's stayed current every offscreen render (export, printing, previews) would
 // fail to make its own context current.
 class CRenderArea::CArea : public SoQtRenderArea {
@@ -45,13 +45,15 @@ public:
 
     void RenderNow() {
         const SbVec2s size = getGLSize();
-        if (size != m_lastSize) {
+        if (m_unsettled || size != m_lastSize) {
             m_lastSize = size;
+            m_unsettled = false;
             render();
         }
         render();
         ReleaseContext();
     }
+    void MarkUnsettled() { m_unsettled = true; }
 
     void ReleaseContext() const {
         if (auto* gl = qobject_cast<QGLWidget*>(getGLWidget()))
@@ -98,7 +100,35 @@ private:
     }
 
     SbVec2s m_lastSize{0, 0};
+    bool m_unsettled = true;
     CPicture m_picture;
+};
+
+// Watches the window-system window of the area: an exposure (the window mapped, uncovered
+// or resized on the server) is when the server's copy of the window is ready to draw in.
+// The paint events Qt sends on showing and resizing can come before that, and what they
+// draw is lost; the area draws once more after each exposure.
+class CRenderArea::CExposeWatcher : public QObject {
+public:
+    explicit CExposeWatcher(CArea& area) : m_area(area) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            m_area.MarkUnsettled();
+            if (!m_pending) {
+                m_pending = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_pending = false;
+                    m_area.RenderNow();
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    CArea& m_area;
+    bool m_pending = false;
 };
 
 CRenderArea::CRenderArea(QWidget* parent) {
@@ -114,10 +144,15 @@ CRenderArea::CRenderArea(QWidget* parent) {
     if (QWidget* gl = m_area->getGLWidget()) {
         gl->setMouseTracking(true);
         gl->setFocusPolicy(Qt::StrongFocus);
+        gl->winId();
+        m_exposeWatcher = std::make_unique<CExposeWatcher>(*m_area);
+        if (QWindow* window = gl->windowHandle())
+            window->installEventFilter(m_exposeWatcher.get());
     }
 }
 
 CRenderArea::~CRenderArea() {
+    m_exposeWatcher.reset();
     m_area->setEventCallback(nullptr, nullptr);
     m_area->setSceneGraph(nullptr);
 }
@@ -186,14 +221,12 @@ int CRenderArea::EventCallback(void* closure, QEvent* event) {
         self->m_area->RenderNow();
         return TRUE;
     }
-    // The window's own handling of these makes its context current and leaves it so.
+    // The window's own handling of these leaves its context current; it is released once
+    // they are through. The next draw is the first at a new size.
     if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
-        QPointer<QWidget> widget = self->m_area->getGLWidget();
         CArea* area = self->m_area.get();
-        QTimer::singleShot(0, widget, [widget, area] {
-            if (widget)
-                area->ReleaseContext();
-        });
+        area->MarkUnsettled();
+        QTimer::singleShot(0, area->getGLWidget(), [area] { area->ReleaseContext(); });
     }
     return self->m_filter && self->m_filter(event) ? TRUE : FALSE;
 }

@@ -51,9 +51,11 @@ public:
 
 private:
     class CArea;
+    class CExposeWatcher;
     static int EventCallback(void* closure, QEvent* event);
 
     std::unique_ptr<CArea> m_area;
+    std::unique_ptr<CExposeWatcher> m_exposeWatcher;
     std::unique_ptr<SoGLRenderAction> m_ownAction;
     EventFilter m_filter;
 };

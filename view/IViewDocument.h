@@ -7,6 +7,7 @@
 
 class C3DScene;
 class C3DSceneRenderer;
+class IDocumentView;
 
 class IViewDocument {
 public:
@@ -25,4 +26,7 @@ public:
     virtual void DeleteSelection() = 0;
     // The scene redraws and the panels follow the model.
     virtual void Refresh() = 0;
+
+    // The view links itself when it is made and unlinks when it goes (null).
+    virtual void LinkView(IDocumentView* view) = 0;
 };

@@ -17,20 +17,28 @@ extern const CStringEntry kStringsDocument[];
 extern const size_t kStringsDocumentCount;
 extern const CStringEntry kStringsView[];
 extern const size_t kStringsViewCount;
+extern const CStringEntry kStringsApp[];
+extern const size_t kStringsAppCount;
 
 namespace {
+
+using Area = std::pair<const CStringEntry*, size_t>;
+
+std::vector<Area> Areas() {
+    return {
+        {kStringsScene, kStringsSceneCount},
+        {kStringsFrame, kStringsFrameCount},
+        {kStringsExport, kStringsExportCount},
+        {kStringsDocument, kStringsDocumentCount},
+        {kStringsView, kStringsViewCount},
+        {kStringsApp, kStringsAppCount},
+    };
+}
 
 const std::unordered_map<int, const char*>& Table() {
     static const std::unordered_map<int, const char*> table = [] {
         std::unordered_map<int, const char*> t;
-        const std::pair<const CStringEntry*, size_t> areas[] = {
-            {kStringsScene, kStringsSceneCount},
-            {kStringsFrame, kStringsFrameCount},
-            {kStringsExport, kStringsExportCount},
-            {kStringsDocument, kStringsDocumentCount},
-            {kStringsView, kStringsViewCount},
-        };
-        for (const auto& [entries, count] : areas)
+        for (const auto& [entries, count] : Areas())
             for (size_t i = 0; i < count; ++i)
                 t.emplace(entries[i].id, entries[i].text);
         return t;
@@ -41,6 +49,17 @@ const std::unordered_map<int, const char*>& Table() {
 }  // namespace
 
 namespace CStringTable {
+
+std::vector<int> DuplicateIds() {
+    std::unordered_map<int, int> seen;
+    std::vector<int> duplicates;
+    for (const auto& [entries, count] : Areas())
+        for (size_t i = 0; i < count; ++i)
+            if (++seen[entries[i].id] == 2)
+                duplicates.push_back(entries[i].id);
+    std::sort(duplicates.begin(), duplicates.end());
+    return duplicates;
+}
 
 const char* Load(int id) {
     auto it = Table().find(id);

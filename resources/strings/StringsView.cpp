@@ -8,6 +8,5 @@ extern const CStringEntry kStringsView[] = {
          "the same shape as the main window."},
     {3044, "Main Scene Window\nMain Scene Window"},
     {61705, "The command could not be carried out."},
-    {63000, "Quillon Orvia - Error"},
 };
 extern const size_t kStringsViewCount = sizeof(kStringsView) / sizeof(kStringsView[0]);

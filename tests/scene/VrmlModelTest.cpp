@@ -88,6 +88,7 @@ TEST(VrmlModelPath, FileNamePartAcceptsBothSeparatorsAndDriveColons) {
         {"/usr/share/orvia/models/ship.wrl", "ship.wrl"},
         {"a/b\\c.wrl", "c.wrl"},
         {"a\\b/c.wrl", "c.wrl"},
+        {"models/D:ship.wrl", "ship.wrl"},
         {"../../x.wrl", "x.wrl"},
         {"folder/", ""},
         {"", ""},

@@ -50,6 +50,7 @@ public:
     void ChangeSceneExtent(CViewSize) override {}
     void DeleteSelection() override { m_document.DeleteSelection(); }
     void Refresh() override { m_document.Refresh(); }
+    void LinkView(IDocumentView* view) override { m_document.SetView(view); }
 
 private:
     COrviaDoc& m_document;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QMainWindow>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
@@ -118,6 +120,20 @@ TEST_F(ViewTest, InputReachesTheActiveToolWithFlagsAndDrawingCoordinates) {
     EXPECT_TRUE(moved);
 }
 
+TEST_F(ViewTest, InputQueuedDuringALongOperationIsDropped) {
+    CFakeTool* tool = InstallTool(EToolFamily::kMove);
+    QWidget* drawing = Drawing();
+    QCoreApplication::postEvent(drawing, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton,
+                                                         Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(drawing, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    view->FlushInput();
+    EXPECT_TRUE(tool->calls.empty());
+    // Input after that reaches the tool again.
+    QTest::mousePress(drawing, Qt::LeftButton, Qt::NoModifier, QPoint(6, 7));
+    ASSERT_EQ(tool->calls.size(), 1u);
+    EXPECT_EQ(tool->calls[0], (CToolCall{"LeftDown", MouseFlags::kLeftButton, 6, 7}));
+}
+
 TEST_F(ViewTest, KeysGoToTheToolAndDeleteToTheDocument) {
     CFakeTool* move = InstallTool(EToolFamily::kMove);
     QWidget* drawing = Drawing();
@@ -225,6 +241,42 @@ TEST_F(ViewTest, TheSceneIsDrawnOverTheBackdropColour) {
         shot.save(QString::fromUtf8(dir) + QStringLiteral("/view-cube.png"));
     const QColor centre = shot.pixelColor(200, 100);
     EXPECT_GT(centre.red() + centre.green(), 0) << "the cube is lit";
+}
+
+}  // namespace
+
+namespace {
+
+// The view as the main window's central widget, as the program shows it.
+TEST(ViewInWindowTest, TheSceneWindowIsLaidOutInsideAMainWindow) {
+    EnsureViewTestApplication();
+    CTestDocument document;
+    QMainWindow window;
+    auto* view = new COrviaView(document, nullptr, nullptr);
+    window.setCentralWidget(view);
+    window.resize(500, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(WaitUntil([&] { return !view->IsRelayoutPending() && view->GetSceneWindow().isVisible(); }));
+    QCoreApplication::processEvents();
+    const QRect expected = QRect(QPoint(0, 0), QSize(view->height(), view->height()))
+                               .translated((view->width() - view->height()) / 2, 0);
+    EXPECT_EQ(view->GetSceneWindow().geometry(), expected);
+    EXPECT_TRUE(WaitUntil([&] {
+        return view->GetRenderArea().GetWidget()->size() == expected.size() - QSize(2, 2);
+    })) << view->GetRenderArea().GetWidget()->width() << "x" << view->GetRenderArea().GetWidget()->height();
+    document.GetScene().SetBackgroundColour(C3DColour(1.0f, 0.0f, 0.0f));
+    document.Refresh();
+    const QPoint centre = view->mapTo(&window, QPoint(view->width() / 2, view->height() / 2));
+    QImage shot;
+    EXPECT_TRUE(WaitUntil([&] {
+        shot = window.screen()->grabWindow(window.winId()).toImage();
+        return shot.pixel(centre) == qRgb(255, 0, 0);
+    }));
+    if (const char* dir = std::getenv("ORVIA_SCREENSHOT_DIR"))
+        shot.save(QString::fromUtf8(dir) + QStringLiteral("/view-in-window.png"));
+    const QPoint margin = view->mapTo(&window, QPoint(5, view->height() / 2));
+    EXPECT_EQ(shot.pixel(margin), qRgb(128, 128, 128));
 }
 
 }  // namespace

@@ -35,12 +35,14 @@ public:
         ++refreshes;
         m_scene.Redraw();
     }
+    void LinkView(IDocumentView* view) override { linkedView = view; }
 
     CViewSize extent{3000, 3000};
     std::vector<CViewSize> extents;
     int deletions = 0;
     int refreshes = 0;
     int progressReports = 0;
+    IDocumentView* linkedView = nullptr;
 
 private:
     // The renderer goes after the scene it shows (the document's order).

@@ -1,0 +1,42 @@
+#pragma once
+// Where the program finds its own files. The application folder (the "AppDir" setting)
+// defaults to the installed data folder, which lies beside the executable's folder
+// (<prefix>/bin/orvia and <prefix>/share/orvia), or, for a program run from its build
+// tree, the source tree's data folder. The media folders are stored as given ("VRML",
+// "Bitmaps/Textures"); a relative one lies below the application folder, whatever the
+// current directory is.
+//
+// Help is a set of HTML pages in the application folder's "help" folder; index.html takes
+// the place of the old "Orvia.hlp".
+
+#include <string>
+
+namespace AppFolders {
+
+inline constexpr char kInstalledDataBelowExecutable[] = "../share/orvia";
+inline constexpr char kHelpFolder[] = "help";
+inline constexpr char kHelpIndexPage[] = "index.html";
+inline constexpr char kWalkthroughPage[] = "walkthrough.html";
+
+// `<executableFolder>/../share/orvia` when that folder exists; else `buildDataFolder` when
+// it is given and exists; else the first (where an installation would put it).
+std::string FindInstalledDataFolder(const std::string& executableFolder,
+                                    const std::string& buildDataFolder);
+
+// An absolute folder as it is; a relative one below `appFolder`. "\" separators of
+// settings written on Windows become "/".
+std::string ResolveBelow(const std::string& appFolder, const std::string& folder);
+
+// `<appFolder>/help/<page>`.
+std::string HelpPagePath(const std::string& appFolder, const std::string& page);
+// The help page to open: the application folder's, or when it has none the installed data
+// folder's (an application folder set by an older installation); empty when neither holds
+// the page.
+std::string FindHelpPage(const std::string& appFolder, const std::string& installedDataFolder,
+                         const std::string& page);
+
+// The form a folder is stored in: a bare drive ("C:") gets its separator ("C:\"), so it
+// still names the drive's root rather than its current folder.
+std::string FolderSettingValue(const std::string& folder);
+
+}  // namespace AppFolders

@@ -1,0 +1,308 @@
+#include "app/CAppDocument.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "app/AppStringIds.h"
+#include "app/CCmdUI.h"
+#include "app/CCommandRouter.h"
+#include "app/COrviaApp.h"
+#include "app/CommandIds.h"
+#include "app/WindowGL.h"
+#include "app/settings/CFilePath.h"
+#include "document/COrviaDoc.h"
+#include "resources/frame/FrameStringIds.h"
+#include "resources/strings/CStringTable.h"
+#include "scene/C3DBitmap.h"
+#include "scene/C3DScene.h"
+#include "document/undo/CUndoEmbeddedQuality.h"
+#include "document/undo/UndoNames.h"
+#include "view/COrviaView.h"
+#include "view/CSceneWindow.h"
+#include "view/dialogs/CExportCommand.h"
+#include "view/dialogs/CExportCommandDialogs.h"
+#include "view/dialogs/CExportSceneTarget.h"
+#include "view/dialogs/CRenderQualityCommand.h"
+#include "view/dialogs/CRenderQualityDialog.h"
+
+namespace {
+
+constexpr char kDocumentExtension[] = "orv";
+
+QString Text(int id) {
+    return QString::fromUtf8(CStringTable::Load(id));
+}
+
+class CQtDocumentPrompts : public CAppDocument::IPrompts {
+public:
+    CAppDocument::ESaveAnswer AskToSave(QWidget* owner, const std::string& title) override {
+        const auto answer = QMessageBox::warning(
+            owner, Text(FrameString::kAppTitle),
+            QString::fromStdString(CStringTable::Format(AppString::kAskToSave, {title})),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer == QMessageBox::Yes)
+            return CAppDocument::ESaveAnswer::kSave;
+        if (answer == QMessageBox::No)
+            return CAppDocument::ESaveAnswer::kDiscard;
+        return CAppDocument::ESaveAnswer::kCancel;
+    }
+
+    std::string ChooseSavePath(QWidget* owner, const std::string& folder,
+                               const std::string& name) override {
+        const QString filter =
+            Text(AppString::kDocumentStrings).section(QLatin1Char('\n'), 3, 3);
+        const QString start = QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(name));
+        return QFileDialog::getSaveFileName(owner, Text(AppString::kSaveAsTitle), start, filter)
+            .toStdString();
+    }
+};
+
+}  // namespace
+
+CAppDocument::CAppDocument(COrviaDoc& document, COrviaApp& app, std::unique_ptr<IPrompts> prompts)
+    : m_document(document),
+      m_app(app),
+      m_prompts(prompts ? std::move(prompts) : std::make_unique<CQtDocumentPrompts>()),
+      m_viewDocument(document) {
+    m_document.SetFrame(this);
+    m_commands.Map(CommandId::kFileSave, [this](int) { DoSave(); });
+    m_commands.Map(CommandId::kFileSaveAs, [this](int) { DoSaveAs(); });
+    m_commands.Map(CommandId::kEditUndo, [this](int) { DoUndo(); }, [this](int, CCmdUI& ui) {
+        ui.Enable(m_document.GetUndoStack().CanUndo());
+        ui.SetText(m_document.GetUndoStack().GetUndoMenuText());
+    });
+    m_commands.Map(CommandId::kEditRedo, [this](int) { DoRedo(); }, [this](int, CCmdUI& ui) {
+        ui.Enable(m_document.GetUndoStack().CanRedo());
+        ui.SetText(m_document.GetUndoStack().GetRedoMenuText());
+    });
+    m_commands.Map(CommandId::kExport, [this](int) { DoExport(); });
+    m_commands.Map(CommandId::kOleRenderQuality, [this](int) { DoRenderQuality(); });
+}
+
+CAppDocument::~CAppDocument() {
+    AttachFrame(nullptr);
+    m_document.SetFrame(nullptr);
+    m_document.SetProgressHandler(nullptr);
+}
+
+void CAppDocument::AttachFrame(CMainFrame* frame) {
+    if (m_frame) {
+        m_frame->SetDocumentSeam(nullptr);
+        m_frame->GetRouter().SetTarget(ECommandSlot::kDocument, nullptr);
+    }
+    m_frame = frame;
+    if (!frame) {
+        m_document.SetProgressHandler(nullptr);
+        return;
+    }
+    frame->SetDocumentSeam(this);
+    frame->GetRouter().SetTarget(ECommandSlot::kDocument, &m_commands);
+    QPointer<CMainFrame> target = frame;
+    m_document.SetProgressHandler([target](int percent) {
+        if (target)
+            target->SetProgress(percent);
+    });
+    UpdateTitle();
+}
+
+std::string CAppDocument::GetTitle() const {
+    const std::string& path = m_document.GetPathName();
+    return path.empty() ? std::string(CStringTable::Load(AppString::kUntitled))
+                        : CFilePath(path).GetFileName();
+}
+
+void CAppDocument::UpdateTitle() {
+    if (m_frame)
+        m_frame->SetDocumentTitle(GetTitle());
+}
+
+void CAppDocument::ShowFailure(const std::string& message) {
+    m_app.ShowStopMessage(message);
+}
+
+// ---------------------------------------------------------------------------------------
+// Saving
+
+bool CAppDocument::DoSave() {
+    const std::string& path = m_document.GetPathName();
+    return path.empty() ? DoSaveAs() : SaveTo(path);
+}
+
+bool CAppDocument::DoSaveAs() {
+    m_app.ChangeToSaveOpenFolder();
+    CFilePath suggested(GetTitle());
+    if (suggested.GetExtension().empty())
+        suggested.SetExtension(kDocumentExtension);
+    CFilePath chosen(m_prompts->ChooseSavePath(m_frame, QDir::currentPath().toStdString(),
+                                               suggested.GetPath()));
+    if (chosen.GetPath().empty())
+        return false;
+    if (chosen.GetExtension().empty())
+        chosen.SetExtension(kDocumentExtension);
+    return SaveTo(chosen.GetPath());
+}
+
+bool CAppDocument::SaveTo(const std::string& path) {
+    // Saving renders the preview picture offscreen.
+    WindowGL::ReleaseCurrentContext();
+    const CDocumentResult result = m_document.Save(path);
+    if (!result) {
+        ShowFailure(result.message);
+        return false;
+    }
+    m_app.RememberSaveOpenFolder(path);
+    UpdateTitle();
+    return true;
+}
+
+bool CAppDocument::SaveModified() {
+    if (!m_document.IsModified())
+        return true;
+    switch (m_prompts->AskToSave(m_frame, GetTitle())) {
+    case ESaveAnswer::kSave:
+        return DoSave();
+    case ESaveAnswer::kDiscard:
+        return true;
+    case ESaveAnswer::kCancel:
+        return false;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Opening and new documents
+
+bool CAppDocument::OpenFile(const std::string& path) {
+    const CDocumentResult result = m_document.OnOpenDocument(path);
+    if (!result) {
+        ShowFailure(result.message);
+        return false;
+    }
+    UpdateTitle();
+    return true;
+}
+
+bool CAppDocument::NewFile() {
+    const CDocumentResult result = m_document.OnNewDocument();
+    if (!result) {
+        ShowFailure(result.message);
+        return false;
+    }
+    UpdateTitle();
+    return true;
+}
+
+std::string CAppDocument::GetPathName() const {
+    return m_document.GetPathName();
+}
+
+std::unique_ptr<C3DBitmap> CAppDocument::ClonePreview() const {
+    return m_document.GetPreviewPicture().Clone();
+}
+
+// ---------------------------------------------------------------------------------------
+// The frame's seam
+
+bool CAppDocument::IsModified() const {
+    return m_document.IsModified();
+}
+
+void CAppDocument::SetModified(bool modified) {
+    m_document.SetModifiedFlag(modified);
+}
+
+bool CAppDocument::GetRunStartupWizard() const {
+    return m_app.GetRunStartupWizard();
+}
+
+void CAppDocument::RunStartupWizard() {
+    if (m_wizard)
+        m_wizard();
+    else
+        NewFile();
+}
+
+bool CAppDocument::IsSpotlightModeOn() const {
+    return m_document.GetScene().IsSpotlightMode();
+}
+
+void CAppDocument::SetSpotlightMode(bool on) {
+    m_document.GetScene().SetSpotlightMode(on ? 1 : 0);
+}
+
+void CAppDocument::NotifyItemsChanged() {
+    // The container takes the new picture from the saved document.
+    DoSave();
+}
+
+// ---------------------------------------------------------------------------------------
+// The document's frame
+
+void CAppDocument::BeginWaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CAppDocument::EndWaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
+
+void CAppDocument::AddRecentFile(const std::string& path) {
+    m_app.AddToRecentFileList(path);
+}
+
+// ---------------------------------------------------------------------------------------
+// The view's document
+
+void CAppDocument::Refresh() {
+    m_viewDocument.Refresh();
+}
+
+// ---------------------------------------------------------------------------------------
+// Undo, export and render quality
+
+void CAppDocument::DoUndo() { m_document.Undo(); }
+
+void CAppDocument::DoRedo() { m_document.Redo(); }
+
+void CAppDocument::DoExport() {
+    COrviaView* view = m_app.GetView();
+    CExportCommandDialogs ui(view);
+    CExportSceneTarget target(m_document.GetScene(), m_document.GetRenderer());
+    const int width = view ? view->GetSceneWindow().width() : 0;
+    const int height = view ? view->GetSceneWindow().height() : 0;
+    CExportCommand(m_app.GetUserSettings(), ui, target)
+        .Run(CExportSceneTarget::Describe(m_document.GetScene(), width, height, m_document.GetPathName()));
+}
+
+namespace {
+// The document's embedded quality as the Render Quality command changes it, with its undo
+// step.
+class CRenderQualityDocument : public IRenderQualityDocument {
+public:
+    explicit CRenderQualityDocument(COrviaDoc& document) : m_document(document) {}
+    int GetEmbeddedResolution() const override { return m_document.GetEmbeddedResolution(); }
+    void SetEmbeddedResolution(int dpi) override { m_document.SetEmbeddedResolution(dpi); }
+    int GetEmbeddedAntiAlias() const override { return m_document.GetEmbeddedAntiAlias(); }
+    void SetEmbeddedAntiAlias(int passes) override { m_document.SetEmbeddedAntiAlias(passes); }
+    void RecordRenderQualityUndo(int resolution, int antiAlias) override {
+        m_document.BeginUndo();
+        m_document.AddUndo(std::make_unique<CUndoEmbeddedQuality>(m_document, resolution, antiAlias),
+                           UndoName::kRenderQuality);
+        m_document.EndUndo();
+    }
+
+private:
+    COrviaDoc& m_document;
+};
+}  // namespace
+
+void CAppDocument::DoRenderQuality() {
+    CRenderQualityDocument document(m_document);
+    QWidget* owner = m_app.GetView();
+    CRenderQualityCommand::Run(&document, &m_app.GetUserSettings(),
+                               [owner](CRenderQualityOptions& options) {
+                                   return CRenderQualityDialog::Ask(options, owner);
+                               });
+}

@@ -1,0 +1,89 @@
+#include "app/COrviaCommandLineInfo.h"
+
+#include <filesystem>
+
+#include <strings.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr char kWizardSwitch[] = "Wizard";
+constexpr char kBuildLibSwitch[] = "BuildLib";
+constexpr size_t kPrintToFields = 3;  // printer, driver, port
+
+bool StartsWith(const std::string& text, const char* prefix) {
+    return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+bool SameIgnoringCase(const std::string& a, const char* b) {
+    return ::strcasecmp(a.c_str(), b) == 0;
+}
+
+}  // namespace
+
+bool COrviaCommandLineInfo::IsSwitch(const std::string& param) {
+    if (param.empty())
+        return false;
+    if (param[0] == '-')
+        return true;
+    // "/" starts a switch as on Windows, but here it also starts every absolute path: a
+    // parameter with a further "/" or that names an existing file is a file name.
+    if (param[0] != '/')
+        return false;
+    std::error_code error;
+    return param.find('/', 1) == std::string::npos && !std::filesystem::exists(param, error);
+}
+
+COrviaCommandLineInfo::COrviaCommandLineInfo(const std::vector<std::string>& parameters) {
+    Parse(parameters);
+}
+
+void COrviaCommandLineInfo::Parse(const std::vector<std::string>& parameters) {
+    *this = COrviaCommandLineInfo();
+    for (const std::string& param : parameters) {
+        const bool isSwitch = IsSwitch(param);
+        ParseParam(isSwitch ? param.substr(1) : param, isSwitch);
+    }
+    ParseLast();
+}
+
+void COrviaCommandLineInfo::ParseParam(const std::string& param, bool isSwitch) {
+    if (isSwitch) {
+        if (StartsWith(param, kWizardSwitch))
+            m_wizardAuthoring = true;
+        else if (StartsWith(param, kBuildLibSwitch))
+            m_libraryBuilding = true;
+        else
+            ParseStandardSwitch(param);
+        return;
+    }
+    if (m_shellCommand == EShellCommand::kFilePrintTo && !m_fileName.empty() &&
+        m_printTo.size() < kPrintToFields) {
+        m_printTo.push_back(param);
+        return;
+    }
+    if (m_fileName.empty())
+        m_fileName = param;
+}
+
+void COrviaCommandLineInfo::ParseStandardSwitch(const std::string& name) {
+    if (SameIgnoringCase(name, "pt"))
+        m_shellCommand = EShellCommand::kFilePrintTo;
+    else if (SameIgnoringCase(name, "p"))
+        m_shellCommand = EShellCommand::kFilePrint;
+    else if (SameIgnoringCase(name, "Unregister") || SameIgnoringCase(name, "Unregserver"))
+        m_shellCommand = EShellCommand::kAppUnregister;
+    else if (SameIgnoringCase(name, "Embedding"))
+        m_runEmbedded = true;
+    else if (SameIgnoringCase(name, "Automation"))
+        m_runAutomated = true;
+}
+
+void COrviaCommandLineInfo::ParseLast() {
+    if (m_shellCommand == EShellCommand::kFileNew && !m_fileName.empty())
+        m_shellCommand = EShellCommand::kFileOpen;
+    const bool printing = m_shellCommand == EShellCommand::kFilePrint ||
+                          m_shellCommand == EShellCommand::kFilePrintTo;
+    m_showSplash = !m_runEmbedded && !m_runAutomated && !printing;
+}

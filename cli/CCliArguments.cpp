@@ -1,0 +1,103 @@
+#include "cli/CCliArguments.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace {
+
+const COptionSpec* FindSpec(const std::vector<COptionSpec>& options, const std::string& name) {
+    for (const COptionSpec& o : options)
+        if (name == o.name)
+            return &o;
+    return nullptr;
+}
+
+}  // namespace
+
+CCliArguments CCliArguments::Parse(const std::vector<std::string>& args, const std::vector<COptionSpec>& options) {
+    CCliArguments parsed;
+    bool optionsEnded = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (optionsEnded || a.size() < 2 || a[0] != '-') {
+            parsed.m_positionals.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const size_t eq = a.find('=');
+        const std::string name = a.substr(0, eq);
+        const COptionSpec* spec = FindSpec(options, name);
+        if (!spec)
+            throw CUsageError("unknown option " + name);
+        std::string value;
+        if (spec->takesValue) {
+            if (eq != std::string::npos)
+                value = a.substr(eq + 1);
+            else if (i + 1 < args.size())
+                value = args[++i];
+            else
+                throw CUsageError(name + " needs a value");
+        } else if (eq != std::string::npos) {
+            throw CUsageError(name + " takes no value");
+        }
+        if (parsed.m_values.count(name))
+            throw CUsageError(name + " is given twice");
+        parsed.m_values[name] = value;
+    }
+    return parsed;
+}
+
+std::optional<std::string> CCliArguments::Value(const std::string& name) const {
+    auto it = m_values.find(name);
+    if (it == m_values.end())
+        return std::nullopt;
+    return it->second;
+}
+
+int CCliArguments::IntValue(const std::string& name, int def, int lo, int hi) const {
+    const std::optional<std::string> v = Value(name);
+    if (!v)
+        return def;
+    int n = 0;
+    const char* end = v->data() + v->size();
+    const auto r = std::from_chars(v->data(), end, n);
+    if (v->empty() || r.ec != std::errc() || r.ptr != end)
+        throw CUsageError(name + " needs a whole number, not \"" + *v + "\"");
+    if (n < lo || n > hi)
+        throw CUsageError(name + " must be " + std::to_string(lo) + " to " + std::to_string(hi) + ", not " + *v);
+    return n;
+}
+
+std::optional<std::string> CCliArguments::Choice(const std::string& name,
+                                                 const std::vector<std::string>& choices) const {
+    const std::optional<std::string> v = Value(name);
+    if (!v)
+        return std::nullopt;
+    for (const std::string& c : choices)
+        if (*v == c)
+            return v;
+    std::string list;
+    for (const std::string& c : choices)
+        list += (list.empty() ? "" : ", ") + c;
+    throw CUsageError(name + " must be one of " + list + ", not \"" + *v + "\"");
+}
+
+void CCliArguments::RequirePositionals(size_t count, const std::string& what) const {
+    if (m_positionals.size() < count)
+        throw CUsageError("missing " + what);
+    if (m_positionals.size() > count)
+        throw CUsageError("unexpected argument \"" + m_positionals[count] + "\"");
+}
+
+CRgbBytes ParseHexColour(const std::string& option, const std::string& text) {
+    const std::string hex = !text.empty() && text[0] == '#' ? text.substr(1) : text;
+    unsigned value = 0;
+    const char* end = hex.data() + hex.size();
+    const auto r = std::from_chars(hex.data(), end, value, 16);
+    if (hex.size() != 6 || r.ec != std::errc() || r.ptr != end)
+        throw CUsageError(option + " needs a colour as RRGGBB, not \"" + text + "\"");
+    return CRgbBytes{int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF)};
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The commands of orvia-cli. Each takes its arguments (the command's name excluded), writes
+// its result (JSON) to `out` and its messages to `err`, and returns the exit status.
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace OrviaCli {
+
+constexpr int kExitSuccess = 0;
+constexpr int kExitFailed = 1;     // the work failed (the picture could not be written...)
+constexpr int kExitBadInput = 2;   // wrong arguments, or an input file that cannot be read
+
+// The whole command line after the program name: a command and its arguments, or --help.
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int Build(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// `dump` of a document file held in memory: the JSON text in `json`, or the reason in
+// `message`. Returns kExitSuccess or kExitBadInput.
+int DumpBytes(const uint8_t* data, size_t size, std::string& json, std::string& message);
+
+}  // namespace OrviaCli

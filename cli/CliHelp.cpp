@@ -1,0 +1,165 @@
+#include "cli/CliHelp.h"
+
+namespace CliHelp {
+namespace {
+
+const char* const kOverview = R"(Usage: orvia-cli COMMAND [ARGUMENTS]
+
+Makes, reads and renders Orvia scenes (.orv) without a window.
+
+Commands:
+  dump FILE.orv                 print the document as JSON
+  build SCENE.json -o OUT.orv   make a document from JSON of the shape dump prints
+  title TEXT -o OUT             a new document holding one 3D text, saved or exported
+  export FILE.orv OUT ...       export the scene as a picture file
+  render FILE.orv OUT.png       draw the document's embedded picture
+
+'orvia-cli COMMAND --help' explains a command.
+
+Messages go to standard error. Exit status: 0 success; 1 the work failed (for example
+"Cannot Export File"); 2 wrong arguments or an input file that cannot be read.
+A new document (build, title) has the program's defaults, whatever the user's settings.
+)";
+
+const char* const kDump = R"(Usage: orvia-cli dump FILE.orv [--compact]
+
+Prints the document as JSON on standard output (indented, or on one line with --compact).
+Keys are snake_case and stay stable; vectors and colours are arrays of numbers, flags are
+0 or 1, picture sizes are [width, height] or null. Numbers print in the shortest form that
+reads back to the stored float; a stored value that is not a number prints as "NaN",
+"Infinity" or "-Infinity". Texts written on Windows (not UTF-8) print as Windows-1252.
+
+  version, extent [w, h] (hundredths of a millimetre), embedded_resolution,
+  embedded_antialias, preview [w, h] or null,
+  scene: version, bounds [[min], [max]], backdrop_colour, backdrop_picture,
+    camera {position, orientation {axis, angle}, height_angle, lens, near, far,
+            focal_distance},
+    floodlight {on, intensity, level, direction, colour},
+    spotlights [{location, direction, colour, on, intensity, cut_off_angle}],
+    handle (whether a spotlight handle is stored),
+    objects [...] in order, each with
+      class, type, name, transform {translation, scale, rotation {axis, angle}, centre},
+      colour, material {ambient, emissive, diffuse, specular, shininess, transparency},
+      complexity, draw_style, texture {on, scale [s, t], quality, picture},
+      and the class's own fields:
+        C3DText        text, font_name, face_name, depth, bevel_depth, justification,
+                       bold, italic, bevel_type, profile_points
+        C3DCube        width, height, depth
+        C3DPyramid     base_width, base_depth, height
+        C3DCone        bottom_radius, height
+        C3DCylinder    radius, height
+        C3DSphere      radius
+        C3DTorus, C3DHemisphere  ring_radius, tube_radius, segments, vertex_count
+        C3DMesh        points, vertices_per_row, vertices_per_column
+        C3DVRML        model_file
+)";
+
+const char* const kBuild = R"(Usage: orvia-cli build SCENE.json -o OUT.orv
+
+Makes a new document from JSON of the shape 'dump' prints and saves it; dump of the result
+gives back what was asked for. Every key may be left out:
+  - a document key left out keeps the new document's value (extent [3000, 3000],
+    embedded_resolution 96, embedded_antialias 4);
+  - scene keys left out keep the new scene's camera, floodlight, spotlights and backdrop;
+    "spotlights" must list the scene's three spotlights in order, each object partial;
+  - each object needs "class" (e.g. "C3DCube") or "type" (e.g. 10). It starts as the
+    program inserts that kind of object (the Insert commands' solids with their sizes,
+    rotation and size normalised; a text as the Text panel inserts it; the floor (type 13)
+    enlarged and lowered) and then takes the values given. Partial transform, material and
+    texture objects change only the keys given.
+Keys that follow from others are accepted and not applied: "version", "preview",
+"bounds", "handle", a text's "profile_points" (bevel_type, depth and bevel_depth make
+them) and a torus's or hemisphere's "vertex_count" (segments make it). Unknown keys are
+refused.
+
+Pictures: a texture's "picture" and the scene's "backdrop_picture" take
+  null                     no picture
+  [width, height]          a plain white picture of that size (what dump prints)
+  "file.png"               a picture file (BMP, GIF, JPG, PCX, TGA, TIF, WMF, PNG)
+  {"file": "file.png"}     the same
+Relative file names are found beside SCENE.json. Textures are limited to 512 pixels a
+side, as the program's texture import is; a texture shows only with "on": 1 (a picture
+that is not shown is not stored). A model's "model_file" is stored as its file name.
+
+Example:
+  {"scene": {"backdrop_colour": [0, 0, 0.3],
+             "objects": [{"class": "C3DText", "text": "Orvia", "bevel_type": 3},
+                         {"type": 10, "texture": {"on": 1, "picture": "wood.png"}}]}}
+)";
+
+const char* const kTitle = R"(Usage: orvia-cli title TEXT -o OUT [OPTIONS]
+
+A new document with one 3D text, inserted as the Text panel's Accept inserts it (centred,
+turned a little, 13 units wide) and changed as the panels would change it. OUT ending in
+.orv saves the document; any picture extension (bmp, gif, jpg, pcx, tga, tif, wmf, png)
+exports its picture at 24 bits (256 colours for GIF). A line break in TEXT starts a new
+line.
+
+  --font NAME          the face (default Arial)
+  --bold, --italic     the style
+  --bevel TYPE         0 none, 1 angled, 2 30 degrees, 3 45 degrees, 4 60 degrees,
+                       5 square 1, 6 square 2, 7 triangle
+  --depth N            extrusion depth: N x 0.2 units before the text is sized, 0 to
+                       1000 (default 10)
+  --bevel-depth N      bevel size: N x 0.05 times the bevel's outline, 0 to 1000
+                       (default 50)
+  --colour RRGGBB      the text's colour (the Color panel's Apply)
+  --backdrop RRGGBB    the backdrop colour
+  --width W, --height H  picture size, 1 to 3000 (default 600 x 600); giving either also
+                       gives the scene those proportions
+  --passes 1|4         anti-aliasing passes of the picture (default 4)
+  --transparent        the backdrop colour becomes transparent (GIF, PNG); anti-aliased
+                       against the backdrop with 4 passes, one sharp pass with 1
+--passes and --transparent apply to pictures only.
+)";
+
+const char* const kExport = R"(Usage: orvia-cli export FILE.orv OUT --width W --height H [OPTIONS]
+
+The Export command: renders the scene at full quality and saves the picture, then prints
+"File Exported Correctly" (or "Cannot Export File" with exit status 1).
+
+  --width W, --height H   the picture's size, 1 to 3000
+  --format F              bmp, gif, jpg, pcx, tga, tif, wmf or png (default: from OUT)
+  --depth D               16c, 256c (default), 256g (grey), 16, 24 or 32 bits; the file
+                          type's rule applies: JPG is always 24-bit, GIF at most 256c,
+                          and a depth a type cannot hold becomes 24-bit
+  --palette P             optimized (default) or websafe, for 256c
+  --transparent           the backdrop colour becomes transparent; rendered in one pass
+                          without smoothing unless --aa-background is given too
+  --aa-background         with --transparent: anti-alias the edges against the backdrop
+  --no-keep-aspect        render at W x H instead of at the scene's proportions at height
+                          H stretched to W x H
+)";
+
+const char* const kRender = R"(Usage: orvia-cli render FILE.orv OUT.png [--resolution DPI] [--antialias 1|4]
+
+Draws the document's embedded picture, as a container would show it: the document's extent
+(hundredths of a millimetre) on a 96-dpi screen, at the embedded resolution, shrunk in 5 %
+steps while it has at least the memory budget's pixels (2,500,000 on any machine with more
+than 65 MB of memory), rendered at the embedded anti-aliasing. A 3000 x 3000 extent at 96
+dpi is 113 x 113 pixels. The extension of OUT chooses the format (PNG, or any the export
+writes).
+
+  --resolution DPI   instead of the document's embedded resolution (1 to 2400)
+  --antialias 1|4    instead of the document's embedded anti-aliasing
+)";
+
+}  // namespace
+
+const char* Overview() { return kOverview; }
+
+std::string ForCommand(const std::string& command) {
+    if (command == "dump")
+        return kDump;
+    if (command == "build")
+        return kBuild;
+    if (command == "title")
+        return kTitle;
+    if (command == "export")
+        return kExport;
+    if (command == "render")
+        return kRender;
+    return std::string();
+}
+
+}  // namespace CliHelp

@@ -1,0 +1,36 @@
+// orvia-cli: the command-line tool. The commands are in CliCommands; this only starts the
+// scene library, keeps the scene-graph library's messages in order and hands over the
+// arguments.
+#include <Inventor/C/base/string.h>
+#include <Inventor/C/errors/debugerror.h>
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/CliCommands.h"
+#include "scene/SceneLibrary.h"
+
+namespace {
+
+// Coin asks for a GLX context once while it starts offscreen rendering through EGL and
+// warns that there is none; that is expected here, and scripts read this tool's standard
+// error. Every other message of the library still reaches it.
+void FilterCoinMessage(const cc_debugerror* error, void*) {
+    const char* text = cc_string_get_text(cc_error_get_debug_string(&error->super));
+    if (!text || std::strstr(text, "glxglue_isdirect"))
+        return;
+    std::fprintf(stderr, "%s\n", text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Without offscreen GL, dump and build still work; renders report their failure.
+    InitSceneLibrary();
+    cc_debugerror_set_handler_callback(&FilterCoinMessage, nullptr);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return OrviaCli::Run(args, std::cout, std::cerr);
+}

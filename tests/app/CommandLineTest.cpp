@@ -1,0 +1,89 @@
+// The command line: the program's own switches by case-sensitive prefix, the standard ones,
+// the file name and what the start-up does with them.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/COrviaCommandLineInfo.h"
+
+namespace {
+
+using EShell = COrviaCommandLineInfo::EShellCommand;
+
+struct CCase {
+    const char* name;
+    std::vector<std::string> parameters;
+    bool wizard;
+    bool buildLib;
+    bool embedding;
+    std::string fileName;
+    EShell shell;
+    bool splash;
+};
+
+void PrintTo(const CCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CommandLine : public ::testing::TestWithParam<CCase> {};
+
+TEST_P(CommandLine, Parses) {
+    const CCase& c = GetParam();
+    const COrviaCommandLineInfo info(c.parameters);
+    EXPECT_EQ(info.IsWizardAuthoring(), c.wizard);
+    EXPECT_EQ(info.IsLibraryBuilding(), c.buildLib);
+    EXPECT_EQ(info.IsEmbedding(), c.embedding);
+    EXPECT_EQ(info.GetFileName(), c.fileName);
+    EXPECT_EQ(int(info.GetShellCommand()), int(c.shell));
+    EXPECT_EQ(info.ShowSplash(), c.splash);
+}
+
+const CCase kCases[] = {
+    {"Nothing", {}, false, false, false, "", EShell::kFileNew, true},
+    {"WizardWithSlash", {"/Wizard"}, true, false, false, "", EShell::kFileNew, true},
+    {"WizardWithDash", {"-Wizard"}, true, false, false, "", EShell::kFileNew, true},
+    {"WizardIsAPrefix", {"/Wizardry"}, true, false, false, "", EShell::kFileNew, true},
+    {"WizardIsCaseSensitive", {"/wizard"}, false, false, false, "", EShell::kFileNew, true},
+    {"WizardTooShort", {"/Wizar"}, false, false, false, "", EShell::kFileNew, true},
+    {"BuildLib", {"/BuildLib"}, false, true, false, "", EShell::kFileNew, true},
+    {"BuildLibIsAPrefix", {"-BuildLibrary"}, false, true, false, "", EShell::kFileNew, true},
+    {"BuildLibIsCaseSensitive", {"/buildlib"}, false, false, false, "", EShell::kFileNew, true},
+    {"BuildLibWithoutSlashIsAFile", {"BuildLib"}, false, false, false, "BuildLib",
+     EShell::kFileOpen, true},
+    {"BothSwitchesAndAFile", {"/BuildLib", "scene.orv", "-Wizard"}, true, true, false,
+     "scene.orv", EShell::kFileOpen, true},
+    {"TheFirstFileCounts", {"a.orv", "b.orv"}, false, false, false, "a.orv", EShell::kFileOpen,
+     true},
+    {"EmbeddingAnyCase", {"/embedding", "pic.orv"}, false, false, true, "pic.orv",
+     EShell::kFileOpen, false},
+    {"Embedding", {"-Embedding"}, false, false, true, "", EShell::kFileNew, false},
+    {"Print", {"/p", "scene.orv"}, false, false, false, "scene.orv", EShell::kFilePrint, false},
+    {"Unregister", {"/Unregserver"}, false, false, false, "", EShell::kAppUnregister, true},
+    {"UnknownSwitchIgnored", {"/Nonsense", "-"}, false, false, false, "", EShell::kFileNew, true},
+    {"AbsolutePathIsAFile", {"/tmp/scene.orv"}, false, false, false, "/tmp/scene.orv",
+     EShell::kFileOpen, true},
+    {"AbsolutePathAfterASwitch", {"/Wizard", "/home/me/Wizard.orv"}, true, false, false,
+     "/home/me/Wizard.orv", EShell::kFileOpen, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Switches, CommandLine, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLinePrintTo, TakesPrinterDriverAndPortAfterTheFile) {
+    const COrviaCommandLineInfo info({"/pt", "scene.orv", "Laser", "driver", "port", "extra"});
+    EXPECT_EQ(int(info.GetShellCommand()), int(EShell::kFilePrintTo));
+    EXPECT_EQ(info.GetFileName(), "scene.orv");
+    EXPECT_EQ(info.GetPrintTo(), (std::vector<std::string>{"Laser", "driver", "port"}));
+}
+
+TEST(CommandLineParse, StartsAfresh) {
+    COrviaCommandLineInfo info({"/Wizard", "a.orv"});
+    info.Parse({"/BuildLib"});
+    EXPECT_FALSE(info.IsWizardAuthoring());
+    EXPECT_TRUE(info.IsLibraryBuilding());
+    EXPECT_EQ(info.GetFileName(), "");
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+// The program's own document behind the application: saving through Save As, the save
+// question before a document is replaced, opening files (damaged ones included), the
+// window title, and the preview picture of a really saved document.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "app/CAppDocument.h"
+#include "app/CCommandActions.h"
+#include "app/DocumentPreview.h"
+#include "app/settings/SettingsNames.h"
+#include "document/COrviaDoc.h"
+#include "tests/app/widgets/AppTestSupport.h"
+#include "view/COrviaView.h"
+
+namespace {
+
+class CScriptedDocumentPrompts : public CAppDocument::IPrompts {
+public:
+    CAppDocument::ESaveAnswer AskToSave(QWidget*, const std::string& title) override {
+        questions.push_back(title);
+        return answer;
+    }
+    std::string ChooseSavePath(QWidget*, const std::string& folder, const std::string& name) override {
+        suggestions.push_back(folder + " | " + name);
+        return savePath;
+    }
+
+    CAppDocument::ESaveAnswer answer = CAppDocument::ESaveAnswer::kCancel;
+    std::string savePath;
+    std::vector<std::string> questions;
+    std::vector<std::string> suggestions;
+};
+
+class AppDocument : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_t.Start());
+        ASSERT_NE(m_t.app.GetOrviaDoc(), nullptr);
+        // The same document, with dialogs that answer as the test says.
+        m_window = std::make_unique<CAppDocument>(*m_t.app.GetOrviaDoc(), m_t.app,
+                                                  std::unique_ptr<CAppDocument::IPrompts>(m_prompts));
+        m_t.app.GetAppDocument()->AttachFrame(nullptr);
+        m_window->AttachFrame(m_t.app.GetMainFrame());
+        m_t.app.SetDocument(m_window.get());
+    }
+    void TearDown() override {
+        m_t.app.SetDocument(m_t.app.GetAppDocument());
+        m_window.reset();
+        m_t.app.GetOrviaDoc()->SetFrame(m_t.app.GetAppDocument());
+    }
+
+    COrviaDoc& Doc() { return *m_t.app.GetOrviaDoc(); }
+    bool Run(int id) { return m_t.app.GetMainFrame()->GetActions().Execute(id); }
+    QString Title() { return m_t.app.GetMainFrame()->windowTitle(); }
+
+    CAppSandbox m_sandbox;
+    CTestApp m_t{m_sandbox, {}, CTestApp::EDocument::kReal};
+    CScriptedDocumentPrompts* m_prompts = new CScriptedDocumentPrompts;
+    std::unique_ptr<CAppDocument> m_window;
+};
+
+TEST_F(AppDocument, SaveAsWritesTheFileNamesTheWindowAndJoinsTheRecentFiles) {
+    EXPECT_EQ(Title(), "Untitled - Quillon Orvia");
+    m_prompts->savePath = m_sandbox / "ship";  // the extension comes by itself
+    EXPECT_TRUE(Run(CommandId::kFileSave)) << "an untitled document is saved through Save As";
+    ASSERT_EQ(m_prompts->suggestions.size(), 1u);
+    EXPECT_NE(m_prompts->suggestions[0].find("| Untitled.orv"), std::string::npos);
+    const std::string path = m_sandbox / "ship.orv";
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(Doc().GetPathName(), path);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Title(), "ship.orv - Quillon Orvia");
+    EXPECT_EQ(m_t.app.GetRecentFiles().Get(0), path);
+    EXPECT_EQ(m_t.app.GetFolderSetting(kValueSaveOpenDir),
+              std::filesystem::path(path).parent_path().string());
+
+    // Save again goes to the same file without asking.
+    Doc().SetModifiedFlag(true);
+    EXPECT_TRUE(Run(CommandId::kFileSave));
+    EXPECT_EQ(m_prompts->suggestions.size(), 1u);
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(AppDocument, TheSavedDocumentsPreviewIsReadFromTheFile) {
+    m_prompts->savePath = m_sandbox / "preview.orv";
+    ASSERT_TRUE(Run(CommandId::kFileSaveAs));
+    const std::unique_ptr<C3DBitmap> picture =
+        DocumentPreview::ReadDocumentPreview(m_sandbox / "preview.orv");
+    ASSERT_TRUE(picture);
+    const C3DBitmap& own = Doc().GetPreviewPicture();
+    EXPECT_EQ(picture->Width(), own.Width());
+    EXPECT_EQ(picture->Height(), own.Height());
+    EXPECT_GT(picture->Width(), COrviaDoc::kInitialPreviewSide) << "rendered at its save";
+}
+
+TEST_F(AppDocument, AModifiedDocumentAsksBeforeItIsReplaced) {
+    struct CCase {
+        CAppDocument::ESaveAnswer answer;
+        std::string savePath;
+        bool proceeds;
+        bool saved;
+    };
+    const CCase cases[] = {
+        {CAppDocument::ESaveAnswer::kCancel, "", false, false},
+        {CAppDocument::ESaveAnswer::kDiscard, "", true, false},
+        {CAppDocument::ESaveAnswer::kSave, "", false, false},  // Save As cancelled
+        {CAppDocument::ESaveAnswer::kSave, m_sandbox / "kept.orv", true, true},
+    };
+    for (const CCase& c : cases) {
+        Doc().SetModifiedFlag(true);
+        m_prompts->answer = c.answer;
+        m_prompts->savePath = c.savePath;
+        EXPECT_EQ(m_window->SaveModified(), c.proceeds) << int(c.answer) << c.savePath;
+        EXPECT_EQ(std::filesystem::exists(m_sandbox / "kept.orv"), c.saved);
+    }
+    EXPECT_EQ(m_prompts->questions.back(), "Untitled");
+    Doc().SetModifiedFlag(false);
+    m_prompts->questions.clear();
+    EXPECT_TRUE(m_window->SaveModified());
+    EXPECT_TRUE(m_prompts->questions.empty()) << "an unchanged document is not asked about";
+}
+
+TEST_F(AppDocument, OpeningASavedFileThroughTheApplication) {
+    m_prompts->savePath = m_sandbox / "saved.orv";
+    ASSERT_TRUE(Run(CommandId::kFileSaveAs));
+    ASSERT_TRUE(Run(CommandId::kFileNew));
+    EXPECT_EQ(Title(), "Untitled - Quillon Orvia");
+    m_t.prompts->chosen = QString::fromStdString(m_sandbox / "saved.orv");
+    EXPECT_TRUE(Run(CommandId::kFileOpen));
+    EXPECT_EQ(Doc().GetPathName(), m_sandbox / "saved.orv");
+    EXPECT_EQ(Title(), "saved.orv - Quillon Orvia");
+    EXPECT_TRUE(m_t.prompts->stops.empty());
+}
+
+TEST_F(AppDocument, ADamagedFileIsReportedAndTheDocumentStaysAsItWas) {
+    const std::string damaged = m_sandbox / "damaged.orv";
+    WriteWholeFile(damaged, "not a scene");
+    EXPECT_FALSE(m_t.app.OpenDocumentFile(damaged));
+    ASSERT_EQ(m_t.prompts->stops.size(), 1u);
+    EXPECT_TRUE(m_t.prompts->stops[0].text.contains(QString::fromStdString(damaged)));
+    EXPECT_EQ(Doc().GetPathName(), "");
+    EXPECT_EQ(Title(), "Untitled - Quillon Orvia");
+    EXPECT_EQ(m_t.app.GetFolderSetting(kValueSaveOpenDir), "") << "only an opened file counts";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AppView, TheViewFillsTheWindowOnTheProgramsDocument) {
+    CAppSandbox sandbox;
+    CTestApp t(sandbox, {}, CTestApp::EDocument::kReal);
+    ASSERT_TRUE(t.Start());
+    COrviaView* view = t.app.GetView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(t.app.GetMainFrame()->centralWidget(), view);
+    EXPECT_EQ(&view->GetDocument(), &t.app.GetAppDocument()->GetViewDocument());
+    EXPECT_EQ(t.app.GetOrviaDoc()->GetView(), static_cast<IDocumentView*>(view));
+    CCommandRouter& router = t.app.GetMainFrame()->GetRouter();
+    EXPECT_EQ(router.FindHandler(CommandId::kScaleToFrame), ECommandSlot::kView);
+    EXPECT_EQ(router.FindHandler(CommandId::kFileSave), ECommandSlot::kDocument);
+
+    // Scale to Frame goes through the document: an undo step named "Aspect Ratio".
+    EXPECT_TRUE(t.app.GetMainFrame()->GetActions().Execute(CommandId::kScaleToFrame));
+    EXPECT_TRUE(t.app.GetOrviaDoc()->IsModified());
+    EXPECT_TRUE(t.app.GetOrviaDoc()->Undo());
+}
+
+TEST(AppView, PrintingFromTheCommandLineEndsTheProgram) {
+    CAppSandbox sandbox;
+    CTestApp t(sandbox, {"/p", sandbox / "missing.orv"}, CTestApp::EDocument::kReal);
+    EXPECT_FALSE(t.app.InitInstance());
+    EXPECT_EQ(t.app.GetExitCode(), 1) << "nothing was printed";
+    ASSERT_EQ(t.prompts->stops.size(), 1u) << "the file that failed to open is reported";
+}
+
+}  // namespace
