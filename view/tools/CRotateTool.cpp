@@ -22,7 +22,6 @@ int CRotateTool::GetDragHint(unsigned flags) const {
 
 void CRotateTool::Press(bool right, unsigned flags, int x, int y) {
     CToolBase::Press(right, flags, x, y);
-    m_axis = ToolMath::kAxisFree;
     m_recordedAtPress = false;
     C3DSceneObject* object = Context().GetScene().GetSelectedObject();
     if (!object)
