@@ -13,7 +13,7 @@
 
 #include <Inventor/C/glue/gl.h>
 #include <Inventor/SbViewportRegion.h>
-#include <Inventor/actions/SoBoxHighlightRenderAction.h>
+#include <Inventor/actions/SoLineHighlightRenderAction.h>
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/elements/SoGLCacheContextElement.h>
 #include <Inventor/nodes/SoSelection.h>
@@ -116,7 +116,7 @@ void BM_DraftRedraw(benchmark::State& state) {
         CRedrawScene s;
         const SbViewportRegion viewport(kWidth, kHeight);
         const uint32_t cacheContext = SoGLCacheContextElement::getUniqueCacheContext();
-        SoBoxHighlightRenderAction ours(viewport);
+        SoLineHighlightRenderAction ours(viewport);
         SoGLRenderAction bare(viewport);
         ours.setCacheContext(cacheContext);
         bare.setCacheContext(cacheContext);

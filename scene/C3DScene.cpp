@@ -374,8 +374,7 @@ void C3DScene::SetSpotlightMode(int on) {
 void C3DScene::BeginInteraction() {
     if (m_interaction != Interaction::kNone)
         return;
-    // No selection box while dragging: the box highlight's own camera bookkeeping breaks
-    // when redraws come from inside the drag (a crash in the scene-graph library).
+    // No selection outline while dragging: the draft look is what the user watches.
     if (m_renderer)
         m_renderer->ShowHighlight(false);
     if (m_wireframeEditingOff || m_spotlightMode) {

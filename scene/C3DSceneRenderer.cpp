@@ -9,7 +9,7 @@
 #include <Inventor/SoInteraction.h>
 #include <Inventor/SoPickedPoint.h>
 #include <Inventor/SoPath.h>
-#include <Inventor/actions/SoBoxHighlightRenderAction.h>
+#include <Inventor/actions/SoLineHighlightRenderAction.h>
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/actions/SoRayPickAction.h>
 #include <Inventor/elements/SoCacheElement.h>
@@ -87,7 +87,10 @@ void C3DSceneRenderer::AttachRenderArea(IRenderArea* area) {
     m_highlightAction.reset();
     if (!m_area)
         return;
-    m_highlightAction = std::make_unique<SoBoxHighlightRenderAction>(m_area->GetViewportRegion());
+    // The line highlight outlines the selected shape. The box highlight crashes inside the
+    // scene-graph library after a few renders whenever a node (here the backdrop callback)
+    // comes before the camera under the root.
+    m_highlightAction = std::make_unique<SoLineHighlightRenderAction>(m_area->GetViewportRegion());
     m_highlightAction->setTransparencyType(SoGLRenderAction::BLEND);
     m_area->SetGLRenderAction(m_highlightAction.get());
     m_area->SetClearColour(m_clearColour);

@@ -29,7 +29,7 @@ class C3DSceneObject;
 class CPictureExport;
 class IRenderArea;
 class SoAction;
-class SoBoxHighlightRenderAction;
+class SoLineHighlightRenderAction;
 class SoCallback;
 class SoNode;
 class SoPickedPointList;
@@ -125,7 +125,7 @@ private:
     void InstallBackdropCallback();
 
     IRenderArea* m_area = nullptr;
-    std::unique_ptr<SoBoxHighlightRenderAction> m_highlightAction;
+    std::unique_ptr<SoLineHighlightRenderAction> m_highlightAction;
     CNodeRef<SoSelection> m_root;
     CNodeRef<SoSeparator> m_objects;
     CNodeRef<SoCallback> m_backdropNode;

@@ -2,7 +2,7 @@
 // viewport alone (no window).
 #include <gtest/gtest.h>
 
-#include <Inventor/actions/SoBoxHighlightRenderAction.h>
+#include <Inventor/actions/SoLineHighlightRenderAction.h>
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoSelection.h>
 #include <Inventor/nodes/SoSeparator.h>
@@ -127,7 +127,7 @@ TEST_F(RendererTest, RenderAreaGetsTheGraphHighlightActionAndClearColour) {
     renderer.AttachRenderArea(&area);
     EXPECT_EQ(area.graph, renderer.GetRoot());
     ASSERT_NE(area.action, nullptr);
-    EXPECT_TRUE(area.action->isOfType(SoBoxHighlightRenderAction::getClassTypeId()));
+    EXPECT_TRUE(area.action->isOfType(SoLineHighlightRenderAction::getClassTypeId()));
     EXPECT_EQ(renderer.GetMaxTextureSize(), 512);
 
     scene.SetBackgroundColour(C3DColour(0.25f, 0.5f, 1));
