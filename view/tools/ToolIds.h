@@ -3,6 +3,9 @@
 // resources and the string ids of their hints. Command prompts use the command's number
 // as their string id.
 
+#include "app/CommandIds.h"
+#include "view/ToolModes.h"
+
 namespace ToolCommandId {
 inline constexpr int kMove = 116;
 inline constexpr int kRotate = 117;
@@ -10,7 +13,7 @@ inline constexpr int kSpin = 118;
 inline constexpr int kSceneDistance = 119;
 inline constexpr int kScale = 120;
 inline constexpr int kSceneMove = 121;
-inline constexpr int kRenderPreview = 122;
+inline constexpr int kRenderPreview = CommandId::kRenderPreview;
 inline constexpr int kSpotlight = 123;
 inline constexpr int kDistance = 124;
 inline constexpr int kResize = 134;
@@ -18,7 +21,7 @@ inline constexpr int kExtrude = 135;
 }  // namespace ToolCommandId
 
 namespace ToolCursorId {
-inline constexpr int kRotate = 281;
+inline constexpr int kRotate = ToolModes::kRotateCursor;
 inline constexpr int kDistance = 293;
 inline constexpr int kMove = 295;
 inline constexpr int kExtrude = 298;
@@ -26,8 +29,8 @@ inline constexpr int kSceneDistance = 395;
 inline constexpr int kSpotlight = 396;
 inline constexpr int kSceneMove = 401;
 inline constexpr int kResize = 402;
-inline constexpr int kSpin = 403;
-inline constexpr int kRotateOther = 404;
+inline constexpr int kSpin = ToolModes::kSpinCursor;
+inline constexpr int kRotateOther = ToolModes::kRotateOtherCursor;
 }  // namespace ToolCursorId
 
 // Hints on the hint line: one while the pointer moves without a drag (idle), one during a
