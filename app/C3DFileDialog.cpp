@@ -4,17 +4,17 @@
 #include <QGridLayout>
 #include <QPainter>
 
-#include "app/AppStringIds.h"
+#include "resources/strings/AppStringIds.h"
 #include "app/DocumentPreview.h"
 #include "app/PicturePainting.h"
-#include "document/archive/CArchive.h"
-#include "resources/strings/CStringTable.h"
+#include "archive/CArchive.h"
+#include "resources/strings/StringTable.h"
 #include "scene/C3DBitmap.h"
 
 namespace {
 
 QString Text(int id) {
-    return QString::fromUtf8(CStringTable::Load(id));
+    return QString::fromUtf8(StringTable::Load(id));
 }
 
 // The filter of the document type: "Orvia Files (*.orv)" from the document strings.

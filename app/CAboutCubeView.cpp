@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/CAppArtwork.h"
+#include "app/AppArtwork.h"
 #include "app/PicturePainting.h"
 #include "app/WindowGL.h"
 #include "scene/C3DBitmap.h"
@@ -25,7 +25,7 @@ namespace {
 const C3DRotation kCubeRotation(C3DVec(0.478305f, 0.85978f, 0.178893f), 0.820644f);
 
 std::unique_ptr<C3DTexture> CubeTexture() {
-    const QByteArray png = CAppArtwork::CubeTexturePng();
+    const QByteArray png = AppArtwork::CubeTexturePng();
     C3DBitmap picture(C3DBitmap::kRowsBottomUp, C3DBitmap::kOrderRGB);
     auto texture = std::make_unique<C3DTexture>();
     if (picture.LoadResource(reinterpret_cast<const uint8_t*>(png.constData()), size_t(png.size()), 24)) {

@@ -6,16 +6,16 @@
 #include <QPushButton>
 
 #include "app/CAboutCubeView.h"
-#include "app/AppStringIds.h"
-#include "app/CAppArtwork.h"
-#include "resources/strings/CStringTable.h"
+#include "resources/strings/AppStringIds.h"
+#include "app/AppArtwork.h"
+#include "resources/strings/StringTable.h"
 
 namespace {
 
 constexpr int kTagLineTop = 8;  // pixels from the top edge
 
 QString Text(int id) {
-    return QString::fromUtf8(CStringTable::Load(id));
+    return QString::fromUtf8(StringTable::Load(id));
 }
 
 // The picture area: draws the picture it is given at its own size.
@@ -36,7 +36,7 @@ private:
 QLabel* MakeOverlayLine(const QString& text, int id, Qt::Alignment alignment, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::number(id));
-    label->setFont(CAppArtwork::InterfaceFont());
+    label->setFont(AppArtwork::InterfaceFont());
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
     label->setAlignment(alignment);
@@ -48,7 +48,7 @@ QLabel* MakeOverlayLine(const QString& text, int id, Qt::Alignment alignment, QW
 
 }  // namespace
 
-CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent), m_picture(CAppArtwork::StartupPicture()) {
+CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent), m_picture(AppArtwork::StartupPicture()) {
     setObjectName(QStringLiteral("CAboutDialog"));
     setWindowTitle(Text(AppString::kAboutTitle));
     m_pictureArea = new CPictureArea(m_picture, this);

@@ -5,26 +5,26 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "app/AppStringIds.h"
-#include "app/CCmdUI.h"
-#include "app/CCommandRouter.h"
+#include "resources/strings/AppStringIds.h"
+#include "commands/CCmdUI.h"
+#include "commands/CCommandRouter.h"
 #include "app/COrviaApp.h"
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "app/WindowGL.h"
-#include "app/settings/CFilePath.h"
+#include "base/CFilePath.h"
 #include "document/COrviaDoc.h"
-#include "resources/frame/FrameStringIds.h"
-#include "resources/strings/CStringTable.h"
+#include "resources/strings/FrameStringIds.h"
+#include "resources/strings/StringTable.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "document/undo/CUndoEmbeddedQuality.h"
 #include "document/undo/UndoNames.h"
 #include "view/COrviaView.h"
 #include "view/CSceneWindow.h"
-#include "view/dialogs/CExportCommand.h"
+#include "viewlogic/CExportCommand.h"
 #include "view/dialogs/CExportCommandDialogs.h"
-#include "view/dialogs/CExportSceneTarget.h"
-#include "view/dialogs/CRenderQualityCommand.h"
+#include "viewlogic/CExportSceneTarget.h"
+#include "viewlogic/RenderQualityCommand.h"
 #include "view/dialogs/CRenderQualityDialog.h"
 
 namespace {
@@ -32,7 +32,7 @@ namespace {
 constexpr char kDocumentExtension[] = "orv";
 
 QString Text(int id) {
-    return QString::fromUtf8(CStringTable::Load(id));
+    return QString::fromUtf8(StringTable::Load(id));
 }
 
 class CQtDocumentPrompts : public CAppDocument::IPrompts {
@@ -40,7 +40,7 @@ public:
     CAppDocument::ESaveAnswer AskToSave(QWidget* owner, const std::string& title) override {
         const auto answer = QMessageBox::warning(
             owner, Text(FrameString::kAppTitle),
-            QString::fromStdString(CStringTable::Format(AppString::kAskToSave, {title})),
+            QString::fromStdString(StringTable::Format(AppString::kAskToSave, {title})),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
         if (answer == QMessageBox::Yes)
             return CAppDocument::ESaveAnswer::kSave;
@@ -109,7 +109,7 @@ void CAppDocument::AttachFrame(CMainFrame* frame) {
 
 std::string CAppDocument::GetTitle() const {
     const std::string& path = m_document.GetPathName();
-    return path.empty() ? std::string(CStringTable::Load(AppString::kUntitled))
+    return path.empty() ? std::string(StringTable::Load(AppString::kUntitled))
                         : CFilePath(path).GetFileName();
 }
 
@@ -301,7 +301,7 @@ private:
 void CAppDocument::DoRenderQuality() {
     CRenderQualityDocument document(m_document);
     QWidget* owner = m_app.GetView();
-    CRenderQualityCommand::Run(&document, &m_app.GetUserSettings(),
+    RenderQualityCommand::Run(&document, &m_app.GetUserSettings(),
                                [owner](CRenderQualityOptions& options) {
                                    return CRenderQualityDialog::Ask(options, owner);
                                });

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "app/CCommandMap.h"
-#include "app/CFrameDocumentSeam.h"
+#include "commands/CCommandMap.h"
+#include "app/IFrameDocument.h"
 #include "app/IAppDocument.h"
 #include "app/CMainFrame.h"
 #include "document/IDocumentFrame.h"
@@ -21,7 +21,7 @@ class COrviaApp;
 class COrviaDoc;
 class QWidget;
 
-class CAppDocument : public IAppDocument, public CFrameDocumentSeam, public IDocumentFrame {
+class CAppDocument : public IAppDocument, public IFrameDocument, public IDocumentFrame {
 public:
     enum class ESaveAnswer { kSave, kDiscard, kCancel };
 
@@ -46,7 +46,7 @@ public:
     // The document as the view sees it.
     IViewDocument& GetViewDocument() { return m_viewDocument; }
     COrviaDoc& GetDocument() const { return m_document; }
-    CCommandTarget& GetCommandTarget() { return m_commands; }
+    ICommandTarget& GetCommandTarget() { return m_commands; }
     // Runs the Startup Wizard on this document; without one, File New makes a blank one.
     void SetStartupWizardRunner(std::function<void()> runner) { m_wizard = std::move(runner); }
 
@@ -69,7 +69,7 @@ public:
     std::string GetPathName() const override;
     std::unique_ptr<C3DBitmap> ClonePreview() const override;
 
-    // CFrameDocumentSeam
+    // IFrameDocument
     bool IsModified() const override;
     void SetModified(bool modified) override;
     bool CanCloseFrame() override { return SaveModified(); }

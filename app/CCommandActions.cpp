@@ -7,8 +7,8 @@
 #include <QShortcut>
 #include <QVariant>
 
-#include "app/CCmdUI.h"
-#include "app/CCommandRouter.h"
+#include "commands/CCmdUI.h"
+#include "commands/CCommandRouter.h"
 
 namespace {
 

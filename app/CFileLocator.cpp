@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/settings/CFilePath.h"
+#include "base/CFilePath.h"
 
 namespace fs = std::filesystem;
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/CommandIds.h"
-#include "resources/frame/FrameStringIds.h"
-#include "resources/strings/CStringTable.h"
+#include "commands/CommandIds.h"
+#include "resources/strings/FrameStringIds.h"
+#include "resources/strings/StringTable.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ QString CHintLine::GetMessageText() const {
 }
 
 void CHintLine::ShowIdleMessage() {
-    SetMessageText(QString::fromUtf8(CStringTable::Load(FrameString::kIdleMessage)));
+    SetMessageText(QString::fromUtf8(StringTable::Load(FrameString::kIdleMessage)));
 }
 
 void CHintLine::BeginProgress() {
@@ -93,5 +93,5 @@ void CHintLine::EndProgress() {
 
 QString CHintLine::ProgressText(int percent) {
     return QString::fromStdString(
-        CStringTable::Format(FrameString::kProgressComplete, {std::to_string(percent)}));
+        StringTable::Format(FrameString::kProgressComplete, {std::to_string(percent)}));
 }

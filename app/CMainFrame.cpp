@@ -12,18 +12,18 @@
 #include <QToolBar>
 #include <algorithm>
 
-#include "app/CArtwork.h"
-#include "app/CCmdUI.h"
+#include "app/Artwork.h"
+#include "commands/CCmdUI.h"
 #include "app/CCommandActions.h"
-#include "app/CFrameDocumentSeam.h"
+#include "app/IFrameDocument.h"
 #include "app/CFrameMenu.h"
 #include "app/CHintLine.h"
-#include "app/CPanelHost.h"
-#include "app/CommandIds.h"
+#include "app/IPanelHost.h"
+#include "commands/CommandIds.h"
 #include "app/FramePrompts.h"
-#include "app/settings/SettingsDefaults.h"
-#include "resources/frame/FrameStringIds.h"
-#include "resources/strings/CStringTable.h"
+#include "settings/SettingsDefaults.h"
+#include "resources/strings/FrameStringIds.h"
+#include "resources/strings/StringTable.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ constexpr int kMaxTabEntries = CommandId::kTabLast - CommandId::kTabFirst + 1;
 constexpr int kTabsPopupPosition = 4;
 
 QString Text(int stringId) {
-    return QString::fromUtf8(CStringTable::Load(stringId));
+    return QString::fromUtf8(StringTable::Load(stringId));
 }
 
 QString WithoutMnemonics(const char* text) {
@@ -56,7 +56,7 @@ CMainFrame::CMainFrame(const CMainFrameOptions& options, CSettingsKey* userSetti
       m_actions(std::make_unique<CCommandActions>(m_router)) {
     setObjectName(QStringLiteral("MainFrame"));
     setWindowTitle(ApplicationCaption());
-    setWindowIcon(CArtwork::ApplicationIcon());
+    setWindowIcon(Artwork::ApplicationIcon());
     PlaceWindow();
 
     MapFrameCommands();
@@ -120,7 +120,7 @@ void CMainFrame::ShowInitialState(int32_t style) {
 void CMainFrame::CreateToolBar() {
     m_toolBar = new QToolBar(Text(FrameString::kAppTitle), this);
     m_toolBar->setObjectName(QString::number(ControlId::kToolBar));
-    m_toolBar->setIconSize(CArtwork::kToolbarButtonSize);
+    m_toolBar->setIconSize(Artwork::kToolbarButtonSize);
     m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
     for (int id : GetToolbarResource(ResourceSet())) {
         if (id == 0) {
@@ -128,7 +128,7 @@ void CMainFrame::CreateToolBar() {
             continue;
         }
         QAction* action = m_actions->Action(id);
-        action->setIcon(CArtwork::ToolbarIcon(id));
+        action->setIcon(Artwork::ToolbarIcon(id));
         action->setToolTip(QString::fromStdString(FrameTooltip(id)));
         action->setStatusTip(QString::fromStdString(GetMessageString(id)));
         m_toolBar->addAction(action);
@@ -409,7 +409,7 @@ bool CMainFrame::CloseEmbeddedDocument() {
     if (!m_options.embedded || !m_document || !m_document->IsModified())
         return true;
     const QString question = QString::fromStdString(
-        CStringTable::Format(FrameString::kUpdateQuestion, {m_document->GetTitle()}));
+        StringTable::Format(FrameString::kUpdateQuestion, {m_document->GetTitle()}));
     switch (AskUpdate(question)) {
     case EAnswer::kCancel:
         return false;

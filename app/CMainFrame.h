@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "app/CCommandMap.h"
-#include "app/CCommandRouter.h"
-#include "app/CProgressSink.h"
+#include "commands/CCommandMap.h"
+#include "commands/CCommandRouter.h"
+#include "commands/IProgressSink.h"
 #include "app/CWindowPlacement.h"
 #include "resources/frame/FrameResources.h"
 
 class CCommandActions;
-class CFrameDocumentSeam;
+class IFrameDocument;
 class CSettingsKey;
 class CHintLine;
-class CPanelHost;
+class IPanelHost;
 class QAction;
 class QMenu;
 class QToolBar;
@@ -31,12 +31,12 @@ struct CMainFrameOptions {
     bool wizardAuthoring = false;  // keeps "CreateWizard" in the File menu
 };
 
-class CMainFrame : public QMainWindow, public CProgressSink {
+class CMainFrame : public QMainWindow, public IProgressSink {
     Q_OBJECT
 
 public:
     // Makes the panels and returns the manager that holds them (not owned by the frame).
-    using PanelCreator = std::function<CPanelHost*(CMainFrame& frame)>;
+    using PanelCreator = std::function<IPanelHost*(CMainFrame& frame)>;
 
     // `userSettings` (the per-user key) holds the window placement; null keeps nothing
     // between runs.
@@ -55,7 +55,7 @@ public:
     // "Style"), else normally: a window closed minimised opens normally.
     void ShowInitialState(int32_t style);
 
-    void SetDocumentSeam(CFrameDocumentSeam* document) { m_document = document; }
+    void SetDocumentSeam(IFrameDocument* document) { m_document = document; }
     void SetDocumentTitle(const std::string& title);
     // Puts the scene view where the placeholder was; the frame takes ownership.
     void SetCentralView(QWidget* view);
@@ -75,7 +75,7 @@ public:
     void SetMessageText(const std::string& text);
     void ShowIdleMessage();
 
-    // CProgressSink: the document's progress callback lands here.
+    // IProgressSink: the document's progress callback lands here.
     void BeginProgress() override;
     void SetProgress(int percent) override;
     void EndProgress() override;
@@ -125,9 +125,9 @@ private:
     QMenu* m_fileMenu = nullptr;
     QMenu* m_tabsMenu = nullptr;
 
-    CFrameDocumentSeam* m_document = nullptr;
+    IFrameDocument* m_document = nullptr;
     PanelCreator m_panelCreator;
-    CPanelHost* m_panels = nullptr;
+    IPanelHost* m_panels = nullptr;
     // The Tabs menu's entries in menu order: entry 2000 + i is tab m_tabIds[i].
     std::vector<int> m_tabIds;
     std::vector<std::string> m_tabNames;

@@ -8,26 +8,26 @@
 #include <filesystem>
 
 #include "app/AppFolders.h"
-#include "app/AppStringIds.h"
-#include "app/CAppArtwork.h"
+#include "resources/strings/AppStringIds.h"
+#include "app/AppArtwork.h"
 #include "app/CAppDocument.h"
 #include "app/CAppPrompts.h"
-#include "app/CCmdUI.h"
+#include "commands/CCmdUI.h"
 #include "app/CCommandActions.h"
 #include "app/CFileDropFilter.h"
 #include "app/CHintLine.h"
 #include "app/CMainFrame.h"
 #include "app/CSplashWindow.h"
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "app/DocumentPreview.h"
 #include "app/IAppDocument.h"
-#include "app/settings/CFilePath.h"
-#include "app/settings/CSettingsKey.h"
-#include "app/settings/SettingsNames.h"
+#include "base/CFilePath.h"
+#include "settings/CSettingsKey.h"
+#include "settings/SettingsNames.h"
 #include "document/COrviaDoc.h"
 #include "document/IDocumentSettings.h"
-#include "resources/frame/FrameStringIds.h"
-#include "resources/strings/CStringTable.h"
+#include "resources/strings/FrameStringIds.h"
+#include "resources/strings/StringTable.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DVRML.h"
 #include "view/COrviaView.h"
@@ -43,7 +43,7 @@ namespace {
 COrviaApp* g_app = nullptr;
 
 QString Text(int id) {
-    return QString::fromUtf8(CStringTable::Load(id));
+    return QString::fromUtf8(StringTable::Load(id));
 }
 
 // Messages written for Windows break lines with "\r".
@@ -163,7 +163,7 @@ void COrviaApp::CreateMainFrame() {
     options.embedded = IsEmbedded();
     options.wizardAuthoring = IsWizardAuthoring();
     if (m_commandLine.ShowSplash() && !m_splash) {
-        m_splash = new CSplashWindow(CAppArtwork::StartupPicture());
+        m_splash = new CSplashWindow(AppArtwork::StartupPicture());
         m_splash->ShowCentred();
     }
     m_frame = std::make_unique<CMainFrame>(options, m_user.get());
@@ -372,7 +372,7 @@ QWidget* COrviaApp::MainWindow() const {
 
 void COrviaApp::ShowError(int stringId) {
     m_prompts->ShowStop(MainWindow(), Text(AppString::kErrorCaption),
-                        MessageText(CStringTable::Load(stringId)));
+                        MessageText(StringTable::Load(stringId)));
 }
 
 void COrviaApp::ShowStopMessage(const std::string& text) {
@@ -381,13 +381,13 @@ void COrviaApp::ShowStopMessage(const std::string& text) {
 
 void COrviaApp::ShowFileError(int stringId, const std::string& path) {
     m_prompts->ShowStop(MainWindow(), Text(FrameString::kAppTitle),
-                        MessageText(CStringTable::Format(stringId, {path})));
+                        MessageText(StringTable::Format(stringId, {path})));
 }
 
 bool COrviaApp::AskForDisc(const std::string& discLabel) {
     const std::string text = discLabel.empty()
-                                 ? std::string(CStringTable::Load(AppString::kInsertUnlabelledDisc))
-                                 : CStringTable::Format(AppString::kInsertDisc, {discLabel});
+                                 ? std::string(StringTable::Load(AppString::kInsertUnlabelledDisc))
+                                 : StringTable::Format(AppString::kInsertDisc, {discLabel});
     return m_prompts->AskStopOkCancel(MainWindow(), Text(FrameString::kAppTitle), MessageText(text));
 }
 

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "app/CCommandMap.h"
+#include "commands/CCommandMap.h"
 #include "app/CFileLocator.h"
 #include "app/IAppPrompts.h"
 #include "app/COrviaCommandLineInfo.h"
 #include "app/CRecentFiles.h"
-#include "app/settings/SettingsDefaults.h"
+#include "settings/SettingsDefaults.h"
 
 class C3DBitmap;
 class CAppDocument;
@@ -132,7 +132,7 @@ public:
     void OnHelp();
     // Opens a page of the help ("walkthrough.html"); false when it is missing.
     bool OpenHelpPage(const std::string& page);
-    CCommandTarget& GetCommandTarget() { return m_commands; }
+    ICommandTarget& GetCommandTarget() { return m_commands; }
 
     // The start-up picture window while it is shown; null otherwise.
     CSplashWindow* GetSplashWindow() const;

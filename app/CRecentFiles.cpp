@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/settings/CSettingsKey.h"
-#include "app/settings/CSettingsWriteGroup.h"
+#include "settings/CSettingsKey.h"
+#include "settings/CSettingsWriteGroup.h"
 
 CRecentFiles::CRecentFiles(size_t maxEntries) : m_maxEntries(maxEntries) {}
 

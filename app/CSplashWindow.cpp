@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "app/AppStringIds.h"
-#include "app/CAppArtwork.h"
-#include "resources/strings/CStringTable.h"
+#include "resources/strings/AppStringIds.h"
+#include "app/AppArtwork.h"
+#include "resources/strings/StringTable.h"
 
 namespace {
 
@@ -78,11 +78,11 @@ bool CSplashWindow::eventFilter(QObject* watched, QEvent* event) {
 void CSplashWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);
-    painter.setFont(CAppArtwork::InterfaceFont());
+    painter.setFont(AppArtwork::InterfaceFont());
     painter.setPen(Qt::white);
     const QRect line = rect().adjusted(0, 0, 0, -kVersionLineMargin);
     painter.drawText(line, Qt::AlignHCenter | Qt::AlignBottom,
-                     QString::fromUtf8(CStringTable::Load(AppString::kVersionLine)));
+                     QString::fromUtf8(StringTable::Load(AppString::kVersionLine)));
     painter.setPen(QColor(96, 96, 96));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

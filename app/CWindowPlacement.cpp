@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/settings/CSettingsKey.h"
-#include "app/settings/CSettingsWriteGroup.h"
-#include "app/settings/SettingsDefaults.h"
-#include "app/settings/SettingsNames.h"
+#include "settings/CSettingsKey.h"
+#include "settings/CSettingsWriteGroup.h"
+#include "settings/SettingsDefaults.h"
+#include "settings/SettingsNames.h"
 
 namespace WindowPlacement {
 

@@ -4,7 +4,7 @@
 
 #include "document/CCompoundFile.h"
 #include "document/CStorageException.h"
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 #include "scene/C3DBitmap.h"
 
 namespace DocumentPreview {
@@ -29,9 +29,9 @@ std::unique_ptr<C3DBitmap> ReadDocumentPreview(const std::string& path) {
         contents = CCompoundFile::ReadStream(path, CCompoundFile::kContentsStreamName);
     } catch (const CStorageException& e) {
         switch (e.GetKind()) {
-        case CStorageException::Kind::kCannotOpen:
-        case CStorageException::Kind::kNotCompoundFile:
-        case CStorageException::Kind::kStreamMissing:
+        case CStorageException::EKind::kCannotOpen:
+        case CStorageException::EKind::kNotCompoundFile:
+        case CStorageException::EKind::kStreamMissing:
             return nullptr;
         default:
             throw;

@@ -1,8 +1,8 @@
 #include "app/FramePrompts.h"
 
-#include "app/CommandIds.h"
-#include "resources/frame/FrameStringIds.h"
-#include "resources/strings/CStringTable.h"
+#include "commands/CommandIds.h"
+#include "resources/strings/FrameStringIds.h"
+#include "resources/strings/StringTable.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ std::optional<std::string> TabPrompt(int id, const CPromptContext& context) {
     const size_t index = size_t(id - CommandId::kTabFirst);
     if (index >= context.tabNames.size())
         return std::nullopt;
-    return CStringTable::Format(FrameString::kShowHideTab, {context.tabNames[index]});
+    return StringTable::Format(FrameString::kShowHideTab, {context.tabNames[index]});
 }
 
 std::optional<std::string> LibraryPrompt(int id, const CPromptContext& context) {
@@ -23,11 +23,11 @@ std::optional<std::string> LibraryPrompt(int id, const CPromptContext& context) 
         return std::nullopt;
     switch (id) {
     case CommandId::kLibraryAdd:
-        return CStringTable::HintPart(FrameString::kLibraryAddBase + *category);
+        return StringTable::HintPart(FrameString::kLibraryAddBase + *category);
     case CommandId::kLibraryRename:
-        return CStringTable::HintPart(FrameString::kLibraryRenameBase + *category);
+        return StringTable::HintPart(FrameString::kLibraryRenameBase + *category);
     case CommandId::kLibraryDelete:
-        return CStringTable::HintPart(FrameString::kLibraryDeleteBase + *category);
+        return StringTable::HintPart(FrameString::kLibraryDeleteBase + *category);
     default:
         return std::nullopt;
     }
@@ -40,9 +40,9 @@ std::string FramePrompt(int id, const CPromptContext& context) {
         return *text;
     if (std::optional<std::string> text = LibraryPrompt(id, context))
         return *text;
-    return CStringTable::HintPart(id);
+    return StringTable::HintPart(id);
 }
 
 std::string FrameTooltip(int id) {
-    return CStringTable::TipPart(id);
+    return StringTable::TipPart(id);
 }

@@ -16,10 +16,10 @@ QImage::Format FormatOf(const CPicture& picture) {
     case 8:
         return QImage::Format_Grayscale8;
     case 24:
-        return picture.order == PixelOrder::kRGB ? QImage::Format_RGB888 : QImage::Format_BGR888;
+        return picture.order == EPixelOrder::kRGB ? QImage::Format_RGB888 : QImage::Format_BGR888;
     case 32:
         // Colour bytes then alpha in memory; ARGB32 is B, G, R, A on a little-endian machine.
-        return picture.order == PixelOrder::kRGB ? QImage::Format_RGBA8888 : QImage::Format_ARGB32;
+        return picture.order == EPixelOrder::kRGB ? QImage::Format_RGBA8888 : QImage::Format_ARGB32;
     default:
         return QImage::Format_Invalid;
     }

@@ -49,7 +49,7 @@ double Milliseconds(Clock::time_point since) {
 CPicture TexturePicture(int seed, int side) {
     CPicture p;
     p.Allocate(side, side, 24);
-    p.rows = RowOrder::kBottomUp;
+    p.rows = ERowOrder::kBottomUp;
     uint32_t noise = 2463534242u + uint32_t(seed);
     for (int y = 0; y < side; ++y) {
         uint8_t* row = p.Row(y);

@@ -97,7 +97,7 @@ bool Draw(CDragScene& scene, CPicture& picture) {
     request.passes = 1;
     request.background = SbColor(0.1f, 0.1f, 0.2f);
     return C3DOffscreenRenderer::Shared().Render(scene.Root(), request, picture) ==
-           C3DOffscreenRenderer::Status::kDone;
+           C3DOffscreenRenderer::EStatus::kDone;
 }
 
 void BM_RotateStep(benchmark::State& state, bool text) {

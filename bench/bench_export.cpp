@@ -97,7 +97,7 @@ void Report(benchmark::State& state, double ours, double baseline) {
     state.counters["ratio"] = ours / baseline;
 }
 
-void BM_Export(benchmark::State& state, PictureFormat format, int bits) {
+void BM_Export(benchmark::State& state, EPictureFormat format, int bits) {
     CBenchScene& scene = Scene();
     const CExportSource source = MakeExportSource(scene.scene, scene.renderer);
     CPictureExport exporter;
@@ -120,7 +120,7 @@ void BM_Export(benchmark::State& state, PictureFormat format, int bits) {
         const unsigned char* pixels = PlainRenders(plain, scene.Root());
         baselineMs += Milliseconds(start);
         // Handing the buffer to the picture layer is left out of the baseline's time.
-        const CPicture picture = PictureOps::MakePicture(pixels, kSide, kSide, 24, PixelOrder::kRGB, RowOrder::kBottomUp);
+        const CPicture picture = PictureOps::MakePicture(pixels, kSide, kSide, 24, EPixelOrder::kRGB, ERowOrder::kBottomUp);
         start = Clock::now();
         if (!PictureWriter::Save(theirs, format, picture, bits, CPictureExport::kDefaultDpi))
             state.SkipWithError("plain save failed");
@@ -145,7 +145,7 @@ void BM_Render(benchmark::State& state) {
     double oursMs = 0, baselineMs = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
-        if (renderer.Render(scene.Root(), request, picture) != C3DOffscreenRenderer::Status::kDone)
+        if (renderer.Render(scene.Root(), request, picture) != C3DOffscreenRenderer::EStatus::kDone)
             state.SkipWithError("render failed");
         oursMs += Milliseconds(start);
         start = Clock::now();
@@ -159,14 +159,14 @@ void Register() {
     benchmark::RegisterBenchmark("Render", BM_Render)->Unit(benchmark::kMillisecond)->Iterations(10);
     struct Figure {
         const char* name;
-        PictureFormat format;
+        EPictureFormat format;
         int bits;
     };
     const Figure figures[] = {
-        {"Export/BMP", PictureFormat::kBmp, 24}, {"Export/GIF", PictureFormat::kGif, 8},
-        {"Export/JPG", PictureFormat::kJpg, 24}, {"Export/PCX", PictureFormat::kPcx, 24},
-        {"Export/TGA", PictureFormat::kTga, 24}, {"Export/TIF", PictureFormat::kTif, 24},
-        {"Export/WMF", PictureFormat::kWmf, 24}, {"Export/PNG", PictureFormat::kPng, 24},
+        {"Export/BMP", EPictureFormat::kBmp, 24}, {"Export/GIF", EPictureFormat::kGif, 8},
+        {"Export/JPG", EPictureFormat::kJpg, 24}, {"Export/PCX", EPictureFormat::kPcx, 24},
+        {"Export/TGA", EPictureFormat::kTga, 24}, {"Export/TIF", EPictureFormat::kTif, 24},
+        {"Export/WMF", EPictureFormat::kWmf, 24}, {"Export/PNG", EPictureFormat::kPng, 24},
     };
     for (const Figure& f : figures)
         benchmark::RegisterBenchmark(f.name, BM_Export, f.format, f.bits)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -7,14 +7,14 @@
 
 namespace {
 
-const char* KindName(CJsonValue::Kind kind) {
+const char* KindName(CJsonValue::EKind kind) {
     switch (kind) {
-    case CJsonValue::Kind::kNull: return "null";
-    case CJsonValue::Kind::kBool: return "a true or false";
-    case CJsonValue::Kind::kNumber: return "a number";
-    case CJsonValue::Kind::kString: return "a string";
-    case CJsonValue::Kind::kArray: return "an array";
-    case CJsonValue::Kind::kObject: return "an object";
+    case CJsonValue::EKind::kNull: return "null";
+    case CJsonValue::EKind::kBool: return "a true or false";
+    case CJsonValue::EKind::kNumber: return "a number";
+    case CJsonValue::EKind::kString: return "a string";
+    case CJsonValue::EKind::kArray: return "an array";
+    case CJsonValue::EKind::kObject: return "an object";
     }
     return "?";
 }
@@ -26,7 +26,7 @@ constexpr const char* kMinusInfinity = "-Infinity";
 }  // namespace
 
 CJsonValue CJsonValue::Bool(bool b) {
-    CJsonValue v(Kind::kBool);
+    CJsonValue v(EKind::kBool);
     v.m_bool = b;
     return v;
 }
@@ -44,35 +44,35 @@ CJsonValue CJsonValue::Number(float f) {
 CJsonValue CJsonValue::Number(int64_t i) { return NumberText(std::to_string(i)); }
 
 CJsonValue CJsonValue::NumberText(std::string text) {
-    CJsonValue v(Kind::kNumber);
+    CJsonValue v(EKind::kNumber);
     v.m_text = std::move(text);
     return v;
 }
 
 CJsonValue CJsonValue::String(std::string s) {
-    CJsonValue v(Kind::kString);
+    CJsonValue v(EKind::kString);
     v.m_text = std::move(s);
     return v;
 }
 
-CJsonValue CJsonValue::Array() { return CJsonValue(Kind::kArray); }
-CJsonValue CJsonValue::Object() { return CJsonValue(Kind::kObject); }
+CJsonValue CJsonValue::Array() { return CJsonValue(EKind::kArray); }
+CJsonValue CJsonValue::Object() { return CJsonValue(EKind::kObject); }
 
-void CJsonValue::Require(Kind kind, const char* what) const {
+void CJsonValue::Require(EKind kind, const char* what) const {
     if (m_kind != kind)
         throw CJsonError(std::string("expected ") + what + ", found " + KindName(m_kind));
 }
 
 bool CJsonValue::AsBool() const {
     // Flags are stored as integers; 0 and 1 stand for them as well as false and true.
-    if (m_kind == Kind::kNumber)
+    if (m_kind == EKind::kNumber)
         return AsInt(0, 1) != 0;
-    Require(Kind::kBool, "true or false");
+    Require(EKind::kBool, "true or false");
     return m_bool;
 }
 
 float CJsonValue::AsFloat() const {
-    if (m_kind == Kind::kString) {
+    if (m_kind == EKind::kString) {
         if (m_text == kNaN)
             return std::numeric_limits<float>::quiet_NaN();
         if (m_text == kInfinity)
@@ -80,7 +80,7 @@ float CJsonValue::AsFloat() const {
         if (m_text == kMinusInfinity)
             return -std::numeric_limits<float>::infinity();
     }
-    Require(Kind::kNumber, "a number");
+    Require(EKind::kNumber, "a number");
     float f = 0;
     const char* end = m_text.data() + m_text.size();
     const auto r = std::from_chars(m_text.data(), end, f);
@@ -91,7 +91,7 @@ float CJsonValue::AsFloat() const {
 }
 
 int64_t CJsonValue::AsInt(int64_t lo, int64_t hi) const {
-    Require(Kind::kNumber, "an integer");
+    Require(EKind::kNumber, "an integer");
     int64_t i = 0;
     const char* end = m_text.data() + m_text.size();
     const auto r = std::from_chars(m_text.data(), end, i);
@@ -104,28 +104,28 @@ int64_t CJsonValue::AsInt(int64_t lo, int64_t hi) const {
 }
 
 const std::string& CJsonValue::AsString() const {
-    Require(Kind::kString, "a string");
+    Require(EKind::kString, "a string");
     return m_text;
 }
 
 const std::vector<CJsonValue>& CJsonValue::Items() const {
-    Require(Kind::kArray, "an array");
+    Require(EKind::kArray, "an array");
     return m_items;
 }
 
 const std::vector<CJsonValue::Member>& CJsonValue::Members() const {
-    Require(Kind::kObject, "an object");
+    Require(EKind::kObject, "an object");
     return m_members;
 }
 
 CJsonValue& CJsonValue::Append(CJsonValue v) {
-    Require(Kind::kArray, "an array");
+    Require(EKind::kArray, "an array");
     m_items.push_back(std::move(v));
     return m_items.back();
 }
 
 CJsonValue& CJsonValue::Set(const std::string& key, CJsonValue v) {
-    Require(Kind::kObject, "an object");
+    Require(EKind::kObject, "an object");
     for (Member& m : m_members)
         if (m.first == key) {
             m.second = std::move(v);
@@ -136,7 +136,7 @@ CJsonValue& CJsonValue::Set(const std::string& key, CJsonValue v) {
 }
 
 const CJsonValue* CJsonValue::Find(const std::string& key) const {
-    if (m_kind != Kind::kObject)
+    if (m_kind != EKind::kObject)
         return nullptr;
     for (const Member& m : m_members)
         if (m.first == key)

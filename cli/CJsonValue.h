@@ -20,7 +20,7 @@ public:
 
 class CJsonValue {
 public:
-    enum class Kind { kNull, kBool, kNumber, kString, kArray, kObject };
+    enum class EKind { kNull, kBool, kNumber, kString, kArray, kObject };
     using Member = std::pair<std::string, CJsonValue>;
 
     CJsonValue() = default;  // null
@@ -36,12 +36,12 @@ public:
     static CJsonValue Array();
     static CJsonValue Object();
 
-    Kind GetKind() const { return m_kind; }
-    bool IsNull() const { return m_kind == Kind::kNull; }
-    bool IsNumber() const { return m_kind == Kind::kNumber; }
-    bool IsString() const { return m_kind == Kind::kString; }
-    bool IsArray() const { return m_kind == Kind::kArray; }
-    bool IsObject() const { return m_kind == Kind::kObject; }
+    EKind GetKind() const { return m_kind; }
+    bool IsNull() const { return m_kind == EKind::kNull; }
+    bool IsNumber() const { return m_kind == EKind::kNumber; }
+    bool IsString() const { return m_kind == EKind::kString; }
+    bool IsArray() const { return m_kind == EKind::kArray; }
+    bool IsObject() const { return m_kind == EKind::kObject; }
 
     // Each throws CJsonError when the value is of another kind or out of range.
     bool AsBool() const;
@@ -65,10 +65,10 @@ public:
     bool operator!=(const CJsonValue& o) const { return !(*this == o); }
 
 private:
-    explicit CJsonValue(Kind kind) : m_kind(kind) {}
-    void Require(Kind kind, const char* what) const;
+    explicit CJsonValue(EKind kind) : m_kind(kind) {}
+    void Require(EKind kind, const char* what) const;
 
-    Kind m_kind = Kind::kNull;
+    EKind m_kind = EKind::kNull;
     bool m_bool = false;
     std::string m_text;  // a string's characters, or a number's text
     std::vector<CJsonValue> m_items;

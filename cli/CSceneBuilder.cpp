@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/SceneJson.h"
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DCone.h"

@@ -19,7 +19,7 @@
 #include "document/CCompoundFile.h"
 #include "document/COrviaDoc.h"
 #include "document/CStorageException.h"
-#include "resources/strings/CStringTable.h"
+#include "resources/strings/StringTable.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DOffscreenRenderer.h"
 #include "scene/C3DScene.h"
@@ -77,12 +77,12 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
 }
 
-std::optional<PictureFormat> FormatNamed(const std::string& name) {
-    static const std::pair<const char*, PictureFormat> kNames[] = {
-        {"bmp", PictureFormat::kBmp}, {"gif", PictureFormat::kGif},  {"jpg", PictureFormat::kJpg},
-        {"jpeg", PictureFormat::kJpg}, {"pcx", PictureFormat::kPcx}, {"tga", PictureFormat::kTga},
-        {"tif", PictureFormat::kTif},  {"tiff", PictureFormat::kTif}, {"wmf", PictureFormat::kWmf},
-        {"png", PictureFormat::kPng},
+std::optional<EPictureFormat> FormatNamed(const std::string& name) {
+    static const std::pair<const char*, EPictureFormat> kNames[] = {
+        {"bmp", EPictureFormat::kBmp}, {"gif", EPictureFormat::kGif},  {"jpg", EPictureFormat::kJpg},
+        {"jpeg", EPictureFormat::kJpg}, {"pcx", EPictureFormat::kPcx}, {"tga", EPictureFormat::kTga},
+        {"tif", EPictureFormat::kTif},  {"tiff", EPictureFormat::kTif}, {"wmf", EPictureFormat::kWmf},
+        {"png", EPictureFormat::kPng},
     };
     for (const auto& [n, f] : kNames)
         if (name == n)
@@ -138,12 +138,12 @@ C3DColour ColourOption(const CCliArguments& a, const std::string& name) {
 // The "File Exported Correctly" / "Cannot Export File" report of the Export command.
 void ReportExport(int status, const std::string& path, const std::string& why, std::ostream& err) {
     if (status < CPictureExport::kSaved) {
-        std::string message = std::string(CStringTable::Load(kExportFailedId)) + ": " + path;
+        std::string message = std::string(StringTable::Load(kExportFailedId)) + ": " + path;
         if (!why.empty())
             message += ": " + why;
         Failed(kExitFailed, message);
     }
-    err << CStringTable::Load(kExportDoneId) << "\n";
+    err << StringTable::Load(kExportDoneId) << "\n";
 }
 
 // Runs one command body, turning its failures into a message and a status.
@@ -174,21 +174,21 @@ int Guarded(const char* command, const std::vector<std::string>& args, std::ostr
 
 // --- export
 
-ColourDepth DepthNamed(const std::string& name) {
-    static const std::pair<const char*, ColourDepth> kDepths[] = {
-        {"16c", ColourDepth::k16Colour}, {"256c", ColourDepth::k256Colour}, {"256g", ColourDepth::k256Grey},
-        {"16", ColourDepth::k16Bit},     {"24", ColourDepth::k24Bit},       {"32", ColourDepth::k32Bit},
+EColourDepth DepthNamed(const std::string& name) {
+    static const std::pair<const char*, EColourDepth> kDepths[] = {
+        {"16c", EColourDepth::k16Colour}, {"256c", EColourDepth::k256Colour}, {"256g", EColourDepth::k256Grey},
+        {"16", EColourDepth::k16Bit},     {"24", EColourDepth::k24Bit},       {"32", EColourDepth::k32Bit},
     };
     for (const auto& [n, d] : kDepths)
         if (name == n)
             return d;
-    return ColourDepth::k256Colour;
+    return EColourDepth::k256Colour;
 }
 
-PictureFormat OutputFormat(const CCliArguments& a, const std::string& out) {
+EPictureFormat OutputFormat(const CCliArguments& a, const std::string& out) {
     if (a.Has("--format"))
         return *FormatNamed(*a.Choice("--format", {"bmp", "gif", "jpg", "pcx", "tga", "tif", "wmf", "png"}));
-    const std::optional<PictureFormat> f = FormatNamed(ExtensionOf(out));
+    const std::optional<EPictureFormat> f = FormatNamed(ExtensionOf(out));
     if (!f)
         throw CUsageError("cannot tell the picture format from \"" + out + "\"; give --format");
     return *f;
@@ -196,7 +196,7 @@ PictureFormat OutputFormat(const CCliArguments& a, const std::string& out) {
 
 // Saves a picture rendered with one plain pass, which the export pipeline does not offer
 // outside its transparency option.
-int SavePlainPicture(COrviaDoc& doc, PictureFormat format, int width, int height, const std::string& path,
+int SavePlainPicture(COrviaDoc& doc, EPictureFormat format, int width, int height, const std::string& path,
                      int bits, std::string& why) {
     C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
     if (doc.GetScene().RenderPicture(bitmap, width, height, true, 1) < CPictureExport::kSaved) {
@@ -277,7 +277,7 @@ int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         std::replace(text.begin(), text.end(), '\n', '\r');  // lines, as the Text panel makes them
         const std::string outPath = *a.Value("-o");
         const bool document = ExtensionOf(outPath) == "orv";
-        std::optional<PictureFormat> format;
+        std::optional<EPictureFormat> format;
         if (!document && !(format = FormatNamed(ExtensionOf(outPath))))
             throw CUsageError("OUT must end in .orv or a picture extension, not \"" + outPath + "\"");
         const int width = a.IntValue("--width", kDefaultTitleSide, 1, kMaxExportSide);
@@ -319,7 +319,7 @@ int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream&
             SaveDocument(*doc, outPath);
             return;
         }
-        const int bits = PictureFormats::DepthBits(PictureFormats::ForcedDepth(*format, ColourDepth::k24Bit));
+        const int bits = PictureFormats::DepthBits(PictureFormats::ForcedDepth(*format, EColourDepth::k24Bit));
         std::string why;
         int status;
         if (passes == 1 && !a.Has("--transparent")) {
@@ -347,8 +347,8 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const int width = a.IntValue("--width", 0, 1, kMaxExportSide);
         const int height = a.IntValue("--height", 0, 1, kMaxExportSide);
         const std::string& outPath = a.Positionals()[1];
-        const PictureFormat format = OutputFormat(a, outPath);
-        const ColourDepth asked =
+        const EPictureFormat format = OutputFormat(a, outPath);
+        const EColourDepth asked =
             DepthNamed(a.Choice("--depth", {"16c", "256c", "256g", "16", "24", "32"}).value_or("256c"));
         const bool webSafe = a.Choice("--palette", {"optimized", "websafe"}).value_or("optimized") == "websafe";
         if (a.Has("--aa-background") && !a.Has("--transparent"))
@@ -356,14 +356,14 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
         std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0]);
         // The file type's depth rule, as the Export dialog forces its depth buttons.
-        const ColourDepth depth = PictureFormats::ForcedDepth(format, asked);
+        const EColourDepth depth = PictureFormats::ForcedDepth(format, asked);
         CPictureExport& exporter = doc->GetRenderer().GetExporter();
         if (a.Has("--transparent"))
             exporter.SetExportTransparency(true, a.Has("--aa-background"));
         exporter.SetWebSafePalette(webSafe);
         const int status = ExportPicture(MakeExportSource(doc->GetScene(), doc->GetRenderer()), exporter, format,
                                          width, height, outPath, PictureFormats::DepthBits(depth),
-                                         !a.Has("--no-keep-aspect"), depth == ColourDepth::k256Grey);
+                                         !a.Has("--no-keep-aspect"), depth == EColourDepth::k256Grey);
         ReportExport(status, outPath, exporter.LastError(), err);
     });
 }
@@ -373,7 +373,7 @@ int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const CCliArguments a = CCliArguments::Parse(args, {{"--resolution", true}, {"--antialias", true}});
         a.RequirePositionals(2, "the document file and the picture file (FILE.orv OUT.png)");
         const std::string& outPath = a.Positionals()[1];
-        const std::optional<PictureFormat> format = FormatNamed(ExtensionOf(outPath));
+        const std::optional<EPictureFormat> format = FormatNamed(ExtensionOf(outPath));
         if (!format)
             throw CUsageError("cannot tell the picture format from \"" + outPath + "\"");
         const int resolutionOption = a.IntValue("--resolution", 0, 1, kMaxResolution);

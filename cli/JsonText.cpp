@@ -303,12 +303,12 @@ public:
 
     void Write(const CJsonValue& v, int level) {
         switch (v.GetKind()) {
-        case CJsonValue::Kind::kNull: m_out += "null"; break;
-        case CJsonValue::Kind::kBool: m_out += v.AsBool() ? "true" : "false"; break;
-        case CJsonValue::Kind::kNumber: m_out += v.Text(); break;
-        case CJsonValue::Kind::kString: WriteString(m_out, v.AsString()); break;
-        case CJsonValue::Kind::kArray: WriteArray(v, level); break;
-        case CJsonValue::Kind::kObject: WriteObject(v, level); break;
+        case CJsonValue::EKind::kNull: m_out += "null"; break;
+        case CJsonValue::EKind::kBool: m_out += v.AsBool() ? "true" : "false"; break;
+        case CJsonValue::EKind::kNumber: m_out += v.Text(); break;
+        case CJsonValue::EKind::kString: WriteString(m_out, v.AsString()); break;
+        case CJsonValue::EKind::kArray: WriteArray(v, level); break;
+        case CJsonValue::EKind::kObject: WriteObject(v, level); break;
         }
     }
 

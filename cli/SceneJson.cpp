@@ -18,7 +18,7 @@
 #include "scene/C3DTexture.h"
 #include "scene/C3DTorus.h"
 #include "scene/C3DVRML.h"
-#include "scene/CTextEncoding.h"
+#include "base/CTextEncoding.h"
 
 namespace SceneJson {
 namespace {

@@ -24,7 +24,7 @@
 
 namespace {
 
-using Kind = CStorageException::Kind;
+using EKind = CStorageException::EKind;
 
 // Streams are copied in pieces of this size, so one call never asks the library for more
 // than this at once.
@@ -68,7 +68,7 @@ std::vector<uint8_t> CopyStream(GsfInput* stream, size_t size, const std::string
     for (size_t done = 0; done < size;) {
         const size_t n = std::min(kCopyChunkBytes, size - done);
         if (!gsf_input_read(stream, n, bytes.data() + done))
-            throw CStorageException(Kind::kDamaged, what + " is damaged: its data ends early");
+            throw CStorageException(EKind::kDamaged, what + " is damaged: its data ends early");
         done += n;
     }
     return bytes;
@@ -88,24 +88,24 @@ std::vector<uint8_t> ReadFromInput(GsfInput* source, const std::string& label,
     GsfPtr<GsfInfile> ole(gsf_infile_msole_new(source, &rawError));
     ErrorPtr error(rawError);
     if (!ole)
-        throw CStorageException(Kind::kNotCompoundFile,
+        throw CStorageException(EKind::kNotCompoundFile,
                                 WithDetail(Capitalised(label) + " is not a compound file", error.get()));
     GsfPtr<GsfInput> child(gsf_infile_child_by_name(ole.get(), streamName.c_str()));
     if (!child || IsStorage(child.get()))
-        throw CStorageException(Kind::kStreamMissing,
+        throw CStorageException(EKind::kStreamMissing,
                                 Capitalised(label) + " has no " + Quoted(streamName) + " stream");
 
     const std::string what = "The " + Quoted(streamName) + " stream of " + label;
     const gsf_off_t size = gsf_input_size(child.get());
     if (size < 0)
-        throw CStorageException(Kind::kDamaged, what + " is damaged");
+        throw CStorageException(EKind::kDamaged, what + " is damaged");
     if (uint64_t(size) > maxBytes)
-        throw CStorageException(Kind::kStreamTooLarge,
+        throw CStorageException(EKind::kStreamTooLarge,
                                 what + " is too large (" + std::to_string(size) + " bytes, at most " +
                                     std::to_string(maxBytes) + " accepted)");
     // Every byte of a stream is stored in the file, so a larger size is a damaged entry.
     if (size > gsf_input_size(source))
-        throw CStorageException(Kind::kDamaged,
+        throw CStorageException(EKind::kDamaged,
                                 what + " is damaged: it claims more bytes than the file holds");
     return CopyStream(child.get(), size_t(size), what);
 }
@@ -133,7 +133,7 @@ void CheckStreams(const std::vector<CCompoundFile::Stream>& streams) {
         if (!seen.insert(AsciiLower(s.name)).second)
             throw std::invalid_argument("Compound file stream name given twice: " + Quoted(s.name));
         if (s.size > CCompoundFile::kMaxStreamBytes)
-            throw CStorageException(Kind::kStreamTooLarge,
+            throw CStorageException(EKind::kStreamTooLarge,
                                     "The " + Quoted(s.name) + " stream is too large to save (" +
                                         std::to_string(s.size) + " bytes)");
     }
@@ -141,7 +141,7 @@ void CheckStreams(const std::vector<CCompoundFile::Stream>& streams) {
 
 [[noreturn]] void ThrowBuildError(GsfOutput* output, const std::string& step) {
     const GError* error = output ? gsf_output_error(output) : nullptr;
-    throw CStorageException(Kind::kCannotWrite, WithDetail("Cannot make the compound file: " + step, error));
+    throw CStorageException(EKind::kCannotWrite, WithDetail("Cannot make the compound file: " + step, error));
 }
 
 void WriteChild(GsfOutfile* ole, const CCompoundFile::Stream& s) {
@@ -189,13 +189,13 @@ std::vector<uint8_t> CCompoundFile::ReadStream(const std::string& path, const st
     // The library would read a folder as an empty file; say what it really is.
     struct stat st {};
     if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        throw CStorageException(Kind::kCannotOpen, "Cannot open " + Quoted(path) + " (not a file)");
+        throw CStorageException(EKind::kCannotOpen, "Cannot open " + Quoted(path) + " (not a file)");
     InitGsf();
     GError* rawError = nullptr;
     GsfPtr<GsfInput> input(gsf_input_stdio_new(path.c_str(), &rawError));
     ErrorPtr error(rawError);
     if (!input)
-        throw CStorageException(Kind::kCannotOpen, WithDetail("Cannot open " + Quoted(path), error.get()));
+        throw CStorageException(EKind::kCannotOpen, WithDetail("Cannot open " + Quoted(path), error.get()));
     return ReadFromInput(input.get(), Quoted(path), streamName, maxBytes);
 }
 
@@ -204,7 +204,7 @@ std::vector<uint8_t> CCompoundFile::ReadStreamFromMemory(const uint8_t* data, si
     InitGsf();
     GsfPtr<GsfInput> input(gsf_input_memory_new(data, gsf_off_t(size), FALSE));
     if (!input)
-        throw CStorageException(Kind::kCannotOpen, "Cannot read the compound file data");
+        throw CStorageException(EKind::kCannotOpen, "Cannot read the compound file data");
     return ReadFromInput(input.get(), "the data", streamName, maxBytes);
 }
 

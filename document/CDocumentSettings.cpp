@@ -1,6 +1,6 @@
 #include "document/CDocumentSettings.h"
 
-#include "app/settings/SettingsNames.h"
+#include "settings/SettingsNames.h"
 
 CDocumentSettings::CDocumentSettings()
     : m_key(ESettingsScope::kUser, kSettingsProduct, kSettingsVersion) {}

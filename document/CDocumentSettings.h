@@ -2,7 +2,7 @@
 // The document's settings on the settings store: the per-user scope of the product key,
 // unless a key is given.
 
-#include "app/settings/CSettingsKey.h"
+#include "settings/CSettingsKey.h"
 #include "document/IDocumentSettings.h"
 
 class CDocumentSettings : public IDocumentSettings {

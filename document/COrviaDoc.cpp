@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "app/settings/SettingsDefaults.h"
-#include "app/settings/SettingsNames.h"
+#include "settings/SettingsDefaults.h"
+#include "settings/SettingsNames.h"
 #include "document/CCompoundFile.h"
 #include "document/CDocumentSettings.h"
 #include "document/CStorageException.h"
@@ -17,7 +17,7 @@
 #include "document/undo/CUndoObjectState.h"
 #include "document/undo/CUndoRemoveObject.h"
 #include "document/undo/UndoNames.h"
-#include "resources/strings/CStringTable.h"
+#include "resources/strings/StringTable.h"
 #include "scene/C3DBitmap.h"
 #include "scene/CPictureExport.h"
 #include "scene/C3DScene.h"
@@ -53,16 +53,16 @@ public:
 };
 
 std::string StorageReason(const CStorageException& e) {
-    using Kind = CStorageException::Kind;
+    using EKind = CStorageException::EKind;
     switch (e.GetKind()) {
-    case Kind::kCannotOpen: return CStringTable::Load(kCannotReadId);
-    case Kind::kNotCompoundFile:
-    case Kind::kStreamMissing: return CStringTable::Load(kNotASceneId);
-    case Kind::kDamaged: return CStringTable::Format(kDamagedId, {e.what()});
-    case Kind::kStreamTooLarge: return CStringTable::Load(kTooLargeId);
-    case Kind::kCannotWrite: break;
+    case EKind::kCannotOpen: return StringTable::Load(kCannotReadId);
+    case EKind::kNotCompoundFile:
+    case EKind::kStreamMissing: return StringTable::Load(kNotASceneId);
+    case EKind::kDamaged: return StringTable::Format(kDamagedId, {e.what()});
+    case EKind::kStreamTooLarge: return StringTable::Load(kTooLargeId);
+    case EKind::kCannotWrite: break;
     }
-    return CStringTable::Load(kCannotWriteId);
+    return StringTable::Load(kCannotWriteId);
 }
 }  // namespace
 
@@ -181,11 +181,11 @@ CDocumentResult COrviaDoc::OnOpenDocument(const std::string& path) {
     try {
         bytes = CCompoundFile::ReadStream(path, CCompoundFile::kContentsStreamName);
     } catch (const CStorageException& e) {
-        return CDocumentResult::Failure(CStringTable::Format(kOpenFailedId, {path, StorageReason(e)}));
+        return CDocumentResult::Failure(StringTable::Format(kOpenFailedId, {path, StorageReason(e)}));
     }
     CDocumentResult read = ReadContents(bytes.data(), bytes.size());
     if (!read)
-        return CDocumentResult::Failure(CStringTable::Format(kOpenFailedId, {path, read.message}));
+        return CDocumentResult::Failure(StringTable::Format(kOpenFailedId, {path, read.message}));
     SetPathName(path, true);
     m_modified = false;
     return read;
@@ -197,9 +197,9 @@ CDocumentResult COrviaDoc::OnSaveDocument(const std::string& path) {
         const std::vector<uint8_t> bytes = WriteContents();
         CCompoundFile::Write(path, {{CCompoundFile::kContentsStreamName, bytes}});
     } catch (const CStorageException& e) {
-        return CDocumentResult::Failure(CStringTable::Format(kSaveFailedId, {path, StorageReason(e)}));
+        return CDocumentResult::Failure(StringTable::Format(kSaveFailedId, {path, StorageReason(e)}));
     } catch (const std::exception& e) {
-        return CDocumentResult::Failure(CStringTable::Format(kSaveFailedId, {path, e.what()}));
+        return CDocumentResult::Failure(StringTable::Format(kSaveFailedId, {path, e.what()}));
     }
     m_modified = false;
     return CDocumentResult::Success();
@@ -247,16 +247,16 @@ CDocumentResult COrviaDoc::ReadContents(const uint8_t* data, size_t size) {
         CArchive ar(CArchive::kLoad, data, size);
         Serialize(ar);
     } catch (const CEmbeddedItemsError&) {
-        return CDocumentResult::Failure(CStringTable::Load(kEmbeddedItemsId));
+        return CDocumentResult::Failure(StringTable::Load(kEmbeddedItemsId));
     } catch (const CNewerVersionError&) {
-        return CDocumentResult::Failure(CStringTable::Load(kNewerVersionId));
+        return CDocumentResult::Failure(StringTable::Load(kNewerVersionId));
     } catch (const CArchiveException& e) {
-        return CDocumentResult::Failure(CStringTable::Format(kDamagedId, {e.what()}));
+        return CDocumentResult::Failure(StringTable::Format(kDamagedId, {e.what()}));
     } catch (const std::bad_alloc&) {
-        return CDocumentResult::Failure(CStringTable::Format(kDamagedId, {"not enough memory to read it"}));
+        return CDocumentResult::Failure(StringTable::Format(kDamagedId, {"not enough memory to read it"}));
     } catch (const std::exception& e) {
         // Whatever else a reader below throws, the open document stays as it was.
-        return CDocumentResult::Failure(CStringTable::Format(kDamagedId, {e.what()}));
+        return CDocumentResult::Failure(StringTable::Format(kDamagedId, {e.what()}));
     }
     return CDocumentResult::Success();
 }

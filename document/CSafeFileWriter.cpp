@@ -63,7 +63,7 @@ CSafeFileWriter::CSafeFileWriter(const std::string& targetPath)
     : m_targetPath(ResolveTarget(targetPath)) {
     // The rename would replace a read-only file too; the user's protection wins.
     if (access(m_targetPath.c_str(), F_OK) == 0 && access(m_targetPath.c_str(), W_OK) != 0)
-        throw CStorageException(CStorageException::Kind::kCannotWrite,
+        throw CStorageException(CStorageException::EKind::kCannotWrite,
                                 CannotWriteMessage(m_targetPath, "the file is read-only", errno));
     int error = 0;
     for (int attempt = 0; attempt < kMaxNameAttempts && m_fd < 0; ++attempt) {
@@ -75,7 +75,7 @@ CSafeFileWriter::CSafeFileWriter(const std::string& targetPath)
             break;
     }
     if (m_fd < 0)
-        throw CStorageException(CStorageException::Kind::kCannotWrite,
+        throw CStorageException(CStorageException::EKind::kCannotWrite,
                                 CannotWriteMessage(m_targetPath, "creating a new file", error));
     // Replacing a file keeps its permissions (a file shared with a group stays shared).
     struct stat st {};
@@ -123,7 +123,7 @@ void CSafeFileWriter::WriteFile(const std::string& targetPath, const void* data,
 
 void CSafeFileWriter::Fail(const std::string& step, int error) {
     Discard();
-    throw CStorageException(CStorageException::Kind::kCannotWrite,
+    throw CStorageException(CStorageException::EKind::kCannotWrite,
                             CannotWriteMessage(m_targetPath, step, error));
 }
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 
 class CStorageException : public CArchiveException {
 public:
-    enum class Kind {
+    enum class EKind {
         kCannotOpen,       // the file is missing or cannot be read at all
         kNotCompoundFile,  // the file is not a compound file (or its structure is broken)
         kDamaged,          // the structure was read but a stream's data is not all there
@@ -18,10 +18,10 @@ public:
         kCannotWrite,      // saving failed; the previous file is untouched
     };
 
-    CStorageException(Kind kind, const std::string& what) : CArchiveException(what), m_kind(kind) {}
+    CStorageException(EKind kind, const std::string& what) : CArchiveException(what), m_kind(kind) {}
 
-    Kind GetKind() const { return m_kind; }
+    EKind GetKind() const { return m_kind; }
 
 private:
-    Kind m_kind;
+    EKind m_kind;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "document/undo/UndoNames.h"
-#include "resources/strings/CStringTable.h"
+#include "resources/strings/StringTable.h"
 
 namespace {
 std::string NameAt(const std::vector<std::unique_ptr<CUndoGroup>>& list, size_t i) {
@@ -11,7 +11,7 @@ std::string NameAt(const std::vector<std::unique_ptr<CUndoGroup>>& list, size_t 
 }
 
 std::string MenuText(bool enabled, const std::string& name, int namedId, int plainId) {
-    return enabled ? CStringTable::Format(namedId, {name}) : std::string(CStringTable::Load(plainId));
+    return enabled ? StringTable::Format(namedId, {name}) : std::string(StringTable::Load(plainId));
 }
 }  // namespace
 
@@ -53,7 +53,7 @@ void CUndoStack::AddUndo(std::unique_ptr<CUndoEntry> entry, int nameId) {
     }
     m_current->AddEntry(std::move(entry));
     if (m_current->GetName().empty() && nameId != 0)
-        m_current->SetName(CStringTable::Load(nameId));
+        m_current->SetName(StringTable::Load(nameId));
     if (!m_redo.empty()) {
         m_redo.clear();
         Dropped();

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 
 namespace {
 

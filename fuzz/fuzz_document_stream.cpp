@@ -13,7 +13,7 @@
 
 #include "document/COrviaDoc.h"
 #include "document/IDocumentSettings.h"
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 #include "scene/C3DScene.h"
 #include "scene/SceneLibrary.h"
 

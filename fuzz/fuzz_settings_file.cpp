@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/CSettingsFile.h"
-#include "app/settings/SettingsObjectValue.h"
-#include "document/archive/CArchive.h"
+#include "settings/CSettingsFile.h"
+#include "settings/SettingsObjectValue.h"
+#include "archive/CArchive.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <set>
 #include <vector>
 
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 #include "scene/SceneLibrary.h"
 
 namespace {

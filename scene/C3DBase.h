@@ -7,19 +7,19 @@
 #include <memory>
 #include <string>
 
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 #include "scene/C3DRecords.h"
 
 class SoNode;
 
 // Type codes returned by GetType.
-enum C3DType : int {
+enum EC3DType : int {
     kTypeBase = 0,
     kTypeBevelProfile = 1,
     kTypeCamera = 2,
     kTypeDirectionalLight = 3,
     kTypeLight = 4,
-    kTypeSpotLight = 5,
+    kTypeSpotlight = 5,
     kTypeVRML = 6,
     kTypeText = 7,
     kTypePyramid = 8,

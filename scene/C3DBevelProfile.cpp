@@ -65,13 +65,13 @@ std::vector<Coord> ReadOldCoords(CArchive& ar) {
 
 ORVIA_IMPLEMENT_SERIAL(C3DBevelProfile, C3DBase, 1)
 
-ProfileHalf ProfileHalfOf(int j, int n) {
+EProfileHalf ProfileHalfOf(int j, int n) {
     if (n % 2 == 0)
-        return j < n / 2 ? ProfileHalf::kFront : ProfileHalf::kBack;
+        return j < n / 2 ? EProfileHalf::kFront : EProfileHalf::kBack;
     const int middle = (n - 1) / 2;
     if (j < middle)
-        return ProfileHalf::kFront;
-    return j > middle ? ProfileHalf::kBack : ProfileHalf::kMiddle;
+        return EProfileHalf::kFront;
+    return j > middle ? EProfileHalf::kBack : EProfileHalf::kMiddle;
 }
 
 void C3DBevelProfile::Coord::Serialize(CArchive& ar) {
@@ -159,9 +159,9 @@ void C3DBevelProfile::RecomputePoints(bool scaleY) {
         const Coord& t = m_template[size_t(j)];
         Coord& p = m_points[size_t(j)];
         switch (ProfileHalfOf(j, m_pointCount)) {
-        case ProfileHalf::kFront: p.x = s * t.x - d; break;
-        case ProfileHalf::kBack: p.x = s * t.x + d; break;
-        case ProfileHalf::kMiddle: break;
+        case EProfileHalf::kFront: p.x = s * t.x - d; break;
+        case EProfileHalf::kBack: p.x = s * t.x + d; break;
+        case EProfileHalf::kMiddle: break;
         }
         if (scaleY)
             p.y = s * t.y;

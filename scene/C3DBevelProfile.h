@@ -32,7 +32,7 @@ public:
         void Serialize(CArchive& ar);
     };
 
-    enum BevelType : int {
+    enum EBevelType : int {
         kNone = 0,
         kAngled = 1,
         k30Degree = 2,
@@ -107,5 +107,5 @@ private:
 
 // Which half of an n-point profile point j belongs to: the front half moves forward by the
 // depth offset, the back half backward; the middle point of an odd profile stays.
-enum class ProfileHalf { kFront, kMiddle, kBack };
-ProfileHalf ProfileHalfOf(int j, int n);
+enum class EProfileHalf { kFront, kMiddle, kBack };
+EProfileHalf ProfileHalfOf(int j, int n);

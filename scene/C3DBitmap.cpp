@@ -19,13 +19,13 @@ ORVIA_IMPLEMENT_SERIAL(C3DBitmap, CObject, 0)
 
 namespace {
 
-PixelOrder OrderOf(int wantedOrder) {
-    return wantedOrder == C3DBitmap::kOrderRGB ? PixelOrder::kRGB : PixelOrder::kBGR;
+EPixelOrder OrderOf(int wantedOrder) {
+    return wantedOrder == C3DBitmap::kOrderRGB ? EPixelOrder::kRGB : EPixelOrder::kBGR;
 }
 
-RowOrder RowsOf(int layout) { return layout == C3DBitmap::kRowsBottomUp ? RowOrder::kBottomUp : RowOrder::kTopDown; }
+ERowOrder RowsOf(int layout) { return layout == C3DBitmap::kRowsBottomUp ? ERowOrder::kBottomUp : ERowOrder::kTopDown; }
 
-int LayoutOf(RowOrder rows) { return rows == RowOrder::kBottomUp ? C3DBitmap::kRowsBottomUp : C3DBitmap::kRowsTopDown; }
+int LayoutOf(ERowOrder rows) { return rows == ERowOrder::kBottomUp ? C3DBitmap::kRowsBottomUp : C3DBitmap::kRowsTopDown; }
 
 // The same picture at 24 bits per pixel, rows and colour order unchanged.
 CPicture At24Bits(const CPicture& p) {
@@ -36,7 +36,7 @@ CPicture At24Bits(const CPicture& p) {
     out.rows = p.rows;
     out.order = p.order;
     for (int y = 0; y < p.height; ++y)
-        PictureOps::CopyRow(p, p.rows == RowOrder::kTopDown ? y : p.height - 1 - y, out.Row(y), 3, p.order);
+        PictureOps::CopyRow(p, p.rows == ERowOrder::kTopDown ? y : p.height - 1 - y, out.Row(y), 3, p.order);
     return out;
 }
 
@@ -144,7 +144,7 @@ void C3DBitmap::Serialize(CArchive& ar) {
     }
     CPicture decoded;
     std::string why;
-    if (!JpegCodec::Decode(jpeg.data(), jpeg.size(), decoded, &why, PixelOrder::kRGB))
+    if (!JpegCodec::Decode(jpeg.data(), jpeg.size(), decoded, &why, EPixelOrder::kRGB))
         CArchive::ThrowFormatError("damaged picture: " + why);
     m_wantedOrder = kOrderRGB;
     AdoptPicture(std::move(decoded));

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 #include "scene/CPicture.h"
 
 class C3DBitmap : public CObject {

@@ -9,7 +9,7 @@ class SoPerspectiveCamera;
 class C3DCamera : public C3DBase {
     ORVIA_DECLARE_SERIAL(C3DCamera)
 public:
-    enum Lens : int { kLensNormal = 0, kLensWideAngle = 1, kLensFisheye = 2, kLensTelephoto = 3 };
+    enum ELens : int { kLensNormal = 0, kLensWideAngle = 1, kLensFisheye = 2, kLensTelephoto = 3 };
     static constexpr float kNormalHeightAngle = 0.785398f;  // radians
 
     C3DCamera();

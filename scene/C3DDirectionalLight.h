@@ -9,7 +9,7 @@ class SoDirectionalLight;
 class C3DDirectionalLight : public C3DLight {
     ORVIA_DECLARE_SERIAL(C3DDirectionalLight)
 public:
-    enum Level : int { kLevelOff = 0, kLevelDim = 1, kLevelNormal = 2, kLevelBright = 3 };
+    enum ELevel : int { kLevelOff = 0, kLevelDim = 1, kLevelNormal = 2, kLevelBright = 3 };
 
     C3DDirectionalLight();
     explicit C3DDirectionalLight(const C3DVec& direction);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 
 void C3DMaterial::Serialize(CArchive& ar) {
     ambient.Serialize(ar);

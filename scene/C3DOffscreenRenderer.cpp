@@ -63,16 +63,16 @@ void C3DOffscreenRenderer::ReleaseBuffers() {
     m_overWhite.Release();
 }
 
-C3DOffscreenRenderer::Status C3DOffscreenRenderer::Fail(std::string why, CPicture& picture) {
+C3DOffscreenRenderer::EStatus C3DOffscreenRenderer::Fail(std::string why, CPicture& picture) {
     m_error = std::move(why);
     picture.Clear();
-    return Status::kFailed;
+    return EStatus::kFailed;
 }
 
-C3DOffscreenRenderer::Status C3DOffscreenRenderer::Stopped(CPicture& picture) {
+C3DOffscreenRenderer::EStatus C3DOffscreenRenderer::Stopped(CPicture& picture) {
     m_error = "stopped";
     picture.Clear();
-    return Status::kStopped;
+    return EStatus::kStopped;
 }
 
 void C3DOffscreenRenderer::DestroyContext() {
@@ -107,7 +107,7 @@ bool C3DOffscreenRenderer::MakeCurrent(int tileWidth, int tileHeight) {
     return true;
 }
 
-C3DOffscreenRenderer::Status C3DOffscreenRenderer::Render(SoNode* root, const CRequest& request, CPicture& picture) {
+C3DOffscreenRenderer::EStatus C3DOffscreenRenderer::Render(SoNode* root, const CRequest& request, CPicture& picture) {
     const int width = request.width;
     const int height = request.height;
     if (!root)
@@ -135,10 +135,10 @@ C3DOffscreenRenderer::Status C3DOffscreenRenderer::Render(SoNode* root, const CR
 }
 
 // With alpha, each pass is rendered over black into m_sums and over white into m_overWhite.
-C3DOffscreenRenderer::Status C3DOffscreenRenderer::RenderPasses(SoNode* root, const CRequest& request,
+C3DOffscreenRenderer::EStatus C3DOffscreenRenderer::RenderPasses(SoNode* root, const CRequest& request,
                                                                 CPicture& picture) {
     const int passes = std::clamp(request.passes, 1, CPassAccumulator::kMaxPasses);
-    const bool matte = request.alpha != Alpha::kNone;
+    const bool matte = request.alpha != EAlpha::kNone;
     m_sums.Begin(request.width, request.height, passes);
     if (matte)
         m_overWhite.Begin(request.width, request.height, passes);
@@ -156,7 +156,7 @@ C3DOffscreenRenderer::Status C3DOffscreenRenderer::RenderPasses(SoNode* root, co
     }
     if (!matte) {
         m_sums.Finish(false, request.order, picture);
-        return Status::kDone;
+        return EStatus::kDone;
     }
     CPicture overBlack, overWhite;
     m_sums.Finish(false, request.order, overBlack);
@@ -164,8 +164,8 @@ C3DOffscreenRenderer::Status C3DOffscreenRenderer::RenderPasses(SoNode* root, co
     m_overWhite.Release();  // pictures with alpha are rare: their second buffers are not kept
     const uint8_t background[3] = {ColourByte(request.background[0]), ColourByte(request.background[1]),
                                    ColourByte(request.background[2])};
-    PassMath::Matte(overBlack, overWhite, request.alpha == Alpha::kStraight, background, picture);
-    return Status::kDone;
+    PassMath::Matte(overBlack, overWhite, request.alpha == EAlpha::kStraight, background, picture);
+    return EStatus::kDone;
 }
 
 // Renders every tile of one pass into `pixels` (BGRA, bottom row first). A tile is the full picture's viewport moved

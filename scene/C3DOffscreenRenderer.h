@@ -34,13 +34,13 @@ public:
     // A pass takes 4 bytes a pixel and four are kept: 6000 x 6000 needs over half a gigabyte.
     static constexpr int64_t kMaxPixels = int64_t(6000) * 6000;
 
-    enum class Alpha {
+    enum class EAlpha {
         kNone,      // 24 bits: the colours as rendered over the background
         kCoverage,  // 32 bits: the same colours, alpha = how much of the pixel the scene covers
         kStraight,  // 32 bits: alpha as above, colours without the background (PNG's kind)
     };
 
-    enum class Status {
+    enum class EStatus {
         kDone,
         kStopped,  // the pass callback asked to stop; the picture is left empty
         kFailed,   // no GL context, or a size out of range
@@ -53,10 +53,10 @@ public:
         SbColor background{0.0f, 0.0f, 0.0f};
         // With alpha every pass is rendered twice, over black and over white, and the
         // coverage is what separates the two (PassMath::Matte).
-        Alpha alpha = Alpha::kNone;
+        EAlpha alpha = EAlpha::kNone;
         // Blue-green-red is the backdrop mode of C3DBitmap and what BMP, TGA and WMF store;
         // the writers that go through GraphicsMagick take red-green-blue as is.
-        PixelOrder order = PixelOrder::kBGR;
+        EPixelOrder order = EPixelOrder::kBGR;
         bool smoothing = true;  // the render action's line and point smoothing
         SoGLRenderAction::TransparencyType transparency = SoGLRenderAction::BLEND;
         // Called after each pass with the number of passes done; false stops the render.
@@ -71,7 +71,7 @@ public:
 
     // Renders `root` as the request says into `picture` (top row first). On anything but kDone the picture is left empty. The picture's memory is
     // reused when it already has the size.
-    Status Render(SoNode* root, const CRequest& request, CPicture& picture);
+    EStatus Render(SoNode* root, const CRequest& request, CPicture& picture);
 
     // Frees the pixel buffers kept between renders (the GL context stays).
     void ReleaseBuffers();
@@ -83,12 +83,12 @@ public:
 
 private:
     bool MakeCurrent(int tileWidth, int tileHeight);
-    Status RenderPasses(SoNode* root, const CRequest& request, CPicture& picture);
+    EStatus RenderPasses(SoNode* root, const CRequest& request, CPicture& picture);
     void DestroyContext();
     bool RenderPass(SoNode* root, const CRequest& request, const SbColor& clear, const SbVec2f& jitter,
                     uint8_t* pixels);
-    Status Fail(std::string why, CPicture& picture);
-    Status Stopped(CPicture& picture);
+    EStatus Fail(std::string why, CPicture& picture);
+    EStatus Stopped(CPicture& picture);
 
     int m_maxTileSide;
     void* m_context = nullptr;

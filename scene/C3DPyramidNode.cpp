@@ -42,7 +42,7 @@ constexpr std::array<int, C3DPyramidNode::kBaseCorners> kBaseStripOrder = {3, 0,
 constexpr int kSideMaterial = 0;
 constexpr int kBaseMaterial = 1;
 
-enum class TexSource { kNone, kTable, kFunction };
+enum class ETexSource { kNone, kTable, kFunction };
 
 bool IsPerPart(SoMaterialBindingElement::Binding binding) {
     return binding == SoMaterialBindingElement::PER_PART ||
@@ -67,30 +67,30 @@ const SoMultiTextureCoordinateElement* TextureFunction(SoState* state) {
 // Where texture coordinates come from while drawing: nowhere without texturing or when GL
 // generates them itself, the corner table normally, the coordinate function when one is
 // active that GL cannot evaluate.
-TexSource ChooseGLTexSource(SoState* state) {
+ETexSource ChooseGLTexSource(SoState* state) {
     if (!SoGLMultiTextureEnabledElement::get(state, 0))
-        return TexSource::kNone;
+        return ETexSource::kNone;
     switch (SoMultiTextureCoordinateElement::getType(state, 0)) {
     case SoMultiTextureCoordinateElement::TEXGEN:
-        return TexSource::kNone;
+        return ETexSource::kNone;
     case SoMultiTextureCoordinateElement::FUNCTION:
-        return TexSource::kFunction;
+        return ETexSource::kFunction;
     default:
-        return TexSource::kTable;
+        return ETexSource::kTable;
     }
 }
 
 struct GLChoices {
-    TexSource tex = TexSource::kNone;
+    ETexSource tex = ETexSource::kNone;
     const SoMultiTextureCoordinateElement* coords = nullptr;
     bool normals = false;
 };
 
 void SendVertex(const C3DPyramidNode::Vertex& vertex, const SbVec3f& normal,
                 const GLChoices& choices) {
-    if (choices.tex == TexSource::kTable)
+    if (choices.tex == ETexSource::kTable)
         glTexCoord2fv(vertex.texCoord.getValue());
-    else if (choices.tex == TexSource::kFunction)
+    else if (choices.tex == ETexSource::kFunction)
         glTexCoord4fv(choices.coords->get(0, vertex.point, normal).getValue());
     glVertex3fv(vertex.point.getValue());
 }
@@ -98,7 +98,7 @@ void SendVertex(const C3DPyramidNode::Vertex& vertex, const SbVec3f& normal,
 void DrawSides(const SbVec3f& halfSize, const GLChoices& choices) {
     glBegin(GL_TRIANGLES);
     for (int face = C3DPyramidNode::kFront; face <= C3DPyramidNode::kLeft; ++face) {
-        const auto f = static_cast<C3DPyramidNode::Face>(face);
+        const auto f = static_cast<C3DPyramidNode::EFace>(face);
         const SbVec3f normal = C3DPyramidNode::FaceNormal(f, halfSize);
         if (choices.normals)
             glNormal3fv(normal.getValue());
@@ -136,11 +136,11 @@ void FillVertex(SoPrimitiveVertex& pv, const C3DPyramidNode::Vertex& vertex,
         pv.setTextureCoords(SbVec4f(vertex.texCoord[0], vertex.texCoord[1], 0, 1));
 }
 
-const Corner& UnitCorner(C3DPyramidNode::Face face, int index) {
+const Corner& UnitCorner(C3DPyramidNode::EFace face, int index) {
     return face == C3DPyramidNode::kBase ? kUnitBase[index] : kUnitSides[face][index];
 }
 
-int CornerCount(C3DPyramidNode::Face face) {
+int CornerCount(C3DPyramidNode::EFace face) {
     return face == C3DPyramidNode::kBase ? C3DPyramidNode::kBaseCorners
                                          : C3DPyramidNode::kSideCorners;
 }
@@ -161,10 +161,10 @@ C3DPyramidNode::C3DPyramidNode() {
     SO_NODE_ADD_FIELD(baseDepth, (2.0f));
     SO_NODE_ADD_FIELD(height, (2.0f));
 
-    SO_NODE_DEFINE_ENUM_VALUE(Part, SIDES);
-    SO_NODE_DEFINE_ENUM_VALUE(Part, BASE);
-    SO_NODE_DEFINE_ENUM_VALUE(Part, ALL);
-    SO_NODE_SET_SF_ENUM_TYPE(parts, Part);
+    SO_NODE_DEFINE_ENUM_VALUE(EPart, SIDES);
+    SO_NODE_DEFINE_ENUM_VALUE(EPart, BASE);
+    SO_NODE_DEFINE_ENUM_VALUE(EPart, ALL);
+    SO_NODE_SET_SF_ENUM_TYPE(parts, EPart);
 }
 
 C3DPyramidNode::~C3DPyramidNode() = default;
@@ -178,7 +178,7 @@ const std::array<Corner, C3DPyramidNode::kBaseCorners>& C3DPyramidNode::UnitBase
     return kUnitBase;
 }
 
-const SbVec3f& C3DPyramidNode::UnitFaceNormal(Face face) {
+const SbVec3f& C3DPyramidNode::UnitFaceNormal(EFace face) {
     // The slanted faces of the unit pyramid rise 2 over a run of 1: normals (0, 1, 2) / sqrt 5.
     static const std::array<SbVec3f, kFaceCount> normals = [] {
         const float s = 1.0f / std::sqrt(5.0f);
@@ -189,14 +189,14 @@ const SbVec3f& C3DPyramidNode::UnitFaceNormal(Face face) {
     return normals[face];
 }
 
-C3DPyramidNode::Vertex C3DPyramidNode::FaceVertex(Face face, int index, const SbVec3f& halfSize) {
+C3DPyramidNode::Vertex C3DPyramidNode::FaceVertex(EFace face, int index, const SbVec3f& halfSize) {
     const Corner& corner = UnitCorner(face, index);
     return {SbVec3f(corner.point[0] * halfSize[0], corner.point[1] * halfSize[1],
                     corner.point[2] * halfSize[2]),
             SbVec2f(corner.texCoord[0], corner.texCoord[1])};
 }
 
-SbVec3f C3DPyramidNode::FaceNormal(Face face, const SbVec3f& halfSize) {
+SbVec3f C3DPyramidNode::FaceNormal(EFace face, const SbVec3f& halfSize) {
     // A normal follows a scale by the inverse transpose; the cofactor matrix (the inverse
     // transpose times the determinant) does the same without dividing by a zero size, and
     // keeps the normal on the side the scaled face's winding says is outside.
@@ -211,7 +211,7 @@ SbVec3f C3DPyramidNode::FaceNormal(Face face, const SbVec3f& halfSize) {
 SbBox3f C3DPyramidNode::ComputeBox(unsigned partMask, const SbVec3f& halfSize) {
     SbBox3f box;
     for (int f = kFront; f < kFaceCount; ++f) {
-        const auto face = static_cast<Face>(f);
+        const auto face = static_cast<EFace>(f);
         const unsigned part = face == kBase ? BASE : SIDES;
         if ((partMask & part) == 0)
             continue;
@@ -244,7 +244,7 @@ void C3DPyramidNode::GLRender(SoGLRenderAction* action) {
 
     GLChoices choices;
     choices.tex = ChooseGLTexSource(state);
-    if (choices.tex == TexSource::kFunction)
+    if (choices.tex == ETexSource::kFunction)
         choices.coords = SoMultiTextureCoordinateElement::getInstance(state);
     choices.normals = !materials.isColorOnly();
     const bool perPart = IsPerPart(SoMaterialBindingElement::get(state));
@@ -284,7 +284,7 @@ void C3DPyramidNode::GenerateSides(SoAction* action, const SbVec3f& halfSize,
     pv.setMaterialIndex(kSideMaterial);
     beginShape(action, TRIANGLES);
     for (int f = kFront; f <= kLeft; ++f) {
-        const auto face = static_cast<Face>(f);
+        const auto face = static_cast<EFace>(f);
         const SbVec3f normal = FaceNormal(face, halfSize);
         for (int i = 0; i < kSideCorners; ++i) {
             FillVertex(pv, FaceVertex(face, i, halfSize), normal, function);

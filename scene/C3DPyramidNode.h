@@ -29,10 +29,10 @@ class C3DPyramidNode : public SoShape {
     SO_NODE_HEADER(C3DPyramidNode);
 
 public:
-    enum Part { SIDES = 0x01, BASE = 0x02, ALL = SIDES | BASE };
+    enum EPart { SIDES = 0x01, BASE = 0x02, ALL = SIDES | BASE };
 
     // Faces in drawing order; the four sides are triangles, the base a quad.
-    enum Face { kFront, kRight, kBack, kLeft, kBase, kFaceCount };
+    enum EFace { kFront, kRight, kBack, kLeft, kBase, kFaceCount };
     static constexpr int kSideCount = 4;
     static constexpr int kSideCorners = 3;
     static constexpr int kBaseCorners = 4;
@@ -62,13 +62,13 @@ public:
     static const std::array<std::array<Corner, kSideCorners>, kSideCount>& UnitSideCorners();
     static const std::array<Corner, kBaseCorners>& UnitBaseCorners();
     // Face normals of the unit shape: the default pyramid's normals.
-    static const SbVec3f& UnitFaceNormal(Face face);
+    static const SbVec3f& UnitFaceNormal(EFace face);
 
     // Corner `index` of `face` scaled by the half sizes.
-    static Vertex FaceVertex(Face face, int index, const SbVec3f& halfSize);
+    static Vertex FaceVertex(EFace face, int index, const SbVec3f& halfSize);
     // The outward normal of `face` once the unit shape is scaled by `halfSize`; the unit
     // normal when the face has collapsed to nothing.
-    static SbVec3f FaceNormal(Face face, const SbVec3f& halfSize);
+    static SbVec3f FaceNormal(EFace face, const SbVec3f& halfSize);
     // The box around the parts drawn; empty when no part is drawn.
     static SbBox3f ComputeBox(unsigned partMask, const SbVec3f& halfSize);
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 
 float C3DVec::Normalize() {
     const float length = std::sqrt(x * x + y * y + z * z);

@@ -115,7 +115,7 @@ const C3DCamera& C3DScene::GetDefaultCamera() {
 void C3DScene::ResetScene() {
     SetSpotlightMode(0);
     ClearSelection();
-    m_interaction = Interaction::kNone;
+    m_interaction = EInteraction::kNone;
     if (m_renderer) {
         m_renderer->ClearGraph();
         m_renderer->ClearBackdrop();
@@ -372,7 +372,7 @@ void C3DScene::SetSpotlightMode(int on) {
 // --- drawing while the user drags
 
 void C3DScene::BeginInteraction() {
-    if (m_interaction != Interaction::kNone)
+    if (m_interaction != EInteraction::kNone)
         return;
     // No selection outline while dragging: the draft look is what the user watches.
     if (m_renderer)
@@ -382,7 +382,7 @@ void C3DScene::BeginInteraction() {
             if (object->GetDrawStyle() == kDrawFilled)
                 object->SetComplexity(kDraftComplexity);
         }
-        m_interaction = Interaction::kLowComplexity;
+        m_interaction = EInteraction::kLowComplexity;
         return;
     }
     m_savedBackdropShown = m_backdropShown;
@@ -393,20 +393,20 @@ void C3DScene::BeginInteraction() {
         object->SaveRenderState();
         object->EnterDraftMode();
     }
-    m_interaction = Interaction::kWireframe;
+    m_interaction = EInteraction::kWireframe;
 }
 
 void C3DScene::EndInteraction() {
-    const Interaction was = m_interaction;
-    m_interaction = Interaction::kNone;
-    if (m_renderer && was != Interaction::kNone)
+    const EInteraction was = m_interaction;
+    m_interaction = EInteraction::kNone;
+    if (m_renderer && was != EInteraction::kNone)
         m_renderer->ShowHighlight(true);
-    if (was == Interaction::kLowComplexity) {
+    if (was == EInteraction::kLowComplexity) {
         for (const auto& object : m_objects) {
             if (object->GetDrawStyle() == kDrawFilled)
                 object->SetComplexity(kFullComplexity);
         }
-    } else if (was == Interaction::kWireframe) {
+    } else if (was == EInteraction::kWireframe) {
         ShowBackgroundImage(m_savedBackdropShown);
         SetBackgroundColour(m_savedBackdropColour);
         for (const auto& object : m_objects)
@@ -668,7 +668,7 @@ void C3DScene::Store(CArchive& ar) {
 void C3DScene::Load(CArchive& ar) {
     SetSpotlightMode(0);
     ClearSelection();
-    m_interaction = Interaction::kNone;
+    m_interaction = EInteraction::kNone;
     if (m_renderer)
         m_renderer->ClearGraph();
     if (!m_camera || !m_floodlight)

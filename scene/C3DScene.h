@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 #include "scene/C3DRecords.h"
 
 class C3DBase;
@@ -190,7 +190,7 @@ public:
 
 private:
     // Which drawing BeginInteraction switched to, so EndInteraction undoes exactly that.
-    enum class Interaction { kNone, kLowComplexity, kWireframe };
+    enum class EInteraction { kNone, kLowComplexity, kWireframe };
 
     void CreateDefaultContents();
     void SetObjectsPickStyle(int style);
@@ -233,5 +233,5 @@ private:
     float m_aspectRatio = 1.0f;
     int32_t m_viewportWidth = 0;
     int32_t m_version = 12;
-    Interaction m_interaction = Interaction::kNone;
+    EInteraction m_interaction = EInteraction::kNone;
 };

@@ -47,7 +47,7 @@ std::vector<unsigned char> TexturePixels(const C3DBitmap& bitmap) {
         for (int x = 0; x < src.width; ++x, row += step, dst += 3) {
             if (step == 1) {
                 dst[0] = dst[1] = dst[2] = row[0];
-            } else if (src.order == PixelOrder::kRGB) {
+            } else if (src.order == EPixelOrder::kRGB) {
                 dst[0] = row[0], dst[1] = row[1], dst[2] = row[2];
             } else {
                 dst[0] = row[2], dst[1] = row[1], dst[2] = row[0];
@@ -61,7 +61,7 @@ std::vector<unsigned char> TexturePixels(const C3DBitmap& bitmap) {
 // is), else a converted copy in `converted`.
 const unsigned char* TexturePixelsOf(const C3DBitmap& bitmap, std::vector<unsigned char>& converted) {
     const CPicture& src = bitmap.Picture();
-    if (src.bitsPerPixel == 24 && src.order == PixelOrder::kRGB && src.rows == RowOrder::kBottomUp &&
+    if (src.bitsPerPixel == 24 && src.order == EPixelOrder::kRGB && src.rows == ERowOrder::kBottomUp &&
         src.bytesPerLine == src.width * 3 && !src.pixels.empty())
         return src.pixels.data();
     converted = TexturePixels(bitmap);

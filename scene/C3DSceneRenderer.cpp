@@ -247,7 +247,7 @@ void C3DSceneRenderer::SetBackdrop(const CPicture& picture) {
     m_backdropWidth = picture.width;
     m_backdropHeight = picture.height;
     m_backdropPixels.assign(size_t(picture.width) * size_t(picture.height) * 3, 0);
-    const bool bgr = picture.order == PixelOrder::kBGR;
+    const bool bgr = picture.order == EPixelOrder::kBGR;
     for (int y = 0; y < picture.height; ++y) {
         // Bottom row first.
         const uint8_t* src = picture.RowFromTop(picture.height - 1 - y);

@@ -5,19 +5,19 @@
 ORVIA_IMPLEMENT_SERIAL(C3DSpotLight, C3DLight, 1)
 
 C3DSpotLight::C3DSpotLight() {
-    m_type = kTypeSpotLight;
+    m_type = kTypeSpotlight;
     m_on = 1;
 }
 
 C3DSpotLight::C3DSpotLight(const C3DVec& location, const C3DVec& direction)
     : C3DLight(direction), m_location(location) {
-    m_type = kTypeSpotLight;
+    m_type = kTypeSpotlight;
     m_on = 1;
 }
 
 C3DSpotLight::C3DSpotLight(const C3DSpotLight& other)
     : C3DLight(other), m_location(other.m_location), m_cutOffAngle(other.m_cutOffAngle) {
-    m_type = kTypeSpotLight;
+    m_type = kTypeSpotlight;
 }
 
 C3DSpotLight& C3DSpotLight::operator=(const C3DSpotLight& other) {

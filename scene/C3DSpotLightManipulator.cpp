@@ -204,7 +204,7 @@ void C3DSpotLightManipulator::SetSelectedColour(const C3DColour& colour) {
 }
 
 bool C3DSpotLightManipulator::SetActiveLightColour(const C3DColour& colour) {
-    C3DSpotLight* light = GetActiveSpotLight();
+    C3DSpotLight* light = GetActiveSpotlight();
     C3DCone* cone = GetCone(m_activeLight);
     if (!light || !cone)
         return false;

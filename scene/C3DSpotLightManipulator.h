@@ -61,7 +61,7 @@ public:
     int GetLightCount() const { return int(m_lights.size()); }
     C3DSpotLight* GetLight(int index) const;
     // The light the colour panel edits; null when none is active.
-    C3DSpotLight* GetActiveSpotLight() const { return GetLight(m_activeLight); }
+    C3DSpotLight* GetActiveSpotlight() const { return GetLight(m_activeLight); }
     // Whether the node is the root of one of the cones.
     bool OwnsHandle(const SoNode* node) const { return FindHandle(node) >= 0; }
     // The index of the cone (and light) whose root is the node, or -1.

@@ -7,7 +7,7 @@
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoText3.h>
 
-#include "scene/CTextEncoding.h"
+#include "base/CTextEncoding.h"
 
 namespace {
 constexpr char kCarriageReturn = '\r';

@@ -18,7 +18,7 @@
 class SoFont;
 class SoText3;
 
-enum TextJustification : int { kJustifyLeft = 1, kJustifyRight = 2, kJustifyCentre = 3 };
+enum ETextJustification : int { kJustifyLeft = 1, kJustifyRight = 2, kJustifyCentre = 3 };
 
 class C3DText : public C3DSceneObject {
     ORVIA_DECLARE_SERIAL(C3DText)

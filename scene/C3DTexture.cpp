@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "resources/strings/CStringTable.h"
+#include "resources/strings/StringTable.h"
 
 namespace {
 constexpr int kMsgTextureLoadFailed = 63012;
@@ -112,14 +112,14 @@ CTextureImport ImportTexture(const std::string& path, int maxTextureSize) {
     const std::string shownName = Upper(path);
     if (!texture->LoadFile(path)) {
         result.messageId = kMsgTextureLoadFailed;
-        result.message = CStringTable::Format(kMsgTextureLoadFailed, {shownName});
+        result.message = StringTable::Format(kMsgTextureLoadFailed, {shownName});
         return result;
     }
     const C3DBitmap& bitmap = texture->GetBitmap();
     if (bitmap.Width() > maxTextureSize || bitmap.Height() > maxTextureSize) {
         const std::string max = std::to_string(maxTextureSize);
         result.messageId = kMsgTextureTooLarge;
-        result.message = CStringTable::Format(kMsgTextureTooLarge, {shownName, max, max});
+        result.message = StringTable::Format(kMsgTextureTooLarge, {shownName, max, max});
         return result;
     }
     result.texture = std::move(texture);

@@ -25,7 +25,7 @@ class SoSeparator;
 class C3DVRML : public C3DSceneObject {
     ORVIA_DECLARE_SERIAL(C3DVRML)
 public:
-    enum ImportResult : int {
+    enum EImportResult : int {
         kImportDone = 0,
         kImportNotSceneFile = 1,  // the file opened but is not a scene file
         kImportNotOpened = 3,     // the file did not open or holds no scene

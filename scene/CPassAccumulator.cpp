@@ -134,7 +134,7 @@ void PassMath::Matte(const CPicture& overBlack, const CPicture& overWhite, bool 
     out.order = overBlack.order;
     out.rows = overBlack.rows;
     out.pixels.resize(size_t(out.bytesPerLine) * size_t(out.height));
-    const bool rgb = out.order == PixelOrder::kRGB;
+    const bool rgb = out.order == EPixelOrder::kRGB;
     const uint8_t back[3] = {background[rgb ? 0 : 2], background[1], background[rgb ? 2 : 0]};  // in picture order
     ForEachBlock(out.height, size_t(out.bytesPerLine) * size_t(out.height) * 2, [&](int y0, int y1) {
         for (int y = y0; y < y1; ++y) {
@@ -194,14 +194,14 @@ void CPassAccumulator::FoldBatch() {
     m_inBatch = 0;
 }
 
-void CPassAccumulator::Finish(bool keepAlpha, PixelOrder order, CPicture& out) {
+void CPassAccumulator::Finish(bool keepAlpha, EPixelOrder order, CPicture& out) {
     const int bits = keepAlpha ? 32 : 24;
     out.width = m_width;
     out.height = m_height;
     out.bitsPerPixel = bits;
     out.bytesPerLine = m_width * (bits / 8);
     out.order = order;
-    out.rows = RowOrder::kTopDown;
+    out.rows = ERowOrder::kTopDown;
     out.pixels.resize(size_t(out.bytesPerLine) * size_t(m_height));
 
     const int passes = m_folded + m_inBatch;
@@ -212,7 +212,7 @@ void CPassAccumulator::Finish(bool keepAlpha, PixelOrder order, CPicture& out) {
             shift = s;
     const CShiftDivide byShift{uint32_t(passes) / 2, shift};
     const CScaleDivide byScale{1.0f / float(passes)};
-    const bool rgb = order == PixelOrder::kRGB;
+    const bool rgb = order == EPixelOrder::kRGB;
     const RowFunction row = PickRow(keepAlpha, rgb, m_inBatch, sums, shift >= 0);
     const size_t rowValues = size_t(m_width) * 4;
     ForEachBlock(m_height, rowValues * size_t(m_height) * size_t(m_inBatch + (sums ? 3 : 1)), [&](int y0, int y1) {

@@ -27,7 +27,7 @@ public:
     void PassDone();
     // Writes the average of all passes (every pass must be done) in the given colour order,
     // at 32 bits with the passes' alpha averaged too, or at 24 bits without it.
-    void Finish(bool keepAlpha, PixelOrder order, CPicture& out);
+    void Finish(bool keepAlpha, EPixelOrder order, CPicture& out);
 
     // Drops the memory kept for the next render.
     void Release();

@@ -11,7 +11,7 @@ void CPicture::Allocate(int w, int h, int bits, uint8_t fill) {
     pixels.assign(size_t(bytesPerLine) * size_t(h), fill);
 }
 
-void CPicture::SetRowOrder(RowOrder r) {
+void CPicture::SetRowOrder(ERowOrder r) {
     if (r == rows)
         return;
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
@@ -19,7 +19,7 @@ void CPicture::SetRowOrder(RowOrder r) {
     rows = r;
 }
 
-void CPicture::SetPixelOrder(PixelOrder o) {
+void CPicture::SetPixelOrder(EPixelOrder o) {
     if (o == order || bitsPerPixel < 24) {
         if (bitsPerPixel >= 24)
             order = o;

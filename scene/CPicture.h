@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <vector>
 
-enum class PixelOrder : int32_t {
+enum class EPixelOrder : int32_t {
     kBGR = 0,  // blue, green, red (the order of Windows bitmaps)
     kRGB = 2,  // red, green, blue (the order GL and the texture node take)
 };
 
-enum class RowOrder : int32_t {
+enum class ERowOrder : int32_t {
     kBottomUp = 0,  // first row in memory is the bottom of the picture (GL's order)
     kTopDown = 1,   // first row in memory is the top (the order files decode in)
 };
@@ -23,8 +23,8 @@ struct CPicture {
     int height = 0;
     int bitsPerPixel = 0;  // 8, 24 or 32
     int bytesPerLine = 0;  // width * bitsPerPixel / 8
-    PixelOrder order = PixelOrder::kRGB;
-    RowOrder rows = RowOrder::kTopDown;
+    EPixelOrder order = EPixelOrder::kRGB;
+    ERowOrder rows = ERowOrder::kTopDown;
     std::vector<uint8_t> pixels;  // bytesPerLine * height bytes
 
     bool IsEmpty() const { return pixels.empty(); }
@@ -33,15 +33,15 @@ struct CPicture {
     const uint8_t* Row(int y) const { return pixels.data() + size_t(y) * bytesPerLine; }
     // Row y counted from the top of the picture, whatever the row order.
     const uint8_t* RowFromTop(int y) const {
-        return Row(rows == RowOrder::kTopDown ? y : height - 1 - y);
+        return Row(rows == ERowOrder::kTopDown ? y : height - 1 - y);
     }
-    uint8_t* RowFromTop(int y) { return Row(rows == RowOrder::kTopDown ? y : height - 1 - y); }
+    uint8_t* RowFromTop(int y) { return Row(rows == ERowOrder::kTopDown ? y : height - 1 - y); }
 
     // Allocates width x height at the given depth, every byte set to `fill`.
     void Allocate(int w, int h, int bits, uint8_t fill = 0);
     void Clear() { *this = CPicture(); }
     // Reorders the rows in place (no-op when already in that order).
-    void SetRowOrder(RowOrder r);
+    void SetRowOrder(ERowOrder r);
     // Swaps red and blue in place (no-op for 8 bits or when already in that order).
-    void SetPixelOrder(PixelOrder o);
+    void SetPixelOrder(EPixelOrder o);
 };

@@ -67,12 +67,12 @@ private:
 
 // The colour order each writer takes without converting the pixels first; any order is
 // correct, this one is only faster.
-PixelOrder WriterOrder(PictureFormat format) {
+EPixelOrder WriterOrder(EPictureFormat format) {
     switch (format) {
-    case PictureFormat::kBmp:
-    case PictureFormat::kTga:
-    case PictureFormat::kWmf: return PixelOrder::kBGR;
-    default: return PixelOrder::kRGB;
+    case EPictureFormat::kBmp:
+    case EPictureFormat::kTga:
+    case EPictureFormat::kWmf: return EPixelOrder::kBGR;
+    default: return EPixelOrder::kRGB;
     }
 }
 
@@ -82,7 +82,7 @@ SbColor ClearColour(const CRgb& rgb) { return SbColor(rgb.red / 255.0f, rgb.gree
 std::optional<CRgb> GreyOf(const CRgb& colour) {
     CPicture one;
     one.Allocate(1, 1, 24);
-    one.order = PixelOrder::kRGB;
+    one.order = EPixelOrder::kRGB;
     one.pixels = {colour.red, colour.green, colour.blue};
     if (!PictureOps::ConvertToGrey(one) || one.pixels.empty())
         return std::nullopt;
@@ -162,14 +162,14 @@ int CPictureExport::RenderStretched(const CExportSource& source, const CShot& sh
     request.smoothing = shot.smoothing;
     request.transparency = SoGLRenderAction::BLEND;
     request.onPass = source.passDone;
-    C3DOffscreenRenderer::Status status;
+    C3DOffscreenRenderer::EStatus status;
     {
         CBackdropFit fit(source, renderWidth, shot.height);
         status = m_renderer.Render(source.root, request, m_picture);
     }
-    if (status == C3DOffscreenRenderer::Status::kStopped)
+    if (status == C3DOffscreenRenderer::EStatus::kStopped)
         return kStopped;
-    if (status != C3DOffscreenRenderer::Status::kDone)
+    if (status != C3DOffscreenRenderer::EStatus::kDone)
         return Failed(m_renderer.LastError());
 
     if (shot.passes > 1 && ExportRules::IsWhite(source.backdropColour))
@@ -182,7 +182,7 @@ int CPictureExport::RenderStretched(const CExportSource& source, const CShot& sh
 
 int CPictureExport::RenderToFile(const CExportSource& source, int formatCode, int width, int height,
                                  const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale, int dpi) {
-    const std::optional<PictureFormat> format = PictureFormats::FromLibraryCode(formatCode);
+    const std::optional<EPictureFormat> format = PictureFormats::FromLibraryCode(formatCode);
     if (!format) {
         SetExportTransparency(false, false);
         return Failed("unknown picture format code");
@@ -190,7 +190,7 @@ int CPictureExport::RenderToFile(const CExportSource& source, int formatCode, in
     return RenderToFile(source, *format, width, height, path, bitsPerPixel, keepAspect, greyscale, dpi);
 }
 
-int CPictureExport::RenderToFile(const CExportSource& source, PictureFormat format, int width, int height,
+int CPictureExport::RenderToFile(const CExportSource& source, EPictureFormat format, int width, int height,
                                  const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale, int dpi) {
     try {
         return ExportSteps(source, format, width, height, path, bitsPerPixel, keepAspect, greyscale, dpi);
@@ -200,7 +200,7 @@ int CPictureExport::RenderToFile(const CExportSource& source, PictureFormat form
     }
 }
 
-int CPictureExport::ExportSteps(const CExportSource& source, PictureFormat format, int width, int height,
+int CPictureExport::ExportSteps(const CExportSource& source, EPictureFormat format, int width, int height,
                                 const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale, int dpi) {
     const bool transparent = m_transparent;
     CAtExit oneShot([this] { SetExportTransparency(false, false); });
@@ -208,8 +208,8 @@ int CPictureExport::ExportSteps(const CExportSource& source, PictureFormat forma
     // pixel keeps exactly the backdrop colour and the transparent colour cuts it out whole.
     const bool smoothing = !transparent || m_antiAliasToBackground;
     CShot shot{width, height, keepAspect, smoothing ? kExportPasses : 1, smoothing};
-    shot.alpha = transparent && format == PictureFormat::kPng ? C3DOffscreenRenderer::Alpha::kStraight
-                                                              : C3DOffscreenRenderer::Alpha::kNone;
+    shot.alpha = transparent && format == EPictureFormat::kPng ? C3DOffscreenRenderer::EAlpha::kStraight
+                                                              : C3DOffscreenRenderer::EAlpha::kNone;
     shot.order = WriterOrder(format);
     const int rendered = RenderStretched(source, shot);
     if (rendered != kSaved)
@@ -225,10 +225,10 @@ int CPictureExport::ExportSteps(const CExportSource& source, PictureFormat forma
 }
 
 // Colour reduction (at 8 bits or fewer), the transparent colour, and the file.
-int CPictureExport::Save(PictureFormat format, const std::string& path, int bitsPerPixel, bool grey, bool transparent,
+int CPictureExport::Save(EPictureFormat format, const std::string& path, int bitsPerPixel, bool grey, bool transparent,
                          const C3DColour& backdrop, int dpi) {
     int bits = PictureFormats::ForcedBits(format, bitsPerPixel, grey);
-    if (format == PictureFormat::kPng && m_picture.bitsPerPixel == 32 && bits >= 24)
+    if (format == EPictureFormat::kPng && m_picture.bitsPerPixel == 32 && bits >= 24)
         bits = 32;  // a transparent background travels as the alpha channel
     if (bits > 8)
         return PictureWriter::Save(path, format, m_picture, bits, dpi, &m_error) ? kSaved : kFailed;
@@ -243,7 +243,7 @@ int CPictureExport::Save(PictureFormat format, const std::string& path, int bits
     } else {
         if (transparent)
             transparentColour = background;
-        const auto kind = m_webSafe ? ColourReduction::PaletteKind::kWebSafe : ColourReduction::PaletteKind::kOptimized;
+        const auto kind = m_webSafe ? ColourReduction::EPaletteKind::kWebSafe : ColourReduction::EPaletteKind::kOptimized;
         if (!ColourReduction::Reduce(m_picture, bits, kind, transparentColour, indexed, &m_error))
             return kFailed;
     }
@@ -269,7 +269,7 @@ int CPictureExport::RenderToBitmap(const CExportSource& source, C3DBitmap& bitma
 int CPictureExport::BitmapSteps(const CExportSource& source, C3DBitmap& bitmap, int width, int height,
                                 bool keepAspect, int passes) {
     CShot shot{width, height, keepAspect, std::max(1, passes), true};
-    shot.order = bitmap.WantedOrder() == C3DBitmap::kOrderRGB ? PixelOrder::kRGB : PixelOrder::kBGR;
+    shot.order = bitmap.WantedOrder() == C3DBitmap::kOrderRGB ? EPixelOrder::kRGB : EPixelOrder::kBGR;
     const int rendered = RenderStretched(source, shot);
     if (rendered != kSaved)
         return rendered;
@@ -284,7 +284,7 @@ int ExportPicture(const CExportSource& source, CPictureExport& exporter, int for
     return exporter.RenderToFile(source, formatCode, width, height, path, bitsPerPixel, keepAspect, greyscale, dpi);
 }
 
-int ExportPicture(const CExportSource& source, CPictureExport& exporter, PictureFormat format, int width, int height,
+int ExportPicture(const CExportSource& source, CPictureExport& exporter, EPictureFormat format, int width, int height,
                   const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale, int dpi) {
     CFinalQuality final(source);
     return exporter.RenderToFile(source, format, width, height, path, bitsPerPixel, keepAspect, greyscale, dpi);

@@ -65,7 +65,7 @@ public:
     // Renders the scene at height `height` (and the scene's own proportions when
     // keepAspect is set, stretched to width x height afterwards) and saves it. `dpi` is
     // recorded by the formats that carry a resolution.
-    int RenderToFile(const CExportSource& source, PictureFormat format, int width, int height, const std::string& path,
+    int RenderToFile(const CExportSource& source, EPictureFormat format, int width, int height, const std::string& path,
                      int bitsPerPixel, bool keepAspect, bool greyscale, int dpi = kDefaultDpi);
     // The same with the imaging library's format code (6 BMP, 2 GIF, 10 JPG, 1 PCX, 4 TGA,
     // 3 TIF, 15 WMF); an unknown code fails.
@@ -87,15 +87,15 @@ private:
         bool keepAspect;
         int passes;
         bool smoothing;
-        C3DOffscreenRenderer::Alpha alpha = C3DOffscreenRenderer::Alpha::kNone;
-        PixelOrder order = PixelOrder::kBGR;
+        C3DOffscreenRenderer::EAlpha alpha = C3DOffscreenRenderer::EAlpha::kNone;
+        EPixelOrder order = EPixelOrder::kBGR;
     };
-    int ExportSteps(const CExportSource& source, PictureFormat format, int width, int height, const std::string& path,
+    int ExportSteps(const CExportSource& source, EPictureFormat format, int width, int height, const std::string& path,
                     int bitsPerPixel, bool keepAspect, bool greyscale, int dpi);
     int BitmapSteps(const CExportSource& source, C3DBitmap& bitmap, int width, int height, bool keepAspect,
                     int passes);
     int RenderStretched(const CExportSource& source, const CShot& shot);
-    int Save(PictureFormat format, const std::string& path, int bitsPerPixel, bool grey, bool transparent,
+    int Save(EPictureFormat format, const std::string& path, int bitsPerPixel, bool grey, bool transparent,
              const C3DColour& backdrop, int dpi);
     int Failed(std::string why);
 
@@ -111,7 +111,7 @@ private:
 int ExportPicture(const CExportSource& source, CPictureExport& exporter, int formatCode, int width, int height,
                   const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale,
                   int dpi = CPictureExport::kDefaultDpi);
-int ExportPicture(const CExportSource& source, CPictureExport& exporter, PictureFormat format, int width, int height,
+int ExportPicture(const CExportSource& source, CPictureExport& exporter, EPictureFormat format, int width, int height,
                   const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale,
                   int dpi = CPictureExport::kDefaultDpi);
 int RenderPicture(const CExportSource& source, CPictureExport& exporter, C3DBitmap& bitmap, int width, int height,

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 
 CSweptSurface::CSweptSurface(float ringRadius, float tubeRadius, int segments)
     : m_ringRadius(ringRadius),

@@ -131,7 +131,7 @@ void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, Nearest&
     std::vector<uint8_t> row(size_t(w) * 3);
     std::vector<int> error(size_t(w + 2) * 3), next(size_t(w + 2) * 3);
     for (int y = 0; y < picture.height; ++y) {
-        PictureOps::CopyRow(picture, y, row.data(), 3, PixelOrder::kRGB);
+        PictureOps::CopyRow(picture, y, row.data(), 3, EPixelOrder::kRGB);
         std::fill(next.begin(), next.end(), 0);
         uint8_t* indices = out.Row(y);
         for (int x = 0; x < w; ++x) {
@@ -161,7 +161,7 @@ void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, Nearest&
 void RowCallback(liq_color rowOut[], int row, int /*width*/, void* user) {
     const CPicture& p = *static_cast<const CPicture*>(user);
     static_assert(sizeof(liq_color) == 4, "libimagequant takes four bytes per pixel");
-    PictureOps::CopyRow(p, row, reinterpret_cast<uint8_t*>(rowOut), 4, PixelOrder::kRGB);
+    PictureOps::CopyRow(p, row, reinterpret_cast<uint8_t*>(rowOut), 4, EPixelOrder::kRGB);
 }
 
 bool OptimizedPalette(const CPicture& picture, int bits, const std::optional<CRgb>& fixed, std::vector<CRgb>& palette,
@@ -224,7 +224,7 @@ void ReduceWebSafe(const CPicture& picture, const std::optional<CRgb>& fixed, CI
 
 namespace ColourReduction {
 
-bool Reduce(const CPicture& picture, int bitsPerPixel, PaletteKind kind, const std::optional<CRgb>& fixedColour,
+bool Reduce(const CPicture& picture, int bitsPerPixel, EPaletteKind kind, const std::optional<CRgb>& fixedColour,
             CIndexedPicture& out, std::string* why) {
     if (!PictureOps::IsValid(picture))
         return PictureFailure(why, "no picture to reduce");
@@ -234,7 +234,7 @@ bool Reduce(const CPicture& picture, int bitsPerPixel, PaletteKind kind, const s
     result.width = picture.width;
     result.height = picture.height;
     result.bitsPerPixel = bitsPerPixel;
-    if (kind == PaletteKind::kWebSafe && bitsPerPixel == 8)
+    if (kind == EPaletteKind::kWebSafe && bitsPerPixel == 8)
         ReduceWebSafe(picture, fixedColour, result);
     else if (!ReduceOptimized(picture, bitsPerPixel, fixedColour, result, why))
         return false;

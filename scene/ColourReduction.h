@@ -17,13 +17,13 @@
 
 namespace ColourReduction {
 
-enum class PaletteKind {
+enum class EPaletteKind {
     kOptimized,  // chosen for the picture
     kWebSafe,    // the 216 web-safe colours; 256 colours only (fewer bits use kOptimized)
 };
 
 // Reduces to at most 1 << bitsPerPixel colours (bits 1, 4 or 8).
-bool Reduce(const CPicture& picture, int bitsPerPixel, PaletteKind kind, const std::optional<CRgb>& fixedColour,
+bool Reduce(const CPicture& picture, int bitsPerPixel, EPaletteKind kind, const std::optional<CRgb>& fixedColour,
             CIndexedPicture& out, std::string* why = nullptr);
 
 // The 216 web-safe colours, red slowest, blue fastest.

@@ -27,7 +27,7 @@ bool IsValidPicture(const CPicture& p) {
 }
 
 int PixelFormatOf(const CPicture& p) {
-    const bool rgb = p.order == PixelOrder::kRGB;
+    const bool rgb = p.order == EPixelOrder::kRGB;
     if (p.bitsPerPixel == 32)
         return rgb ? TJPF_RGBX : TJPF_BGRX;
     return rgb ? TJPF_RGB : TJPF_BGR;
@@ -71,7 +71,7 @@ bool Encode(const CPicture& picture, int quality, int dpi, std::vector<uint8_t>&
         return PictureFailure(why, "cannot start the JPEG encoder");
     unsigned char* jpeg = nullptr;
     unsigned long jpegSize = 0;
-    const int flags = picture.rows == RowOrder::kBottomUp ? TJFLAG_BOTTOMUP : 0;
+    const int flags = picture.rows == ERowOrder::kBottomUp ? TJFLAG_BOTTOMUP : 0;
     const int rc = tjCompress2(handle.get(), picture.pixels.data(), picture.width, picture.bytesPerLine,
                                picture.height, PixelFormatOf(picture), &jpeg, &jpegSize, TJSAMP_444,
                                quality, flags);
@@ -98,7 +98,7 @@ bool ReadSize(const uint8_t* data, size_t size, int& width, int& height, std::st
     return true;
 }
 
-bool Decode(const uint8_t* data, size_t size, CPicture& out, std::string* why, PixelOrder order) {
+bool Decode(const uint8_t* data, size_t size, CPicture& out, std::string* why, EPixelOrder order) {
     int width = 0, height = 0;
     if (!ReadSize(data, size, width, height, why))
         return false;
@@ -109,9 +109,9 @@ bool Decode(const uint8_t* data, size_t size, CPicture& out, std::string* why, P
         return PictureFailure(why, "cannot start the JPEG decoder");
     CPicture picture;
     picture.Allocate(width, height, 24);
-    picture.rows = RowOrder::kTopDown;
+    picture.rows = ERowOrder::kTopDown;
     picture.order = order;
-    const int format = order == PixelOrder::kRGB ? TJPF_RGB : TJPF_BGR;
+    const int format = order == EPixelOrder::kRGB ? TJPF_RGB : TJPF_BGR;
     if (tjDecompress2(handle.get(), data, static_cast<unsigned long>(size), picture.pixels.data(), width,
                       picture.bytesPerLine, height, format, TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) != 0)
         return PictureFailure(why, std::string("damaged JPEG image: ") + tjGetErrorStr2(handle.get()));

@@ -34,6 +34,6 @@ bool ReadSize(const uint8_t* data, size_t size, int& width, int& height, std::st
 // The header's size is checked against the picture limits before anything is allocated;
 // damaged or truncated data (including what libjpeg only warns about) is a failure.
 bool Decode(const uint8_t* data, size_t size, CPicture& out, std::string* why = nullptr,
-            PixelOrder order = PixelOrder::kRGB);
+            EPixelOrder order = EPixelOrder::kRGB);
 
 }  // namespace JpegCodec

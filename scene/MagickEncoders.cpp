@@ -18,13 +18,13 @@ ML::Quantum FromByte(uint8_t v) { return ML::Quantum(uint32_t(v) * (MaxRGB / 255
 // Top-down rows in RGB(A) order, the layout the library's constructor takes.
 Magick::Image TrueColourImage(const CPicture& p, bool alpha) {
     const int step = alpha ? 4 : 3;
-    if (p.rows == RowOrder::kTopDown && p.order == PixelOrder::kRGB && p.bitsPerPixel == step * 8 &&
+    if (p.rows == ERowOrder::kTopDown && p.order == EPixelOrder::kRGB && p.bitsPerPixel == step * 8 &&
         p.bytesPerLine == p.width * step)
         return Magick::Image(unsigned(p.width), unsigned(p.height), alpha ? "RGBA" : "RGB", Magick::CharPixel,
                              p.pixels.data());
     std::vector<uint8_t> rows(size_t(p.width) * size_t(p.height) * size_t(step));
     for (int y = 0; y < p.height; ++y)
-        PictureOps::CopyRow(p, y, rows.data() + size_t(y) * size_t(p.width) * size_t(step), step, PixelOrder::kRGB);
+        PictureOps::CopyRow(p, y, rows.data() + size_t(y) * size_t(p.width) * size_t(step), step, EPixelOrder::kRGB);
     return Magick::Image(unsigned(p.width), unsigned(p.height), alpha ? "RGBA" : "RGB", Magick::CharPixel,
                          rows.data());
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 #include "scene/PictureOps.h"
 
 namespace {
@@ -55,7 +55,7 @@ std::vector<uint8_t> FromPicture(const CPicture& picture, int bitsPerPixel, int 
     out.resize(start + stride * size_t(picture.height), 0);
     for (int y = 0; y < picture.height; ++y)  // the bottom row first
         PictureOps::CopyRow(picture, picture.height - 1 - y, out.data() + start + size_t(y) * stride,
-                            bitsPerPixel / 8, PixelOrder::kBGR);
+                            bitsPerPixel / 8, EPixelOrder::kBGR);
     return out;
 }
 

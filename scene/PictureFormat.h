@@ -9,7 +9,7 @@
 #include <string>
 
 // In the order of the export file-type list (its index is the stored "format" value).
-enum class PictureFormat : int32_t {
+enum class EPictureFormat : int32_t {
     kBmp = 0,
     kGif = 1,
     kJpg = 2,
@@ -21,7 +21,7 @@ enum class PictureFormat : int32_t {
 };
 
 // The export dialog's colour-depth buttons, in their order (the index is the stored value).
-enum class ColourDepth : int32_t {
+enum class EColourDepth : int32_t {
     k16Colour = 0,
     k256Colour = 1,
     k256Grey = 2,
@@ -32,21 +32,21 @@ enum class ColourDepth : int32_t {
 
 namespace PictureFormats {
 
-bool IsDepthAllowed(PictureFormat format, ColourDepth depth);
+bool IsDepthAllowed(EPictureFormat format, EColourDepth depth);
 // The depth used when `depth` is asked for: itself when the format takes it, otherwise
 // 256 Color for GIF and 24-bit for every other format.
-ColourDepth ForcedDepth(PictureFormat format, ColourDepth depth);
+EColourDepth ForcedDepth(EPictureFormat format, EColourDepth depth);
 // Bits per pixel of a depth (256 Gray is 8).
-int DepthBits(ColourDepth depth);
+int DepthBits(EColourDepth depth);
 // The same rule on bits per pixel: `grey` marks an 8-bit grey picture. 1 bit follows the
 // 16 Color row of the table. Bits that are no depth at all (0, 7, 48...) become 24.
-int ForcedBits(PictureFormat format, int bitsPerPixel, bool grey);
+int ForcedBits(EPictureFormat format, int bitsPerPixel, bool grey);
 
 // The lower-case file extension without the dot ("bmp", "tif", ...).
-const char* Extension(PictureFormat format);
+const char* Extension(EPictureFormat format);
 // The imaging library's format codes the scene's export speaks in (6 BMP, 2 GIF, 10 JPG,
 // 1 PCX, 4 TGA, 3 TIF, 15 WMF); unknown codes give nothing.
-std::optional<PictureFormat> FromLibraryCode(int code);
-int LibraryCode(PictureFormat format);  // -1 for PNG, which has none
+std::optional<EPictureFormat> FromLibraryCode(int code);
+int LibraryCode(EPictureFormat format);  // -1 for PNG, which has none
 
 }  // namespace PictureFormats

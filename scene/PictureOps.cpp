@@ -15,8 +15,8 @@ namespace {
 struct ChannelPositions {
     int red, green, blue;
 };
-ChannelPositions PositionsOf(PixelOrder order) {
-    return order == PixelOrder::kRGB ? ChannelPositions{0, 1, 2} : ChannelPositions{2, 1, 0};
+ChannelPositions PositionsOf(EPixelOrder order) {
+    return order == EPixelOrder::kRGB ? ChannelPositions{0, 1, 2} : ChannelPositions{2, 1, 0};
 }
 
 // One output sample of a resampling filter: `count` source samples from `first` on, with
@@ -114,8 +114,8 @@ void ResampleColumns(const std::vector<uint8_t>& rows, int sourceHeight, int row
 
 namespace PictureOps {
 
-CPicture MakePicture(const uint8_t* pixels, int width, int height, int bitsPerPixel, PixelOrder order,
-                     RowOrder rows) {
+CPicture MakePicture(const uint8_t* pixels, int width, int height, int bitsPerPixel, EPixelOrder order,
+                     ERowOrder rows) {
     CPicture p;
     if (!pixels || !FitsPictureLimits(width, height) ||
         (bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32))
@@ -195,11 +195,11 @@ bool MarkTransparent(CPicture& picture, CRgb colour, std::string* why) {
     CPicture out;
     out.Allocate(picture.width, picture.height, 32);
     out.rows = picture.rows;
-    out.order = picture.bitsPerPixel == 8 ? PixelOrder::kRGB : picture.order;
+    out.order = picture.bitsPerPixel == 8 ? EPixelOrder::kRGB : picture.order;
     const ChannelPositions at = PositionsOf(out.order);
     for (int y = 0; y < picture.height; ++y) {
         uint8_t* d = out.Row(y);
-        CopyRow(picture, picture.rows == RowOrder::kTopDown ? y : picture.height - 1 - y, d, 4, out.order);
+        CopyRow(picture, picture.rows == ERowOrder::kTopDown ? y : picture.height - 1 - y, d, 4, out.order);
         for (int x = 0; x < picture.width; ++x, d += 4) {
             const bool clear = d[at.red] == colour.red && d[at.green] == colour.green && d[at.blue] == colour.blue;
             d[3] = clear ? 0 : 255;
@@ -214,8 +214,8 @@ CPicture ToTrueColour(const CIndexedPicture& picture, bool keepTransparency) {
     const int step = alpha ? 4 : 3;
     CPicture out;
     out.Allocate(picture.width, picture.height, alpha ? 32 : 24);
-    out.rows = RowOrder::kTopDown;
-    out.order = PixelOrder::kRGB;
+    out.rows = ERowOrder::kTopDown;
+    out.order = EPixelOrder::kRGB;
     uint8_t table[256][4] = {};
     for (size_t i = 0; i < picture.palette.size() && i < 256; ++i) {
         const CRgb& c = picture.palette[i];
@@ -247,7 +247,7 @@ CIndexedPicture GreyToIndexed(const CPicture& grey) {
     return out;
 }
 
-void CopyRow(const CPicture& picture, int yFromTop, uint8_t* out, int outBytesPerPixel, PixelOrder outOrder) {
+void CopyRow(const CPicture& picture, int yFromTop, uint8_t* out, int outBytesPerPixel, EPixelOrder outOrder) {
     const uint8_t* s = picture.RowFromTop(yFromTop);
     const int w = picture.width;
     const int step = picture.BytesPerPixel();

@@ -14,8 +14,8 @@ namespace PictureOps {
 // A picture holding a copy of caller's pixels (e.g. GL's bottom-up RGB or RGBA rows),
 // rows packed without padding. Returns an empty picture for a depth other than 8, 24 or 32,
 // a size outside the picture limits, or no data.
-CPicture MakePicture(const uint8_t* pixels, int width, int height, int bitsPerPixel, PixelOrder order,
-                     RowOrder rows);
+CPicture MakePicture(const uint8_t* pixels, int width, int height, int bitsPerPixel, EPixelOrder order,
+                     ERowOrder rows);
 
 // True when the picture's fields agree with each other and with its pixel buffer.
 bool IsValid(const CPicture& picture);
@@ -46,6 +46,6 @@ CIndexedPicture GreyToIndexed(const CPicture& grey);
 // Copies the row `yFromTop` (counted from the top of the picture) into `out` as
 // `outBytesPerPixel` (3 or 4) bytes per pixel in `outOrder`; grey is widened, missing alpha
 // is 255.
-void CopyRow(const CPicture& picture, int yFromTop, uint8_t* out, int outBytesPerPixel, PixelOrder outOrder);
+void CopyRow(const CPicture& picture, int yFromTop, uint8_t* out, int outBytesPerPixel, EPixelOrder outOrder);
 
 }  // namespace PictureOps

@@ -56,16 +56,16 @@ std::string Describe(const ML::ExceptionInfo& e) {
     return text;
 }
 
-const char* MagickName(PictureFormat format) {
+const char* MagickName(EPictureFormat format) {
     switch (format) {
-    case PictureFormat::kBmp: return "BMP";
-    case PictureFormat::kGif: return "GIF";
-    case PictureFormat::kJpg: return "JPEG";
-    case PictureFormat::kPcx: return "PCX";
-    case PictureFormat::kTga: return "TGA";
-    case PictureFormat::kTif: return "TIFF";
-    case PictureFormat::kWmf: return "WMF";
-    case PictureFormat::kPng: return "PNG";
+    case EPictureFormat::kBmp: return "BMP";
+    case EPictureFormat::kGif: return "GIF";
+    case EPictureFormat::kJpg: return "JPEG";
+    case EPictureFormat::kPcx: return "PCX";
+    case EPictureFormat::kTga: return "TGA";
+    case EPictureFormat::kTif: return "TIFF";
+    case EPictureFormat::kWmf: return "WMF";
+    case EPictureFormat::kPng: return "PNG";
     }
     return "";
 }
@@ -115,7 +115,7 @@ int WmfUnitsPerInch(const uint8_t* d, size_t n) {
     return inch > 0 && inch <= 2400 ? inch : 0;
 }
 
-ImagePtr Decode(const uint8_t* data, size_t size, PictureFormat format, bool ping, std::string* why) {
+ImagePtr Decode(const uint8_t* data, size_t size, EPictureFormat format, bool ping, std::string* why) {
     MagickSupport::Initialise();
     std::unique_ptr<ML::ImageInfo, ImageInfoDeleter> info(ML::CloneImageInfo(nullptr));
     // "FORMAT:" pins the decoder: GraphicsMagick does not look at the data for another one.
@@ -123,7 +123,7 @@ ImagePtr Decode(const uint8_t* data, size_t size, PictureFormat format, bool pin
     std::snprintf(info->magick, sizeof info->magick, "%s", MagickName(format));
     info->subimage = 0;  // the first frame or page only
     info->subrange = 1;
-    const int inch = format == PictureFormat::kWmf ? WmfUnitsPerInch(data, size) : 0;
+    const int inch = format == EPictureFormat::kWmf ? WmfUnitsPerInch(data, size) : 0;
     if (inch > 0) {
         char density[32];
         std::snprintf(density, sizeof density, "%dx%d", inch, inch);
@@ -157,7 +157,7 @@ bool IsGreyColourMap(const ML::Image& image) {
 // What a ping tells reliably: the size, and the depth of colour-mapped pictures whose colour
 // map comes with the header (PCX keeps its 256-colour map at the end of the file). The grey
 // and alpha flags of other pictures are only known once the pixels are decoded.
-CPictureInfo InfoOf(const ML::Image& image, PictureFormat format, bool* depthKnown) {
+CPictureInfo InfoOf(const ML::Image& image, EPictureFormat format, bool* depthKnown) {
     CPictureInfo info;
     info.format = format;
     info.width = int(image.columns);
@@ -166,7 +166,7 @@ CPictureInfo InfoOf(const ML::Image& image, PictureFormat format, bool* depthKno
     if (image.storage_class == ML::PseudoClass && image.colors > 0) {
         info.grey = IsGreyColourMap(image);
         info.bitsPerPixel = image.colors <= 2 ? 1 : image.colors <= 16 ? 4 : 8;
-        *depthKnown = format != PictureFormat::kPcx;
+        *depthKnown = format != EPictureFormat::kPcx;
     } else {
         info.grey = image.is_grayscale != 0;
         const int sampleBits = image.depth > 8 ? 16 : 8;
@@ -178,7 +178,7 @@ CPictureInfo InfoOf(const ML::Image& image, PictureFormat format, bool* depthKno
 
 // Recognises the format and pings the header: the size is checked before any decoding.
 bool PingChecked(const uint8_t* data, size_t size, CPictureInfo& info, bool* depthKnown, std::string* why) {
-    const std::optional<PictureFormat> format = PictureReader::DetectFormat(data, size);
+    const std::optional<EPictureFormat> format = PictureReader::DetectFormat(data, size);
     if (!format)
         return PictureFailure(why, "not a picture file of a known format");
     ImagePtr image = Decode(data, size, *format, true, why);
@@ -202,15 +202,15 @@ bool JpegDepth(const uint8_t* data, size_t size, CPictureInfo& info) {
     return true;
 }
 
-const char* DispatchMap(int bits, PixelOrder order) {
+const char* DispatchMap(int bits, EPixelOrder order) {
     if (bits == 8)
         return "I";
     if (bits == 24)
-        return order == PixelOrder::kRGB ? "RGB" : "BGR";
-    return order == PixelOrder::kRGB ? "RGBA" : "BGRA";
+        return order == EPixelOrder::kRGB ? "RGB" : "BGR";
+    return order == EPixelOrder::kRGB ? "RGBA" : "BGRA";
 }
 
-bool ToPicture(ML::Image& image, int bits, PixelOrder order, CPicture& out, std::string* why) {
+bool ToPicture(ML::Image& image, int bits, EPixelOrder order, CPicture& out, std::string* why) {
     if (!FitsPictureLimits(image.columns, image.rows))
         return PictureFailure(why, "the picture is larger than the picture limit");
     if (image.colorspace == ML::CMYKColorspace && !ML::TransformColorspace(&image, ML::RGBColorspace))
@@ -218,7 +218,7 @@ bool ToPicture(ML::Image& image, int bits, PixelOrder order, CPicture& out, std:
     CPicture picture;
     picture.Allocate(int(image.columns), int(image.rows), bits);
     picture.order = order;
-    picture.rows = RowOrder::kTopDown;
+    picture.rows = ERowOrder::kTopDown;
     CMagickException exception;
     if (!ML::DispatchImage(&image, 0, 0, image.columns, image.rows, DispatchMap(bits, order), ML::CharPixel,
                            picture.pixels.data(), exception.Get()))
@@ -231,25 +231,25 @@ bool ToPicture(ML::Image& image, int bits, PixelOrder order, CPicture& out, std:
 
 namespace PictureReader {
 
-std::optional<PictureFormat> DetectFormat(const uint8_t* d, size_t n) {
+std::optional<EPictureFormat> DetectFormat(const uint8_t* d, size_t n) {
     if (!d)
         return std::nullopt;
     if (StartsWith(d, n, "\x89PNG\r\n\x1a\n", 8))
-        return PictureFormat::kPng;
+        return EPictureFormat::kPng;
     if (StartsWith(d, n, "\xFF\xD8\xFF", 3))
-        return PictureFormat::kJpg;
+        return EPictureFormat::kJpg;
     if (StartsWith(d, n, "GIF87a", 6) || StartsWith(d, n, "GIF89a", 6))
-        return PictureFormat::kGif;
+        return EPictureFormat::kGif;
     if (StartsWith(d, n, "BM", 2) && n >= 26)
-        return PictureFormat::kBmp;
+        return EPictureFormat::kBmp;
     if (StartsWith(d, n, "II*\0", 4) || StartsWith(d, n, "MM\0*", 4))
-        return PictureFormat::kTif;
+        return EPictureFormat::kTif;
     if (LooksLikeWmf(d, n))
-        return PictureFormat::kWmf;
+        return EPictureFormat::kWmf;
     if (LooksLikePcx(d, n))
-        return PictureFormat::kPcx;
+        return EPictureFormat::kPcx;
     if (LooksLikeTga(d, n))
-        return PictureFormat::kTga;
+        return EPictureFormat::kTga;
     return std::nullopt;
 }
 
@@ -300,7 +300,7 @@ bool ReadInfoFromMemory(const uint8_t* data, size_t size, CPictureInfo& info, st
     bool depthKnown = false;
     if (!PingChecked(data, size, info, &depthKnown, why))
         return false;
-    if (depthKnown || (info.format == PictureFormat::kJpg && JpegDepth(data, size, info)))
+    if (depthKnown || (info.format == EPictureFormat::kJpg && JpegDepth(data, size, info)))
         return true;
     ImagePtr image = Decode(data, size, info.format, false, why);
     if (!image)
@@ -309,7 +309,7 @@ bool ReadInfoFromMemory(const uint8_t* data, size_t size, CPictureInfo& info, st
     return true;
 }
 
-bool Load(const std::string& path, int bitsPerPixel, CPicture& out, std::string* why, PixelOrder order,
+bool Load(const std::string& path, int bitsPerPixel, CPicture& out, std::string* why, EPixelOrder order,
           CPictureInfo* info) {
     std::vector<uint8_t> bytes;
     return ReadFileBytes(path, bytes, why) &&
@@ -317,7 +317,7 @@ bool Load(const std::string& path, int bitsPerPixel, CPicture& out, std::string*
 }
 
 bool LoadFromMemory(const uint8_t* data, size_t size, int bitsPerPixel, CPicture& out, std::string* why,
-                    PixelOrder order, CPictureInfo* infoOut) {
+                    EPixelOrder order, CPictureInfo* infoOut) {
     if (bitsPerPixel != -1 && bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32)
         return PictureFailure(why, "pictures load at 8, 24 or 32 bits per pixel");
     CPictureInfo info;

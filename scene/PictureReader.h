@@ -15,7 +15,7 @@
 #include "scene/PictureFormat.h"
 
 struct CPictureInfo {
-    PictureFormat format = PictureFormat::kBmp;
+    EPictureFormat format = EPictureFormat::kBmp;
     int width = 0;
     int height = 0;
     int bitsPerPixel = 0;  // the file's own: 1, 4, 8 for palettes, 8/16 grey, 24/48, 32/64
@@ -39,13 +39,13 @@ int NearestLoadBits(const CPictureInfo& info);
 // Loads at 8 (grey), 24 or 32 bits per pixel, or at -1 (NearestLoadBits), colours in
 // `order`, rows top-down. `info` (optional) receives the file's information.
 bool Load(const std::string& path, int bitsPerPixel, CPicture& out, std::string* why = nullptr,
-          PixelOrder order = PixelOrder::kRGB, CPictureInfo* info = nullptr);
+          EPixelOrder order = EPixelOrder::kRGB, CPictureInfo* info = nullptr);
 bool LoadFromMemory(const uint8_t* data, size_t size, int bitsPerPixel, CPicture& out, std::string* why = nullptr,
-                    PixelOrder order = PixelOrder::kRGB, CPictureInfo* info = nullptr);
+                    EPixelOrder order = EPixelOrder::kRGB, CPictureInfo* info = nullptr);
 
 // The format the bytes are in, recognised by their signature (TGA, which has none, by a
 // header that holds together).
-std::optional<PictureFormat> DetectFormat(const uint8_t* data, size_t size);
+std::optional<EPictureFormat> DetectFormat(const uint8_t* data, size_t size);
 
 // Reads a whole regular file, refusing anything larger than the picture file limit.
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string* why = nullptr);

@@ -26,33 +26,33 @@ bool Produced(std::vector<uint8_t>&& bytes, std::vector<uint8_t>& out, std::stri
 }
 
 // bits is 16, 24 or 32 and allowed for the format.
-bool EncodeTrueColour(PictureFormat format, const CPicture& p, int bits, int dpi, std::vector<uint8_t>& out,
+bool EncodeTrueColour(EPictureFormat format, const CPicture& p, int bits, int dpi, std::vector<uint8_t>& out,
                       std::string* why) {
     switch (format) {
-    case PictureFormat::kBmp: return Produced(RasterEncoders::Bmp(p, bits, dpi), out, why);
-    case PictureFormat::kJpg: return JpegCodec::Encode(p, JpegCodec::kExportQuality, dpi, out, why);
-    case PictureFormat::kPcx: return Produced(RasterEncoders::Pcx(p, dpi), out, why);
-    case PictureFormat::kTga: return Produced(RasterEncoders::Tga(p, bits), out, why);
-    case PictureFormat::kTif: return MagickEncoders::Tiff(p, bits, dpi, out, why);
-    case PictureFormat::kWmf: return Produced(WmfWriter::Encode(p, dpi), out, why);
-    case PictureFormat::kPng:
+    case EPictureFormat::kBmp: return Produced(RasterEncoders::Bmp(p, bits, dpi), out, why);
+    case EPictureFormat::kJpg: return JpegCodec::Encode(p, JpegCodec::kExportQuality, dpi, out, why);
+    case EPictureFormat::kPcx: return Produced(RasterEncoders::Pcx(p, dpi), out, why);
+    case EPictureFormat::kTga: return Produced(RasterEncoders::Tga(p, bits), out, why);
+    case EPictureFormat::kTif: return MagickEncoders::Tiff(p, bits, dpi, out, why);
+    case EPictureFormat::kWmf: return Produced(WmfWriter::Encode(p, dpi), out, why);
+    case EPictureFormat::kPng:
         return MagickEncoders::Png(p, bits, dpi, PictureWriter::kPngZlibLevel, out, why);
-    case PictureFormat::kGif: break;
+    case EPictureFormat::kGif: break;
     }
     return PictureFailure(why, "GIF holds at most 256 colours");
 }
 
-bool EncodeIndexed(PictureFormat format, const CIndexedPicture& p, int dpi, std::vector<uint8_t>& out,
+bool EncodeIndexed(EPictureFormat format, const CIndexedPicture& p, int dpi, std::vector<uint8_t>& out,
                    std::string* why) {
     switch (format) {
-    case PictureFormat::kBmp: return Produced(RasterEncoders::Bmp(p, dpi), out, why);
-    case PictureFormat::kGif: return MagickEncoders::Gif(p, out, why);
-    case PictureFormat::kPcx: return Produced(RasterEncoders::Pcx(p, dpi), out, why);
-    case PictureFormat::kTga: return Produced(RasterEncoders::Tga(p), out, why);
-    case PictureFormat::kTif: return MagickEncoders::Tiff(p, dpi, out, why);
-    case PictureFormat::kWmf: return Produced(WmfWriter::Encode(p, dpi), out, why);
-    case PictureFormat::kPng: return MagickEncoders::Png(p, dpi, PictureWriter::kPngZlibLevel, out, why);
-    case PictureFormat::kJpg: break;
+    case EPictureFormat::kBmp: return Produced(RasterEncoders::Bmp(p, dpi), out, why);
+    case EPictureFormat::kGif: return MagickEncoders::Gif(p, out, why);
+    case EPictureFormat::kPcx: return Produced(RasterEncoders::Pcx(p, dpi), out, why);
+    case EPictureFormat::kTga: return Produced(RasterEncoders::Tga(p), out, why);
+    case EPictureFormat::kTif: return MagickEncoders::Tiff(p, dpi, out, why);
+    case EPictureFormat::kWmf: return Produced(WmfWriter::Encode(p, dpi), out, why);
+    case EPictureFormat::kPng: return MagickEncoders::Png(p, dpi, PictureWriter::kPngZlibLevel, out, why);
+    case EPictureFormat::kJpg: break;
     }
     return PictureFailure(why, "JPEG holds no palette");
 }
@@ -92,7 +92,7 @@ mode_t NewFileMode() {
 
 namespace PictureWriter {
 
-bool Encode(PictureFormat format, const CPicture& picture, int bitsPerPixel, int dpi, std::vector<uint8_t>& out,
+bool Encode(EPictureFormat format, const CPicture& picture, int bitsPerPixel, int dpi, std::vector<uint8_t>& out,
             std::string* why) {
     if (!PictureOps::IsValid(picture))
         return PictureFailure(why, "no picture to write");
@@ -103,12 +103,12 @@ bool Encode(PictureFormat format, const CPicture& picture, int bitsPerPixel, int
     if (grey && bits == 8)
         return EncodeIndexed(format, PictureOps::GreyToIndexed(picture), dpi, out, why);
     CIndexedPicture reduced;
-    return ColourReduction::Reduce(picture, bits, ColourReduction::PaletteKind::kOptimized, std::nullopt, reduced,
+    return ColourReduction::Reduce(picture, bits, ColourReduction::EPaletteKind::kOptimized, std::nullopt, reduced,
                                    why) &&
            EncodeIndexed(format, reduced, dpi, out, why);
 }
 
-bool Encode(PictureFormat format, const CIndexedPicture& picture, int dpi, std::vector<uint8_t>& out,
+bool Encode(EPictureFormat format, const CIndexedPicture& picture, int dpi, std::vector<uint8_t>& out,
             std::string* why) {
     if (!PictureOps::IsValid(picture))
         return PictureFailure(why, "no picture to write");
@@ -122,13 +122,13 @@ bool Encode(PictureFormat format, const CIndexedPicture& picture, int dpi, std::
     return EncodeIndexed(format, wider, dpi, out, why);
 }
 
-bool Save(const std::string& path, PictureFormat format, const CPicture& picture, int bitsPerPixel, int dpi,
+bool Save(const std::string& path, EPictureFormat format, const CPicture& picture, int bitsPerPixel, int dpi,
           std::string* why) {
     std::vector<uint8_t> bytes;
     return Encode(format, picture, bitsPerPixel, dpi, bytes, why) && WriteFileReplacing(path, bytes, why);
 }
 
-bool Save(const std::string& path, PictureFormat format, const CIndexedPicture& picture, int dpi, std::string* why) {
+bool Save(const std::string& path, EPictureFormat format, const CIndexedPicture& picture, int dpi, std::string* why) {
     std::vector<uint8_t> bytes;
     return Encode(format, picture, dpi, bytes, why) && WriteFileReplacing(path, bytes, why);
 }

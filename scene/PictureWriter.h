@@ -27,15 +27,15 @@ constexpr int kPngZlibLevel = 1;
 
 // The file's bytes in memory (also for the clipboard's PNG). dpi is recorded by the
 // formats that carry a resolution (BMP, JPEG, PCX, PNG, TIFF, WMF).
-bool Encode(PictureFormat format, const CPicture& picture, int bitsPerPixel, int dpi, std::vector<uint8_t>& out,
+bool Encode(EPictureFormat format, const CPicture& picture, int bitsPerPixel, int dpi, std::vector<uint8_t>& out,
             std::string* why = nullptr);
 // Palette indices at the picture's depth; a transparent entry is kept by GIF and PNG.
-bool Encode(PictureFormat format, const CIndexedPicture& picture, int dpi, std::vector<uint8_t>& out,
+bool Encode(EPictureFormat format, const CIndexedPicture& picture, int dpi, std::vector<uint8_t>& out,
             std::string* why = nullptr);
 
-bool Save(const std::string& path, PictureFormat format, const CPicture& picture, int bitsPerPixel, int dpi,
+bool Save(const std::string& path, EPictureFormat format, const CPicture& picture, int bitsPerPixel, int dpi,
           std::string* why = nullptr);
-bool Save(const std::string& path, PictureFormat format, const CIndexedPicture& picture, int dpi,
+bool Save(const std::string& path, EPictureFormat format, const CIndexedPicture& picture, int dpi,
           std::string* why = nullptr);
 
 // Writes the bytes to a unique file in the target's folder, flushes it to disc and renames

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 #include "scene/PackedDib.h"
 #include "scene/PictureOps.h"
 
@@ -137,10 +137,10 @@ std::vector<uint8_t> Tga(const CPicture& picture, int bitsPerPixel) {
         uint8_t* row = out.data() + start + size_t(y) * stride;
         const int fromTop = picture.height - 1 - y;
         if (bitsPerPixel == 16) {
-            PictureOps::CopyRow(picture, fromTop, rgb.data(), 3, PixelOrder::kRGB);
+            PictureOps::CopyRow(picture, fromTop, rgb.data(), 3, EPixelOrder::kRGB);
             PackRow555(rgb.data(), picture.width, row);
         } else {
-            PictureOps::CopyRow(picture, fromTop, row, bitsPerPixel / 8, PixelOrder::kBGR);
+            PictureOps::CopyRow(picture, fromTop, row, bitsPerPixel / 8, EPixelOrder::kBGR);
         }
     }
     WriteTgaFooter(ar);
@@ -178,7 +178,7 @@ std::vector<uint8_t> Pcx(const CPicture& picture, int dpi) {
     std::vector<uint8_t> rgb(size_t(picture.width) * 3);
     std::vector<uint8_t> plane(size_t(bytesPerLine), 0);
     for (int y = 0; y < picture.height; ++y) {
-        PictureOps::CopyRow(picture, y, rgb.data(), 3, PixelOrder::kRGB);
+        PictureOps::CopyRow(picture, y, rgb.data(), 3, EPixelOrder::kRGB);
         for (int c = 0; c < 3; ++c) {
             for (int x = 0; x < picture.width; ++x)
                 plane[size_t(x)] = rgb[size_t(x) * 3 + size_t(c)];

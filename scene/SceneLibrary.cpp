@@ -4,7 +4,7 @@
 #include <Inventor/SoInteraction.h>
 
 #include "scene/C3DPyramidNode.h"
-#include "scene/COffscreenGL.h"
+#include "scene/OffscreenGL.h"
 #include "scene/SceneClasses.h"
 #include "scene/MagickSupport.h"
 
@@ -19,6 +19,6 @@ bool InitSceneLibrary() {
     C3DPyramidNode::initClass();
     RegisterSceneClasses();
     MagickSupport::Initialise();
-    offscreen = COffscreenGL::Install();
+    offscreen = OffscreenGL::Install();
     return offscreen;
 }

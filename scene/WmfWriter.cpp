@@ -1,6 +1,6 @@
 #include "scene/WmfWriter.h"
 
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 #include "scene/PackedDib.h"
 
 namespace {

@@ -9,21 +9,21 @@
 #include <QResizeEvent>
 #include <cmath>
 
-#include "app/CCmdUI.h"
-#include "app/CProgressSink.h"
-#include "app/CommandIds.h"
-#include "app/settings/CSettingsKey.h"
-#include "app/settings/SettingsNames.h"
-#include "resources/strings/CStringTable.h"
+#include "commands/CCmdUI.h"
+#include "commands/IProgressSink.h"
+#include "commands/CommandIds.h"
+#include "settings/CSettingsKey.h"
+#include "settings/SettingsNames.h"
+#include "resources/strings/StringTable.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
 #include "scene/CPicture.h"
 #include "scene/CPictureExport.h"
 #include "scene/SceneExportSource.h"
-#include "view/CPrintPreviewDialog.h"
+#include "view/dialogs/CPrintPreviewDialog.h"
 #include "view/CRenderArea.h"
-#include "view/CSceneSetupDialog.h"
+#include "view/dialogs/CSceneSetupDialog.h"
 #include "view/CWaitCursor.h"
 #include "view/IViewDocument.h"
 
@@ -37,7 +37,7 @@ constexpr int kErrorCaptionString = 63000;
 
 }  // namespace
 
-COrviaView::COrviaView(IViewDocument& document, CProgressSink* progress, CSettingsKey* settings,
+COrviaView::COrviaView(IViewDocument& document, IProgressSink* progress, CSettingsKey* settings,
                        QWidget* parent)
     : QWidget(parent),
       m_document(document),
@@ -89,8 +89,8 @@ CRenderArea& COrviaView::GetRenderArea() const {
 
 // --- tools
 
-void COrviaView::SetTool(EToolFamily family, std::unique_ptr<CMouseTool> tool) {
-    CMouseTool* old = m_tools[size_t(family)].get();
+void COrviaView::SetTool(EToolFamily family, std::unique_ptr<IMouseTool> tool) {
+    IMouseTool* old = m_tools[size_t(family)].get();
     if (m_savedTool == old)
         m_savedTool = nullptr;
     const bool wasActive = old && m_activeTool == old;
@@ -99,7 +99,7 @@ void COrviaView::SetTool(EToolFamily family, std::unique_ptr<CMouseTool> tool) {
     const std::optional<CToolChoice> choice = ToolModes::ToolFor(m_toolMode);
     if (wasActive || (choice && choice->family == family)) {
         if (choice && choice->family == family) {
-            if (CMouseTool* current = GetTool(family))
+            if (IMouseTool* current = GetTool(family))
                 current->SetMode(choice->subMode, choice->cursorId);
             ActivateTool(GetTool(family));
         } else {
@@ -112,7 +112,7 @@ void COrviaView::SetToolMode(int32_t mode) {
     SetSpotlightMode(0);
     m_toolMode = mode;
     if (const std::optional<CToolChoice> choice = ToolModes::ToolFor(mode)) {
-        CMouseTool* tool = GetTool(choice->family);
+        IMouseTool* tool = GetTool(choice->family);
         if (tool)
             tool->SetMode(choice->subMode, choice->cursorId);
         ActivateTool(tool);
@@ -151,7 +151,7 @@ void COrviaView::ReturnToSpotlightMode() {
     m_document.GetScene().Redraw();
 }
 
-void COrviaView::ActivateTool(CMouseTool* tool) {
+void COrviaView::ActivateTool(IMouseTool* tool) {
     m_activeTool = tool;
 }
 
@@ -407,6 +407,6 @@ void COrviaView::PrintPreview() {
 }
 
 void COrviaView::ShowCommandFailed() {
-    QMessageBox::critical(this, QString::fromUtf8(CStringTable::Load(kErrorCaptionString)),
-                          QString::fromUtf8(CStringTable::Load(kCommandFailedString)));
+    QMessageBox::critical(this, QString::fromUtf8(StringTable::Load(kErrorCaptionString)),
+                          QString::fromUtf8(StringTable::Load(kCommandFailedString)));
 }

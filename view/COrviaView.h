@@ -18,22 +18,22 @@
 #include <functional>
 #include <memory>
 
-#include "app/CCommandTarget.h"
+#include "commands/ICommandTarget.h"
 #include "document/IDocumentView.h"
-#include "view/CMouseTool.h"
+#include "view/IMouseTool.h"
 #include "view/CScenePrinter.h"
 #include "view/CSceneWindow.h"
-#include "view/SceneLayout.h"
-#include "view/ToolModes.h"
+#include "viewlogic/SceneLayout.h"
+#include "viewlogic/ToolModes.h"
 
-class CProgressSink;
+class IProgressSink;
 class CRenderArea;
 class CSettingsKey;
 struct CPicture;
 class IViewDocument;
 class QPrinter;
 
-class COrviaView : public QWidget, public ISceneInput, public CCommandTarget, public IDocumentView {
+class COrviaView : public QWidget, public ISceneInput, public ICommandTarget, public IDocumentView {
     Q_OBJECT
 
 public:
@@ -41,7 +41,7 @@ public:
 
     // `progress` (the main frame's progress display) and `settings` (the per-user key, for
     // the default aspect ratio) may be null.
-    COrviaView(IViewDocument& document, CProgressSink* progress, CSettingsKey* settings,
+    COrviaView(IViewDocument& document, IProgressSink* progress, CSettingsKey* settings,
                QWidget* parent = nullptr);
     ~COrviaView() override;
 
@@ -52,9 +52,9 @@ public:
     // --- tools
     // Gives the view the tool object of a family (the view owns it); the tools are made
     // once, after the view, and live as long as it.
-    void SetTool(EToolFamily family, std::unique_ptr<CMouseTool> tool);
-    CMouseTool* GetTool(EToolFamily family) const { return m_tools[size_t(family)].get(); }
-    CMouseTool* GetActiveTool() const { return m_activeTool; }
+    void SetTool(EToolFamily family, std::unique_ptr<IMouseTool> tool);
+    IMouseTool* GetTool(EToolFamily family) const { return m_tools[size_t(family)].get(); }
+    IMouseTool* GetActiveTool() const { return m_activeTool; }
     int32_t GetToolMode() const { return m_toolMode; }
     // Leaves spotlight mode, then makes the mode's tool active (the Scale mode and mode 7
     // only store the mode).
@@ -101,7 +101,7 @@ public:
     void EndPrinting() { m_printer.ReleasePrintPicture(); }
     const CScenePrinter& GetScenePrinter() const { return m_printer; }
 
-    // CCommandTarget: the view's own commands (Render Preview, Scale to Frame, Scene Setup,
+    // ICommandTarget: the view's own commands (Render Preview, Scale to Frame, Scene Setup,
     // printing), for when no panel's target takes them first.
     bool OnCommand(int id) override;
     bool OnUpdate(int id, CCmdUI& ui) override;
@@ -134,17 +134,17 @@ private:
     void ShowCommandFailed();
     void DeferLayout();
     void OnRelayoutTimer();
-    void ActivateTool(CMouseTool* tool);
+    void ActivateTool(IMouseTool* tool);
     void ShowActiveCursor();
 
     IViewDocument& m_document;
-    CProgressSink* m_progress;
+    IProgressSink* m_progress;
     CSettingsKey* m_settings;
-    CMouseTool* m_activeTool = nullptr;
-    CMouseTool* m_savedTool = nullptr;
+    IMouseTool* m_activeTool = nullptr;
+    IMouseTool* m_savedTool = nullptr;
     int32_t m_savedToolMode = int32_t(EToolMode::kMove);
     bool m_created = false;
-    std::array<std::unique_ptr<CMouseTool>, kToolFamilyCount> m_tools;
+    std::array<std::unique_ptr<IMouseTool>, kToolFamilyCount> m_tools;
     std::unique_ptr<CSceneWindow> m_sceneWindow;
     int32_t m_spotlightMode = 0;
     int32_t m_toolMode = int32_t(EToolMode::kMove);

@@ -63,8 +63,8 @@ public:
 
     void SetPicture(const CPicture& picture) {
         m_picture = picture;
-        m_picture.SetRowOrder(RowOrder::kBottomUp);
-        m_picture.SetPixelOrder(PixelOrder::kRGB);
+        m_picture.SetRowOrder(ERowOrder::kBottomUp);
+        m_picture.SetPixelOrder(EPixelOrder::kRGB);
     }
     void ClearPicture() { m_picture.Clear(); }
     bool HasPicture() const { return !m_picture.IsEmpty(); }

@@ -31,7 +31,7 @@ int64_t CScenePrinter::MachinePixelBudget() {
 QImage CScenePrinter::ToImage(const CPicture& picture) {
     if (picture.IsEmpty() || picture.bitsPerPixel < 24)
         return QImage();
-    const bool rgb = picture.order == PixelOrder::kRGB;
+    const bool rgb = picture.order == EPixelOrder::kRGB;
     QImage::Format format = rgb ? QImage::Format_RGB888 : QImage::Format_BGR888;
     QImage image(picture.width, picture.height, format);
     const int bpp = picture.BytesPerPixel();

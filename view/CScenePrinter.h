@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "scene/CPicture.h"
-#include "view/PrintLayout.h"
+#include "viewlogic/PrintLayout.h"
 
 class QPainter;
 

@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "view/CMouseTool.h"
+#include "view/IMouseTool.h"
 #include "view/CRenderArea.h"
-#include "view/SceneLayout.h"
+#include "viewlogic/SceneLayout.h"
 
 CSceneWindow::CSceneWindow(ISceneInput* input, QWidget* parent) : QFrame(parent), m_input(input) {
     setObjectName(QString::number(kControlId));

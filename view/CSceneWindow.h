@@ -11,7 +11,7 @@ class CRenderArea;
 class QEvent;
 
 // What the scene window hands its view. Coordinates are client pixels of the drawing, y
-// down; flags are MouseFlags (CMouseTool.h).
+// down; flags are MouseFlags (IMouseTool.h).
 class ISceneInput {
 public:
     virtual ~ISceneInput() = default;

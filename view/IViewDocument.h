@@ -3,7 +3,7 @@
 // shape), and the few edits the view makes itself. The document implements it; a view can
 // also be shown on a bare scene (tests, previews) through a small implementation of its own.
 
-#include "view/SceneLayout.h"
+#include "viewlogic/SceneLayout.h"
 
 class C3DScene;
 class C3DSceneRenderer;

@@ -21,7 +21,7 @@ bool AssignObjectState(C3DBase& target, const C3DBase& saved) {
     const bool detached = target.IsDetached();
     bool assigned = false;
     switch (target.GetType()) {
-    case kTypeSpotLight:
+    case kTypeSpotlight:
         assigned = AssignAs<C3DSpotLight>(target, saved);
         break;
     case kTypeText:

@@ -1,7 +1,7 @@
 #include "resources/frame/FrameResources.h"
 
-#include "app/CommandIds.h"
-#include "resources/frame/FrameStringIds.h"
+#include "commands/CommandIds.h"
+#include "resources/strings/FrameStringIds.h"
 
 using namespace CommandId;
 

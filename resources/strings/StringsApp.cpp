@@ -2,7 +2,7 @@
 // dialog, errors, the disc prompt and help.
 #include <cstddef>
 
-#include "resources/strings/CStringTable.h"
+#include "resources/strings/StringTable.h"
 
 extern const CStringEntry kStringsApp[] = {
     {81, "Version 1.0"},

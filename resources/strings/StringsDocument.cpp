@@ -3,7 +3,7 @@
 // the frame's (StringsFrame.cpp).
 #include <cstddef>
 
-#include "resources/strings/CStringTable.h"
+#include "resources/strings/StringTable.h"
 
 extern const CStringEntry kStringsDocument[] = {
     // Undo step names.

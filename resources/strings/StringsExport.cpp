@@ -1,7 +1,7 @@
 // Texts of picture export and of the embedded picture's render quality.
 #include <cstddef>
 
-#include "resources/strings/CStringTable.h"
+#include "resources/strings/StringTable.h"
 
 extern const CStringEntry kStringsExport[] = {
     {59, "Hint\nUsing higher resolution and anti-aliasing settings will improve quality but will be "

@@ -2,7 +2,7 @@
 // and Redo entries, the Tabs menu, the progress display and the frame's captions.
 #include <cstddef>
 
-#include "resources/strings/CStringTable.h"
+#include "resources/strings/StringTable.h"
 
 extern const CStringEntry kStringsFrame[] = {
     // Menu entries whose text changes with the state.

@@ -1,7 +1,7 @@
 // Texts of the scene model: loading pictures, textures and models, lenses and lights.
 #include <cstddef>
 
-#include "resources/strings/CStringTable.h"
+#include "resources/strings/StringTable.h"
 
 extern const CStringEntry kStringsScene[] = {
     {4005, "The Texture %s is too large.\rThe maximum texture size is %dx%d."},

@@ -1,7 +1,7 @@
 // Texts of the scene view: its window, the Scene Setup dialog, printing.
 #include <cstddef>
 
-#include "resources/strings/CStringTable.h"
+#include "resources/strings/StringTable.h"
 
 extern const CStringEntry kStringsView[] = {
     {76, "Hint\nUse the sliders to change the shape of your scene. Check \"Scale to frame\" to make the scene "

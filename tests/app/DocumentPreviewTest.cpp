@@ -9,7 +9,7 @@
 
 #include "app/DocumentPreview.h"
 #include "document/CCompoundFile.h"
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 #include "scene/C3DBitmap.h"
 #include "tests/app/PreviewTestSupport.h"
 #include "tests/settings/SettingsTestSupport.h"

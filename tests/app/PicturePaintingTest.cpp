@@ -29,7 +29,7 @@ TEST(PicturePaintingFit, KeepsTheProportionsAndCentres) {
             << c.picture.width() << "x" << c.picture.height();
 }
 
-CPicture TwoPixels(PixelOrder order, RowOrder rows) {
+CPicture TwoPixels(EPixelOrder order, ERowOrder rows) {
     // Top pixel red, bottom pixel blue, one column.
     CPicture p;
     p.Allocate(1, 2, 24);
@@ -37,15 +37,15 @@ CPicture TwoPixels(PixelOrder order, RowOrder rows) {
     p.rows = rows;
     uint8_t* top = p.RowFromTop(0);
     uint8_t* bottom = p.RowFromTop(1);
-    const int r = order == PixelOrder::kRGB ? 0 : 2;
+    const int r = order == EPixelOrder::kRGB ? 0 : 2;
     top[r] = 255;
     bottom[2 - r] = 255;
     return p;
 }
 
 TEST(PicturePaintingImage, ShowsTopRowFirstInEitherOrder) {
-    for (PixelOrder order : {PixelOrder::kRGB, PixelOrder::kBGR})
-        for (RowOrder rows : {RowOrder::kTopDown, RowOrder::kBottomUp}) {
+    for (EPixelOrder order : {EPixelOrder::kRGB, EPixelOrder::kBGR})
+        for (ERowOrder rows : {ERowOrder::kTopDown, ERowOrder::kBottomUp}) {
             const QImage image = PicturePainting::ToImage(TwoPixels(order, rows));
             ASSERT_FALSE(image.isNull());
             EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0)) << int(order) << int(rows);
@@ -56,10 +56,10 @@ TEST(PicturePaintingImage, ShowsTopRowFirstInEitherOrder) {
 TEST(PicturePaintingImage, RefusesPicturesItCannotShow) {
     CPicture empty;
     EXPECT_TRUE(PicturePainting::ToImage(empty).isNull());
-    CPicture shortRows = TwoPixels(PixelOrder::kRGB, RowOrder::kTopDown);
+    CPicture shortRows = TwoPixels(EPixelOrder::kRGB, ERowOrder::kTopDown);
     shortRows.pixels.resize(4);
     EXPECT_TRUE(PicturePainting::ToImage(shortRows).isNull());
-    CPicture odd = TwoPixels(PixelOrder::kRGB, RowOrder::kTopDown);
+    CPicture odd = TwoPixels(EPixelOrder::kRGB, ERowOrder::kTopDown);
     odd.bitsPerPixel = 16;
     EXPECT_TRUE(PicturePainting::ToImage(odd).isNull());
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "document/CCompoundFile.h"
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 #include "scene/C3DBitmap.h"
 
 namespace PreviewTestSupport {
@@ -23,7 +23,7 @@ inline std::vector<uint8_t> PictureRecord(int width = kWidth, int height = kHeig
     C3DBitmap picture(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
     EXPECT_TRUE(picture.Create(width, height, 24));
     CPicture& p = picture.Picture();
-    const bool bgr = p.order == PixelOrder::kBGR;
+    const bool bgr = p.order == EPixelOrder::kBGR;
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x) {
             uint8_t* px = p.Row(y) + x * 3;
@@ -59,7 +59,7 @@ inline std::vector<uint8_t> Contents(int32_t version, bool withItemCount, bool w
 inline std::array<int, 3> Rgb(const C3DBitmap& bitmap, int x, int y) {
     const CPicture& p = bitmap.Picture();
     const uint8_t* px = p.RowFromTop(y) + x * p.BytesPerPixel();
-    if (p.order == PixelOrder::kBGR)
+    if (p.order == EPixelOrder::kBGR)
         return {px[2], px[1], px[0]};
     return {px[0], px[1], px[2]};
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 
 namespace {
 

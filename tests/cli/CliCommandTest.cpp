@@ -86,9 +86,9 @@ protected:
         CPicture texture, backdrop;
         texture.Allocate(32, 16, 24, 90);
         backdrop.Allocate(40, 30, 24, 30);
-        EXPECT_TRUE(PictureWriter::Save(Path("wood.png"), PictureFormat::kPng, texture, 24, 96));
-        EXPECT_TRUE(PictureWriter::Save(Path("sky.jpg"), PictureFormat::kJpg, backdrop, 24, 96));
-        CJsonValue scene = ParseJson(cli_test::kEveryKindJson);
+        EXPECT_TRUE(PictureWriter::Save(Path("wood.png"), EPictureFormat::kPng, texture, 24, 96));
+        EXPECT_TRUE(PictureWriter::Save(Path("sky.jpg"), EPictureFormat::kJpg, backdrop, 24, 96));
+        CJsonValue scene = ParseJson(CliTestSupport::kEveryKindJson);
         scene.Set("backdrop_picture", CJsonValue::String("sky.jpg"));
         CJsonValue objects = *scene.Find("objects");
         CJsonValue textured = CJsonValue::Object();

@@ -9,7 +9,7 @@
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
 
-namespace cli_test {
+namespace CliTestSupport {
 
 // One object of every class the insert commands make, a model by file name, a textured and
 // a transparent object, and lights and camera away from their defaults.
@@ -43,4 +43,4 @@ struct CSceneWithRenderer {
     CSceneWithRenderer() { renderer.BuildGraph(scene); }
 };
 
-}  // namespace cli_test
+}  // namespace CliTestSupport

@@ -14,7 +14,7 @@
 #include "cli/CSceneBuilder.h"
 #include "cli/JsonText.h"
 #include "cli/SceneJson.h"
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 #include "scene/C3DText.h"
 #include "scene/PictureWriter.h"
 #include "scene/SolidFactory.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using cli_test::CSceneWithRenderer;
+using CliTestSupport::CSceneWithRenderer;
 
 std::string Dump(const C3DScene& scene) { return FormatJson(SceneJson::SceneToJson(scene)); }
 
@@ -43,7 +43,7 @@ const CJsonValue& At(const CJsonValue& root, const std::vector<std::string>& pat
 class SceneJsonTest : public ::testing::Test {
 protected:
     CSceneWithRenderer m_built;
-    void SetUp() override { CSceneBuilder().ApplyScene(ParseJson(cli_test::kEveryKindJson), m_built.scene); }
+    void SetUp() override { CSceneBuilder().ApplyScene(ParseJson(CliTestSupport::kEveryKindJson), m_built.scene); }
 };
 
 TEST_F(SceneJsonTest, WhatIsAskedForIsWhatTheDumpShows) {
@@ -182,8 +182,8 @@ TEST(SceneJsonPictures, PictureFilesAreFoundBesideTheScene) {
     small.Allocate(8, 4, 24, 200);
     CPicture wide;
     wide.Allocate(600, 4, 24, 200);
-    ASSERT_TRUE(PictureWriter::Save((folder / "small.png").string(), PictureFormat::kPng, small, 24, 96));
-    ASSERT_TRUE(PictureWriter::Save((folder / "wide.bmp").string(), PictureFormat::kBmp, wide, 24, 96));
+    ASSERT_TRUE(PictureWriter::Save((folder / "small.png").string(), EPictureFormat::kPng, small, 24, 96));
+    ASSERT_TRUE(PictureWriter::Save((folder / "wide.bmp").string(), EPictureFormat::kBmp, wide, 24, 96));
 
     CSceneWithRenderer s;
     CSceneBuilder(folder.string())
@@ -212,7 +212,7 @@ TEST_F(SceneJsonTest, TheBuildSeedsAreScenesTheBuilderTakes) {
     const std::filesystem::path seeds =
         std::filesystem::path(ORVIA_TEST_DATA_DIR).parent_path().parent_path() / "fuzz/seeds/cli_build";
     const std::pair<const char*, std::string> files[] = {
-        {"every_kind.json", cli_test::kEveryKindJson},
+        {"every_kind.json", CliTestSupport::kEveryKindJson},
         {"every_kind_dump.json", Dump(m_built.scene)},
     };
     for (const auto& [name, text] : files) {

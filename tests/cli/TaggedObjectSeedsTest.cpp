@@ -13,7 +13,7 @@
 
 #include "cli/CSceneBuilder.h"
 #include "cli/JsonText.h"
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DSpotLight.h"
@@ -34,8 +34,8 @@ std::vector<uint8_t> Tagged(const CObject& object) {
 }
 
 TEST(TaggedObjectSeedsTest, TheSeedsAreObjectsThisProgramReads) {
-    cli_test::CSceneWithRenderer s;
-    CSceneBuilder().ApplyScene(ParseJson(cli_test::kEveryKindJson), s.scene);
+    CliTestSupport::CSceneWithRenderer s;
+    CSceneBuilder().ApplyScene(ParseJson(CliTestSupport::kEveryKindJson), s.scene);
     // The handle refers to the scene's lights, so it is read only inside the scene's record.
     s.scene.AttachSpotlightHandle(C3DScene::CreateSpotlightHandle());
     ASSERT_NE(s.scene.GetSpotlightHandle(), nullptr);

@@ -20,12 +20,12 @@
 
 extern char** environ;
 
-using storage_test::CTempFolder;
-using storage_test::Pattern;
-using storage_test::ReadAll;
-using storage_test::Text;
-using storage_test::WriteAll;
-using Kind = CStorageException::Kind;
+using StorageTestSupport::CTempFolder;
+using StorageTestSupport::Pattern;
+using StorageTestSupport::ReadAll;
+using StorageTestSupport::Text;
+using StorageTestSupport::WriteAll;
+using EKind = CStorageException::EKind;
 
 namespace {
 
@@ -80,7 +80,7 @@ open(sys.argv[2], 'w').write('\n'.join(lines))
 open(sys.argv[3], 'wb').write(ole.openstream('Contents').read())
 )";
 
-Kind KindOfFailure(const std::function<void()>& read) {
+EKind KindOfFailure(const std::function<void()>& read) {
     try {
         read();
     } catch (const CStorageException& e) {
@@ -88,7 +88,7 @@ Kind KindOfFailure(const std::function<void()>& read) {
         return e.GetKind();
     }
     ADD_FAILURE() << "the read did not fail";
-    return Kind::kCannotWrite;
+    return EKind::kCannotWrite;
 }
 
 std::vector<uint8_t> ContentsFile(const std::vector<uint8_t>& bytes) {
@@ -173,19 +173,19 @@ TEST(CompoundFile, DataThatIsNotACompoundFileIsRefused) {
         SCOPED_TRACE(c.name);
         WriteAll(folder.File("bad.orv"), c.bytes);
         EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStream(folder.File("bad.orv"), "Contents"); }),
-                  Kind::kNotCompoundFile);
+                  EKind::kNotCompoundFile);
         EXPECT_EQ(KindOfFailure([&] {
                       CCompoundFile::ReadStreamFromMemory(c.bytes.data(), c.bytes.size(), "Contents");
                   }),
-                  Kind::kNotCompoundFile);
+                  EKind::kNotCompoundFile);
     }
 }
 
 TEST(CompoundFile, WhatCannotBeOpenedIsReportedAsSuch) {
     CTempFolder folder;
     EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStream(folder.File("missing.orv"), "Contents"); }),
-              Kind::kCannotOpen);
-    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStream(folder.Path(), "Contents"); }), Kind::kCannotOpen);
+              EKind::kCannotOpen);
+    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStream(folder.Path(), "Contents"); }), EKind::kCannotOpen);
 }
 
 TEST(CompoundFile, AMissingStreamIsAnArchiveErrorThatNamesTheStream) {
@@ -196,7 +196,7 @@ TEST(CompoundFile, AMissingStreamIsAnArchiveErrorThatNamesTheStream) {
     } catch (const CArchiveException& e) {
         const auto* storage = dynamic_cast<const CStorageException*>(&e);
         ASSERT_NE(storage, nullptr);
-        EXPECT_EQ(storage->GetKind(), Kind::kStreamMissing);
+        EXPECT_EQ(storage->GetKind(), EKind::kStreamMissing);
         EXPECT_NE(std::string(e.what()).find("\"Contents\""), std::string::npos) << e.what();
     }
 }
@@ -207,7 +207,7 @@ TEST(CompoundFile, AStorageOfTheRightNameIsNotTheStream) {
     ASSERT_EQ(type, 2);
     type = 1;
     EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), "Contents"); }),
-              Kind::kStreamMissing);
+              EKind::kStreamMissing);
 }
 
 TEST(CompoundFile, AStreamOverTheLimitIsRefusedAndOneAtTheLimitIsRead) {
@@ -215,7 +215,7 @@ TEST(CompoundFile, AStreamOverTheLimitIsRefusedAndOneAtTheLimitIsRead) {
     const std::vector<uint8_t> file = ContentsFile(bytes);
     EXPECT_EQ(CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), "Contents", 2000), bytes);
     EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), "Contents", 1999); }),
-              Kind::kStreamTooLarge);
+              EKind::kStreamTooLarge);
 }
 
 // A directory entry that claims more bytes than its chain of blocks holds must end in an
@@ -229,9 +229,9 @@ TEST(CompoundFile, AStreamSizeBeyondItsDataIsRefused) {
         SCOPED_TRACE(claim);
         std::vector<uint8_t> bad = good;
         std::memcpy(&bad[EntryOf(bad, "Contents") + kEntrySizeOffset], &claim, sizeof claim);
-        const Kind kind =
+        const EKind kind =
             KindOfFailure([&] { CCompoundFile::ReadStreamFromMemory(bad.data(), bad.size(), "Contents"); });
-        EXPECT_TRUE(kind == Kind::kDamaged || kind == Kind::kStreamMissing) << int(kind);
+        EXPECT_TRUE(kind == EKind::kDamaged || kind == EKind::kStreamMissing) << int(kind);
     }
 }
 
@@ -265,7 +265,7 @@ TEST(CompoundFile, SavingOverADocumentReplacesItWhole) {
     const std::vector<uint8_t> small = Text("small");
     CCompoundFile::Write(path, {{"Contents", small}});
     EXPECT_EQ(CCompoundFile::ReadStream(path, "Contents"), small);
-    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStream(path, "Extra"); }), Kind::kStreamMissing);
+    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStream(path, "Extra"); }), EKind::kStreamMissing);
     EXPECT_LT(ReadAll(path).size(), size_t(64) << 10);
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"doc.orv"});
 }

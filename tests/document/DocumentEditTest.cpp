@@ -13,8 +13,8 @@
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/document/StorageTestSupport.h"
 
-using document_test::CBoxObject;
-using document_test::CDocumentTest;
+using DocumentTestSupport::CBoxObject;
+using DocumentTestSupport::CDocumentTest;
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST(DocumentRules, PanelColoursTruncateEachComponentTimes255) {
 }
 
 TEST(DocumentSettings, NumbersComeFromTheSettingsStoreAndMissingOnesAreWritten) {
-    storage_test::CTempFolder folder;
+    StorageTestSupport::CTempFolder folder;
     const std::string path = folder.File("user.settings");
     {
         CSettingsKey key = CSettingsKey::OnFile(ESettingsScope::kUser, path);
@@ -88,7 +88,7 @@ TEST(DocumentSettings, NumbersComeFromTheSettingsStoreAndMissingOnesAreWritten) 
 class DocumentEditTest : public CDocumentTest {};
 
 TEST_F(DocumentEditTest, ANewDocumentTakesItsExtentAndQualityFromTheSettings) {
-    using Values = document_test::CMapSettings::Values;
+    using Values = DocumentTestSupport::CMapSettings::Values;
     const struct {
         const char* name;
         Values settings;
@@ -236,7 +236,7 @@ TEST_F(DocumentEditTest, AColourGoesToTheSelectedObjectAndIsUndone) {
 TEST_F(DocumentEditTest, InSpotlightModeTheColourGoesToTheActiveLightAndItsCone) {
     CBoxObject* box = AddBox();
     const C3DColour boxColour = box->GetMaterial().diffuse;
-    document_test::CTestSpotlightHandle* handle = EnterSpotlightMode(1);
+    DocumentTestSupport::CTestSpotlightHandle* handle = EnterSpotlightMode(1);
     C3DSpotLight* light = Scene().GetLights()[1].get();
     C3DSceneObject* cone = handle->GetHandle(1);
     const C3DColour coneColour = cone->GetMaterial().diffuse;

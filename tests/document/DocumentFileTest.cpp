@@ -28,11 +28,11 @@
 
 extern char** environ;
 
-using document_test::CDocumentTest;
-using document_test::StateOf;
-using storage_test::CTempFolder;
-using storage_test::ReadAll;
-using storage_test::WriteAll;
+using DocumentTestSupport::CDocumentTest;
+using DocumentTestSupport::StateOf;
+using StorageTestSupport::CTempFolder;
+using StorageTestSupport::ReadAll;
+using StorageTestSupport::WriteAll;
 
 namespace {
 
@@ -252,13 +252,13 @@ TEST_F(DocumentFileTest, SavingAndOpeningGivesBackTheSameDocument) {
     EXPECT_EQ(Doc().GetPathName(), path);
     EXPECT_EQ(m_frame.recent, std::vector<std::string>({path}));
     EXPECT_EQ(m_view.titles, 1);
-    const document_test::CDocumentState saved = StateOf(Doc());
+    const DocumentTestSupport::CDocumentState saved = StateOf(Doc());
 
     MakeDocument();
     Doc().AddText("Discarded", "Arial", 0, 0, false);
     const CDocumentResult opened = Doc().OnOpenDocument(path);
     ASSERT_TRUE(opened) << opened.message;
-    document_test::CDocumentState read = StateOf(Doc());
+    DocumentTestSupport::CDocumentState read = StateOf(Doc());
     EXPECT_EQ(read.sceneRecord, saved.sceneRecord);
     EXPECT_EQ(read.extent, CSceneExtent({3000, 1500}));
     EXPECT_EQ(read.resolution, 200);
@@ -330,7 +330,7 @@ protected:
     }
 
     void ExpectUnchanged() {
-        const document_test::CDocumentState after = StateOf(Doc());
+        const DocumentTestSupport::CDocumentState after = StateOf(Doc());
         EXPECT_TRUE(after == m_before);
         EXPECT_EQ(after.sceneRecord, m_before.sceneRecord);
         EXPECT_EQ(after.undo, m_before.undo);
@@ -338,7 +338,7 @@ protected:
     }
 
     std::vector<uint8_t> m_valid;
-    document_test::CDocumentState m_before;
+    DocumentTestSupport::CDocumentState m_before;
 };
 
 TEST_F(DocumentDamageTest, ADamagedFileFailsWithAReasonAndLeavesTheDocumentAsItWas) {
@@ -356,7 +356,7 @@ TEST_F(DocumentDamageTest, ADamagedFileFailsWithAReasonAndLeavesTheDocumentAsItW
     truncated.resize(truncated.size() / 2);
     const Case cases[] = {
         {"no such file", {}, "cannot be read"},
-        {"not a compound file", storage_test::Text("plain text, not a scene"), "not an Orvia scene"},
+        {"not a compound file", StorageTestSupport::Text("plain text, not a scene"), "not an Orvia scene"},
         {"no Contents stream", CCompoundFile::WriteToMemory({{"Other", m_valid}}), "not an Orvia scene"},
         {"stream ends early", CCompoundFile::WriteToMemory({{"Contents", truncated}}), "damaged"},
         {"empty stream", CCompoundFile::WriteToMemory({{"Contents", {}}}), "damaged"},
@@ -422,7 +422,7 @@ private:
 TEST_F(DocumentFileTest, AFailedSaveReportsItAndKeepsTheOldFile) {
     Fill();
     ASSERT_GT(Doc().WriteContents().size(), 2048u);
-    const std::vector<uint8_t> oldBytes = storage_test::Text("the previous document");
+    const std::vector<uint8_t> oldBytes = StorageTestSupport::Text("the previous document");
     struct Case {
         const char* name;
         std::function<std::string(std::unique_ptr<CScopedFileSizeLimit>&)> arrange;

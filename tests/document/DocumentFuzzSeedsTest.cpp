@@ -13,7 +13,7 @@
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/document/StorageTestSupport.h"
 
-using document_test::CDocumentTest;
+using DocumentTestSupport::CDocumentTest;
 
 namespace {
 
@@ -52,10 +52,10 @@ TEST_F(DocumentFuzzSeedsTest, TheSeedsAreDocumentsThisProgramReads) {
             MakeDocument();
             seed.fill(Doc());
             std::filesystem::create_directories(kSeedFolder);
-            storage_test::WriteAll(path, Doc().WriteContents());
+            StorageTestSupport::WriteAll(path, Doc().WriteContents());
         }
         ASSERT_TRUE(std::filesystem::exists(path)) << "run with ORVIA_WRITE_FUZZ_SEEDS=1 to make it";
-        const std::vector<uint8_t> bytes = storage_test::ReadAll(path);
+        const std::vector<uint8_t> bytes = StorageTestSupport::ReadAll(path);
         MakeDocument();
         const CDocumentResult read = Doc().ReadContents(bytes.data(), bytes.size());
         EXPECT_TRUE(read) << read.message;

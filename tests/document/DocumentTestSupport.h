@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "document/COrviaDoc.h"
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 #include "document/IDocumentFrame.h"
 #include "document/IDocumentSettings.h"
 #include "document/IDocumentView.h"
@@ -27,7 +27,7 @@
 #include "scene/ISpotlightHandle.h"
 #include "scene/SceneLibrary.h"
 
-namespace document_test {
+namespace DocumentTestSupport {
 
 // Settings in a map the test owns: reads fall back to the default and write it, as the
 // settings store does.
@@ -157,9 +157,9 @@ protected:
     std::unique_ptr<COrviaDoc> m_doc;
 };
 
-}  // namespace document_test
+}  // namespace DocumentTestSupport
 
-namespace document_test {
+namespace DocumentTestSupport {
 
 // What a failed open or save must leave as it was.
 struct CDocumentState {
@@ -209,4 +209,4 @@ inline CDocumentState StateOf(COrviaDoc& doc) {
     return s;
 }
 
-}  // namespace document_test
+}  // namespace DocumentTestSupport

@@ -16,11 +16,11 @@
 #include "document/CStorageException.h"
 #include "tests/document/StorageTestSupport.h"
 
-using storage_test::CTempFolder;
-using storage_test::Pattern;
-using storage_test::ReadAll;
-using storage_test::Text;
-using storage_test::WriteAll;
+using StorageTestSupport::CTempFolder;
+using StorageTestSupport::Pattern;
+using StorageTestSupport::ReadAll;
+using StorageTestSupport::Text;
+using StorageTestSupport::WriteAll;
 
 namespace {
 
@@ -54,14 +54,14 @@ mode_t Permissions(const std::string& path) {
     return st.st_mode & 07777;
 }
 
-CStorageException::Kind KindOfFailure(const std::function<void()>& save) {
+CStorageException::EKind KindOfFailure(const std::function<void()>& save) {
     try {
         save();
     } catch (const CStorageException& e) {
         return e.GetKind();
     }
     ADD_FAILURE() << "the save did not fail";
-    return CStorageException::Kind::kCannotOpen;
+    return CStorageException::EKind::kCannotOpen;
 }
 
 }  // namespace
@@ -132,9 +132,9 @@ TEST(SafeFileWriter, AWriterWhoseWriteFailedCannotBeCommitted) {
         CScopedFileSizeLimit limit(kSmallFileLimit);
         const std::vector<uint8_t> big = Pattern(4 * kSmallFileLimit, 2);
         EXPECT_EQ(KindOfFailure([&] { writer.Write(big.data(), big.size()); }),
-                  CStorageException::Kind::kCannotWrite);
+                  CStorageException::EKind::kCannotWrite);
     }
-    EXPECT_EQ(KindOfFailure([&] { writer.Commit(); }), CStorageException::Kind::kCannotWrite);
+    EXPECT_EQ(KindOfFailure([&] { writer.Commit(); }), CStorageException::EKind::kCannotWrite);
     EXPECT_EQ(ReadAll(target), kOldBytes);
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"doc.orv"});
 }
@@ -191,7 +191,7 @@ TEST(SafeFileWriter, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
             const std::set<std::string> before = folder.Entries();
             std::shared_ptr<void> guard;
             const std::string target = failure.arrange(folder, guard);
-            EXPECT_EQ(KindOfFailure([&] { saver.save(target); }), CStorageException::Kind::kCannotWrite);
+            EXPECT_EQ(KindOfFailure([&] { saver.save(target); }), CStorageException::EKind::kCannotWrite);
             guard.reset();
             std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::add);

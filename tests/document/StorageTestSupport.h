@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace storage_test {
+namespace StorageTestSupport {
 
 class CTempFolder {
 public:
@@ -71,4 +71,4 @@ inline std::vector<uint8_t> Pattern(size_t size, uint32_t seed) {
 
 inline std::vector<uint8_t> Text(const std::string& s) { return {s.begin(), s.end()}; }
 
-}  // namespace storage_test
+}  // namespace StorageTestSupport

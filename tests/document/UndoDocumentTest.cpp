@@ -23,8 +23,8 @@
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/document/StorageTestSupport.h"
 
-using document_test::CBoxObject;
-using document_test::CDocumentTest;
+using DocumentTestSupport::CBoxObject;
+using DocumentTestSupport::CDocumentTest;
 
 namespace {
 
@@ -62,7 +62,7 @@ void WriteBmp(const std::string& path, int width, int height, uint8_t r, uint8_t
         for (int p = width * 3; p < rowBytes; ++p)
             file.push_back(0);
     }
-    storage_test::WriteAll(path, file);
+    StorageTestSupport::WriteAll(path, file);
 }
 
 // Everything an undo step may change, to compare before and after.
@@ -94,7 +94,7 @@ class UndoDocumentTest : public CDocumentTest {
 protected:
     CSnapshot Snapshot() {
         CSnapshot s;
-        s.sceneRecord = document_test::SceneRecord(Scene());
+        s.sceneRecord = DocumentTestSupport::SceneRecord(Scene());
         for (const auto& object : Scene().GetObjects())
             s.objects.push_back(object.get());
         s.backdropFile = Scene().GetBackgroundFileName();
@@ -118,7 +118,7 @@ protected:
         return entry;
     }
 
-    storage_test::CTempFolder m_folder;
+    StorageTestSupport::CTempFolder m_folder;
     C3DSceneObject* m_object = nullptr;
 };
 
@@ -127,12 +127,12 @@ TEST_F(UndoDocumentTest, EveryKindOfEntryUndoesAndRedoesExactly) {
     WriteBmp(red, 8, 4, 255, 0, 0);
     WriteBmp(blue, 6, 6, 0, 0, 255);
     using Step = std::function<void()>;
-    struct Kind {
+    struct EKind {
         const char* name;
         Step setup;
         Step edit;
     };
-    const Kind kinds[] = {
+    const EKind kinds[] = {
         {"insert", nullptr,
          [this] {
              C3DSceneObject* box = AddBox(kTypeSphere);
@@ -209,7 +209,7 @@ TEST_F(UndoDocumentTest, EveryKindOfEntryUndoesAndRedoesExactly) {
              Doc().SetEmbeddedAntiAlias(1);
          }},
     };
-    for (const Kind& kind : kinds) {
+    for (const EKind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         MakeDocument();
         m_object = nullptr;

@@ -18,7 +18,7 @@
 #include "document/undo/CUndoRemoveObject.h"
 #include "document/undo/CUndoSceneExtent.h"
 #include "document/undo/UndoNames.h"
-#include "resources/strings/CStringTable.h"
+#include "resources/strings/StringTable.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DSpotLight.h"
@@ -27,8 +27,8 @@
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/document/UndoTestSupport.h"
 
-using document_test::CBoxObject;
-using undo_test::CFakeUndoDocument;
+using DocumentTestSupport::CBoxObject;
+using UndoTestSupport::CFakeUndoDocument;
 
 namespace {
 
@@ -264,14 +264,14 @@ TEST(UndoNames, InsertAndRemoveNamesFollowTheTypeCode) {
         {kTypeTorus, "Insert Torus", "Remove Torus"},
         {kTypeHemisphere, "Insert Hemisphere", "Remove Hemisphere"},
         {kTypePyramid, "", ""},
-        {kTypeSpotLight, "", ""},
+        {kTypeSpotlight, "", ""},
         {kTypeBase, "", ""},
         {99, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        EXPECT_STREQ(CStringTable::Load(UndoName::InsertNameId(c.type)), c.insert);
-        EXPECT_STREQ(CStringTable::Load(UndoName::RemoveNameId(c.type)), c.remove);
+        EXPECT_STREQ(StringTable::Load(UndoName::InsertNameId(c.type)), c.insert);
+        EXPECT_STREQ(StringTable::Load(UndoName::RemoveNameId(c.type)), c.remove);
     }
 }
 

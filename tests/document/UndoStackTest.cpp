@@ -18,7 +18,7 @@ using Log = std::vector<std::string>;
 
 // Any document will do: these entries never call it.
 IUndoDocument& NoDocument() {
-    static undo_test::CFakeUndoDocument document;
+    static UndoTestSupport::CFakeUndoDocument document;
     return document;
 }
 

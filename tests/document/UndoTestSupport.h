@@ -7,7 +7,7 @@
 
 #include "document/undo/IUndoDocument.h"
 
-namespace undo_test {
+namespace UndoTestSupport {
 
 class CFakeUndoDocument : public IUndoDocument {
 public:
@@ -59,4 +59,4 @@ public:
     int antiAlias = 4;
 };
 
-}  // namespace undo_test
+}  // namespace UndoTestSupport

@@ -52,12 +52,12 @@ void Read(C3DBevelProfile& p, const std::vector<uint8_t>& bytes) {
 }
 }  // namespace
 
-TEST(ProfileHalf, EvenAndOddProfiles) {
+TEST(EProfileHalf, EvenAndOddProfiles) {
     struct Case {
         int n;
-        std::vector<ProfileHalf> halves;
+        std::vector<EProfileHalf> halves;
     };
-    using H = ProfileHalf;
+    using H = EProfileHalf;
     const Case cases[] = {
         {2, {H::kFront, H::kBack}},
         {3, {H::kFront, H::kMiddle, H::kBack}},

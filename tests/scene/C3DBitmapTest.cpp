@@ -5,13 +5,13 @@
 #include <cstring>
 
 #include "PictureTestSupport.h"
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 #include "scene/C3DBitmap.h"
 #include "scene/JpegCodec.h"
 #include "scene/PictureOps.h"
 #include "scene/PictureWriter.h"
 
-using namespace picturetest;
+using namespace PictureTestSupport;
 
 namespace {
 
@@ -65,13 +65,13 @@ TEST(C3DBitmapArchive, RecordIsByteCountAndCompleteJfifImage) {
 }
 
 struct LayoutCase {
-    RowOrder rows;
-    PixelOrder order;
+    ERowOrder rows;
+    EPixelOrder order;
     int bits;
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* os) {
-    *os << (c.rows == RowOrder::kBottomUp ? "bottom-up " : "top-down ") << (c.order == PixelOrder::kRGB ? "RGB " : "BGR ")
+    *os << (c.rows == ERowOrder::kBottomUp ? "bottom-up " : "top-down ") << (c.order == EPixelOrder::kRGB ? "RGB " : "BGR ")
         << c.bits;
 }
 
@@ -83,8 +83,8 @@ TEST_P(C3DBitmapBlock, ReadsBackUprightAsRgbTopDownWhateverItWasStoredIn) {
     if (c.bits == 8) {
         ASSERT_TRUE(PictureOps::ConvertToGrey(source));
     }
-    C3DBitmap stored(c.rows == RowOrder::kBottomUp ? C3DBitmap::kRowsBottomUp : C3DBitmap::kRowsTopDown,
-                     c.order == PixelOrder::kRGB ? C3DBitmap::kOrderRGB : C3DBitmap::kOrderBGR);
+    C3DBitmap stored(c.rows == ERowOrder::kBottomUp ? C3DBitmap::kRowsBottomUp : C3DBitmap::kRowsTopDown,
+                     c.order == EPixelOrder::kRGB ? C3DBitmap::kOrderRGB : C3DBitmap::kOrderBGR);
     ASSERT_TRUE(stored.CopyFrom(source));
 
     C3DBitmap read(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);  // backdrop mode
@@ -93,8 +93,8 @@ TEST_P(C3DBitmapBlock, ReadsBackUprightAsRgbTopDownWhateverItWasStoredIn) {
     EXPECT_EQ(read.BitsPerPixel(), 24);
     EXPECT_EQ(read.WantedOrder(), C3DBitmap::kOrderRGB);
     EXPECT_EQ(read.PixelLayout(), C3DBitmap::kRowsTopDown);
-    EXPECT_EQ(read.Picture().order, PixelOrder::kRGB);
-    EXPECT_EQ(read.Picture().rows, RowOrder::kTopDown);
+    EXPECT_EQ(read.Picture().order, EPixelOrder::kRGB);
+    EXPECT_EQ(read.Picture().rows, ERowOrder::kTopDown);
     ASSERT_EQ(read.Width(), kWidth);
     ASSERT_EQ(read.Height(), kHeight);
     for (const Probe& p : QuadrantCentres())
@@ -103,11 +103,11 @@ TEST_P(C3DBitmapBlock, ReadsBackUprightAsRgbTopDownWhateverItWasStoredIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, C3DBitmapBlock,
-                         ::testing::Values(LayoutCase{RowOrder::kBottomUp, PixelOrder::kRGB, 24},
-                                           LayoutCase{RowOrder::kTopDown, PixelOrder::kBGR, 24},
-                                           LayoutCase{RowOrder::kBottomUp, PixelOrder::kBGR, 32},
-                                           LayoutCase{RowOrder::kTopDown, PixelOrder::kRGB, 32},
-                                           LayoutCase{RowOrder::kBottomUp, PixelOrder::kRGB, 8}));
+                         ::testing::Values(LayoutCase{ERowOrder::kBottomUp, EPixelOrder::kRGB, 24},
+                                           LayoutCase{ERowOrder::kTopDown, EPixelOrder::kBGR, 24},
+                                           LayoutCase{ERowOrder::kBottomUp, EPixelOrder::kBGR, 32},
+                                           LayoutCase{ERowOrder::kTopDown, EPixelOrder::kRGB, 32},
+                                           LayoutCase{ERowOrder::kBottomUp, EPixelOrder::kRGB, 8}));
 
 TEST(C3DBitmapArchive, DamagedRecordsAreFormatErrors) {
     const std::vector<uint8_t> good = Stored(*BitmapOf(MakeTestPicture()));
@@ -172,7 +172,7 @@ TEST(C3DBitmap, CreateGivesWhiteInTheBitmapsLayout) {
             EXPECT_EQ(bitmap.BitsPerPixel(), bits);
             EXPECT_EQ(bitmap.BytesPerLine(), 5 * bits / 8);
             const CPicture& p = bitmap.Picture();
-            EXPECT_EQ(p.rows, layout == C3DBitmap::kRowsBottomUp ? RowOrder::kBottomUp : RowOrder::kTopDown);
+            EXPECT_EQ(p.rows, layout == C3DBitmap::kRowsBottomUp ? ERowOrder::kBottomUp : ERowOrder::kTopDown);
             ASSERT_EQ(p.pixels.size(), size_t(5 * 3 * bits / 8));
             for (uint8_t v : p.pixels)
                 ASSERT_EQ(v, 255);
@@ -185,7 +185,7 @@ TEST(C3DBitmap, CreateGivesWhiteInTheBitmapsLayout) {
 }
 
 TEST(C3DBitmap, ConvertRowsFlipsTheRowsAndRecordsTheLayout) {
-    auto bitmap = BitmapOf(MakeTestPicture(RowOrder::kTopDown), C3DBitmap::kRowsTopDown);
+    auto bitmap = BitmapOf(MakeTestPicture(ERowOrder::kTopDown), C3DBitmap::kRowsTopDown);
     ASSERT_EQ(bitmap->PixelLayout(), C3DBitmap::kRowsTopDown);
     const std::vector<uint8_t> before = bitmap->Picture().pixels;
     bitmap->ConvertRows(C3DBitmap::kRowsBottomUp);
@@ -200,7 +200,7 @@ TEST(C3DBitmap, ConvertRowsFlipsTheRowsAndRecordsTheLayout) {
 }
 
 TEST(C3DBitmap, ConvertRowsLeavesGreyAndEmptyBitmapsAlone) {
-    CPicture grey = MakeTestPicture(RowOrder::kTopDown);
+    CPicture grey = MakeTestPicture(ERowOrder::kTopDown);
     ASSERT_TRUE(PictureOps::ConvertToGrey(grey));
     auto bitmap = BitmapOf(grey, C3DBitmap::kRowsTopDown);
     bitmap->ConvertRows(C3DBitmap::kRowsBottomUp);
@@ -213,7 +213,7 @@ TEST(C3DBitmap, ConvertRowsLeavesGreyAndEmptyBitmapsAlone) {
 }
 
 TEST(C3DBitmap, CloneCopiesPixelsAtTwentyFourBitsWithTheSameModes) {
-    CPicture source = MakeTestPicture(RowOrder::kBottomUp, PixelOrder::kBGR, 32);
+    CPicture source = MakeTestPicture(ERowOrder::kBottomUp, EPixelOrder::kBGR, 32);
     auto original = BitmapOf(source, C3DBitmap::kRowsBottomUp, C3DBitmap::kOrderBGR);
     std::unique_ptr<C3DBitmap> clone = original->Clone();
     ASSERT_TRUE(clone);
@@ -234,8 +234,8 @@ TEST(C3DBitmap, CloneCopiesPixelsAtTwentyFourBitsWithTheSameModes) {
 
 TEST(C3DBitmap, CopyFromTakesTheWantedColourOrder) {
     C3DBitmap texture(C3DBitmap::kRowsBottomUp, C3DBitmap::kOrderRGB);
-    ASSERT_TRUE(texture.CopyFrom(MakeTestPicture(RowOrder::kTopDown, PixelOrder::kBGR)));
-    EXPECT_EQ(texture.Picture().order, PixelOrder::kRGB);
+    ASSERT_TRUE(texture.CopyFrom(MakeTestPicture(ERowOrder::kTopDown, EPixelOrder::kBGR)));
+    EXPECT_EQ(texture.Picture().order, EPixelOrder::kRGB);
     EXPECT_EQ(texture.PixelLayout(), C3DBitmap::kRowsTopDown);
     EXPECT_EQ(texture.Pixels()[0], kMarker.r);
 
@@ -250,7 +250,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.IsValid());
         m_png = m_dir.File("picture.png");
-        ASSERT_TRUE(PictureWriter::Save(m_png, PictureFormat::kPng, MakeTestPicture(), 24, 96));
+        ASSERT_TRUE(PictureWriter::Save(m_png, EPictureFormat::kPng, MakeTestPicture(), 24, 96));
     }
     CTempDir m_dir;
     std::string m_png;
@@ -262,7 +262,7 @@ TEST_F(C3DBitmapFiles, LoadFileGivesTopDownRowsInTheWantedOrder) {
     EXPECT_TRUE(backdrop.IsLoaded());
     EXPECT_EQ(backdrop.PixelLayout(), C3DBitmap::kRowsTopDown) << "files decode top row first";
     EXPECT_EQ(backdrop.WantedOrder(), C3DBitmap::kOrderBGR);
-    EXPECT_EQ(backdrop.Picture().order, PixelOrder::kBGR);
+    EXPECT_EQ(backdrop.Picture().order, EPixelOrder::kBGR);
     EXPECT_EQ(backdrop.BitsPerPixel(), 24);
     EXPECT_EQ(backdrop.Pixels()[0], kMarker.b);
     EXPECT_EQ(backdrop.Pixels()[2], kMarker.r);
@@ -270,7 +270,7 @@ TEST_F(C3DBitmapFiles, LoadFileGivesTopDownRowsInTheWantedOrder) {
     CPicture grey = MakeTestPicture();
     ASSERT_TRUE(PictureOps::ConvertToGrey(grey));
     const std::string greyPng = m_dir.File("grey.png");
-    ASSERT_TRUE(PictureWriter::Save(greyPng, PictureFormat::kPng, grey, 8, 96));
+    ASSERT_TRUE(PictureWriter::Save(greyPng, EPictureFormat::kPng, grey, 8, 96));
     C3DBitmap own(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
     ASSERT_TRUE(own.LoadFile(greyPng, -1));
     EXPECT_EQ(own.BitsPerPixel(), 8) << "-1 loads a grey file at its own depth";

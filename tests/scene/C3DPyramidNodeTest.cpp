@@ -16,7 +16,7 @@
 
 namespace {
 
-using Face = C3DPyramidNode::Face;
+using EFace = C3DPyramidNode::EFace;
 
 class PyramidNodeTest : public ::testing::Test {
 protected:
@@ -154,7 +154,7 @@ TEST(PyramidGeometry, FaceNormalsFitTheScaledFaces) {
     for (const SbVec3f& half : halfSizes) {
         const SbVec3f inside(0, -half[1] / 2, 0);
         for (int f = C3DPyramidNode::kFront; f < C3DPyramidNode::kFaceCount; ++f) {
-            const auto face = static_cast<Face>(f);
+            const auto face = static_cast<EFace>(f);
             const SbVec3f n = C3DPyramidNode::FaceNormal(face, half);
             const SbVec3f a = C3DPyramidNode::FaceVertex(face, 0, half).point;
             const SbVec3f b = C3DPyramidNode::FaceVertex(face, 1, half).point;
@@ -176,7 +176,7 @@ TEST(PyramidGeometry, DefaultPyramidNormalsUseOneOverRootFive) {
     const SbVec3f expected[] = {{0, s, 2 * s}, {2 * s, s, 0}, {0, s, -2 * s}, {-2 * s, s, 0},
                                 {0, -1, 0}};
     for (int f = C3DPyramidNode::kFront; f < C3DPyramidNode::kFaceCount; ++f) {
-        const auto face = static_cast<Face>(f);
+        const auto face = static_cast<EFace>(f);
         ExpectNear(C3DPyramidNode::UnitFaceNormal(face), expected[f], 1e-7f, "unit");
         ExpectNear(C3DPyramidNode::FaceNormal(face, SbVec3f(1, 1, 1)), expected[f], 1e-6f,
                    "default");
@@ -186,7 +186,7 @@ TEST(PyramidGeometry, DefaultPyramidNormalsUseOneOverRootFive) {
 TEST(PyramidGeometry, CollapsedFaceKeepsAFiniteNormal) {
     const SbVec3f flat(0, 3, 2);  // no width: front and back collapse to lines
     for (int f = C3DPyramidNode::kFront; f < C3DPyramidNode::kFaceCount; ++f) {
-        const SbVec3f n = C3DPyramidNode::FaceNormal(static_cast<Face>(f), flat);
+        const SbVec3f n = C3DPyramidNode::FaceNormal(static_cast<EFace>(f), flat);
         EXPECT_TRUE(std::isfinite(n[0]) && std::isfinite(n[1]) && std::isfinite(n[2])) << f;
         EXPECT_NEAR(n.length(), 1.0f, 1e-6f) << f;
     }

@@ -9,8 +9,8 @@
 #include "scene/ColourReduction.h"
 #include "scene/PictureOps.h"
 
-using namespace picturetest;
-using ColourReduction::PaletteKind;
+using namespace PictureTestSupport;
+using ColourReduction::EPaletteKind;
 
 namespace {
 
@@ -42,7 +42,7 @@ CPicture RenderLikePicture(int size = 96) {
 struct ReductionCase {
     const char* name;
     int bits;
-    PaletteKind kind;
+    EPaletteKind kind;
 };
 
 void PrintTo(const ReductionCase& c, std::ostream* os) { *os << c.name; }
@@ -74,10 +74,10 @@ TEST_P(ColourReductionWithFixedColour, BackdropIsEntryZeroAndExactlyItsPixelsUse
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, ColourReductionWithFixedColour,
-                         ::testing::Values(ReductionCase{"Optimized256", 8, PaletteKind::kOptimized},
-                                           ReductionCase{"Optimized16", 4, PaletteKind::kOptimized},
-                                           ReductionCase{"Optimized2", 1, PaletteKind::kOptimized},
-                                           ReductionCase{"WebSafe256", 8, PaletteKind::kWebSafe}),
+                         ::testing::Values(ReductionCase{"Optimized256", 8, EPaletteKind::kOptimized},
+                                           ReductionCase{"Optimized16", 4, EPaletteKind::kOptimized},
+                                           ReductionCase{"Optimized2", 1, EPaletteKind::kOptimized},
+                                           ReductionCase{"WebSafe256", 8, EPaletteKind::kWebSafe}),
                          [](const ::testing::TestParamInfo<ReductionCase>& info) { return info.param.name; });
 
 TEST(ColourReduction, WebSafePaletteIsTheCubeOfMultiplesOf51) {
@@ -93,9 +93,9 @@ TEST(ColourReduction, WebSafePaletteIsTheCubeOfMultiplesOf51) {
     EXPECT_EQ(distinct.size(), 216u);
 
     CIndexedPicture plain, withBackdrop;
-    ASSERT_TRUE(ColourReduction::Reduce(RenderLikePicture(), 8, PaletteKind::kWebSafe, std::nullopt, plain));
+    ASSERT_TRUE(ColourReduction::Reduce(RenderLikePicture(), 8, EPaletteKind::kWebSafe, std::nullopt, plain));
     EXPECT_EQ(plain.palette, web);
-    ASSERT_TRUE(ColourReduction::Reduce(RenderLikePicture(), 8, PaletteKind::kWebSafe, kBackdrop, withBackdrop));
+    ASSERT_TRUE(ColourReduction::Reduce(RenderLikePicture(), 8, EPaletteKind::kWebSafe, kBackdrop, withBackdrop));
     ASSERT_EQ(withBackdrop.palette.size(), 217u);
     EXPECT_EQ(std::vector<CRgb>(withBackdrop.palette.begin() + 1, withBackdrop.palette.end()), web);
 }
@@ -104,9 +104,9 @@ TEST(ColourReduction, WebSafePaletteIsTheCubeOfMultiplesOf51) {
 TEST(ColourReduction, DitheringKeepsTheAverageColour) {
     CPicture flat;
     flat.Allocate(64, 64, 24, 120);  // between the web levels 102 and 153
-    for (PaletteKind kind : {PaletteKind::kWebSafe, PaletteKind::kOptimized}) {
+    for (EPaletteKind kind : {EPaletteKind::kWebSafe, EPaletteKind::kOptimized}) {
         CIndexedPicture out;
-        ASSERT_TRUE(ColourReduction::Reduce(flat, kind == PaletteKind::kWebSafe ? 8 : 1, kind, std::nullopt, out));
+        ASSERT_TRUE(ColourReduction::Reduce(flat, kind == EPaletteKind::kWebSafe ? 8 : 1, kind, std::nullopt, out));
         double sum = 0;
         for (uint8_t index : out.indices)
             sum += out.palette[index].red;
@@ -115,10 +115,10 @@ TEST(ColourReduction, DitheringKeepsTheAverageColour) {
 }
 
 TEST(ColourReduction, FewColoursAreKeptExactly) {
-    const CPicture source = MakeTestPicture(RowOrder::kBottomUp, PixelOrder::kBGR);
+    const CPicture source = MakeTestPicture(ERowOrder::kBottomUp, EPixelOrder::kBGR);
     for (int bits : {4, 8}) {
         CIndexedPicture out;
-        ASSERT_TRUE(ColourReduction::Reduce(source, bits, PaletteKind::kOptimized, std::nullopt, out));
+        ASSERT_TRUE(ColourReduction::Reduce(source, bits, EPaletteKind::kOptimized, std::nullopt, out));
         const CPicture back = PictureOps::ToTrueColour(out);
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
@@ -129,10 +129,10 @@ TEST(ColourReduction, FewColoursAreKeptExactly) {
 TEST(ColourReduction, RefusesOtherDepthsAndEmptyPictures) {
     CIndexedPicture out;
     std::string why;
-    EXPECT_FALSE(ColourReduction::Reduce(MakeTestPicture(), 2, PaletteKind::kOptimized, std::nullopt, out, &why));
+    EXPECT_FALSE(ColourReduction::Reduce(MakeTestPicture(), 2, EPaletteKind::kOptimized, std::nullopt, out, &why));
     EXPECT_FALSE(why.empty());
-    EXPECT_FALSE(ColourReduction::Reduce(MakeTestPicture(), 16, PaletteKind::kOptimized, std::nullopt, out));
-    EXPECT_FALSE(ColourReduction::Reduce(CPicture(), 8, PaletteKind::kOptimized, std::nullopt, out));
+    EXPECT_FALSE(ColourReduction::Reduce(MakeTestPicture(), 16, EPaletteKind::kOptimized, std::nullopt, out));
+    EXPECT_FALSE(ColourReduction::Reduce(CPicture(), 8, EPaletteKind::kOptimized, std::nullopt, out));
 }
 
 }  // namespace

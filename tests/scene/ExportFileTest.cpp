@@ -5,15 +5,15 @@
 
 #include "tests/scene/ExportTestSupport.h"
 
-using namespace ExportTest;
+using namespace ExportTestSupport;
 
 namespace {
 
 using ExportFileTest = ExportFixture;
 
-constexpr PictureFormat kBmp = PictureFormat::kBmp, kGif = PictureFormat::kGif, kJpg = PictureFormat::kJpg,
-                        kPcx = PictureFormat::kPcx, kTga = PictureFormat::kTga, kTif = PictureFormat::kTif,
-                        kWmf = PictureFormat::kWmf, kPng = PictureFormat::kPng;
+constexpr EPictureFormat kBmp = EPictureFormat::kBmp, kGif = EPictureFormat::kGif, kJpg = EPictureFormat::kJpg,
+                        kPcx = EPictureFormat::kPcx, kTga = EPictureFormat::kTga, kTif = EPictureFormat::kTif,
+                        kWmf = EPictureFormat::kWmf, kPng = EPictureFormat::kPng;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ constexpr PictureFormat kBmp = PictureFormat::kBmp, kGif = PictureFormat::kGif, 
 // picture layer writes its 16-bit choice as 16 bits per sample.
 TEST_F(ExportFileTest, FilesOpenAtTheSizeAndDepthAsked) {
     struct Case {
-        PictureFormat format;
+        EPictureFormat format;
         int bitsAsked;
         int bitsInFile;
     };
@@ -52,7 +52,7 @@ TEST_F(ExportFileTest, FilesOpenAtTheSizeAndDepthAsked) {
 }
 
 TEST_F(ExportFileTest, GreyIsEightBitGrey) {
-    for (PictureFormat format : {kBmp, kGif, kTga, kTif, kPng, kWmf, kJpg}) {
+    for (EPictureFormat format : {kBmp, kGif, kTga, kTif, kPng, kWmf, kJpg}) {
         const std::string extension = PictureFormats::Extension(format);
         SCOPED_TRACE(extension);
         const std::string path = File(format, "grey");
@@ -70,7 +70,7 @@ TEST_F(ExportFileTest, GreyIsEightBitGrey) {
 
 // The resolution goes into the formats that carry one.
 TEST_F(ExportFileTest, RecordsTheResolution) {
-    for (PictureFormat format : {kBmp, kPng, kJpg, kTif}) {
+    for (EPictureFormat format : {kBmp, kPng, kJpg, kTif}) {
         for (int dpi : {96, 300}) {
             SCOPED_TRACE(std::string(PictureFormats::Extension(format)) + " at " + std::to_string(dpi));
             const std::string path = File(format, "dpi" + std::to_string(dpi));

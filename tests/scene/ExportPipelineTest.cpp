@@ -7,7 +7,7 @@
 #include "scene/C3DBitmap.h"
 #include "tests/scene/ExportTestSupport.h"
 
-using namespace ExportTest;
+using namespace ExportTestSupport;
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST_F(ExportPipelineTest, ReportsEachPassAndStops) {
         passes.push_back(done);
         return true;
     };
-    ASSERT_EQ(Export(PictureFormat::kBmp, File(PictureFormat::kBmp), 40, 30, 24), CPictureExport::kSaved);
+    ASSERT_EQ(Export(EPictureFormat::kBmp, File(EPictureFormat::kBmp), 40, 30, 24), CPictureExport::kSaved);
     EXPECT_EQ(passes, (std::vector<int>{1, 2, 3, 4}));
 
     passes.clear();
@@ -55,7 +55,7 @@ TEST_F(ExportPipelineTest, ReportsEachPassAndStops) {
 
     passes.clear();
     m_exporter.SetExportTransparency(true, false);  // one plain pass
-    ASSERT_EQ(Export(PictureFormat::kGif, File(PictureFormat::kGif), 40, 30, 8), CPictureExport::kSaved);
+    ASSERT_EQ(Export(EPictureFormat::kGif, File(EPictureFormat::kGif), 40, 30, 8), CPictureExport::kSaved);
     EXPECT_EQ(passes, (std::vector<int>{1}));
 
     passes.clear();
@@ -63,8 +63,8 @@ TEST_F(ExportPipelineTest, ReportsEachPassAndStops) {
         passes.push_back(done);
         return done < 2;
     };
-    const std::string stopped = File(PictureFormat::kGif, "stopped");
-    EXPECT_EQ(Export(PictureFormat::kGif, stopped, 40, 30, 8), CPictureExport::kStopped);
+    const std::string stopped = File(EPictureFormat::kGif, "stopped");
+    EXPECT_EQ(Export(EPictureFormat::kGif, stopped, 40, 30, 8), CPictureExport::kStopped);
     EXPECT_EQ(passes, (std::vector<int>{1, 2}));
     EXPECT_FALSE(std::filesystem::exists(stopped));
     EXPECT_EQ(m_exporter.RenderToBitmap(m_source, bitmap, 40, 30, false, 4), CPictureExport::kStopped);
@@ -75,8 +75,8 @@ TEST_F(ExportPipelineTest, ExportOptionsAreOneShotAndThePaletteChoiceStays) {
     for (bool succeeds : {true, false}) {
         SCOPED_TRACE(succeeds);
         m_exporter.SetExportTransparency(true, true);
-        const std::string path = succeeds ? File(PictureFormat::kGif) : m_dir.File("missing/folder/picture.gif");
-        const int status = Export(PictureFormat::kGif, path, 40, 30, 8);
+        const std::string path = succeeds ? File(EPictureFormat::kGif) : m_dir.File("missing/folder/picture.gif");
+        const int status = Export(EPictureFormat::kGif, path, 40, 30, 8);
         EXPECT_EQ(status >= 0, succeeds);
         EXPECT_FALSE(m_exporter.ExportTransparent());
         EXPECT_FALSE(m_exporter.ExportAntiAliasToBackground());
@@ -85,18 +85,18 @@ TEST_F(ExportPipelineTest, ExportOptionsAreOneShotAndThePaletteChoiceStays) {
 }
 
 TEST_F(ExportPipelineTest, FailuresAreNegativeAndWriteNothing) {
-    const std::string path = File(PictureFormat::kBmp);
+    const std::string path = File(EPictureFormat::kBmp);
     EXPECT_LT(m_exporter.RenderToFile(m_source, 99, 40, 30, path, 24, false, false), 0);  // no such format code
-    EXPECT_LT(Export(PictureFormat::kBmp, path, 0, 30, 24), 0);
-    EXPECT_LT(Export(PictureFormat::kBmp, path, 40, 0, 24), 0);
+    EXPECT_LT(Export(EPictureFormat::kBmp, path, 0, 30, 24), 0);
+    EXPECT_LT(Export(EPictureFormat::kBmp, path, 40, 0, 24), 0);
     m_source.root = nullptr;
-    EXPECT_LT(Export(PictureFormat::kBmp, path, 40, 30, 24), 0);
+    EXPECT_LT(Export(EPictureFormat::kBmp, path, 40, 30, 24), 0);
     EXPECT_FALSE(std::filesystem::exists(path));
     // The library's own format codes reach the same writers.
     m_source.root = m_scene->Root();
-    EXPECT_EQ(m_exporter.RenderToFile(m_source, 10, 40, 30, File(PictureFormat::kJpg), 8, false, false),
+    EXPECT_EQ(m_exporter.RenderToFile(m_source, 10, 40, 30, File(EPictureFormat::kJpg), 8, false, false),
               CPictureExport::kSaved);
-    EXPECT_EQ(FileBitsPerPixel("jpg", ReadBytes(File(PictureFormat::kJpg)), 40, 30), 24);
+    EXPECT_EQ(FileBitsPerPixel("jpg", ReadBytes(File(EPictureFormat::kJpg)), 40, 30), 24);
 }
 
 // With a backdrop picture, its zoom is fitted to the frame being rendered (the scene's own
@@ -107,11 +107,11 @@ TEST_F(ExportPipelineTest, BackdropZoomFollowsTheRenderedFrame) {
     m_source.restorePixelZoom = [&calls] { calls.push_back("window"); };
     m_source.aspectRatio = 1.5f;
 
-    ASSERT_EQ(Export(PictureFormat::kBmp, File(PictureFormat::kBmp), 100, 75, 24, true), CPictureExport::kSaved);
+    ASSERT_EQ(Export(EPictureFormat::kBmp, File(EPictureFormat::kBmp), 100, 75, 24, true), CPictureExport::kSaved);
     EXPECT_TRUE(calls.empty()) << "no backdrop picture, no zoom";
 
     m_source.backdropPresent = true;
-    ASSERT_EQ(Export(PictureFormat::kBmp, File(PictureFormat::kBmp), 100, 75, 24, true), CPictureExport::kSaved);
+    ASSERT_EQ(Export(EPictureFormat::kBmp, File(EPictureFormat::kBmp), 100, 75, 24, true), CPictureExport::kSaved);
     EXPECT_EQ(calls, (std::vector<std::string>{"113x75", "window"}));  // round(75 x 1.5) = 112.5 -> 113
 
     calls.clear();
@@ -121,7 +121,7 @@ TEST_F(ExportPipelineTest, BackdropZoomFollowsTheRenderedFrame) {
 
     calls.clear();
     m_source.root = nullptr;  // the render fails: the zoom still goes back
-    EXPECT_LT(Export(PictureFormat::kBmp, File(PictureFormat::kBmp), 100, 75, 24, true), 0);
+    EXPECT_LT(Export(EPictureFormat::kBmp, File(EPictureFormat::kBmp), 100, 75, 24, true), 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"113x75", "window"}));
 }
 
@@ -133,7 +133,7 @@ TEST_F(ExportPipelineTest, WrappersPutFinalQualityAroundTheRender) {
         events.push_back(std::to_string(done));
         return true;
     };
-    ASSERT_EQ(ExportPicture(m_source, m_exporter, 6, 40, 30, File(PictureFormat::kBmp), 24, true, false),
+    ASSERT_EQ(ExportPicture(m_source, m_exporter, 6, 40, 30, File(EPictureFormat::kBmp), 24, true, false),
               CPictureExport::kSaved);
     EXPECT_EQ(events, (std::vector<std::string>{"prepare", "1", "2", "3", "4", "end"}));
 
@@ -176,7 +176,7 @@ TEST_F(ExportPipelineTest, BitmapGetsTheRenderInItsOwnColourOrder) {
         EXPECT_EQ(bitmap.Height(), 70);
         EXPECT_EQ(bitmap.BitsPerPixel(), 24);
         CPicture picture = bitmap.Picture();
-        picture.SetPixelOrder(PixelOrder::kBGR);
+        picture.SetPixelOrder(EPixelOrder::kBGR);
         const uint8_t* centre = picture.RowFromTop(35) + 45 * 3;
         EXPECT_EQ(centre[2], 255);  // red
         EXPECT_EQ(centre[0], 0);

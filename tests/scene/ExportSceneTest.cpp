@@ -11,7 +11,7 @@
 #include "scene/SceneExportSource.h"
 #include "tests/scene/ExportTestSupport.h"
 
-using namespace ExportTest;
+using namespace ExportTestSupport;
 
 namespace {
 
@@ -41,7 +41,7 @@ protected:
     void SetBackdropPicture() {
         CPicture picture;
         picture.Allocate(2, 2, 24);
-        picture.order = PixelOrder::kRGB;
+        picture.order = EPixelOrder::kRGB;
         picture.pixels = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
         auto bitmap = std::make_unique<C3DBitmap>(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
         ASSERT_TRUE(bitmap->CopyFrom(picture));

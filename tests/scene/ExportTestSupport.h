@@ -25,7 +25,7 @@
 #include "scene/SceneLibrary.h"
 #include "tests/scene/RenderTestScene.h"
 
-namespace ExportTest {
+namespace ExportTestSupport {
 
 class CTempDir {
 public:
@@ -225,11 +225,11 @@ protected:
         m_source.aspectRatio = 4.0f / 3.0f;
     }
 
-    int Export(PictureFormat format, const std::string& path, int width, int height, int bits,
+    int Export(EPictureFormat format, const std::string& path, int width, int height, int bits,
                bool keepAspect = false, bool greyscale = false, int dpi = CPictureExport::kDefaultDpi) {
         return m_exporter.RenderToFile(m_source, format, width, height, path, bits, keepAspect, greyscale, dpi);
     }
-    std::string File(PictureFormat format, const std::string& stem = "picture") const {
+    std::string File(EPictureFormat format, const std::string& stem = "picture") const {
         return m_dir.File(stem + "." + PictureFormats::Extension(format));
     }
 
@@ -239,4 +239,4 @@ protected:
     CPictureExport m_exporter;
 };
 
-}  // namespace ExportTest
+}  // namespace ExportTestSupport

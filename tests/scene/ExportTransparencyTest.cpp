@@ -4,7 +4,7 @@
 
 #include "tests/scene/ExportTestSupport.h"
 
-using namespace ExportTest;
+using namespace ExportTestSupport;
 
 namespace {
 
@@ -21,8 +21,8 @@ TEST_F(ExportTransparencyTest, GifMarksTheBackdropColourTransparent) {
         for (int bits : {4, 8}) {
             SCOPED_TRACE(testing::Message() << "smoothing " << smoothing << ", " << bits << " bits");
             m_exporter.SetExportTransparency(true, smoothing);
-            const std::string path = File(PictureFormat::kGif, "transparent" + std::to_string(bits));
-            ASSERT_EQ(Export(PictureFormat::kGif, path, 80, 60, bits), CPictureExport::kSaved);
+            const std::string path = File(EPictureFormat::kGif, "transparent" + std::to_string(bits));
+            ASSERT_EQ(Export(EPictureFormat::kGif, path, 80, 60, bits), CPictureExport::kSaved);
             const std::optional<CGifInfo> gif = ReadGif(ReadBytes(path));
             ASSERT_TRUE(gif);
             EXPECT_EQ(gif->bitsPerPixel, bits);
@@ -39,12 +39,12 @@ TEST_F(ExportTransparencyTest, GifMarksTheBackdropColourTransparent) {
 // Without "Anti-alias to Background" the picture is one plain pass: every pixel is exactly
 // the backdrop or exactly the square. With it, the edges are smoothed against the backdrop.
 TEST_F(ExportTransparencyTest, WithoutSmoothingNoPixelIsInBetween) {
-    for (PictureFormat format : {PictureFormat::kGif, PictureFormat::kBmp}) {
+    for (EPictureFormat format : {EPictureFormat::kGif, EPictureFormat::kBmp}) {
         for (bool smoothing : {false, true}) {
             SCOPED_TRACE(testing::Message() << PictureFormats::Extension(format) << " smoothing " << smoothing);
             m_exporter.SetExportTransparency(true, smoothing);
             const std::string path = File(format, smoothing ? "smooth" : "hard");
-            ASSERT_EQ(Export(format, path, 80, 60, format == PictureFormat::kGif ? 8 : 24), CPictureExport::kSaved);
+            ASSERT_EQ(Export(format, path, 80, 60, format == EPictureFormat::kGif ? 8 : 24), CPictureExport::kSaved);
             if (smoothing)
                 EXPECT_GT(UniqueColours(path), 2);
             else
@@ -56,8 +56,8 @@ TEST_F(ExportTransparencyTest, WithoutSmoothingNoPixelIsInBetween) {
 // At 8 bits the backdrop is the fixed palette entry 0 whatever the format.
 TEST_F(ExportTransparencyTest, EightBitsKeepTheBackdropAsEntryZero) {
     m_exporter.SetExportTransparency(true, true);
-    const std::string path = File(PictureFormat::kBmp);
-    ASSERT_EQ(Export(PictureFormat::kBmp, path, 80, 60, 8), CPictureExport::kSaved);
+    const std::string path = File(EPictureFormat::kBmp);
+    ASSERT_EQ(Export(EPictureFormat::kBmp, path, 80, 60, 8), CPictureExport::kSaved);
     const std::vector<uint8_t> bytes = ReadBytes(path);
     ASSERT_GT(bytes.size(), 60u);
     const size_t table = 14 + Le32(bytes, 14);  // the colour table follows the information header
@@ -66,8 +66,8 @@ TEST_F(ExportTransparencyTest, EightBitsKeepTheBackdropAsEntryZero) {
 
 TEST_F(ExportTransparencyTest, GreyGifCutsOutTheBackdropsGrey) {
     m_exporter.SetExportTransparency(true, false);
-    const std::string path = File(PictureFormat::kGif, "grey");
-    ASSERT_EQ(Export(PictureFormat::kGif, path, 80, 60, 8, false, true), CPictureExport::kSaved);
+    const std::string path = File(EPictureFormat::kGif, "grey");
+    ASSERT_EQ(Export(EPictureFormat::kGif, path, 80, 60, 8, false, true), CPictureExport::kSaved);
     const std::optional<CGifInfo> gif = ReadGif(ReadBytes(path));
     ASSERT_TRUE(gif);
     ASSERT_GE(gif->transparentIndex, 0);
@@ -82,8 +82,8 @@ TEST_F(ExportTransparencyTest, GreyGifCutsOutTheBackdropsGrey) {
 // the square opaque, its smoothed edges partly covered.
 TEST_F(ExportTransparencyTest, PngHasAnAlphaChannel) {
     m_exporter.SetExportTransparency(true, true);
-    const std::string path = File(PictureFormat::kPng);
-    ASSERT_EQ(Export(PictureFormat::kPng, path, 80, 60, 24), CPictureExport::kSaved);
+    const std::string path = File(EPictureFormat::kPng);
+    ASSERT_EQ(Export(EPictureFormat::kPng, path, 80, 60, 24), CPictureExport::kSaved);
     EXPECT_EQ(FileBitsPerPixel("png", ReadBytes(path), 80, 60), 32);
     for (auto [x, y] : {std::pair{0, 0}, std::pair{79, 0}, std::pair{0, 59}, std::pair{79, 59}})
         EXPECT_EQ(MagickPixel(path, x, y).value_or(std::array<int, 4>{0, 0, 0, 255})[3], 0);
@@ -91,7 +91,7 @@ TEST_F(ExportTransparencyTest, PngHasAnAlphaChannel) {
     const int alphaLevels = std::stoi(RunTool("convert '" + path + "' -alpha extract -format %k info:").value_or("0"));
     EXPECT_GT(alphaLevels, 2);
 
-    const std::string opaque = File(PictureFormat::kPng, "opaque");
-    ASSERT_EQ(Export(PictureFormat::kPng, opaque, 80, 60, 24), CPictureExport::kSaved);  // options were one-shot
+    const std::string opaque = File(EPictureFormat::kPng, "opaque");
+    ASSERT_EQ(Export(EPictureFormat::kPng, opaque, 80, 60, 24), CPictureExport::kSaved);  // options were one-shot
     EXPECT_EQ(FileBitsPerPixel("png", ReadBytes(opaque), 80, 60), 24);
 }

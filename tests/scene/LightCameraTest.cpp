@@ -69,7 +69,7 @@ TEST(Floodlight, OldRecordsDeriveTheLevelFromTheIntensity) {
     EXPECT_EQ(light.GetIntensity(), 100);
 }
 
-TEST(SpotLight, RecordAndNodes) {
+TEST(Spotlight, RecordAndNodes) {
     C3DSpotLight spot(C3DVec(-30, 60, 45), C3DVec(30, -60, -45));
     spot.SetColour(C3DColour(1, 0, 0));
     CBytes expected;

@@ -13,7 +13,7 @@ namespace {
 
 // Feeds the passes (each width x height BGRA, bottom row first) through an accumulator.
 CPicture Average(const std::vector<std::vector<uint8_t>>& passes, int width, int height, bool keepAlpha,
-                 PixelOrder order = PixelOrder::kBGR) {
+                 EPixelOrder order = EPixelOrder::kBGR) {
     CPassAccumulator acc;
     acc.Begin(width, height, int(passes.size()));
     for (const std::vector<uint8_t>& pass : passes) {
@@ -70,13 +70,13 @@ TEST(PassAccumulator, IdenticalPassesAverageToThemselves) {
         const std::vector<std::vector<uint8_t>> passes(size_t(n), pass);
         const CPicture rgba = Average(passes, width, height, true);
         const CPicture bgr = Average(passes, width, height, false);
-        const CPicture rgb = Average(passes, width, height, false, PixelOrder::kRGB);
-        const CPicture rgbaRgb = Average(passes, width, height, true, PixelOrder::kRGB);
+        const CPicture rgb = Average(passes, width, height, false, EPixelOrder::kRGB);
+        const CPicture rgbaRgb = Average(passes, width, height, true, EPixelOrder::kRGB);
         ASSERT_EQ(rgba.bitsPerPixel, 32);
         ASSERT_EQ(bgr.bitsPerPixel, 24);
-        EXPECT_EQ(bgr.order, PixelOrder::kBGR);
-        EXPECT_EQ(rgb.order, PixelOrder::kRGB);
-        EXPECT_EQ(bgr.rows, RowOrder::kTopDown);
+        EXPECT_EQ(bgr.order, EPixelOrder::kBGR);
+        EXPECT_EQ(rgb.order, EPixelOrder::kRGB);
+        EXPECT_EQ(bgr.rows, ERowOrder::kTopDown);
         for (int y = 0; y < height; ++y) {
             const uint8_t* src = pass.data() + (height - 1 - y) * width * 4;  // GL rows run bottom-up
             for (int x = 0; x < width; ++x) {
@@ -124,15 +124,15 @@ TEST(PassAccumulator, AveragesRoundToNearest) {
 TEST(PassMatte, SeparatesCoverageFromColour) {
     const uint8_t colour[3] = {240, 120, 10};      // red, green, blue
     const uint8_t background[3] = {50, 100, 200};  // red, green, blue
-    for (PixelOrder order : {PixelOrder::kBGR, PixelOrder::kRGB}) {
+    for (EPixelOrder order : {EPixelOrder::kBGR, EPixelOrder::kRGB}) {
         for (int alpha : {0, 1, 64, 128, 191, 254, 255}) {
-            SCOPED_TRACE(testing::Message() << "alpha " << alpha << (order == PixelOrder::kRGB ? " rgb" : " bgr"));
+            SCOPED_TRACE(testing::Message() << "alpha " << alpha << (order == EPixelOrder::kRGB ? " rgb" : " bgr"));
             CPicture overBlack, overWhite;
             overBlack.Allocate(1, 1, 24);
             overWhite.Allocate(1, 1, 24);
             overBlack.order = overWhite.order = order;
             for (int c = 0; c < 3; ++c) {
-                const int at = order == PixelOrder::kRGB ? c : 2 - c;
+                const int at = order == EPixelOrder::kRGB ? c : 2 - c;
                 overBlack.pixels[size_t(at)] = uint8_t(std::lround(colour[c] * alpha / 255.0));
                 overWhite.pixels[size_t(at)] = uint8_t(std::lround((colour[c] * alpha + 255.0 * (255 - alpha)) / 255.0));
             }
@@ -144,7 +144,7 @@ TEST(PassMatte, SeparatesCoverageFromColour) {
             EXPECT_NEAR(straight.pixels[3], alpha, 1);
             EXPECT_NEAR(over.pixels[3], alpha, 1);
             for (int c = 0; c < 3; ++c) {
-                const int at = order == PixelOrder::kRGB ? c : 2 - c;
+                const int at = order == EPixelOrder::kRGB ? c : 2 - c;
                 const double seen = (colour[c] * alpha + background[c] * (255.0 - alpha)) / 255.0;
                 EXPECT_NEAR(over.pixels[size_t(at)], seen, 1.5);
                 if (alpha == 0) {

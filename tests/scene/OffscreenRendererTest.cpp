@@ -11,8 +11,8 @@
 
 namespace {
 
-using Alpha = C3DOffscreenRenderer::Alpha;
-using Status = C3DOffscreenRenderer::Status;
+using EAlpha = C3DOffscreenRenderer::EAlpha;
+using EStatus = C3DOffscreenRenderer::EStatus;
 
 class OffscreenRendererTest : public testing::Test {
 protected:
@@ -22,7 +22,7 @@ protected:
     }
 
     // The red square on a blue background.
-    CPicture Render(int width, int height, int passes, Alpha alpha = Alpha::kNone,
+    CPicture Render(int width, int height, int passes, EAlpha alpha = EAlpha::kNone,
                     C3DOffscreenRenderer* renderer = nullptr) {
         C3DOffscreenRenderer::CRequest request;
         request.width = width;
@@ -32,7 +32,7 @@ protected:
         request.alpha = alpha;
         CPicture picture;
         C3DOffscreenRenderer& r = renderer ? *renderer : C3DOffscreenRenderer::Shared();
-        EXPECT_EQ(r.Render(m_scene->Root(), request, picture), Status::kDone) << r.LastError();
+        EXPECT_EQ(r.Render(m_scene->Root(), request, picture), EStatus::kDone) << r.LastError();
         return picture;
     }
 
@@ -73,8 +73,8 @@ TEST_F(OffscreenRendererTest, RendersHeadlessInBlueGreenRedTopDown) {
     ASSERT_EQ(p.width, 64);
     ASSERT_EQ(p.height, 48);
     ASSERT_EQ(p.bitsPerPixel, 24);
-    ASSERT_EQ(p.rows, RowOrder::kTopDown);
-    ASSERT_EQ(p.order, PixelOrder::kBGR);
+    ASSERT_EQ(p.rows, ERowOrder::kTopDown);
+    ASSERT_EQ(p.order, EPixelOrder::kBGR);
     const uint8_t* top = p.RowFromTop(2) + 32 * 3;
     const uint8_t* bottom = p.RowFromTop(45) + 32 * 3;
     EXPECT_EQ(top[0], 0);
@@ -135,7 +135,7 @@ TEST_F(OffscreenRendererTest, TilesMakeTheSamePicture) {
     for (int passes : {1, 4}) {
         SCOPED_TRACE(passes);
         const CPicture whole = Render(150, 61, passes);
-        const CPicture pieces = Render(150, 61, passes, Alpha::kNone, &tiled);
+        const CPicture pieces = Render(150, 61, passes, EAlpha::kNone, &tiled);
         ASSERT_EQ(pieces.pixels.size(), whole.pixels.size());
         int differing = 0;
         for (size_t i = 0; i < whole.pixels.size(); ++i)
@@ -156,7 +156,7 @@ TEST_F(OffscreenRendererTest, PassCallbackCountsAndStops) {
     };
     CPicture picture;
     C3DOffscreenRenderer& renderer = C3DOffscreenRenderer::Shared();
-    ASSERT_EQ(renderer.Render(m_scene->Root(), request, picture), Status::kDone);
+    ASSERT_EQ(renderer.Render(m_scene->Root(), request, picture), EStatus::kDone);
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
 
     seen.clear();
@@ -164,20 +164,20 @@ TEST_F(OffscreenRendererTest, PassCallbackCountsAndStops) {
         seen.push_back(done);
         return done < 2;
     };
-    EXPECT_EQ(renderer.Render(m_scene->Root(), request, picture), Status::kStopped);
+    EXPECT_EQ(renderer.Render(m_scene->Root(), request, picture), EStatus::kStopped);
     EXPECT_EQ(seen, (std::vector<int>{1, 2}));
     EXPECT_TRUE(picture.IsEmpty());
 }
 
 TEST_F(OffscreenRendererTest, AlphaIsCoverage) {
     m_scene->Slant();
-    for (Alpha alpha : {Alpha::kCoverage, Alpha::kStraight}) {
+    for (EAlpha alpha : {EAlpha::kCoverage, EAlpha::kStraight}) {
         const CPicture p = Render(80, 60, 4, alpha);
         ASSERT_EQ(p.bitsPerPixel, 32);
         auto at = [&p](int x, int y) { return p.RowFromTop(y) + x * 4; };
         for (const uint8_t* corner : {at(0, 0), at(79, 0), at(0, 59), at(79, 59)}) {
             EXPECT_EQ(corner[3], 0);
-            if (alpha == Alpha::kCoverage) {
+            if (alpha == EAlpha::kCoverage) {
                 EXPECT_EQ(corner[0], 255);  // the blue background
             }
         }
@@ -189,7 +189,7 @@ TEST_F(OffscreenRendererTest, AlphaIsCoverage) {
                 if (px[3] == 0 || px[3] == 255)
                     continue;
                 ++partial;
-                if (alpha == Alpha::kStraight && px[3] >= 64) {
+                if (alpha == EAlpha::kStraight && px[3] >= 64) {
                     // No background in the colour of an edge: the square's own red is left.
                     EXPECT_LE(px[0], 8);
                     EXPECT_GE(px[2], 247);
@@ -216,7 +216,7 @@ TEST_F(OffscreenRendererTest, TransparentSurfacesCoverByTheirOpacity) {
     cube->depth = 0.1f;
     behind->addChild(cube);
     m_scene->Root()->insertChild(behind, 2);  // drawn before the transparent square
-    const CPicture p = Render(100, 100, 1, Alpha::kStraight);
+    const CPicture p = Render(100, 100, 1, EAlpha::kStraight);
     auto at = [&p](int x, int y) { return p.RowFromTop(y) + x * 4; };
     EXPECT_NEAR(at(40, 50)[3], 128, 2);  // the square over nothing
     EXPECT_GE(at(40, 50)[2], 250);       // and its own red
@@ -230,7 +230,7 @@ TEST_F(OffscreenRendererTest, ReusedAcrossSizes) {
     C3DOffscreenRenderer renderer;
     for (auto [w, h] : {std::pair{40, 30}, std::pair{300, 220}, std::pair{33, 77}, std::pair{40, 30}}) {
         SCOPED_TRACE(testing::Message() << w << "x" << h);
-        const CPicture p = Render(w, h, 2, Alpha::kNone, &renderer);
+        const CPicture p = Render(w, h, 2, EAlpha::kNone, &renderer);
         ASSERT_EQ(p.width, w);
         ASSERT_EQ(p.height, h);
         EXPECT_EQ(Red(p, w / 2, h / 2), 255);
@@ -251,7 +251,7 @@ TEST_F(OffscreenRendererTest, RefusesWhatItCannotRender) {
         request.height = c.height;
         CPicture picture;
         EXPECT_EQ(C3DOffscreenRenderer::Shared().Render(c.withRoot ? m_scene->Root() : nullptr, request, picture),
-                  Status::kFailed);
+                  EStatus::kFailed);
         EXPECT_TRUE(picture.IsEmpty());
     }
 }

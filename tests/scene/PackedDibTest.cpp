@@ -8,7 +8,7 @@
 #include "scene/PackedDib.h"
 #include "scene/RasterEncoders.h"
 
-using namespace picturetest;
+using namespace PictureTestSupport;
 
 namespace {
 
@@ -19,7 +19,7 @@ uint16_t Le16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] 
 
 TEST(PackedDib, HeaderDescribesBottomUpRowsPaddedToFourBytes) {
     for (int bits : {24, 32}) {
-        const std::vector<uint8_t> dib = PackedDib::FromPicture(MakeTestPicture(RowOrder::kTopDown), bits, 96);
+        const std::vector<uint8_t> dib = PackedDib::FromPicture(MakeTestPicture(ERowOrder::kTopDown), bits, 96);
         const size_t stride = bits == 24 ? 112 : 148;  // 37 * 3 = 111 rounds up to 112
         ASSERT_EQ(dib.size(), 40 + stride * kHeight);
         EXPECT_EQ(Le32(dib, 0), 40u);

@@ -8,30 +8,30 @@
 
 namespace {
 
-using D = ColourDepth;
+using D = EColourDepth;
 
 struct FormatRule {
-    PictureFormat format;
+    EPictureFormat format;
     // The depth used for each asked depth, in button order: 16 Color, 256 Color, 256 Gray,
     // 16-bit, 24-bit, 32-bit.
-    std::array<ColourDepth, 6> forced;
+    std::array<EColourDepth, 6> forced;
 };
 
 const FormatRule kRules[] = {
-    {PictureFormat::kBmp, {D::k24Bit, D::k256Colour, D::k256Grey, D::k24Bit, D::k24Bit, D::k24Bit}},
-    {PictureFormat::kGif, {D::k16Colour, D::k256Colour, D::k256Grey, D::k256Colour, D::k256Colour, D::k256Colour}},
-    {PictureFormat::kJpg, {D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit}},
-    {PictureFormat::kPcx, {D::k16Colour, D::k256Colour, D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit}},
-    {PictureFormat::kTga, {D::k24Bit, D::k256Colour, D::k256Grey, D::k16Bit, D::k24Bit, D::k32Bit}},
-    {PictureFormat::kTif, {D::k24Bit, D::k256Colour, D::k256Grey, D::k16Bit, D::k24Bit, D::k24Bit}},
-    {PictureFormat::kWmf, {D::k24Bit, D::k256Colour, D::k256Grey, D::k24Bit, D::k24Bit, D::k24Bit}},
-    {PictureFormat::kPng, {D::k16Colour, D::k256Colour, D::k256Grey, D::k24Bit, D::k24Bit, D::k32Bit}},
+    {EPictureFormat::kBmp, {D::k24Bit, D::k256Colour, D::k256Grey, D::k24Bit, D::k24Bit, D::k24Bit}},
+    {EPictureFormat::kGif, {D::k16Colour, D::k256Colour, D::k256Grey, D::k256Colour, D::k256Colour, D::k256Colour}},
+    {EPictureFormat::kJpg, {D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit}},
+    {EPictureFormat::kPcx, {D::k16Colour, D::k256Colour, D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit}},
+    {EPictureFormat::kTga, {D::k24Bit, D::k256Colour, D::k256Grey, D::k16Bit, D::k24Bit, D::k32Bit}},
+    {EPictureFormat::kTif, {D::k24Bit, D::k256Colour, D::k256Grey, D::k16Bit, D::k24Bit, D::k24Bit}},
+    {EPictureFormat::kWmf, {D::k24Bit, D::k256Colour, D::k256Grey, D::k24Bit, D::k24Bit, D::k24Bit}},
+    {EPictureFormat::kPng, {D::k16Colour, D::k256Colour, D::k256Grey, D::k24Bit, D::k24Bit, D::k32Bit}},
 };
 
 TEST(PictureFormats, EachFormatForcesTheDepthsItCannotTake) {
     for (const FormatRule& rule : kRules)
         for (int i = 0; i < 6; ++i) {
-            const ColourDepth asked = ColourDepth(i);
+            const EColourDepth asked = EColourDepth(i);
             EXPECT_EQ(PictureFormats::ForcedDepth(rule.format, asked), rule.forced[size_t(i)])
                 << PictureFormats::Extension(rule.format) << " asked " << i;
             EXPECT_EQ(PictureFormats::IsDepthAllowed(rule.format, asked), rule.forced[size_t(i)] == asked);
@@ -40,21 +40,21 @@ TEST(PictureFormats, EachFormatForcesTheDepthsItCannotTake) {
 
 TEST(PictureFormats, BitsFollowTheSameRule) {
     struct Case {
-        PictureFormat format;
+        EPictureFormat format;
         int bits;
         bool grey;
         int expected;
     };
     const Case cases[] = {
-        {PictureFormat::kJpg, 8, false, 24},  {PictureFormat::kJpg, 32, false, 24},
-        {PictureFormat::kGif, 24, false, 8},  {PictureFormat::kGif, 16, false, 8},
-        {PictureFormat::kGif, 32, false, 8},  {PictureFormat::kGif, 4, false, 4},
-        {PictureFormat::kGif, 1, false, 1},   {PictureFormat::kPng, 1, false, 1},
-        {PictureFormat::kBmp, 4, false, 24},  {PictureFormat::kBmp, 1, false, 24},
-        {PictureFormat::kTga, 4, false, 24},  {PictureFormat::kTga, 16, false, 16},
-        {PictureFormat::kTif, 32, false, 24}, {PictureFormat::kPcx, 8, true, 24},
-        {PictureFormat::kPcx, 8, false, 8},   {PictureFormat::kTga, 8, true, 8},
-        {PictureFormat::kBmp, 7, false, 24},  {PictureFormat::kPng, 48, false, 24},
+        {EPictureFormat::kJpg, 8, false, 24},  {EPictureFormat::kJpg, 32, false, 24},
+        {EPictureFormat::kGif, 24, false, 8},  {EPictureFormat::kGif, 16, false, 8},
+        {EPictureFormat::kGif, 32, false, 8},  {EPictureFormat::kGif, 4, false, 4},
+        {EPictureFormat::kGif, 1, false, 1},   {EPictureFormat::kPng, 1, false, 1},
+        {EPictureFormat::kBmp, 4, false, 24},  {EPictureFormat::kBmp, 1, false, 24},
+        {EPictureFormat::kTga, 4, false, 24},  {EPictureFormat::kTga, 16, false, 16},
+        {EPictureFormat::kTif, 32, false, 24}, {EPictureFormat::kPcx, 8, true, 24},
+        {EPictureFormat::kPcx, 8, false, 8},   {EPictureFormat::kTga, 8, true, 8},
+        {EPictureFormat::kBmp, 7, false, 24},  {EPictureFormat::kPng, 48, false, 24},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PictureFormats::ForcedBits(c.format, c.bits, c.grey), c.expected)
@@ -62,10 +62,10 @@ TEST(PictureFormats, BitsFollowTheSameRule) {
 }
 
 TEST(PictureFormats, LibraryCodesMapToFormats) {
-    const std::pair<int, PictureFormat> codes[] = {{6, PictureFormat::kBmp}, {2, PictureFormat::kGif},
-                                                   {10, PictureFormat::kJpg}, {1, PictureFormat::kPcx},
-                                                   {4, PictureFormat::kTga}, {3, PictureFormat::kTif},
-                                                   {15, PictureFormat::kWmf}};
+    const std::pair<int, EPictureFormat> codes[] = {{6, EPictureFormat::kBmp}, {2, EPictureFormat::kGif},
+                                                   {10, EPictureFormat::kJpg}, {1, EPictureFormat::kPcx},
+                                                   {4, EPictureFormat::kTga}, {3, EPictureFormat::kTif},
+                                                   {15, EPictureFormat::kWmf}};
     for (const auto& [code, format] : codes) {
         EXPECT_EQ(PictureFormats::FromLibraryCode(code), format);
         EXPECT_EQ(PictureFormats::LibraryCode(format), code);

@@ -5,19 +5,19 @@
 #include "PictureTestSupport.h"
 #include "scene/PictureOps.h"
 
-using namespace picturetest;
+using namespace PictureTestSupport;
 
 namespace {
 
 struct Layout {
-    RowOrder rows;
-    PixelOrder order;
+    ERowOrder rows;
+    EPixelOrder order;
     int bits;
 };
-const Layout kLayouts[] = {{RowOrder::kTopDown, PixelOrder::kRGB, 24},
-                           {RowOrder::kBottomUp, PixelOrder::kBGR, 24},
-                           {RowOrder::kBottomUp, PixelOrder::kRGB, 32},
-                           {RowOrder::kTopDown, PixelOrder::kBGR, 32}};
+const Layout kLayouts[] = {{ERowOrder::kTopDown, EPixelOrder::kRGB, 24},
+                           {ERowOrder::kBottomUp, EPixelOrder::kBGR, 24},
+                           {ERowOrder::kBottomUp, EPixelOrder::kRGB, 32},
+                           {ERowOrder::kTopDown, EPixelOrder::kBGR, 32}};
 
 TEST(PictureOps, ResizeKeepsThePictureUprightInEveryLayout) {
     for (const Layout& l : kLayouts)
@@ -85,9 +85,9 @@ TEST(PictureOps, GreyUsesRec601Weights) {
             p.rows = l.rows;
             p.order = l.order;
             uint8_t* px = p.RowFromTop(1) + 2 * (l.bits / 8);
-            px[0] = uint8_t(l.order == PixelOrder::kRGB ? c.colour.r : c.colour.b);
+            px[0] = uint8_t(l.order == EPixelOrder::kRGB ? c.colour.r : c.colour.b);
             px[1] = uint8_t(c.colour.g);
-            px[2] = uint8_t(l.order == PixelOrder::kRGB ? c.colour.b : c.colour.r);
+            px[2] = uint8_t(l.order == EPixelOrder::kRGB ? c.colour.b : c.colour.r);
             ASSERT_TRUE(PictureOps::ConvertToGrey(p));
             EXPECT_EQ(p.bitsPerPixel, 8);
             EXPECT_EQ(p.rows, l.rows);
@@ -134,14 +134,14 @@ TEST(PictureOps, IndexedTransparencyAndExpansion) {
 
 TEST(PictureOps, MakePictureCopiesTheCallersRows) {
     const uint8_t pixels[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    const CPicture p = PictureOps::MakePicture(pixels, 2, 2, 32, PixelOrder::kBGR, RowOrder::kBottomUp);
+    const CPicture p = PictureOps::MakePicture(pixels, 2, 2, 32, EPixelOrder::kBGR, ERowOrder::kBottomUp);
     ASSERT_TRUE(PictureOps::IsValid(p));
     EXPECT_EQ(p.bytesPerLine, 8);
     EXPECT_EQ(p.pixels, std::vector<uint8_t>(pixels, pixels + 16));
     EXPECT_TRUE(Near(PixelAt(p, 0, 0), Rgb{11, 10, 9}, 0)) << "the top row is the second in memory";
-    EXPECT_TRUE(PictureOps::MakePicture(pixels, 2, 2, 16, PixelOrder::kRGB, RowOrder::kTopDown).IsEmpty());
-    EXPECT_TRUE(PictureOps::MakePicture(nullptr, 2, 2, 24, PixelOrder::kRGB, RowOrder::kTopDown).IsEmpty());
-    EXPECT_TRUE(PictureOps::MakePicture(pixels, 0, 2, 24, PixelOrder::kRGB, RowOrder::kTopDown).IsEmpty());
+    EXPECT_TRUE(PictureOps::MakePicture(pixels, 2, 2, 16, EPixelOrder::kRGB, ERowOrder::kTopDown).IsEmpty());
+    EXPECT_TRUE(PictureOps::MakePicture(nullptr, 2, 2, 24, EPixelOrder::kRGB, ERowOrder::kTopDown).IsEmpty());
+    EXPECT_TRUE(PictureOps::MakePicture(pixels, 0, 2, 24, EPixelOrder::kRGB, ERowOrder::kTopDown).IsEmpty());
 }
 
 }  // namespace

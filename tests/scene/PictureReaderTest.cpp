@@ -14,7 +14,7 @@
 #include "scene/PictureReader.h"
 #include "scene/PictureWriter.h"
 
-using namespace picturetest;
+using namespace PictureTestSupport;
 
 namespace {
 
@@ -48,7 +48,7 @@ CPicture NoisyPicture(int w = 160, int h = 120) {
 class PictureReaderFiles : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.IsValid()); }
-    std::string Saved(const std::string& name, PictureFormat format, const CPicture& p, int bits) {
+    std::string Saved(const std::string& name, EPictureFormat format, const CPicture& p, int bits) {
         const std::string path = m_dir.File(name);
         EXPECT_TRUE(PictureWriter::Save(path, format, p, bits, 96));
         return path;
@@ -100,9 +100,9 @@ TEST_F(PictureReaderFiles, RefusesWhatIsNoPictureFile) {
 
 TEST_F(PictureReaderFiles, RefusesTruncatedFilesOfEveryFormat) {
     const CPicture noisy = NoisyPicture();
-    const std::pair<PictureFormat, int> formats[] = {
-        {PictureFormat::kBmp, 24}, {PictureFormat::kGif, 8},  {PictureFormat::kJpg, 24}, {PictureFormat::kPcx, 24},
-        {PictureFormat::kTga, 24}, {PictureFormat::kTif, 24}, {PictureFormat::kPng, 24}, {PictureFormat::kWmf, 24}};
+    const std::pair<EPictureFormat, int> formats[] = {
+        {EPictureFormat::kBmp, 24}, {EPictureFormat::kGif, 8},  {EPictureFormat::kJpg, 24}, {EPictureFormat::kPcx, 24},
+        {EPictureFormat::kTga, 24}, {EPictureFormat::kTif, 24}, {EPictureFormat::kPng, 24}, {EPictureFormat::kWmf, 24}};
     for (const auto& [format, bits] : formats) {
         const std::string name = std::string("whole.") + PictureFormats::Extension(format);
         std::vector<uint8_t> bytes = ReadAll(Saved(name, format, noisy, bits));
@@ -116,13 +116,13 @@ TEST_F(PictureReaderFiles, RefusesTruncatedFilesOfEveryFormat) {
 
 TEST_F(PictureReaderFiles, RefusesPicturesLargerThanTheLimitFromTheirHeaders) {
     // PNG: a real picture whose header claims 20000 x 20000, checksum mended.
-    std::vector<uint8_t> png = ReadAll(Saved("small.png", PictureFormat::kPng, MakeTestPicture(), 24));
+    std::vector<uint8_t> png = ReadAll(Saved("small.png", EPictureFormat::kPng, MakeTestPicture(), 24));
     PutBe32(png, 16, 20000);
     PutBe32(png, 20, 20000);
     PutBe32(png, 29, Crc32(png.data() + 12, 17));
 
     // BMP: a bare header for 20000 x 20000 at 24 bits.
-    std::vector<uint8_t> bmp = ReadAll(Saved("small.bmp", PictureFormat::kBmp, MakeTestPicture(), 24));
+    std::vector<uint8_t> bmp = ReadAll(Saved("small.bmp", EPictureFormat::kBmp, MakeTestPicture(), 24));
     bmp.resize(54);
     PutLe16(bmp, 2, 54);  // the file size
     PutLe16(bmp, 18, 20000);
@@ -130,12 +130,12 @@ TEST_F(PictureReaderFiles, RefusesPicturesLargerThanTheLimitFromTheirHeaders) {
     PutLe16(bmp, 34, 0);  // no image size: computed from the header
 
     // TGA: 60000 x 60000.
-    std::vector<uint8_t> tga = ReadAll(Saved("small.tga", PictureFormat::kTga, MakeTestPicture(), 24));
+    std::vector<uint8_t> tga = ReadAll(Saved("small.tga", EPictureFormat::kTga, MakeTestPicture(), 24));
     PutLe16(tga, 12, 60000);
     PutLe16(tga, 14, 60000);
 
     // JPEG: the frame header claims 60000 x 60000.
-    std::vector<uint8_t> jpg = ReadAll(Saved("small.jpg", PictureFormat::kJpg, MakeTestPicture(), 24));
+    std::vector<uint8_t> jpg = ReadAll(Saved("small.jpg", EPictureFormat::kJpg, MakeTestPicture(), 24));
     const uint8_t frameMarker[] = {0xFF, 0xC0};
     const auto sof = std::search(jpg.begin(), jpg.end(), std::begin(frameMarker), std::end(frameMarker));
     ASSERT_NE(sof, jpg.end());
@@ -159,22 +159,22 @@ TEST_F(PictureReaderFiles, OwnDepthIsTheNearestOfGreyColourAndAlpha) {
         int bits;
     };
     const Case cases[] = {
-        {Saved("grey.png", PictureFormat::kPng, grey, 8), 8},
-        {Saved("grey.tif", PictureFormat::kTif, grey, 8), 8},
-        {Saved("palette.gif", PictureFormat::kGif, MakeTestPicture(), 8), 24},
-        {Saved("palette.pcx", PictureFormat::kPcx, MakeTestPicture(), 8), 24},
-        {Saved("colour.bmp", PictureFormat::kBmp, MakeTestPicture(), 24), 24},
-        {Saved("colour.jpg", PictureFormat::kJpg, MakeTestPicture(), 24), 24},
-        {Saved("alpha.png", PictureFormat::kPng, alpha, 32), 32},
+        {Saved("grey.png", EPictureFormat::kPng, grey, 8), 8},
+        {Saved("grey.tif", EPictureFormat::kTif, grey, 8), 8},
+        {Saved("palette.gif", EPictureFormat::kGif, MakeTestPicture(), 8), 24},
+        {Saved("palette.pcx", EPictureFormat::kPcx, MakeTestPicture(), 8), 24},
+        {Saved("colour.bmp", EPictureFormat::kBmp, MakeTestPicture(), 24), 24},
+        {Saved("colour.jpg", EPictureFormat::kJpg, MakeTestPicture(), 24), 24},
+        {Saved("alpha.png", EPictureFormat::kPng, alpha, 32), 32},
     };
     for (const Case& c : cases) {
         CPicture p;
         CPictureInfo info;
         std::string why;
-        ASSERT_TRUE(PictureReader::Load(c.path, -1, p, &why, PixelOrder::kRGB, &info)) << c.path << ": " << why;
+        ASSERT_TRUE(PictureReader::Load(c.path, -1, p, &why, EPixelOrder::kRGB, &info)) << c.path << ": " << why;
         EXPECT_EQ(p.bitsPerPixel, c.bits) << c.path;
         EXPECT_EQ(PictureReader::NearestLoadBits(info), c.bits) << c.path;
-        EXPECT_EQ(p.rows, RowOrder::kTopDown);
+        EXPECT_EQ(p.rows, ERowOrder::kTopDown);
         EXPECT_TRUE(Near(PixelAt(p, kWidth - 1, 0), PixelAt(c.bits == 8 ? grey : MakeTestPicture(), kWidth - 1, 0),
                          c.path.find(".jpg") != std::string::npos ? 8 : 0))
             << c.path;
@@ -182,14 +182,14 @@ TEST_F(PictureReaderFiles, OwnDepthIsTheNearestOfGreyColourAndAlpha) {
 }
 
 TEST_F(PictureReaderFiles, LoadsAtTheAskedDepthAndColourOrder) {
-    const std::string path = Saved("colour.png", PictureFormat::kPng, MakeTestPicture(), 24);
+    const std::string path = Saved("colour.png", EPictureFormat::kPng, MakeTestPicture(), 24);
     CPicture grey, bgra, bgr;
     ASSERT_TRUE(PictureReader::Load(path, 8, grey));
     EXPECT_EQ(grey.bitsPerPixel, 8);
     EXPECT_NEAR(grey.RowFromTop(kHeight - 1)[0], 0.299 * kBottomLeft.r + 0.587 * kBottomLeft.g + 0.114 * kBottomLeft.b, 1.0);
-    ASSERT_TRUE(PictureReader::Load(path, 32, bgra, nullptr, PixelOrder::kBGR));
+    ASSERT_TRUE(PictureReader::Load(path, 32, bgra, nullptr, EPixelOrder::kBGR));
     EXPECT_EQ(bgra.bitsPerPixel, 32);
-    EXPECT_EQ(bgra.order, PixelOrder::kBGR);
+    EXPECT_EQ(bgra.order, EPixelOrder::kBGR);
     EXPECT_EQ(bgra.pixels[0], kMarker.b);
     EXPECT_EQ(bgra.pixels[2], kMarker.r);
     EXPECT_EQ(bgra.pixels[3], 255);
@@ -200,7 +200,7 @@ TEST_F(PictureReaderFiles, LoadsAtTheAskedDepthAndColourOrder) {
 }
 
 TEST_F(PictureReaderFiles, MemoryAndFileGiveTheSamePicture) {
-    const std::string path = Saved("picture.tga", PictureFormat::kTga, MakeTestPicture(), 24);
+    const std::string path = Saved("picture.tga", EPictureFormat::kTga, MakeTestPicture(), 24);
     const std::vector<uint8_t> bytes = ReadAll(path);
     CPicture fromFile, fromMemory;
     ASSERT_TRUE(PictureReader::Load(path, 24, fromFile));
@@ -208,14 +208,14 @@ TEST_F(PictureReaderFiles, MemoryAndFileGiveTheSamePicture) {
     EXPECT_EQ(fromFile.pixels, fromMemory.pixels);
     CPictureInfo info;
     ASSERT_TRUE(PictureReader::ReadInfoFromMemory(bytes.data(), bytes.size(), info));
-    EXPECT_EQ(info.format, PictureFormat::kTga);
+    EXPECT_EQ(info.format, EPictureFormat::kTga);
     EXPECT_EQ(info.width, kWidth);
 }
 
 TEST(PictureReader, RecognisesFormatsByTheirContent) {
     struct Case {
         std::vector<uint8_t> head;
-        std::optional<PictureFormat> format;
+        std::optional<EPictureFormat> format;
     };
     std::vector<uint8_t> pcx(128, 0);
     pcx[0] = 0x0A, pcx[1] = 5, pcx[2] = 1, pcx[3] = 8, pcx[8] = 9, pcx[10] = 9;
@@ -226,18 +226,18 @@ TEST(PictureReader, RecognisesFormatsByTheirContent) {
     std::vector<uint8_t> plainWmf = {1, 0, 9, 0, 0, 3};
     plainWmf.resize(18, 0);
     const Case cases[] = {
-        {{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, PictureFormat::kPng},
-        {{0xFF, 0xD8, 0xFF, 0xE0}, PictureFormat::kJpg},
-        {{'G', 'I', 'F', '8', '9', 'a'}, PictureFormat::kGif},
-        {{'G', 'I', 'F', '8', '7', 'a'}, PictureFormat::kGif},
+        {{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, EPictureFormat::kPng},
+        {{0xFF, 0xD8, 0xFF, 0xE0}, EPictureFormat::kJpg},
+        {{'G', 'I', 'F', '8', '9', 'a'}, EPictureFormat::kGif},
+        {{'G', 'I', 'F', '8', '7', 'a'}, EPictureFormat::kGif},
         {std::vector<uint8_t>{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-         PictureFormat::kBmp},
-        {{'I', 'I', '*', 0}, PictureFormat::kTif},
-        {{'M', 'M', 0, '*'}, PictureFormat::kTif},
-        {wmf, PictureFormat::kWmf},
-        {plainWmf, PictureFormat::kWmf},
-        {pcx, PictureFormat::kPcx},
-        {tga, PictureFormat::kTga},
+         EPictureFormat::kBmp},
+        {{'I', 'I', '*', 0}, EPictureFormat::kTif},
+        {{'M', 'M', 0, '*'}, EPictureFormat::kTif},
+        {wmf, EPictureFormat::kWmf},
+        {plainWmf, EPictureFormat::kWmf},
+        {pcx, EPictureFormat::kPcx},
+        {tga, EPictureFormat::kTga},
         {{'B', 'M'}, std::nullopt},
         {{'G', 'I', 'F'}, std::nullopt},
         {{'<', 's', 'v', 'g', '>'}, std::nullopt},

@@ -11,7 +11,7 @@
 #include "scene/PictureReader.h"
 #include "scene/PictureWriter.h"
 
-using namespace picturetest;
+using namespace PictureTestSupport;
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr int kDpi = 150;
 
 struct RoundTripCase {
     const char* name;
-    PictureFormat format;
+    EPictureFormat format;
     int bits;                // asked of the writer
     bool grey;               // the picture is converted to grey first
     int readerBits;          // what our reader's information says
@@ -33,48 +33,48 @@ struct RoundTripCase {
 };
 
 const RoundTripCase kCases[] = {
-    {"Bmp8", PictureFormat::kBmp, 8, false, 8, kExact, "PseudoClass", "srgb", 8, 256},
-    {"BmpGrey", PictureFormat::kBmp, 8, true, 8, kExact, "PseudoClass", "gray", 8, 256},
-    {"Bmp24", PictureFormat::kBmp, 24, false, 24, kExact, "DirectClass", "srgb", 8, 0},
-    {"Gif1", PictureFormat::kGif, 1, false, 1, kNoPixels, "PseudoClass", "srgb", 8, 2},
-    {"Gif4", PictureFormat::kGif, 4, false, 4, kExact, "PseudoClass", "srgb", 8, 16},
-    {"Gif8", PictureFormat::kGif, 8, false, 8, kExact, "PseudoClass", "srgb", 8, 256},
-    {"GifGrey", PictureFormat::kGif, 8, true, 8, kExact, "PseudoClass", "gray", 8, 256},
-    {"Jpg24", PictureFormat::kJpg, 24, false, 24, 6, "DirectClass", "srgb", 8, 0},
-    {"Pcx1", PictureFormat::kPcx, 1, false, 4, kNoPixels, "PseudoClass", "srgb", 1, 16},
-    {"Pcx4", PictureFormat::kPcx, 4, false, 4, kExact, "PseudoClass", "srgb", 1, 16},
-    {"Pcx8", PictureFormat::kPcx, 8, false, 8, kExact, "PseudoClass", "srgb", 8, 256},
-    {"Pcx24", PictureFormat::kPcx, 24, false, 24, kExact, "DirectClass", "srgb", 8, 0},
-    {"Tga8", PictureFormat::kTga, 8, false, 8, kExact, "PseudoClass", "srgb", 8, 256},
-    {"TgaGrey", PictureFormat::kTga, 8, true, 8, kExact, "DirectClass", "gray", 8, 0},
-    {"Tga16", PictureFormat::kTga, 16, false, 24, 8, "DirectClass", "srgb", 5, 0},
-    {"Tga24", PictureFormat::kTga, 24, false, 24, kExact, "DirectClass", "srgb", 8, 0},
-    {"Tga32", PictureFormat::kTga, 32, false, 32, kExact, "DirectClass", "srgba", 8, 0},
-    {"Tif8", PictureFormat::kTif, 8, false, 8, kExact, "PseudoClass", "srgb", 8, 256},
-    {"TifGrey", PictureFormat::kTif, 8, true, 8, kExact, "DirectClass", "gray", 8, 0},
-    {"Tif16", PictureFormat::kTif, 16, false, 48, kExact, "DirectClass", "srgb", 16, 0},
-    {"Tif24", PictureFormat::kTif, 24, false, 24, kExact, "DirectClass", "srgb", 8, 0},
-    {"Png1", PictureFormat::kPng, 1, false, 1, kNoPixels, "PseudoClass", "srgb", 8, 2},
-    {"Png4", PictureFormat::kPng, 4, false, 4, kExact, "PseudoClass", "srgb", 8, 16},
-    {"Png8", PictureFormat::kPng, 8, false, 8, kExact, "PseudoClass", "srgb", 8, 256},
-    {"PngGrey", PictureFormat::kPng, 8, true, 8, kExact, "PseudoClass", "gray", 8, 256},
-    {"Png24", PictureFormat::kPng, 24, false, 24, kExact, "DirectClass", "srgb", 8, 0},
-    {"Png32", PictureFormat::kPng, 32, false, 32, kExact, "DirectClass", "srgba", 8, 0},
+    {"Bmp8", EPictureFormat::kBmp, 8, false, 8, kExact, "PseudoClass", "srgb", 8, 256},
+    {"BmpGrey", EPictureFormat::kBmp, 8, true, 8, kExact, "PseudoClass", "gray", 8, 256},
+    {"Bmp24", EPictureFormat::kBmp, 24, false, 24, kExact, "DirectClass", "srgb", 8, 0},
+    {"Gif1", EPictureFormat::kGif, 1, false, 1, kNoPixels, "PseudoClass", "srgb", 8, 2},
+    {"Gif4", EPictureFormat::kGif, 4, false, 4, kExact, "PseudoClass", "srgb", 8, 16},
+    {"Gif8", EPictureFormat::kGif, 8, false, 8, kExact, "PseudoClass", "srgb", 8, 256},
+    {"GifGrey", EPictureFormat::kGif, 8, true, 8, kExact, "PseudoClass", "gray", 8, 256},
+    {"Jpg24", EPictureFormat::kJpg, 24, false, 24, 6, "DirectClass", "srgb", 8, 0},
+    {"Pcx1", EPictureFormat::kPcx, 1, false, 4, kNoPixels, "PseudoClass", "srgb", 1, 16},
+    {"Pcx4", EPictureFormat::kPcx, 4, false, 4, kExact, "PseudoClass", "srgb", 1, 16},
+    {"Pcx8", EPictureFormat::kPcx, 8, false, 8, kExact, "PseudoClass", "srgb", 8, 256},
+    {"Pcx24", EPictureFormat::kPcx, 24, false, 24, kExact, "DirectClass", "srgb", 8, 0},
+    {"Tga8", EPictureFormat::kTga, 8, false, 8, kExact, "PseudoClass", "srgb", 8, 256},
+    {"TgaGrey", EPictureFormat::kTga, 8, true, 8, kExact, "DirectClass", "gray", 8, 0},
+    {"Tga16", EPictureFormat::kTga, 16, false, 24, 8, "DirectClass", "srgb", 5, 0},
+    {"Tga24", EPictureFormat::kTga, 24, false, 24, kExact, "DirectClass", "srgb", 8, 0},
+    {"Tga32", EPictureFormat::kTga, 32, false, 32, kExact, "DirectClass", "srgba", 8, 0},
+    {"Tif8", EPictureFormat::kTif, 8, false, 8, kExact, "PseudoClass", "srgb", 8, 256},
+    {"TifGrey", EPictureFormat::kTif, 8, true, 8, kExact, "DirectClass", "gray", 8, 0},
+    {"Tif16", EPictureFormat::kTif, 16, false, 48, kExact, "DirectClass", "srgb", 16, 0},
+    {"Tif24", EPictureFormat::kTif, 24, false, 24, kExact, "DirectClass", "srgb", 8, 0},
+    {"Png1", EPictureFormat::kPng, 1, false, 1, kNoPixels, "PseudoClass", "srgb", 8, 2},
+    {"Png4", EPictureFormat::kPng, 4, false, 4, kExact, "PseudoClass", "srgb", 8, 16},
+    {"Png8", EPictureFormat::kPng, 8, false, 8, kExact, "PseudoClass", "srgb", 8, 256},
+    {"PngGrey", EPictureFormat::kPng, 8, true, 8, kExact, "PseudoClass", "gray", 8, 256},
+    {"Png24", EPictureFormat::kPng, 24, false, 24, kExact, "DirectClass", "srgb", 8, 0},
+    {"Png32", EPictureFormat::kPng, 32, false, 32, kExact, "DirectClass", "srgba", 8, 0},
 };
 
 // ImageMagick has no metafile reader here; wmf2svg witnesses these (WmfWriterTest).
 const RoundTripCase kMetafileCases[] = {
     // Metafiles are drawn by the reader, which resamples the picture slightly at its edges.
-    {"Wmf8", PictureFormat::kWmf, 8, false, 48, 2, nullptr, nullptr, 0, 0},
-    {"WmfGrey", PictureFormat::kWmf, 8, true, 48, 2, nullptr, nullptr, 0, 0},
-    {"Wmf24", PictureFormat::kWmf, 24, false, 48, 2, nullptr, nullptr, 0, 0},
+    {"Wmf8", EPictureFormat::kWmf, 8, false, 48, 2, nullptr, nullptr, 0, 0},
+    {"WmfGrey", EPictureFormat::kWmf, 8, true, 48, 2, nullptr, nullptr, 0, 0},
+    {"Wmf24", EPictureFormat::kWmf, 24, false, 48, 2, nullptr, nullptr, 0, 0},
 };
 
 void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 
 // The picture a case writes: grey when asked; at 32 bits with the marker pixel transparent.
 CPicture SourceFor(const RoundTripCase& c) {
-    CPicture p = MakeTestPicture(RowOrder::kBottomUp, PixelOrder::kBGR);
+    CPicture p = MakeTestPicture(ERowOrder::kBottomUp, EPixelOrder::kBGR);
     if (c.grey) {
         EXPECT_TRUE(PictureOps::ConvertToGrey(p));
     }
@@ -125,7 +125,7 @@ TEST_P(PictureRoundTrip, SavedFileReadsBackWithItsSizeDepthAndColours) {
     EXPECT_EQ(info.width, kWidth);
     EXPECT_EQ(info.height, kHeight);
     EXPECT_EQ(info.bitsPerPixel, c.readerBits);
-    EXPECT_EQ(info.grey, c.grey && c.format != PictureFormat::kWmf) << "metafiles are drawn in colour";
+    EXPECT_EQ(info.grey, c.grey && c.format != EPictureFormat::kWmf) << "metafiles are drawn in colour";
 
     CPicture back;
     ASSERT_TRUE(PictureReader::Load(path, 24, back, &why)) << why;
@@ -152,7 +152,7 @@ TEST_P(PictureRoundTrip, GraphicsMagickIdentifyAgrees) {
         RunCommand("gm identify -density " + std::to_string(kDpi) + " -format '%w %h %q' " + Quoted(path) + " 2>&1");
     // Bits per sample as identify reports them: 16 for metafiles, which are drawn at that depth;
     // ImageMagick's check below tells the 16-bit TIFF and the 5-bit TGA from the rest.
-    const int depth = c.format == PictureFormat::kWmf ? 16 : 8;
+    const int depth = c.format == EPictureFormat::kWmf ? 16 : 8;
     EXPECT_EQ(summary, std::to_string(kWidth) + " " + std::to_string(kHeight) + " " + std::to_string(depth) + "\n");
 }
 

@@ -14,7 +14,7 @@
 
 #include "scene/CPicture.h"
 
-namespace picturetest {
+namespace PictureTestSupport {
 
 // A folder of its own under the system's temporary folder, removed with everything in it.
 class CTempDir {
@@ -68,7 +68,7 @@ inline Rgb ExpectedAt(int x, int y) {
 }
 
 // The test picture in any layout; rows and colour order only change how it is stored.
-inline CPicture MakeTestPicture(RowOrder rows = RowOrder::kTopDown, PixelOrder order = PixelOrder::kRGB,
+inline CPicture MakeTestPicture(ERowOrder rows = ERowOrder::kTopDown, EPixelOrder order = EPixelOrder::kRGB,
                                 int bits = 24) {
     CPicture p;
     p.Allocate(kWidth, kHeight, bits, 255);
@@ -78,9 +78,9 @@ inline CPicture MakeTestPicture(RowOrder rows = RowOrder::kTopDown, PixelOrder o
         uint8_t* px = p.RowFromTop(y);
         for (int x = 0; x < kWidth; ++x, px += bits / 8) {
             const Rgb c = ExpectedAt(x, y);
-            px[0] = uint8_t(order == PixelOrder::kRGB ? c.r : c.b);
+            px[0] = uint8_t(order == EPixelOrder::kRGB ? c.r : c.b);
             px[1] = uint8_t(c.g);
-            px[2] = uint8_t(order == PixelOrder::kRGB ? c.b : c.r);
+            px[2] = uint8_t(order == EPixelOrder::kRGB ? c.b : c.r);
         }
     }
     return p;
@@ -91,7 +91,7 @@ inline Rgb PixelAt(const CPicture& p, int x, int y) {
     const uint8_t* px = p.RowFromTop(y) + size_t(x) * size_t(p.BytesPerPixel());
     if (p.bitsPerPixel == 8)
         return Rgb{px[0], px[0], px[0]};
-    return p.order == PixelOrder::kRGB ? Rgb{px[0], px[1], px[2]} : Rgb{px[2], px[1], px[0]};
+    return p.order == EPixelOrder::kRGB ? Rgb{px[0], px[1], px[2]} : Rgb{px[2], px[1], px[0]};
 }
 
 inline ::testing::AssertionResult Near(Rgb expected, Rgb actual, int tolerance) {
@@ -136,4 +136,4 @@ inline void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-}  // namespace picturetest
+}  // namespace PictureTestSupport

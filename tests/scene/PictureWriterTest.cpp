@@ -15,7 +15,7 @@
 #include "scene/PictureReader.h"
 #include "scene/PictureWriter.h"
 
-using namespace picturetest;
+using namespace PictureTestSupport;
 
 namespace {
 
@@ -69,7 +69,7 @@ protected:
 TEST_F(PictureWriterFiles, GifIsNeverWrittenAboveEightBits) {
     for (int bits : {16, 24, 32}) {
         const std::string path = m_dir.File("deep.gif");
-        ASSERT_TRUE(PictureWriter::Save(path, PictureFormat::kGif, MakeTestPicture(), bits, 96));
+        ASSERT_TRUE(PictureWriter::Save(path, EPictureFormat::kGif, MakeTestPicture(), bits, 96));
         EXPECT_EQ(ParseGif(ReadAll(path)).colourTableEntries, 256) << bits << " bits asked";
     }
 }
@@ -80,7 +80,7 @@ TEST_F(PictureWriterFiles, JpgIsAlwaysTwentyFourBitColour) {
     for (const auto& [picture, bits] : {std::pair{MakeTestPicture(), 8}, std::pair{MakeTestPicture(), 4},
                                         std::pair{MakeTestPicture(), 32}, std::pair{grey, 8}}) {
         const std::string path = m_dir.File("picture.jpg");
-        ASSERT_TRUE(PictureWriter::Save(path, PictureFormat::kJpg, picture, bits, 96));
+        ASSERT_TRUE(PictureWriter::Save(path, EPictureFormat::kJpg, picture, bits, 96));
         const std::vector<uint8_t> jpg = ReadAll(path);
         int w = 0, h = 0;
         bool isGrey = true;
@@ -92,12 +92,12 @@ TEST_F(PictureWriterFiles, JpgIsAlwaysTwentyFourBitColour) {
 
 TEST_F(PictureWriterFiles, TransparentGifCutsOutExactlyTheBackdrop) {
     CIndexedPicture reduced;
-    ASSERT_TRUE(ColourReduction::Reduce(PictureOnBackdrop(), 8, ColourReduction::PaletteKind::kOptimized, kBackdrop,
+    ASSERT_TRUE(ColourReduction::Reduce(PictureOnBackdrop(), 8, ColourReduction::EPaletteKind::kOptimized, kBackdrop,
                                         reduced));
     ASSERT_TRUE(PictureOps::MarkTransparent(reduced, kBackdrop));
     EXPECT_EQ(reduced.transparentIndex, 0);
     const std::string path = m_dir.File("cut-out.gif");
-    ASSERT_TRUE(PictureWriter::Save(path, PictureFormat::kGif, reduced, 96));
+    ASSERT_TRUE(PictureWriter::Save(path, EPictureFormat::kGif, reduced, 96));
 
     const GifFacts facts = ParseGif(ReadAll(path));
     ASSERT_FALSE(facts.colourTable.empty());
@@ -114,14 +114,14 @@ TEST_F(PictureWriterFiles, TransparentGifCutsOutExactlyTheBackdrop) {
 
 TEST_F(PictureWriterFiles, PngKeepsPaletteTransparencyAndRealAlpha) {
     CIndexedPicture reduced;
-    ASSERT_TRUE(ColourReduction::Reduce(PictureOnBackdrop(), 4, ColourReduction::PaletteKind::kOptimized, kBackdrop,
+    ASSERT_TRUE(ColourReduction::Reduce(PictureOnBackdrop(), 4, ColourReduction::EPaletteKind::kOptimized, kBackdrop,
                                         reduced));
     ASSERT_TRUE(PictureOps::MarkTransparent(reduced, kBackdrop));
     CPicture alpha = PictureOnBackdrop();
     ASSERT_TRUE(PictureOps::MarkTransparent(alpha, kBackdrop));
     const std::string palettePath = m_dir.File("palette.png"), alphaPath = m_dir.File("alpha.png");
-    ASSERT_TRUE(PictureWriter::Save(palettePath, PictureFormat::kPng, reduced, 96));
-    ASSERT_TRUE(PictureWriter::Save(alphaPath, PictureFormat::kPng, alpha, 32, 96));
+    ASSERT_TRUE(PictureWriter::Save(palettePath, EPictureFormat::kPng, reduced, 96));
+    ASSERT_TRUE(PictureWriter::Save(alphaPath, EPictureFormat::kPng, alpha, 32, 96));
     for (const std::string& path : {palettePath, alphaPath}) {
         CPicture back;
         ASSERT_TRUE(PictureReader::Load(path, -1, back));
@@ -133,8 +133,8 @@ TEST_F(PictureWriterFiles, PngKeepsPaletteTransparencyAndRealAlpha) {
 }
 
 TEST_F(PictureWriterFiles, ResolutionIsRecordedWhereTheFormatHasRoomForIt) {
-    for (PictureFormat format : {PictureFormat::kPng, PictureFormat::kJpg, PictureFormat::kTif, PictureFormat::kBmp,
-                                 PictureFormat::kPcx}) {
+    for (EPictureFormat format : {EPictureFormat::kPng, EPictureFormat::kJpg, EPictureFormat::kTif, EPictureFormat::kBmp,
+                                 EPictureFormat::kPcx}) {
         const std::string path = m_dir.File(std::string("dpi.") + PictureFormats::Extension(format));
         ASSERT_TRUE(PictureWriter::Save(path, format, MakeTestPicture(), 24, 300));
         double x = 0, y = 0;
@@ -149,11 +149,11 @@ TEST_F(PictureWriterFiles, SaveReplacesTheTargetAndLeavesNothingElse) {
     const std::string path = m_dir.File("picture.bmp");
     WriteAll(path, {'o', 'l', 'd'});
     const mode_t previous = ::umask(022);
-    const bool saved = PictureWriter::Save(path, PictureFormat::kBmp, MakeTestPicture(), 24, 96);
+    const bool saved = PictureWriter::Save(path, EPictureFormat::kBmp, MakeTestPicture(), 24, 96);
     ::umask(previous);
     ASSERT_TRUE(saved);
     std::vector<uint8_t> expected;
-    ASSERT_TRUE(PictureWriter::Encode(PictureFormat::kBmp, MakeTestPicture(), 24, 96, expected));
+    ASSERT_TRUE(PictureWriter::Encode(EPictureFormat::kBmp, MakeTestPicture(), 24, 96, expected));
     EXPECT_EQ(ReadAll(path), expected);
     EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"picture.bmp"});
     struct stat st {};
@@ -168,16 +168,16 @@ TEST_F(PictureWriterFiles, FailedSaveLeavesTheOldFileAndNoPartialFile) {
     CPicture broken = MakeTestPicture();
     broken.pixels.resize(5);
     std::string why;
-    EXPECT_FALSE(PictureWriter::Save(path, PictureFormat::kPng, broken, 24, 96, &why));
+    EXPECT_FALSE(PictureWriter::Save(path, EPictureFormat::kPng, broken, 24, 96, &why));
     EXPECT_FALSE(why.empty());
     CPicture tooWide;
     tooWide.Allocate(40000, 1, 24);
-    EXPECT_FALSE(PictureWriter::Save(path, PictureFormat::kWmf, tooWide, 24, 96, &why));
+    EXPECT_FALSE(PictureWriter::Save(path, EPictureFormat::kWmf, tooWide, 24, 96, &why));
     EXPECT_EQ(ReadAll(path), old);
     EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"picture.png"});
 
     why.clear();
-    EXPECT_FALSE(PictureWriter::Save(m_dir.File("no-such-folder/picture.png"), PictureFormat::kPng, MakeTestPicture(),
+    EXPECT_FALSE(PictureWriter::Save(m_dir.File("no-such-folder/picture.png"), EPictureFormat::kPng, MakeTestPicture(),
                                      24, 96, &why));
     EXPECT_NE(why.find("no-such-folder"), std::string::npos) << why;
     EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"picture.png"});
@@ -190,7 +190,7 @@ TEST_F(PictureWriterFiles, RenameFailureRemovesTheTemporaryFile) {
     ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
     ASSERT_EQ(::mkdir((path + "/inside").c_str(), 0700), 0);
     std::string why;
-    EXPECT_FALSE(PictureWriter::Save(path, PictureFormat::kTga, MakeTestPicture(), 24, 96, &why));
+    EXPECT_FALSE(PictureWriter::Save(path, EPictureFormat::kTga, MakeTestPicture(), 24, 96, &why));
     EXPECT_FALSE(why.empty());
     EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"taken"});
 }

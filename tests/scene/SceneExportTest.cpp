@@ -35,7 +35,7 @@ TEST(SceneExport, ExportPictureAndRenderPictureGoThroughTheRenderer) {
     EXPECT_EQ(bitmap.Width(), 40);
     // A corner shows the blue backdrop; the object covers the centre.
     const uint8_t* corner = bitmap.Picture().RowFromTop(0);
-    const int blue = bitmap.Picture().order == PixelOrder::kBGR ? 0 : 2;
+    const int blue = bitmap.Picture().order == EPixelOrder::kBGR ? 0 : 2;
     EXPECT_EQ(corner[blue], 255);
     const uint8_t* centre = bitmap.Picture().RowFromTop(15) + 20 * 3;
     EXPECT_LT(centre[blue], 255);

@@ -20,8 +20,8 @@ const SbColor kRed(1, 0, 0), kGreen(0, 1, 0), kBlue(0, 0, 1), kYellow(1, 1, 0);
 CPicture TwoBandPicture(int width, int height) {
     CPicture picture;
     picture.Allocate(width, height, 24);
-    picture.order = PixelOrder::kBGR;
-    picture.rows = RowOrder::kTopDown;
+    picture.order = EPixelOrder::kBGR;
+    picture.rows = ERowOrder::kTopDown;
     for (int y = 0; y < height; ++y) {
         uint8_t* row = picture.Row(y);
         for (int x = 0; x < width; ++x, row += 3) {

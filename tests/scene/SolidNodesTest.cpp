@@ -218,7 +218,7 @@ TEST_F(SolidNodes, InsertedSolidsHaveTheirInsertionValues) {
         EXPECT_EQ(s.GetTubeRadius(), 2.0f);
         EXPECT_EQ(s.GetSegments(), 35);
     }
-    for (int type : {int(kTypeText), int(kTypeVRML), int(kTypeSpotLight), 99})
+    for (int type : {int(kTypeText), int(kTypeVRML), int(kTypeSpotlight), 99})
         EXPECT_EQ(CreateSolid(type), nullptr) << type;
 }
 

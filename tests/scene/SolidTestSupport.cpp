@@ -95,12 +95,12 @@ constexpr int kPictureSide = 128;
 void WritePng(const std::string& path, const unsigned char* px, int comps, int w, int h) {
     CPicture picture;
     picture.Allocate(w, h, 24);
-    picture.order = PixelOrder::kRGB;
-    picture.rows = RowOrder::kBottomUp;
+    picture.order = EPixelOrder::kRGB;
+    picture.rows = ERowOrder::kBottomUp;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             std::copy_n(px + (y * w + x) * comps, 3, picture.Row(y) + x * 3);
-    EXPECT_TRUE(PictureWriter::Save(path, PictureFormat::kPng, picture, 24,
+    EXPECT_TRUE(PictureWriter::Save(path, EPictureFormat::kPng, picture, 24,
                                     PictureWriter::kDefaultDpi))
         << path;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TestShapes.h"
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 #include "scene/C3DSceneObject.h"
 
 class SoNode;

@@ -133,7 +133,7 @@ TEST(SpotlightHandleScene, SpotlightModeShowsTheConesAtIndexTwoAndLeavingRestore
     EXPECT_FALSE(box->IsSelected());
     EXPECT_EQ(scene.GetSelection(), handle->GetCone(0));
     EXPECT_EQ(handle->GetActiveLight(), 0);
-    EXPECT_EQ(handle->GetActiveSpotLight(), scene.GetLights()[0].get());
+    EXPECT_EQ(handle->GetActiveSpotlight(), scene.GetLights()[0].get());
     EXPECT_TRUE(renderer.GetRoot()->isSelected(handle->GetCone(0)->RootNode()));
 
     scene.SetSpotlightMode(0);
@@ -157,7 +157,7 @@ TEST(SpotlightHandleScene, SelectingAConesNodeSelectsItAndMakesItsLightActive) {
     EXPECT_TRUE(scene.SelectByNode(handle->GetCone(2)->RootNode()));
     EXPECT_EQ(scene.GetSelection(), handle->GetCone(2));
     EXPECT_EQ(handle->GetActiveLight(), 2);
-    EXPECT_EQ(handle->GetActiveSpotLight(), scene.GetLights()[2].get());
+    EXPECT_EQ(handle->GetActiveSpotlight(), scene.GetLights()[2].get());
     EXPECT_TRUE(handle->GetCone(2)->IsSelected());
     EXPECT_FALSE(handle->GetCone(0)->IsSelected());
 

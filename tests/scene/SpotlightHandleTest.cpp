@@ -87,7 +87,7 @@ TEST_F(SpotlightHandleTest, EachLightGetsAConeInItsColourEightUnitsOutPointingAt
         ExpectAimedAtCentre(cone);
     }
     EXPECT_EQ(handle.GetActiveLight(), -1);
-    EXPECT_EQ(handle.GetActiveSpotLight(), nullptr);
+    EXPECT_EQ(handle.GetActiveSpotlight(), nullptr);
     EXPECT_EQ(handle.GetLight(3), nullptr);
     EXPECT_EQ(handle.GetHandle(-1), nullptr);
 }
@@ -157,7 +157,7 @@ TEST_F(SpotlightHandleTest, TheActiveLightsConeIsTheOnlySelectedOne) {
         Cone(0).Select();
         handle.SetActiveLight(c.index);
         EXPECT_EQ(handle.GetActiveLight(), c.active);
-        EXPECT_EQ(handle.GetActiveSpotLight(), c.active >= 0 ? lights[size_t(c.active)].get() : nullptr);
+        EXPECT_EQ(handle.GetActiveSpotlight(), c.active >= 0 ? lights[size_t(c.active)].get() : nullptr);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(Cone(i).IsSelected(), i == c.active) << "cone " << i;
     }

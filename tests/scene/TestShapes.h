@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/archive/CArchive.h"
+#include "archive/CArchive.h"
 #include "scene/C3DSceneObject.h"
 
 // A scene object whose shape is a box of the given size (centred on the origin).

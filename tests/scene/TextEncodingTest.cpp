@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scene/CTextEncoding.h"
+#include "base/CTextEncoding.h"
 
 TEST(TextEncoding, RecognisesUtf8) {
     struct Case {

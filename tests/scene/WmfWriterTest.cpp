@@ -11,7 +11,7 @@
 #include "scene/PictureWriter.h"
 #include "scene/WmfWriter.h"
 
-using namespace picturetest;
+using namespace PictureTestSupport;
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST(WmfWriter, RefusesPicturesBeyondSixteenBitCoordinates) {
     EXPECT_TRUE(WmfWriter::Encode(wide, 96).empty());
     std::string why;
     std::vector<uint8_t> bytes;
-    EXPECT_FALSE(PictureWriter::Encode(PictureFormat::kWmf, wide, 24, 96, bytes, &why));
+    EXPECT_FALSE(PictureWriter::Encode(EPictureFormat::kWmf, wide, 24, 96, bytes, &why));
     EXPECT_FALSE(why.empty());
 }
 
@@ -73,13 +73,13 @@ protected:
 
 TEST_P(WmfWitness, Wmf2SvgShowsThePictureAtItsSizeWithItsPixels) {
     const int bits = GetParam();
-    CPicture source = MakeTestPicture(RowOrder::kBottomUp, PixelOrder::kBGR);
+    CPicture source = MakeTestPicture(ERowOrder::kBottomUp, EPixelOrder::kBGR);
     const bool grey = bits == 0;
     if (grey) {
         ASSERT_TRUE(PictureOps::ConvertToGrey(source));
     }
     const std::string wmf = m_dir.File("picture.wmf");
-    ASSERT_TRUE(PictureWriter::Save(wmf, PictureFormat::kWmf, source, grey ? 8 : bits, 96));
+    ASSERT_TRUE(PictureWriter::Save(wmf, EPictureFormat::kWmf, source, grey ? 8 : bits, 96));
     const std::string svg = m_dir.File("picture.svg");
     RunCommand("wmf2svg -o " + Quoted(svg) + " " + Quoted(wmf) + " 2>&1");
     const std::string text = RunCommand("cat " + Quoted(svg));

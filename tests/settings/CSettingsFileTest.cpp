@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/CSettingsFile.h"
-#include "document/archive/CArchive.h"
+#include "settings/CSettingsFile.h"
+#include "archive/CArchive.h"
 
 namespace {
 

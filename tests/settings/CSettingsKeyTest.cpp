@@ -2,10 +2,10 @@
 
 #include <sys/stat.h>
 
-#include "app/settings/CSettingsKey.h"
-#include "app/settings/CSettingsWriteGroup.h"
-#include "app/settings/SettingsObjectValue.h"
-#include "document/archive/CArchive.h"
+#include "settings/CSettingsKey.h"
+#include "settings/CSettingsWriteGroup.h"
+#include "settings/SettingsObjectValue.h"
+#include "archive/CArchive.h"
 #include "tests/settings/SettingsTestSupport.h"
 
 namespace {

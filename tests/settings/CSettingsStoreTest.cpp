@@ -3,8 +3,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "app/settings/CSettingsKey.h"
-#include "app/settings/SettingsPaths.h"
+#include "settings/CSettingsKey.h"
+#include "settings/SettingsPaths.h"
 #include "tests/settings/SettingsTestSupport.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/settings/SettingsDefaults.h"
-#include "app/settings/SettingsNames.h"
+#include "settings/SettingsDefaults.h"
+#include "settings/SettingsNames.h"
 #include "tests/settings/SettingsTestSupport.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/CSettingsKey.h"
+#include "settings/CSettingsKey.h"
 
 // A fresh folder, removed with everything in it at the end of the test.
 class CTempFolder {

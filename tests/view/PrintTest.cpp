@@ -11,7 +11,7 @@
 
 #include "ViewTestSupport.h"
 #include "view/COrviaView.h"
-#include "view/CPrintPreviewDialog.h"
+#include "view/dialogs/CPrintPreviewDialog.h"
 #include "view/CScenePrinter.h"
 #include "scene/SolidFactory.h"
 
@@ -29,7 +29,7 @@ struct CFillRenderer {
         height = h;
         passes = p;
         picture.Allocate(w, h, 24);
-        picture.order = PixelOrder::kRGB;
+        picture.order = EPixelOrder::kRGB;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 uint8_t* px = picture.Row(y) + 3 * x;

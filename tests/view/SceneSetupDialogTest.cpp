@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 
 #include "ViewTestSupport.h"
-#include "app/settings/CSettingsKey.h"
-#include "app/settings/SettingsNames.h"
-#include "view/CAspectPreview.h"
-#include "view/CSceneSetupDialog.h"
+#include "settings/CSettingsKey.h"
+#include "settings/SettingsNames.h"
+#include "view/dialogs/CAspectPreview.h"
+#include "view/dialogs/CSceneSetupDialog.h"
 
 namespace {
 

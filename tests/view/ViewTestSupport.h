@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/CProgressSink.h"
+#include "commands/IProgressSink.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
-#include "view/CMouseTool.h"
+#include "view/IMouseTool.h"
 #include "view/IViewDocument.h"
 
 class CTestDocument : public IViewDocument {
@@ -50,7 +50,7 @@ private:
     C3DScene m_scene;
 };
 
-class CTestFrame : public CProgressSink {
+class CTestFrame : public IProgressSink {
 public:
     void BeginProgress() override { calls.push_back("begin"); }
     void SetProgress(int percent) override { calls.push_back(std::to_string(percent)); }
@@ -70,7 +70,7 @@ struct CToolCall {
     }
 };
 
-class CFakeTool : public CMouseTool {
+class CFakeTool : public IMouseTool {
 public:
     explicit CFakeTool(Qt::CursorShape shape = Qt::CrossCursor) : m_shape(shape) {}
 

@@ -12,8 +12,8 @@
 #include "tests/scene/TestShapes.h"
 #include "tests/viewlogic/ExportCommandTestSupport.h"
 #include "tests/viewlogic/ViewLogicTestSupport.h"
-#include "view/dialogs/CExportCommand.h"
-#include "view/dialogs/CExportSceneTarget.h"
+#include "viewlogic/CExportCommand.h"
+#include "viewlogic/CExportSceneTarget.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ protected:
     }
 
     // Exports as `filterIndex` with the stored depth and the options' changes.
-    std::optional<CPictureInfo> Export(int filterIndex, ColourDepth storedDepth,
+    std::optional<CPictureInfo> Export(int filterIndex, EColourDepth storedDepth,
                                        std::function<void(CExportOptions&)> change = nullptr) {
         m_settings.WriteNumber(kSectionImportExport, kValueColourDepth, int32_t(storedDepth));
         m_ui.fileChoice = {m_folder / "picture", filterIndex};
@@ -55,18 +55,18 @@ protected:
 TEST_F(ExportCommandFile, TheFileHasTheTypesDepthAndTheSizeFittedToTheScene) {
     struct Case {
         int filterIndex;
-        ColourDepth stored;
+        EColourDepth stored;
         const char* extension;
         int bits;
         bool grey;
     };
     const Case cases[] = {
-        {1, ColourDepth::k24Bit, "bmp", 24, false},
-        {2, ColourDepth::k32Bit, "gif", 8, false},  // GIF takes 256 Color instead
-        {3, ColourDepth::k16Colour, "jpg", 24, false},
-        {4, ColourDepth::k16Colour, "pcx", 4, false},
-        {5, ColourDepth::k32Bit, "tga", 32, false},
-        {6, ColourDepth::k256Grey, "tif", 8, true},
+        {1, EColourDepth::k24Bit, "bmp", 24, false},
+        {2, EColourDepth::k32Bit, "gif", 8, false},  // GIF takes 256 Color instead
+        {3, EColourDepth::k16Colour, "jpg", 24, false},
+        {4, EColourDepth::k16Colour, "pcx", 4, false},
+        {5, EColourDepth::k32Bit, "tga", 32, false},
+        {6, EColourDepth::k256Grey, "tif", 8, true},
         // WMF is left out: reading a metafile back renders it, so its depth is not the file's.
     };
     for (const Case& c : cases) {
@@ -83,7 +83,7 @@ TEST_F(ExportCommandFile, TheFileHasTheTypesDepthAndTheSizeFittedToTheScene) {
 }
 
 TEST_F(ExportCommandFile, WithoutTheAspectOptionThePictureIsStretchedToTheSizeTyped) {
-    const std::optional<CPictureInfo> info = Export(1, ColourDepth::k24Bit, [](CExportOptions& o) {
+    const std::optional<CPictureInfo> info = Export(1, EColourDepth::k24Bit, [](CExportOptions& o) {
         o.ClickMaintainAspectRatio("144", "90");
         ASSERT_TRUE(o.Accept("50", "120"));
     });
@@ -93,7 +93,7 @@ TEST_F(ExportCommandFile, WithoutTheAspectOptionThePictureIsStretchedToTheSizeTy
 }
 
 TEST_F(ExportCommandFile, AFolderThatCannotBeWrittenIsReportedAsAFailure) {
-    m_settings.WriteNumber(kSectionImportExport, kValueColourDepth, int32_t(ColourDepth::k24Bit));
+    m_settings.WriteNumber(kSectionImportExport, kValueColourDepth, int32_t(EColourDepth::k24Bit));
     m_ui.fileChoice = {m_folder / "missing/folder/picture.bmp", 1};
     CExportSceneTarget target(m_scene, m_renderer);
     CExportCommand command(m_settings, m_ui, target);

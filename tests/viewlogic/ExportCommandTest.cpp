@@ -8,7 +8,7 @@
 
 #include "tests/viewlogic/ExportCommandTestSupport.h"
 #include "tests/viewlogic/ViewLogicTestSupport.h"
-#include "view/dialogs/CExportCommand.h"
+#include "viewlogic/CExportCommand.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST_F(ExportCommand, TheOptionsOpenOnTheChosenTypeTheScenesShapeAndTheWindowSiz
     m_ui.acceptOptions = false;
     Run();
     ASSERT_TRUE(m_ui.opened);
-    EXPECT_EQ(m_ui.opened->GetFormat(), PictureFormat::kGif);
+    EXPECT_EQ(m_ui.opened->GetFormat(), EPictureFormat::kGif);
     EXPECT_TRUE(m_ui.opened->IsBackdropPresent());
     EXPECT_FALSE(m_ui.opened->IsTransparentEnabled());
     EXPECT_FLOAT_EQ(m_ui.opened->GetAspectRatio(), 1.5f);
@@ -99,14 +99,14 @@ TEST_F(ExportCommand, TheOptionsOpenOnTheChosenTypeTheScenesShapeAndTheWindowSiz
 TEST_F(ExportCommand, AcceptedChoicesAreRememberedBeforeTheRender) {
     m_ui.fileChoice = {"/home/me/out/ship", 5};
     m_ui.changeOptions = [](CExportOptions& o) {
-        o.ChooseDepth(ColourDepth::k32Bit);
+        o.ChooseDepth(EColourDepth::k32Bit);
         o.ClickMaintainAspectRatio("600", "400");
     };
     m_target.status = -1;  // even a failed render keeps them
     Run();
     EXPECT_EQ(ExportNumber(kValueLastExportFormat), 5);
     EXPECT_EQ(String(kSectionDirectories, kValueExportDir), "/home/me/out");
-    EXPECT_EQ(ExportNumber(kValueColourDepth), int32_t(ColourDepth::k32Bit));
+    EXPECT_EQ(ExportNumber(kValueColourDepth), int32_t(EColourDepth::k32Bit));
     EXPECT_EQ(ExportNumber(kValueMaintainAspectRatio), 0);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "view/dialogs/CExportCommand.h"
+#include "viewlogic/CExportCommand.h"
 
 struct CExportCall {
     int code, width, height;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "view/dialogs/ExportFileTypes.h"
+#include "viewlogic/ExportFileTypes.h"
 
 TEST(ExportFileTypes, TheFilterListsTheSevenTypesInOrder) {
     EXPECT_EQ(ExportFileTypes::FilterString(),
@@ -14,7 +14,7 @@ TEST(ExportFileTypes, TheFilterListsTheSevenTypesInOrder) {
         ExportFileTypes::ParseFilterString(ExportFileTypes::FilterString());
     ASSERT_EQ(filters.size(), 7u);
     for (int index = 1; index <= 7; ++index) {
-        const PictureFormat format = *ExportFileTypes::FormatOfIndex(index);
+        const EPictureFormat format = *ExportFileTypes::FormatOfIndex(index);
         EXPECT_EQ(filters[size_t(index - 1)].pattern, std::string("*.") + PictureFormats::Extension(format));
         EXPECT_EQ(ExportFileTypes::IndexOfFormat(format), index);
     }
@@ -31,8 +31,8 @@ TEST(ExportFileTypes, FilterStringsWithoutPatternsLoseTheirLastEntry) {
 }
 
 TEST(ExportFileTypes, IndexesOutsideTheListMeanTheFirstType) {
-    EXPECT_EQ(ExportFileTypes::FormatOfIndex(1), PictureFormat::kBmp);
-    EXPECT_EQ(ExportFileTypes::FormatOfIndex(7), PictureFormat::kWmf);
+    EXPECT_EQ(ExportFileTypes::FormatOfIndex(1), EPictureFormat::kBmp);
+    EXPECT_EQ(ExportFileTypes::FormatOfIndex(7), EPictureFormat::kWmf);
     for (int bad : {0, 8, -1, 1000}) {
         EXPECT_EQ(ExportFileTypes::FormatOfIndex(bad), std::nullopt) << bad;
         EXPECT_EQ(ExportFileTypes::ValidIndexOr1(bad), 1) << bad;
@@ -56,16 +56,16 @@ TEST(ExportFileTypes, TheProposedNameIsTheDocumentsWithoutItsExtension) {
 TEST(ExportFileTypes, ANameWithoutExtensionGetsTheChosenTypes) {
     struct Case {
         const char* chosen;
-        PictureFormat format;
+        EPictureFormat format;
         const char* written;
     };
     const Case cases[] = {
-        {"/tmp/ship", PictureFormat::kGif, "/tmp/ship.gif"},
-        {"/tmp/ship.", PictureFormat::kTif, "/tmp/ship.tif"},
-        {"/tmp/ship.bmp", PictureFormat::kGif, "/tmp/ship.bmp"},  // the user's extension stays
-        {"/tmp/my.pictures/ship", PictureFormat::kJpg, "/tmp/my.pictures/ship.jpg"},
-        {"C:\\Pictures\\ship", PictureFormat::kWmf, "C:\\Pictures\\ship.wmf"},
-        {"/tmp/", PictureFormat::kBmp, "/tmp/"},  // no name: left for the writer to refuse
+        {"/tmp/ship", EPictureFormat::kGif, "/tmp/ship.gif"},
+        {"/tmp/ship.", EPictureFormat::kTif, "/tmp/ship.tif"},
+        {"/tmp/ship.bmp", EPictureFormat::kGif, "/tmp/ship.bmp"},  // the user's extension stays
+        {"/tmp/my.pictures/ship", EPictureFormat::kJpg, "/tmp/my.pictures/ship.jpg"},
+        {"C:\\Pictures\\ship", EPictureFormat::kWmf, "C:\\Pictures\\ship.wmf"},
+        {"/tmp/", EPictureFormat::kBmp, "/tmp/"},  // no name: left for the writer to refuse
     };
     for (const Case& c : cases)
         EXPECT_EQ(ExportFileTypes::TargetPath(c.chosen, c.format), c.written) << c.chosen;

@@ -9,17 +9,17 @@
 #include <string>
 
 #include "tests/viewlogic/ViewLogicTestSupport.h"
-#include "view/dialogs/CExportOptions.h"
+#include "viewlogic/CExportOptions.h"
 
 namespace {
 
-using D = ColourDepth;
+using D = EColourDepth;
 using Edit = CExportOptions::ESizeEdit;
 
 constexpr std::array<D, 6> kAllDepths = {D::k16Colour, D::k256Colour, D::k256Grey, D::k16Bit, D::k24Bit, D::k32Bit};
 
 struct FileTypeRow {
-    PictureFormat format;
+    EPictureFormat format;
     const char* enabled;  // one mark per depth button in order: 'x' enabled, '-' disabled
     // The depth the dialog opens with for each stored depth, in button order.
     std::array<D, 6> opensWith;
@@ -28,14 +28,14 @@ struct FileTypeRow {
 
 // The export's file-type table.
 const FileTypeRow kFileTypes[] = {
-    {PictureFormat::kBmp, "-xx-x-", {D::k24Bit, D::k256Colour, D::k256Grey, D::k24Bit, D::k24Bit, D::k24Bit}, false},
-    {PictureFormat::kGif, "xxx---",
+    {EPictureFormat::kBmp, "-xx-x-", {D::k24Bit, D::k256Colour, D::k256Grey, D::k24Bit, D::k24Bit, D::k24Bit}, false},
+    {EPictureFormat::kGif, "xxx---",
      {D::k16Colour, D::k256Colour, D::k256Grey, D::k256Colour, D::k256Colour, D::k256Colour}, true},
-    {PictureFormat::kJpg, "----x-", {D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit}, false},
-    {PictureFormat::kPcx, "xx--x-", {D::k16Colour, D::k256Colour, D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit}, false},
-    {PictureFormat::kTga, "-xxxxx", {D::k24Bit, D::k256Colour, D::k256Grey, D::k16Bit, D::k24Bit, D::k32Bit}, false},
-    {PictureFormat::kTif, "-xxxx-", {D::k24Bit, D::k256Colour, D::k256Grey, D::k16Bit, D::k24Bit, D::k24Bit}, false},
-    {PictureFormat::kWmf, "-xx-x-", {D::k24Bit, D::k256Colour, D::k256Grey, D::k24Bit, D::k24Bit, D::k24Bit}, false},
+    {EPictureFormat::kJpg, "----x-", {D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit}, false},
+    {EPictureFormat::kPcx, "xx--x-", {D::k16Colour, D::k256Colour, D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit}, false},
+    {EPictureFormat::kTga, "-xxxxx", {D::k24Bit, D::k256Colour, D::k256Grey, D::k16Bit, D::k24Bit, D::k32Bit}, false},
+    {EPictureFormat::kTif, "-xxxx-", {D::k24Bit, D::k256Colour, D::k256Grey, D::k16Bit, D::k24Bit, D::k24Bit}, false},
+    {EPictureFormat::kWmf, "-xx-x-", {D::k24Bit, D::k256Colour, D::k256Grey, D::k24Bit, D::k24Bit, D::k24Bit}, false},
 };
 
 constexpr int kBits[6] = {4, 8, 8, 16, 24, 32};
@@ -47,7 +47,7 @@ std::string EnabledMarks(const CExportOptions& options) {
     return marks;
 }
 
-CExportOptions Opened(PictureFormat format, CSettingsKey* settings = nullptr, bool backdrop = false) {
+CExportOptions Opened(EPictureFormat format, CSettingsKey* settings = nullptr, bool backdrop = false) {
     CExportOptions options(format, 1.0f, backdrop, 400, 400);
     options.Open(settings);
     return options;
@@ -102,7 +102,7 @@ TEST_F(ExportOptions, TheGifOptionsAreEnabledOnlyForGifWithoutABackdropPicture) 
 }
 
 TEST_F(ExportOptions, AntiAliasToBackgroundIsEnabledOnlyWhileTransparentIsChecked) {
-    CExportOptions options = Opened(PictureFormat::kGif);
+    CExportOptions options = Opened(EPictureFormat::kGif);
     options.ClickTransparent();
     EXPECT_FALSE(options.GetTransparent());
     EXPECT_FALSE(options.IsAntiAliasToBackgroundEnabled());
@@ -116,7 +116,7 @@ TEST_F(ExportOptions, AntiAliasToBackgroundIsEnabledOnlyWhileTransparentIsChecke
 }
 
 TEST_F(ExportOptions, TheGifOptionsIgnoreClicksWhileDisabled) {
-    for (auto [format, backdrop] : {std::pair{PictureFormat::kBmp, false}, std::pair{PictureFormat::kGif, true}}) {
+    for (auto [format, backdrop] : {std::pair{EPictureFormat::kBmp, false}, std::pair{EPictureFormat::kGif, true}}) {
         CExportOptions options = Opened(format, nullptr, backdrop);
         options.ClickTransparent();
         options.ClickAntiAliasToBackground();
@@ -127,7 +127,7 @@ TEST_F(ExportOptions, TheGifOptionsIgnoreClicksWhileDisabled) {
 }
 
 TEST_F(ExportOptions, ThePaletteStartsOptimizedAndTakesEitherChoice) {
-    CExportOptions options = Opened(PictureFormat::kGif);
+    CExportOptions options = Opened(EPictureFormat::kGif);
     EXPECT_EQ(options.GetPalette(), CExportOptions::EPalette::kOptimized);
     options.ChoosePalette(CExportOptions::EPalette::kWebSafe);
     EXPECT_TRUE(options.IsWebSafe());
@@ -180,7 +180,7 @@ TEST(ExportOptionsAspect, UnusableProportionsLeaveTheSizeAlone) {
 }
 
 TEST(ExportOptionsAspect, OpeningWithTheAspectOptionBringsTheWidthInLine) {
-    CExportOptions on(PictureFormat::kBmp, 2.0f, false, 500, 300);
+    CExportOptions on(EPictureFormat::kBmp, 2.0f, false, 500, 300);
     on.Open(nullptr);  // the option is on without settings
     EXPECT_EQ(on.GetWidth(), 600);
     EXPECT_EQ(on.GetHeight(), 300);
@@ -188,7 +188,7 @@ TEST(ExportOptionsAspect, OpeningWithTheAspectOptionBringsTheWidthInLine) {
 
 TEST_F(ExportOptions, OpeningWithTheAspectOptionOffKeepsTheWindowSize) {
     m_settings.WriteNumber(kSectionImportExport, kValueMaintainAspectRatio, 0);
-    CExportOptions options(PictureFormat::kBmp, 2.0f, false, 500, 300);
+    CExportOptions options(EPictureFormat::kBmp, 2.0f, false, 500, 300);
     options.Open(&m_settings);
     EXPECT_FALSE(options.GetMaintainAspectRatio());
     EXPECT_EQ(options.GetWidth(), 500);
@@ -219,7 +219,7 @@ TEST(ExportOptionsSize, LeavingABoxBringsTheOtherInLineOnlyWhenTheNumberChanged)
         {false, "600", "", Edit::kRefused, 600, 300},
     };
     for (const Case& c : cases) {
-        CExportOptions options(PictureFormat::kBmp, 2.0f, false, 600, 300);
+        CExportOptions options(EPictureFormat::kBmp, 2.0f, false, 600, 300);
         options.Open(nullptr);
         const Edit edit = c.widthBox ? options.LeaveWidth(c.width, c.height) : options.LeaveHeight(c.width, c.height);
         const std::string what = std::string(c.widthBox ? "width " : "height ") + c.width + " x " + c.height;
@@ -230,7 +230,7 @@ TEST(ExportOptionsSize, LeavingABoxBringsTheOtherInLineOnlyWhenTheNumberChanged)
 }
 
 TEST(ExportOptionsSize, WithoutTheAspectOptionLeavingABoxChangesNothing) {
-    CExportOptions options(PictureFormat::kBmp, 2.0f, false, 600, 300);
+    CExportOptions options(EPictureFormat::kBmp, 2.0f, false, 600, 300);
     options.Open(nullptr);
     EXPECT_EQ(options.ClickMaintainAspectRatio("600", "300"), Edit::kIgnored);  // now off
     EXPECT_EQ(options.LeaveWidth("800", "300"), Edit::kIgnored);
@@ -242,7 +242,7 @@ TEST(ExportOptionsSize, WithoutTheAspectOptionLeavingABoxChangesNothing) {
 }
 
 TEST(ExportOptionsSize, SwitchingTheAspectOptionOnTakesTheBoxesAndFitsTheWidth) {
-    CExportOptions options(PictureFormat::kBmp, 2.0f, false, 600, 300);
+    CExportOptions options(EPictureFormat::kBmp, 2.0f, false, 600, 300);
     options.Open(nullptr);
     options.ClickMaintainAspectRatio("600", "300");  // off
     EXPECT_EQ(options.ClickMaintainAspectRatio("1000", "250"), Edit::kTaken);
@@ -267,7 +267,7 @@ TEST(ExportOptionsSize, OkAcceptsSidesFrom1To3000Only) {
         {"\t12 ", "12", true},  {"1 2", "12", false},
     };
     for (const Case& c : cases) {
-        CExportOptions options(PictureFormat::kTga, 1.0f, false, 77, 77);
+        CExportOptions options(EPictureFormat::kTga, 1.0f, false, 77, 77);
         EXPECT_EQ(options.Accept(c.width, c.height), c.accepted) << c.width << " x " << c.height;
         EXPECT_EQ(options.GetWidth(), c.accepted ? *CExportOptions::ParseSide(c.width) : 77) << c.width;
     }

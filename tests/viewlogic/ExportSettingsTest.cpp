@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/viewlogic/ViewLogicTestSupport.h"
-#include "view/dialogs/CExportOptions.h"
+#include "viewlogic/CExportOptions.h"
 
 namespace {
 
 class ExportSettings : public CSettingsFixture {
 protected:
-    CExportOptions Open(PictureFormat format) {
+    CExportOptions Open(EPictureFormat format) {
         CExportOptions options(format, 1.0f, false, 320, 320);
         options.Open(&m_settings);
         return options;
@@ -20,8 +20,8 @@ protected:
 }  // namespace
 
 TEST_F(ExportSettings, MissingValuesGive256ColorAndTheAspectOptionOnAndOnlyTheOptionIsWritten) {
-    const CExportOptions options = Open(PictureFormat::kGif);
-    EXPECT_EQ(options.GetColourDepth(), ColourDepth::k256Colour);
+    const CExportOptions options = Open(EPictureFormat::kGif);
+    EXPECT_EQ(options.GetColourDepth(), EColourDepth::k256Colour);
     EXPECT_TRUE(options.GetMaintainAspectRatio());
     EXPECT_EQ(ExportNumber(kValueColourDepth), std::nullopt);
     EXPECT_EQ(ExportNumber(kValueMaintainAspectRatio), 1);
@@ -30,32 +30,32 @@ TEST_F(ExportSettings, MissingValuesGive256ColorAndTheAspectOptionOnAndOnlyTheOp
 TEST_F(ExportSettings, StoredValuesThatAreNoChoiceCountAsMissing) {
     struct Case {
         int32_t depth;
-        ColourDepth opensWith;
+        EColourDepth opensWith;
     };
-    const Case cases[] = {{-1, ColourDepth::k256Colour}, {6, ColourDepth::k256Colour},
-                          {0x7fffffff, ColourDepth::k256Colour}, {5, ColourDepth::k32Bit}};
+    const Case cases[] = {{-1, EColourDepth::k256Colour}, {6, EColourDepth::k256Colour},
+                          {0x7fffffff, EColourDepth::k256Colour}, {5, EColourDepth::k32Bit}};
     for (const Case& c : cases) {
         m_settings.WriteNumber(kSectionImportExport, kValueColourDepth, c.depth);
-        EXPECT_EQ(Open(PictureFormat::kTga).GetColourDepth(), c.opensWith) << c.depth;
+        EXPECT_EQ(Open(EPictureFormat::kTga).GetColourDepth(), c.opensWith) << c.depth;
     }
     m_settings.WriteString(kSectionImportExport, kValueColourDepth, "4");
     m_settings.WriteString(kSectionImportExport, kValueMaintainAspectRatio, "0");
-    const CExportOptions options = Open(PictureFormat::kTga);
-    EXPECT_EQ(options.GetColourDepth(), ColourDepth::k256Colour);
+    const CExportOptions options = Open(EPictureFormat::kTga);
+    EXPECT_EQ(options.GetColourDepth(), EColourDepth::k256Colour);
     EXPECT_TRUE(options.GetMaintainAspectRatio());
     EXPECT_EQ(ExportNumber(kValueMaintainAspectRatio), 1);  // the wrong type was replaced
 }
 
 TEST_F(ExportSettings, AcceptedChoicesAreWhatTheNextExportOpensWith) {
     struct Case {
-        PictureFormat format;
-        ColourDepth chosen;
+        EPictureFormat format;
+        EColourDepth chosen;
         bool maintain;
     };
     const Case cases[] = {
-        {PictureFormat::kTga, ColourDepth::k32Bit, false},
-        {PictureFormat::kGif, ColourDepth::k16Colour, true},
-        {PictureFormat::kTif, ColourDepth::k256Grey, false},
+        {EPictureFormat::kTga, EColourDepth::k32Bit, false},
+        {EPictureFormat::kGif, EColourDepth::k16Colour, true},
+        {EPictureFormat::kTif, EColourDepth::k256Grey, false},
     };
     for (const Case& c : cases) {
         CExportOptions options = Open(c.format);
@@ -73,8 +73,8 @@ TEST_F(ExportSettings, AcceptedChoicesAreWhatTheNextExportOpensWith) {
 }
 
 TEST_F(ExportSettings, ADepthForcedOnOpeningIsWhatGetsStored) {
-    m_settings.WriteNumber(kSectionImportExport, kValueColourDepth, int32_t(ColourDepth::k32Bit));
-    const CExportOptions jpg = Open(PictureFormat::kJpg);
+    m_settings.WriteNumber(kSectionImportExport, kValueColourDepth, int32_t(EColourDepth::k32Bit));
+    const CExportOptions jpg = Open(EPictureFormat::kJpg);
     jpg.SaveSettings(m_settings);
-    EXPECT_EQ(ExportNumber(kValueColourDepth), int32_t(ColourDepth::k24Bit));
+    EXPECT_EQ(ExportNumber(kValueColourDepth), int32_t(EColourDepth::k24Bit));
 }

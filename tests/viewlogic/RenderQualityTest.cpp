@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tests/viewlogic/ViewLogicTestSupport.h"
-#include "view/dialogs/CRenderQualityCommand.h"
-#include "view/dialogs/CRenderQualityOptions.h"
+#include "viewlogic/RenderQualityCommand.h"
+#include "viewlogic/CRenderQualityOptions.h"
 
 namespace {
 
@@ -76,20 +76,20 @@ TEST(RenderQualityOptions, OnFollowsThePassCountAndAClickSetsFourOrOne) {
 
 TEST_F(RenderQuality, OkWithoutChangesStillRecordsTheUndoStep) {
     CQualityDocument document(96, 4);
-    EXPECT_TRUE(CRenderQualityCommand::Run(&document, &m_settings, [](CRenderQualityOptions&) { return true; }));
+    EXPECT_TRUE(RenderQualityCommand::Run(&document, &m_settings, [](CRenderQualityOptions&) { return true; }));
     EXPECT_EQ(document.log, (Log{"anti-alias 4", "undo 96 4"}));  // the resolution setter is not called
 }
 
 TEST_F(RenderQuality, AResolutionOutsideTheListBecomesTheFirstEntryOnOk) {
     CQualityDocument document(97, 1);
-    CRenderQualityCommand::Run(&document, &m_settings, [](CRenderQualityOptions&) { return true; });
+    RenderQualityCommand::Run(&document, &m_settings, [](CRenderQualityOptions&) { return true; });
     EXPECT_EQ(document.resolution, 40);
     EXPECT_EQ(document.log, (Log{"resolution 40", "anti-alias 1", "undo 97 1"}));
 }
 
 TEST_F(RenderQuality, TheChosenPairReachesTheDocumentAndTheUndoStepHoldsTheOldOne) {
     CQualityDocument document(96, 4);
-    CRenderQualityCommand::Run(&document, &m_settings, [](CRenderQualityOptions& o) {
+    RenderQualityCommand::Run(&document, &m_settings, [](CRenderQualityOptions& o) {
         o.SelectIndex(9);
         o.ClickAntiAlias();
         return true;
@@ -101,13 +101,13 @@ TEST_F(RenderQuality, TheChosenPairReachesTheDocumentAndTheUndoStepHoldsTheOldOn
 
 TEST_F(RenderQuality, CancelAndAMissingDocumentChangeNothing) {
     CQualityDocument document(96, 4);
-    EXPECT_FALSE(CRenderQualityCommand::Run(&document, &m_settings, [](CRenderQualityOptions& o) {
+    EXPECT_FALSE(RenderQualityCommand::Run(&document, &m_settings, [](CRenderQualityOptions& o) {
         o.SelectIndex(0);
         return false;
     }));
     EXPECT_TRUE(document.log.empty());
     bool asked = false;
-    EXPECT_FALSE(CRenderQualityCommand::Run(nullptr, &m_settings, [&](CRenderQualityOptions&) { return asked = true; }));
+    EXPECT_FALSE(RenderQualityCommand::Run(nullptr, &m_settings, [&](CRenderQualityOptions&) { return asked = true; }));
     EXPECT_FALSE(asked);
 }
 
@@ -125,7 +125,7 @@ TEST_F(RenderQuality, SetAsDefaultWritesEachValueOnItsOwn) {
         CTempFolder folder;
         CSettingsKey settings = CSettingsKey::OnFile(ESettingsScope::kUser, folder / "user.conf");
         CQualityDocument document(96, 3);
-        CRenderQualityCommand::Run(&document, &settings, [&c](CRenderQualityOptions& o) {
+        RenderQualityCommand::Run(&document, &settings, [&c](CRenderQualityOptions& o) {
             o.SelectIndex(6);
             o.ClickAntiAlias();  // 3 passes count as on: the click turns it off
             o.SetResolutionAsDefault(c.resolutionDefault);
@@ -144,7 +144,7 @@ TEST_F(RenderQuality, SetAsDefaultWritesEachValueOnItsOwn) {
 
 TEST_F(RenderQuality, ThePassCountWrittenAsDefaultIsTheOneTheDocumentGets) {
     CQualityDocument document(96, 3);  // "On", left alone
-    CRenderQualityCommand::Run(&document, &m_settings, [](CRenderQualityOptions& o) {
+    RenderQualityCommand::Run(&document, &m_settings, [](CRenderQualityOptions& o) {
         o.SetAntiAliasAsDefault(true);
         return true;
     });

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "app/settings/CSettingsKey.h"
-#include "app/settings/SettingsNames.h"
+#include "settings/CSettingsKey.h"
+#include "settings/SettingsNames.h"
 #include "tests/settings/SettingsTestSupport.h"
 
 // A per-user settings file of the test's own.

@@ -4,15 +4,15 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
-#include "resources/strings/CStringTable.h"
+#include "resources/strings/StringTable.h"
 #include "view/dialogs/CExportDialog.h"
-#include "view/dialogs/ExportFileTypes.h"
-#include "view/dialogs/ExportStringIds.h"
+#include "viewlogic/ExportFileTypes.h"
+#include "resources/strings/ExportStringIds.h"
 
 namespace {
 
 QString Suffix(int filterIndex) {
-    const std::optional<PictureFormat> format = ExportFileTypes::FormatOfIndex(filterIndex);
+    const std::optional<EPictureFormat> format = ExportFileTypes::FormatOfIndex(filterIndex);
     return format ? QString::fromUtf8(PictureFormats::Extension(*format)) : QString();
 }
 
@@ -29,7 +29,7 @@ QStringList CExportCommandDialogs::NameFilters(const std::string& filter) {
 }
 
 std::unique_ptr<QFileDialog> CExportCommandDialogs::MakeFileDialog(const CFileRequest& request, QWidget* parent) {
-    auto dialog = std::make_unique<QFileDialog>(parent, QString::fromUtf8(CStringTable::Load(request.titleId)));
+    auto dialog = std::make_unique<QFileDialog>(parent, QString::fromUtf8(StringTable::Load(request.titleId)));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     const QStringList filters = NameFilters(request.filter);
@@ -76,7 +76,7 @@ void CExportCommandDialogs::EndWait() { QGuiApplication::restoreOverrideCursor()
 
 void CExportCommandDialogs::ShowMessage(int textId, bool warning) {
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    QString::fromUtf8(CStringTable::Load(ExportStringId::kCaption)),
-                    QString::fromUtf8(CStringTable::Load(textId)), QMessageBox::Ok, m_view);
+                    QString::fromUtf8(StringTable::Load(ExportStringId::kCaption)),
+                    QString::fromUtf8(StringTable::Load(textId)), QMessageBox::Ok, m_view);
     box.exec();
 }

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "view/dialogs/CExportCommand.h"
+#include "viewlogic/CExportCommand.h"
 
 class QFileDialog;
 class QWidget;

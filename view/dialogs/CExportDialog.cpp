@@ -14,8 +14,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "resources/strings/CStringTable.h"
-#include "view/dialogs/ExportStringIds.h"
+#include "resources/strings/StringTable.h"
+#include "resources/strings/ExportStringIds.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ QWidget* CExportDialog::BuildDepthGroup() {
     }
     column->addStretch();
     connect(m_depths, &QButtonGroup::idClicked, this, [this](int depth) {
-        m_options.ChooseDepth(ColourDepth(depth));
+        m_options.ChooseDepth(EColourDepth(depth));
         ShowState();
     });
     return group;
@@ -145,7 +145,7 @@ QWidget* CExportDialog::BuildGifGroup() {
 void CExportDialog::ShowState() {
     for (int i = 0; i < kDepthCount; ++i) {
         QAbstractButton* button = m_depths->button(i);
-        button->setEnabled(m_options.IsDepthEnabled(ColourDepth(i)));
+        button->setEnabled(m_options.IsDepthEnabled(EColourDepth(i)));
     }
     m_depths->button(int(m_options.GetColourDepth()))->setChecked(true);
     for (QAbstractButton* button : m_palettes->buttons())
@@ -172,7 +172,7 @@ void CExportDialog::TakeSizeEdit(CExportOptions::ESizeEdit edit, QLineEdit* box)
 
 void CExportDialog::ShowRangeMessage(QLineEdit* box) {
     m_refusing = true;
-    QMessageBox::warning(this, QString::fromUtf8(CStringTable::Load(ExportStringId::kCaption)),
+    QMessageBox::warning(this, QString::fromUtf8(StringTable::Load(ExportStringId::kCaption)),
                          QString::fromStdString(CExportOptions::RangeMessage()));
     m_refusing = false;
     box->setFocus();

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "view/dialogs/CExportOptions.h"
+#include "viewlogic/CExportOptions.h"
 
 class QAbstractButton;
 class QButtonGroup;

@@ -10,15 +10,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "resources/strings/CStringTable.h"
-#include "view/dialogs/ExportStringIds.h"
+#include "resources/strings/StringTable.h"
+#include "resources/strings/ExportStringIds.h"
 
 namespace {
 
 // A hint string is its title, a line break, then the text, whose "\r" breaks lines.
 QString HintHtml(int stringId) {
-    const QString title = QString::fromStdString(CStringTable::HintPart(stringId)).toHtmlEscaped();
-    QString body = QString::fromStdString(CStringTable::TipPart(stringId)).toHtmlEscaped();
+    const QString title = QString::fromStdString(StringTable::HintPart(stringId)).toHtmlEscaped();
+    QString body = QString::fromStdString(StringTable::TipPart(stringId)).toHtmlEscaped();
     body.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
     return QStringLiteral("<b>%1</b><br>%2").arg(title, body);
 }

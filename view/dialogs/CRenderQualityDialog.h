@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "view/dialogs/CRenderQualityOptions.h"
+#include "viewlogic/CRenderQualityOptions.h"
 
 class QCheckBox;
 class QComboBox;
@@ -26,7 +26,7 @@ public:
     explicit CRenderQualityDialog(CRenderQualityOptions& options, QWidget* parent = nullptr);
 
     // Shows the dialog modally on `options`; true when it ended with OK (the argument of
-    // CRenderQualityCommand::Run).
+    // RenderQualityCommand::Run).
     static bool Ask(CRenderQualityOptions& options, QWidget* parent);
 
     void accept() override;

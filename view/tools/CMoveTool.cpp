@@ -8,7 +8,7 @@
 #include "view/tools/ToolIds.h"
 
 CMoveTool::CMoveTool(std::shared_ptr<CToolContext> context)
-    : CToolBase(std::move(context),
+    : CMouseTool(std::move(context),
                 {UndoName::kMove, ToolHintId::kMoveIdle, ToolHintId::kMoveDrag, ToolCursorId::kMove}) {}
 
 int CMoveTool::GetUndoName() const {
@@ -29,7 +29,7 @@ int CMoveTool::GetCursorId() const {
 }
 
 void CMoveTool::Press(bool right, unsigned flags, int x, int y) {
-    CToolBase::Press(right, flags, x, y);
+    CMouseTool::Press(right, flags, x, y);
     const C3DSceneObject* object = Context().GetScene().GetSelectedObject();
     if (!object)
         return;

@@ -4,9 +4,9 @@
 // only vertically. Distance: moving the pointer down brings the object nearer the viewer,
 // up sends it away.
 
-#include "view/tools/CToolBase.h"
+#include "view/tools/CMouseTool.h"
 
-class CMoveTool : public CToolBase {
+class CMoveTool : public CMouseTool {
 public:
     enum EMode : int { kMoveMode = 0, kDistanceMode = 1 };
 

@@ -15,7 +15,7 @@ C3DText* AsText(C3DSceneObject* object) {
 }  // namespace
 
 CResizeTool::CResizeTool(std::shared_ptr<CToolContext> context)
-    : CToolBase(std::move(context),
+    : CMouseTool(std::move(context),
                 {UndoName::kResize, ToolHintId::kResizeIdle, ToolHintId::kResizeDrag, ToolCursorId::kResize}) {}
 
 int CResizeTool::GetUndoName() const {
@@ -37,7 +37,7 @@ int CResizeTool::GetCursorId() const {
 }
 
 void CResizeTool::Press(bool right, unsigned flags, int x, int y) {
-    CToolBase::Press(right, flags, x, y);
+    CMouseTool::Press(right, flags, x, y);
     C3DSceneObject* object = Context().GetScene().GetSelectedObject();
     if (!object)
         return;

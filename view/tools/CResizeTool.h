@@ -7,9 +7,9 @@
 // Sizes stay above a minimum (an imported model's in its own units); growth per movement
 // is capped only when width and height change independently.
 
-#include "view/tools/CToolBase.h"
+#include "view/tools/CMouseTool.h"
 
-class CResizeTool : public CToolBase {
+class CResizeTool : public CMouseTool {
 public:
     enum EMode : int { kResizeMode = 0, kExtrudeMode = 1 };
 

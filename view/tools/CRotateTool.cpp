@@ -8,7 +8,7 @@
 #include "view/tools/ToolIds.h"
 
 CRotateTool::CRotateTool(std::shared_ptr<CToolContext> context)
-    : CToolBase(std::move(context),
+    : CMouseTool(std::move(context),
                 {UndoName::kRotate, ToolHintId::kRotateIdle, ToolHintId::kRotateDrag, ToolCursorId::kRotate}) {}
 
 int CRotateTool::GetIdleHint() const {
@@ -21,7 +21,7 @@ int CRotateTool::GetDragHint(unsigned flags) const {
 }
 
 void CRotateTool::Press(bool right, unsigned flags, int x, int y) {
-    CToolBase::Press(right, flags, x, y);
+    CMouseTool::Press(right, flags, x, y);
     m_recordedAtPress = false;
     C3DSceneObject* object = Context().GetScene().GetSelectedObject();
     if (!object)
@@ -42,11 +42,11 @@ void CRotateTool::RecordUndoStep() {
         m_recordedAtPress = false;
         return;
     }
-    CToolBase::RecordUndoStep();
+    CMouseTool::RecordUndoStep();
 }
 
 void CRotateTool::ShiftDown() {
-    CToolBase::ShiftDown();
+    CMouseTool::ShiftDown();
     if (m_dragging && IsRotateMode())
         Straighten();
 }

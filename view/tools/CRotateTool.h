@@ -9,9 +9,9 @@
 // In Rotate mode Shift also straightens the object: held at the press, or pressed during
 // the drag, it takes the rotation back to none.
 
-#include "view/tools/CToolBase.h"
+#include "view/tools/CMouseTool.h"
 
-class CRotateTool : public CToolBase {
+class CRotateTool : public CMouseTool {
 public:
     enum EMode : int { kRotateMode = 0, kSpinMode = 1, kOtherMode = 2 };
 

@@ -13,7 +13,7 @@ constexpr int kMaxRestoreSteps = 1000;
 }  // namespace
 
 CSceneDistanceTool::CSceneDistanceTool(std::shared_ptr<CToolContext> context)
-    : CToolBase(std::move(context), {UndoName::kCameraDistance, ToolHintId::kSceneDistanceIdle,
+    : CMouseTool(std::move(context), {UndoName::kCameraDistance, ToolHintId::kSceneDistanceIdle,
                                      ToolHintId::kSceneDistanceDrag, ToolCursorId::kSceneDistance}) {}
 
 void CSceneDistanceTool::LeftDown(unsigned flags, int x, int y) {

@@ -4,9 +4,9 @@
 // only the direction of each movement counts. Every event is processed (a step per event
 // is the tool's unit). It needs no selection: the press clears it and starts the drag.
 
-#include "view/tools/CToolBase.h"
+#include "view/tools/CMouseTool.h"
 
-class CSceneDistanceTool : public CToolBase {
+class CSceneDistanceTool : public CMouseTool {
 public:
     explicit CSceneDistanceTool(std::shared_ptr<CToolContext> context);
 

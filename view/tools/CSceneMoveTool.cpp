@@ -7,7 +7,7 @@
 #include "view/tools/ToolIds.h"
 
 CSceneMoveTool::CSceneMoveTool(std::shared_ptr<CToolContext> context)
-    : CToolBase(std::move(context), {UndoName::kSceneMove, ToolHintId::kSceneMoveIdle,
+    : CMouseTool(std::move(context), {UndoName::kSceneMove, ToolHintId::kSceneMoveIdle,
                                      ToolHintId::kSceneMoveDrag, ToolCursorId::kSceneMove}) {}
 
 void CSceneMoveTool::LeftDown(unsigned flags, int x, int y) {

@@ -3,9 +3,9 @@
 // scene follows the pointer; Shift holds it to one direction. It needs no selection: the
 // press clears it and starts the drag at once. The right button does nothing.
 
-#include "view/tools/CToolBase.h"
+#include "view/tools/CMouseTool.h"
 
-class CSceneMoveTool : public CToolBase {
+class CSceneMoveTool : public CMouseTool {
 public:
     explicit CSceneMoveTool(std::shared_ptr<CToolContext> context);
 

@@ -9,7 +9,7 @@
 #include "view/tools/ToolIds.h"
 
 CSpotlightTool::CSpotlightTool(std::shared_ptr<CToolContext> context)
-    : CToolBase(std::move(context), {UndoName::kSpotlightChange, ToolHintId::kSpotlightIdle,
+    : CMouseTool(std::move(context), {UndoName::kSpotlightChange, ToolHintId::kSpotlightIdle,
                                      ToolHintId::kSpotlightDrag, ToolCursorId::kSpotlight}) {}
 
 C3DSpotLightManipulator* CSpotlightTool::Handle() const {
@@ -17,7 +17,7 @@ C3DSpotLightManipulator* CSpotlightTool::Handle() const {
 }
 
 void CSpotlightTool::Press(bool right, unsigned flags, int x, int y) {
-    CToolBase::Press(right, flags, x, y);
+    CMouseTool::Press(right, flags, x, y);
     m_light = -1;
     const C3DSpotLightManipulator* handle = Handle();
     const C3DBase* selection = Context().GetScene().GetSelection();

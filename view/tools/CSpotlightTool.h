@@ -4,11 +4,11 @@
 // (half a degree per pixel: right swings it right, down swings it down), and its light
 // follows, ten times as far out along the same line. Every event is processed.
 
-#include "view/tools/CToolBase.h"
+#include "view/tools/CMouseTool.h"
 
 class C3DSpotLightManipulator;
 
-class CSpotlightTool : public CToolBase {
+class CSpotlightTool : public CMouseTool {
 public:
     explicit CSpotlightTool(std::shared_ptr<CToolContext> context);
 

@@ -1,10 +1,10 @@
 #include "view/tools/CToolCT.h"
 
-#include "app/CCmdUI.h"
+#include "commands/CCmdUI.h"
 #include "document/COrviaDoc.h"
 #include "scene/C3DScene.h"
 #include "view/COrviaView.h"
-#include "view/ToolModes.h"
+#include "viewlogic/ToolModes.h"
 #include "view/tools/ToolIds.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include <functional>
 #include <optional>
 
-#include "app/CCommandTarget.h"
+#include "commands/ICommandTarget.h"
 
 class COrviaDoc;
 class COrviaView;
 
-class CToolCT : public CCommandTarget {
+class CToolCT : public ICommandTarget {
 public:
     using StrengthHook = std::function<void(bool enabled)>;
     using ButtonHook = std::function<void(int commandId)>;

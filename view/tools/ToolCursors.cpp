@@ -82,12 +82,12 @@ QPainterPath FourWay(QPointF centre, qreal reach) {
     return across.united(Outline(Arrow(centre - QPointF(0, reach), centre + QPointF(0, reach), true)));
 }
 
-struct CArtwork {
+struct CCursorArt {
     QPainterPath shape;
     QPoint hotSpot;
 };
 
-CArtwork Artwork(int id) {
+CCursorArt CursorArt(int id) {
     const QPointF centre(15.5, 15.5);
     switch (id) {
     case ToolCursorId::kMove:
@@ -144,7 +144,7 @@ CArtwork Artwork(int id) {
 namespace ToolCursors {
 
 QPixmap Picture(int cursorId) {
-    const CArtwork art = Artwork(cursorId);
+    const CCursorArt art = CursorArt(cursorId);
     if (art.shape.isEmpty())
         return QPixmap();
     QPixmap picture(kSide, kSide);
@@ -165,7 +165,7 @@ QCursor Cursor(int cursorId) {
     if (const auto found = made->constFind(cursorId); found != made->constEnd())
         return *found;
     const QPixmap picture = Picture(cursorId);
-    const QPoint hotSpot = Artwork(cursorId).hotSpot;
+    const QPoint hotSpot = CursorArt(cursorId).hotSpot;
     const QCursor cursor = picture.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(picture, hotSpot.x(), hotSpot.y());
     made->insert(cursorId, cursor);
     return cursor;

@@ -3,8 +3,8 @@
 // resources and the string ids of their hints. Command prompts use the command's number
 // as their string id.
 
-#include "app/CommandIds.h"
-#include "view/ToolModes.h"
+#include "commands/CommandIds.h"
+#include "viewlogic/ToolModes.h"
 
 namespace ToolCommandId {
 inline constexpr int kMove = 116;

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "resources/strings/CStringTable.h"
+#include "resources/strings/StringTable.h"
 
 extern const CStringEntry kStringsTools[];
 extern const size_t kStringsToolsCount;
@@ -13,7 +13,7 @@ std::string Load(int id) {
     for (size_t i = 0; i < kStringsToolsCount; ++i)
         if (kStringsTools[i].id == id)
             return kStringsTools[i].text;
-    return CStringTable::Load(id);
+    return StringTable::Load(id);
 }
 
 std::string HintPart(int id) {

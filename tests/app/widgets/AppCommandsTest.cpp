@@ -8,10 +8,10 @@
 #include <QDropEvent>
 #include <QMimeData>
 
-#include "app/AppStringIds.h"
+#include "resources/strings/AppStringIds.h"
 #include "app/CCommandActions.h"
 #include "app/CFileDropFilter.h"
-#include "app/settings/SettingsNames.h"
+#include "settings/SettingsNames.h"
 #include "tests/app/PreviewTestSupport.h"
 #include "tests/app/widgets/AppTestSupport.h"
 

@@ -12,7 +12,7 @@
 #include "app/C3DFileDialog.h"
 #include "app/CAboutCubeView.h"
 #include "app/CAboutDialog.h"
-#include "app/CAppArtwork.h"
+#include "app/AppArtwork.h"
 #include "app/CSplashWindow.h"
 #include "tests/app/PreviewTestSupport.h"
 #include "tests/settings/SettingsTestSupport.h"
@@ -33,7 +33,7 @@ TEST(AboutBox, HoldsThePictureWithTheButtonAndVersionLineAlongTheBottom) {
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     EXPECT_EQ(about.windowTitle(), "About Orvia");
-    EXPECT_EQ(about.size(), CAppArtwork::kStartupPictureSize);
+    EXPECT_EQ(about.size(), AppArtwork::kStartupPictureSize);
 
     const QRect ok = about.GetOkButton()->geometry();
     EXPECT_EQ(ok.left(), CAboutDialog::kEdgeMargin);
@@ -46,7 +46,7 @@ TEST(AboutBox, HoldsThePictureWithTheButtonAndVersionLineAlongTheBottom) {
     EXPECT_EQ(about.GetVersionLine()->objectName(), "1069");
     EXPECT_EQ(about.GetTagLine()->objectName(), "1057");
     EXPECT_LT(about.GetTagLine()->geometry().top(), about.height() / 4);
-    EXPECT_EQ(about.GetVersionLine()->font().pixelSize(), CAppArtwork::kInterfaceFontPixels);
+    EXPECT_EQ(about.GetVersionLine()->font().pixelSize(), AppArtwork::kInterfaceFontPixels);
 
     // The picture shows through behind the lines: the box is not a plain dialog colour.
     EXPECT_GT(ColourCount(about.grab().toImage()), 50);
@@ -56,8 +56,8 @@ TEST(AboutBox, HoldsThePictureWithTheButtonAndVersionLineAlongTheBottom) {
 }
 
 TEST(StartupPicture, IsDrawnAtItsSize) {
-    const QPixmap picture = CAppArtwork::StartupPicture();
-    EXPECT_EQ(picture.size(), CAppArtwork::kStartupPictureSize);
+    const QPixmap picture = AppArtwork::StartupPicture();
+    EXPECT_EQ(picture.size(), AppArtwork::kStartupPictureSize);
     EXPECT_GT(ColourCount(picture.toImage()), 50);
 }
 
@@ -75,11 +75,11 @@ TEST(SplashWindow, AnyPressClosesItAndGoesNoFurther) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    QPointer<CSplashWindow> splash = new CSplashWindow(CAppArtwork::StartupPicture());
+    QPointer<CSplashWindow> splash = new CSplashWindow(AppArtwork::StartupPicture());
     int closed = 0;
     QObject::connect(splash, &CSplashWindow::Closed, [&closed] { ++closed; });
     splash->ShowCentred();
-    EXPECT_EQ(splash->size(), CAppArtwork::kStartupPictureSize);
+    EXPECT_EQ(splash->size(), AppArtwork::kStartupPictureSize);
 
     // Moving the pointer is no press.
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);

@@ -8,7 +8,7 @@
 #include "app/CAppDocument.h"
 #include "app/CCommandActions.h"
 #include "app/DocumentPreview.h"
-#include "app/settings/SettingsNames.h"
+#include "settings/SettingsNames.h"
 #include "document/COrviaDoc.h"
 #include "tests/app/widgets/AppTestSupport.h"
 #include "view/COrviaView.h"

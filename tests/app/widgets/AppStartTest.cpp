@@ -9,8 +9,8 @@
 #include <QMenuBar>
 
 #include "app/CCommandActions.h"
-#include "app/CFrameDocumentSeam.h"
-#include "app/settings/SettingsNames.h"
+#include "app/IFrameDocument.h"
+#include "settings/SettingsNames.h"
 #include "scene/C3DVRML.h"
 #include "tests/app/widgets/AppTestSupport.h"
 
@@ -78,7 +78,7 @@ TEST(AppStart, StoredFoldersAndTheDiscLabelAreTakenAsTheyStand) {
 }
 
 // File New as the main frame runs it: the wizard when the application's option says so.
-class CWizardSeam : public CFrameDocumentSeam {
+class CWizardSeam : public IFrameDocument {
 public:
     bool IsModified() const override { return false; }
     void SetModified(bool) override {}

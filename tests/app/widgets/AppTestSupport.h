@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "app/CHintLine.h"
-#include "app/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "app/CMainFrame.h"
 #include "app/COrviaApp.h"
 #include "app/IAppDocument.h"
 #include "app/IAppPrompts.h"
-#include "app/settings/SettingsPaths.h"
+#include "settings/SettingsPaths.h"
 #include "scene/C3DBitmap.h"
 #include "tests/settings/SettingsTestSupport.h"
 

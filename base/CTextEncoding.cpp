@@ -1,0 +1,81 @@
+#include "base/CTextEncoding.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+// Code points of the bytes 0x80..0x9F in Windows-1252 (0xFFFD where it has none); the bytes
+// 0xA0..0xFF are the Latin-1 characters of the same number.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
+};
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// Length of the sequence a lead byte starts, or 0 for a byte that cannot lead one.
+int SequenceLength(uint8_t lead) {
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+}  // namespace
+
+bool IsValidUtf8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const uint8_t lead = uint8_t(s[i]);
+        const int len = SequenceLength(lead);
+        if (len == 0 || i + size_t(len) > s.size())
+            return false;
+        char32_t c = len == 1 ? lead : lead & (0x7F >> len);
+        for (int k = 1; k < len; ++k) {
+            const uint8_t b = uint8_t(s[i + size_t(k)]);
+            if ((b & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (b & 0x3F);
+        }
+        // Overlong three- and four-byte forms, surrogates and values beyond U+10FFFF.
+        if ((len == 3 && c < 0x800) || (len == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
+            (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        i += size_t(len);
+    }
+    return true;
+}
+
+std::string Windows1252ToUtf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() * 2);
+    for (char ch : s) {
+        const uint8_t b = uint8_t(ch);
+        if (b >= 0x80 && b < 0xA0)
+            AppendUtf8(out, kHighControls[b - 0x80]);
+        else
+            AppendUtf8(out, b);
+    }
+    return out;
+}
+
+std::string DisplayUtf8(std::string_view s) {
+    return IsValidUtf8(s) ? std::string(s) : Windows1252ToUtf8(s);
+}

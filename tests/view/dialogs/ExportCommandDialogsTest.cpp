@@ -1,0 +1,121 @@
+// The Export command's windows on Qt: the save dialog's file types, the suffix that follows
+// the type clicked, the options dialog and the message boxes.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/view/dialogs/DialogTestSupport.h"
+#include "view/dialogs/CExportCommandDialogs.h"
+#include "view/dialogs/CExportDialog.h"
+#include "viewlogic/ExportFileTypes.h"
+
+namespace {
+
+IExportCommandUi::CFileRequest Request(int filterIndex, const std::string& folder, const std::string& name) {
+    IExportCommandUi::CFileRequest request;
+    request.filter = ExportFileTypes::FilterString();
+    request.filterIndex = filterIndex;
+    request.titleId = 78;
+    request.folder = folder;
+    request.fileName = name;
+    return request;
+}
+
+// The file dialog's widgets (Qt's own dialog, as on a desktop without a native one).
+struct CFileDialogUnderTest {
+    explicit CFileDialogUnderTest(const IExportCommandUi::CFileRequest& request)
+        : dialog(CExportCommandDialogs::MakeFileDialog(request, nullptr)) {
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->show();
+        types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    }
+    // The user picks a type in the list (from the keyboard: each step is a choice).
+    void ChooseType(int filterIndex) {
+        QTest::keyClick(types, Qt::Key_Home);
+        for (int i = 1; i < filterIndex; ++i)
+            QTest::keyClick(types, Qt::Key_Down);
+    }
+
+    std::unique_ptr<QFileDialog> dialog;
+    QComboBox* types = nullptr;
+    QLineEdit* name = nullptr;
+};
+
+}  // namespace
+
+TEST(ExportFileDialog, OffersTheSevenTypesAndStartsOnTheStoredOne) {
+    QTemporaryDir folder;
+    CFileDialogUnderTest file(Request(4, folder.path().toStdString(), "title"));
+    EXPECT_EQ(file.dialog->windowTitle(), "Export File");
+    EXPECT_EQ(file.dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_FALSE(file.dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    const QStringList filters = file.dialog->nameFilters();
+    ASSERT_EQ(filters.size(), 7);
+    EXPECT_EQ(filters[0], "BMP - OS/2 or Windows Bitmap (*.bmp)");
+    EXPECT_EQ(filters[6], "WMF - Windows Metafile (*.wmf)");
+    EXPECT_EQ(file.dialog->selectedNameFilter(), "PCX - ZSoft Paintbrush (*.pcx)");
+    EXPECT_EQ(file.dialog->defaultSuffix(), "pcx");
+    EXPECT_EQ(QDir(file.dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+    ASSERT_NE(file.name, nullptr);
+    EXPECT_EQ(file.name->text(), "title");
+}
+
+TEST(ExportFileDialog, ANameTypedWithoutExtensionGetsTheTypeClicked) {
+    QTemporaryDir folder;
+    CFileDialogUnderTest file(Request(1, folder.path().toStdString(), ""));
+    ASSERT_NE(file.types, nullptr);
+    for (int index : {3, 6, 2}) {
+        file.ChooseType(index);
+        EXPECT_EQ(file.dialog->defaultSuffix().toStdString(),
+                  PictureFormats::Extension(*ExportFileTypes::FormatOfIndex(index)));
+    }
+    file.name->setText(QStringLiteral("ship"));
+    QMetaObject::invokeMethod(file.dialog.get(), "accept");  // the Save button
+    const IExportCommandUi::CFileChoice choice = CExportCommandDialogs::ChoiceOf(*file.dialog);
+    EXPECT_EQ(choice.filterIndex, 2);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(choice.path)).fileName(), "ship.gif");
+}
+
+TEST(ExportCommandDialogs, TheMessagesCarryTheCaptionAndTheirIcon) {
+    QWidget view;
+    CExportCommandDialogs ui(&view);
+    for (const auto& [id, warning] : {std::pair{190, true}, std::pair{191, false}}) {
+        QString seen;
+        QMessageBox::Icon icon = QMessageBox::Question;
+        QWidget* owner = nullptr;
+        AnswerNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            seen = box->windowTitle() + "|" + box->text();
+            icon = box->icon();
+            owner = box->parentWidget();
+            box->accept();
+        });
+        ui.ShowMessage(id, warning);
+        EXPECT_EQ(seen, id == 190 ? "Orvia|Cannot Export File" : "Orvia|File Exported Correctly");
+        EXPECT_EQ(icon, warning ? QMessageBox::Warning : QMessageBox::NoIcon);
+        EXPECT_EQ(owner, &view);
+    }
+}
+
+TEST(ExportCommandDialogs, TheOptionsDialogEndsWithTheButtonPressed) {
+    CExportCommandDialogs ui(nullptr);
+    for (const char* button : {"IDOK", "IDCANCEL"}) {
+        CExportOptions options(EPictureFormat::kTif, 1.0f, false, 64, 64);
+        options.Open(nullptr);
+        AnswerNextModal([button](QWidget* modal) {
+            ASSERT_NE(qobject_cast<CExportDialog*>(modal), nullptr);
+            QTest::mouseClick(modal->findChild<QPushButton*>(QString::fromUtf8(button)), Qt::LeftButton);
+        });
+        EXPECT_EQ(ui.AskOptions(options), std::string(button) == "IDOK") << button;
+    }
+}
