@@ -286,12 +286,7 @@ public:
     void SetEmbeddedResolution(int dpi) override { m_document.SetEmbeddedResolution(dpi); }
     int GetEmbeddedAntiAlias() const override { return m_document.GetEmbeddedAntiAlias(); }
     void SetEmbeddedAntiAlias(int passes) override { m_document.SetEmbeddedAntiAlias(passes); }
-    void RecordRenderQualityUndo(int resolution, int antiAlias) override {
-        m_document.BeginUndo();
-        m_document.AddUndo(std::make_unique<CUndoEmbeddedQuality>(m_document, resolution, antiAlias),
-                           UndoName::kRenderQuality);
-        m_document.EndUndo();
-    }
+    void RecordRenderQualityUndo() override { m_document.RecordEmbeddedQuality(UndoName::kRenderQuality); }
 
 private:
     COrviaDoc& m_document;

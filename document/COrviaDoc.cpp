@@ -12,13 +12,18 @@
 #include "document/DocumentRules.h"
 #include "document/IDocumentFrame.h"
 #include "document/IDocumentView.h"
+#include "document/undo/CUndoBackdrop.h"
+#include "document/undo/CUndoCameraState.h"
+#include "document/undo/CUndoEmbeddedQuality.h"
 #include "document/undo/CUndoInsertObject.h"
 #include "document/undo/CUndoLightState.h"
 #include "document/undo/CUndoObjectState.h"
 #include "document/undo/CUndoRemoveObject.h"
+#include "document/undo/CUndoSceneExtent.h"
 #include "document/undo/UndoNames.h"
 #include "resources/strings/StringTable.h"
 #include "scene/C3DBitmap.h"
+#include "scene/C3DCamera.h"
 #include "scene/CPictureExport.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneObject.h"
@@ -399,11 +404,7 @@ C3DSceneObject* COrviaDoc::AddText(const std::string& text, const std::string& f
                                    bool place) {
     C3DSceneObject* object = m_scene->AddObject(C3DText::CreateForInsert(text, fontName));
     m_scene->NormaliseSize(*object);
-    BeginUndo();
-    auto entry = std::make_unique<CUndoInsertObject>(*this);
-    entry->Record(object);
-    AddUndo(std::move(entry), UndoName::kInsertText);
-    EndUndo();
+    RecordInsert(*object, UndoName::kInsertText);
     if (place)
         m_scene->PlaceAtPoint(*object, x, y);
     m_modified = true;
@@ -418,12 +419,8 @@ void COrviaDoc::DeleteSelection() {
     // A spotlight's cone can be the selection, but it is no object of the scene's.
     if (!object || !m_scene->ContainsObject(object))
         return;
-    BeginUndo();
-    auto entry = std::make_unique<CUndoRemoveObject>(*this);
-    entry->Record(object);
-    AddUndo(std::move(entry), UndoName::RemoveNameId(object->GetType()));
+    RecordRemove(*object, UndoName::RemoveNameId(object->GetType()));
     m_scene->RemoveObject(object);
-    EndUndo();
     Refresh();
     m_modified = true;
 }
@@ -431,25 +428,17 @@ void COrviaDoc::DeleteSelection() {
 void COrviaDoc::ChangeColour(const C3DColour& colour) {
     const CActiveSpotlight spot = ActiveSpotlight(*m_scene);
     if (spot.light) {
-        BeginUndo();
-        auto lightEntry = std::make_unique<CUndoLightState>(*this);
-        lightEntry->Record(spot.light);
-        AddUndo(std::move(lightEntry), UndoName::kColorChange);
-        if (spot.cone) {
-            auto coneEntry = std::make_unique<CUndoObjectState>(*this);
-            coneEntry->Record(spot.cone);
-            AddUndo(std::move(coneEntry), UndoName::kColorChange);
+        {
+            const CUndoGroupScope step = UndoGroup();
+            RecordLight(*spot.light, UndoName::kColorChange);
+            if (spot.cone)
+                RecordObjectState(*spot.cone, UndoName::kColorChange);
         }
-        EndUndo();
         spot.light->SetColour(colour);
         if (spot.cone)
             spot.cone->SetDiffuseColour(colour);
     } else if (C3DSceneObject* object = m_scene->GetSelectedObject()) {
-        BeginUndo();
-        auto entry = std::make_unique<CUndoObjectState>(*this);
-        entry->Record(object);
-        AddUndo(std::move(entry), UndoName::kColorChange);
-        EndUndo();
+        RecordObjectState(*object, UndoName::kColorChange);
         object->SetDiffuseColour(colour);
         object->SetChanged(true);
     } else {
@@ -457,6 +446,68 @@ void COrviaDoc::ChangeColour(const C3DColour& colour) {
     }
     m_modified = true;
     Refresh();
+}
+
+void COrviaDoc::ChangeExtent(const CSceneExtent& extent) {
+    // The step remembers the extent before the change; undoing it puts that back and lays
+    // the view out again.
+    RecordExtent(UndoName::kAspectRatio);
+    m_extent = extent;
+    m_modified = true;
+}
+
+// --- the edit recorders: one entry each, in the open group or as a group of its own
+
+void COrviaDoc::RecordObjectState(C3DBase& object, int nameId) {
+    auto entry = std::make_unique<CUndoObjectState>(*this);
+    entry->Record(&object);
+    m_undo->AddUndo(std::move(entry), nameId);
+}
+
+void COrviaDoc::RecordCamera(int nameId) {
+    C3DCamera* camera = m_scene->GetCamera();
+    if (!camera)
+        return;
+    auto entry = std::make_unique<CUndoCameraState>(*this);
+    entry->Record(camera);
+    m_undo->AddUndo(std::move(entry), nameId);
+}
+
+void COrviaDoc::RecordLight(C3DLight& light, int nameId) {
+    auto entry = std::make_unique<CUndoLightState>(*this);
+    entry->Record(&light);
+    m_undo->AddUndo(std::move(entry), nameId);
+}
+
+void COrviaDoc::RecordSpotlights(int nameId) {
+    auto entry = std::make_unique<CUndoLightState>(*this);
+    for (const auto& light : m_scene->GetLights())
+        entry->Record(light.get());
+    m_undo->AddUndo(std::move(entry), nameId);
+}
+
+void COrviaDoc::RecordBackdrop(int nameId) {
+    m_undo->AddUndo(std::make_unique<CUndoBackdrop>(*this), nameId);
+}
+
+void COrviaDoc::RecordExtent(int nameId) {
+    m_undo->AddUndo(std::make_unique<CUndoSceneExtent>(*this), nameId);
+}
+
+void COrviaDoc::RecordEmbeddedQuality(int nameId) {
+    m_undo->AddUndo(std::make_unique<CUndoEmbeddedQuality>(*this), nameId);
+}
+
+void COrviaDoc::RecordInsert(C3DSceneObject& object, int nameId) {
+    auto entry = std::make_unique<CUndoInsertObject>(*this);
+    entry->Record(&object);
+    m_undo->AddUndo(std::move(entry), nameId);
+}
+
+void COrviaDoc::RecordRemove(C3DSceneObject& object, int nameId) {
+    auto entry = std::make_unique<CUndoRemoveObject>(*this);
+    entry->Record(&object);
+    m_undo->AddUndo(std::move(entry), nameId);
 }
 
 // --- undo

@@ -28,6 +28,7 @@
 #include "document/CDocumentResult.h"
 #include "document/CSceneExtent.h"
 #include "document/CUndoStack.h"
+#include "document/IEditDocument.h"
 #include "document/undo/IUndoDocument.h"
 #include "scene/C3DRecords.h"
 
@@ -40,7 +41,7 @@ class IDocumentFrame;
 class IDocumentSettings;
 class IDocumentView;
 
-class COrviaDoc : public IUndoDocument {
+class COrviaDoc : public IEditDocument, public IUndoDocument {
 public:
     static constexpr int32_t kFileVersion = 12;
     // The versions from which the stream holds fields 2, 5-6, 7-8 and 9-10.
@@ -60,12 +61,12 @@ public:
     COrviaDoc& operator=(const COrviaDoc&) = delete;
 
     // --- links (not owned; null unlinks)
-    void SetView(IDocumentView* view) { m_view = view; }
+    void SetView(IDocumentView* view) override { m_view = view; }
     IDocumentView* GetView() const { return m_view; }
     void SetFrame(IDocumentFrame* frame) { m_frame = frame; }
     // Receives the progress percent while the scene renders (the frame's progress display).
     void SetProgressHandler(std::function<void(int percent)> handler) { m_progress = std::move(handler); }
-    bool IsEmbedded() const { return m_embedded; }
+    bool IsEmbedded() const override { return m_embedded; }
 
     // --- new, open, save
     // Empties the history, resets the scene to its default contents.
@@ -90,39 +91,50 @@ public:
     CDocumentResult ReadContents(const uint8_t* data, size_t size);
 
     // --- state
-    C3DScene& GetScene() const { return *m_scene; }
-    C3DSceneRenderer& GetRenderer() const { return *m_renderer; }
+    C3DScene& GetScene() const override { return *m_scene; }
+    C3DSceneRenderer& GetRenderer() const override { return *m_renderer; }
     CUndoStack& GetUndoStack() const { return *m_undo; }
     const C3DBitmap& GetPreviewPicture() const { return *m_preview; }
-    bool IsModified() const { return m_modified; }
-    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    bool IsModified() const override { return m_modified; }
+    void SetModifiedFlag(bool modified = true) override { m_modified = modified; }
     int32_t GetVersion() const { return m_version; }
     int32_t GetReservedResolution() const { return m_reservedResolution; }
     int32_t GetReservedLevel() const { return m_reservedLevel; }
-    int32_t GetRotationMode() const { return m_rotationMode; }
+    int32_t GetRotationMode() const override { return m_rotationMode; }
     // 1 for the Rotate tool, 0 for Spin.
-    void SetRotationMode(int32_t mode);
+    void SetRotationMode(int32_t mode) override;
 
     // --- editing (every one leaves the document modified)
     // Redraws and shows the current colour in the colour panel.
-    void Refresh();
+    void Refresh() override;
     // The colour panel's colour (0x00BBGGRR): the active spotlight's in spotlight mode,
     // else the selected object's diffuse colour, else the backdrop colour.
-    uint32_t GetPanelColour() const;
+    uint32_t GetPanelColour() const override;
     // Adds a text object made the way the Text panel's Accept makes one, records "Insert
     // Text", places it under window pixel (x, y) when `place` is set and selects it.
-    C3DSceneObject* AddText(const std::string& text, const std::string& fontName, int x, int y, bool place);
+    C3DSceneObject* AddText(const std::string& text, const std::string& fontName, int x, int y,
+                            bool place) override;
     // Removes the selected object, recorded under its type's removal name; nothing without
     // a selection.
-    void DeleteSelection();
+    void DeleteSelection() override;
     // The colour panel's Apply: the active spotlight in spotlight mode, else the selected
     // object (both recorded as "Color Change"), else the backdrop colour (not recorded).
-    void ChangeColour(const C3DColour& colour);
+    void ChangeColour(const C3DColour& colour) override;
+    // Records "Aspect Ratio", takes the extent and marks the document modified.
+    void ChangeExtent(const CSceneExtent& extent) override;
 
-    // --- undo (the panels, tools and gallery record through these)
-    void BeginUndo() { m_undo->BeginUndo(); }
-    void AddUndo(std::unique_ptr<CUndoEntry> entry, int nameId) { m_undo->AddUndo(std::move(entry), nameId); }
-    void EndUndo() { m_undo->EndUndo(); }
+    // --- the edit recorders (IEditDocument)
+    CUndoGroupScope UndoGroup() override { return CUndoGroupScope(*m_undo); }
+    void RecordObjectState(C3DBase& object, int nameId) override;
+    void RecordCamera(int nameId) override;
+    void RecordLight(C3DLight& light, int nameId) override;
+    void RecordSpotlights(int nameId) override;
+    void RecordBackdrop(int nameId) override;
+    void RecordExtent(int nameId) override;
+    void RecordEmbeddedQuality(int nameId) override;
+    void RecordInsert(C3DSceneObject& object, int nameId) override;
+    void RecordRemove(C3DSceneObject& object, int nameId) override;
+
     bool Undo();
     bool Redo();
 
@@ -133,7 +145,7 @@ public:
     int LoadBackdropPicture(const std::string& path) override;
     void ClearBackdropPicture() override;
     void RefreshSpotlightHandle() override;
-    CSceneExtent GetExtent() const override { return m_extent; }
+    CSceneExtent GetExtent() const override { return m_extent; }  // IEditDocument too
     void SetExtent(const CSceneExtent& extent) override { m_extent = extent; }
     void RefreshView() override;
     int GetEmbeddedResolution() const override { return m_embeddedResolution; }

@@ -20,13 +20,7 @@ CViewSize COrviaDocAdapter::GetSceneExtent() const {
 }
 
 void COrviaDocAdapter::ChangeSceneExtent(CViewSize extent) {
-    // The step remembers the extent before the change; undoing it puts that back and
-    // lays the view out again.
-    m_document.BeginUndo();
-    m_document.AddUndo(std::make_unique<CUndoSceneExtent>(m_document), UndoName::kAspectRatio);
-    m_document.EndUndo();
-    m_document.SetExtent({extent.width, extent.height});
-    m_document.SetModifiedFlag();
+    m_document.ChangeExtent({extent.width, extent.height});
 }
 
 void COrviaDocAdapter::DeleteSelection() {

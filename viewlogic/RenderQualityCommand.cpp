@@ -13,8 +13,8 @@ bool Run(IRenderQualityDocument* document, CSettingsKey* settings,
     CRenderQualityOptions options(oldResolution, oldAntiAlias);
     if (!ask(options))
         return false;
+    document->RecordRenderQualityUndo();
     options.Apply(*document, settings);
-    document->RecordRenderQualityUndo(oldResolution, oldAntiAlias);
     return true;
 }
 

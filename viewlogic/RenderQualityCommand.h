@@ -16,8 +16,8 @@ public:
     virtual void SetEmbeddedResolution(int dpi) = 0;
     virtual int GetEmbeddedAntiAlias() const = 0;
     virtual void SetEmbeddedAntiAlias(int passes) = 0;
-    // One undo group named "Render Quality" with an entry that restores this pair.
-    virtual void RecordRenderQualityUndo(int resolution, int antiAlias) = 0;
+    // One undo step named "Render Quality" that restores the pair as it is now.
+    virtual void RecordRenderQualityUndo() = 0;
 };
 
 namespace RenderQualityCommand {

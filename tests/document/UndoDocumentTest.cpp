@@ -106,9 +106,7 @@ protected:
 
     // Records one entry as its own group, the way every editing command does.
     void RecordStep(std::unique_ptr<CUndoEntry> entry, int nameId) {
-        Doc().BeginUndo();
-        Doc().AddUndo(std::move(entry), nameId);
-        Doc().EndUndo();
+        Doc().GetUndoStack().AddUndo(std::move(entry), nameId);
     }
 
     template <class T, class Target>

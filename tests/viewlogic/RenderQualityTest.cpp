@@ -24,8 +24,8 @@ public:
         log.push_back("anti-alias " + std::to_string(passes));
         antiAlias = passes;
     }
-    void RecordRenderQualityUndo(int oldResolution, int oldAntiAlias) override {
-        log.push_back("undo " + std::to_string(oldResolution) + " " + std::to_string(oldAntiAlias));
+    void RecordRenderQualityUndo() override {
+        log.push_back("undo " + std::to_string(resolution) + " " + std::to_string(antiAlias));
     }
 
     int resolution;
@@ -77,14 +77,14 @@ TEST(RenderQualityOptions, OnFollowsThePassCountAndAClickSetsFourOrOne) {
 TEST_F(RenderQuality, OkWithoutChangesStillRecordsTheUndoStep) {
     CQualityDocument document(96, 4);
     EXPECT_TRUE(RenderQualityCommand::Run(&document, &m_settings, [](CRenderQualityOptions&) { return true; }));
-    EXPECT_EQ(document.log, (Log{"anti-alias 4", "undo 96 4"}));  // the resolution setter is not called
+    EXPECT_EQ(document.log, (Log{"undo 96 4", "anti-alias 4"}));  // the resolution setter is not called
 }
 
 TEST_F(RenderQuality, AResolutionOutsideTheListBecomesTheFirstEntryOnOk) {
     CQualityDocument document(97, 1);
     RenderQualityCommand::Run(&document, &m_settings, [](CRenderQualityOptions&) { return true; });
     EXPECT_EQ(document.resolution, 40);
-    EXPECT_EQ(document.log, (Log{"resolution 40", "anti-alias 1", "undo 97 1"}));
+    EXPECT_EQ(document.log, (Log{"undo 97 1", "resolution 40", "anti-alias 1"}));
 }
 
 TEST_F(RenderQuality, TheChosenPairReachesTheDocumentAndTheUndoStepHoldsTheOldOne) {
@@ -94,7 +94,7 @@ TEST_F(RenderQuality, TheChosenPairReachesTheDocumentAndTheUndoStepHoldsTheOldOn
         o.ClickAntiAlias();
         return true;
     });
-    EXPECT_EQ(document.log, (Log{"resolution 600", "anti-alias 1", "undo 96 4"}));
+    EXPECT_EQ(document.log, (Log{"undo 96 4", "resolution 600", "anti-alias 1"}));
     EXPECT_EQ(Number(kSectionSettings, kValueOLEResolution), std::nullopt);  // not as default
     EXPECT_EQ(Number(kSectionSettings, kValueOLEAntiAlias), std::nullopt);
 }

@@ -28,36 +28,18 @@ void CToolContext::ShowHint(int stringId) const {
 }
 
 void CToolContext::RecordObjectState(C3DBase& object, int nameId) {
-    m_document.BeginUndo();
-    auto entry = std::make_unique<CUndoObjectState>(m_document);
-    entry->Record(&object);
-    m_document.AddUndo(std::move(entry), nameId);
-    m_document.EndUndo();
+    m_document.RecordObjectState(object, nameId);
 }
 
 void CToolContext::RecordCameraState(int nameId) {
-    C3DCamera* camera = GetScene().GetCamera();
-    if (!camera)
-        return;
-    m_document.BeginUndo();
-    auto entry = std::make_unique<CUndoCameraState>(m_document);
-    entry->Record(camera);
-    m_document.AddUndo(std::move(entry), nameId);
-    m_document.EndUndo();
+    m_document.RecordCamera(nameId);
 }
 
 void CToolContext::RecordSpotlights(C3DBase* cone, int nameId) {
-    m_document.BeginUndo();
+    const CUndoGroupScope step = m_document.UndoGroup();
     // Undo applies the newest entry first: the lights (which put every cone back at the
     // standard distance along its light), then the cone's own place.
-    if (cone) {
-        auto coneEntry = std::make_unique<CUndoObjectState>(m_document);
-        coneEntry->Record(cone);
-        m_document.AddUndo(std::move(coneEntry), nameId);
-    }
-    auto lights = std::make_unique<CUndoLightState>(m_document);
-    for (const auto& light : GetScene().GetLights())
-        lights->Record(light.get());
-    m_document.AddUndo(std::move(lights), nameId);
-    m_document.EndUndo();
+    if (cone)
+        m_document.RecordObjectState(*cone, nameId);
+    m_document.RecordSpotlights(nameId);
 }
