@@ -1,0 +1,156 @@
+#include "wizards/CWizardDescriptor.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <utility>
+
+#include "archive/CArchive.h"
+#include "document/CSafeFileWriter.h"
+#include "document/CStorageException.h"
+#include "scene/C3DBitmap.h"
+
+ORVIA_IMPLEMENT_SERIAL(CWizardDescriptor, CObject, 1)
+
+namespace {
+
+// Each question is at least its two-byte tag in the stream.
+constexpr size_t kMinQuestionBytes = 2;
+
+std::unique_ptr<C3DBitmap> BlankPreview() {
+    auto picture = std::make_unique<C3DBitmap>(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+    picture->Create(CWizardDescriptor::kBlankPreviewSide, CWizardDescriptor::kBlankPreviewSide, 24);
+    return picture;
+}
+
+// The whole file, or false with the reason.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& why) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = std::strerror(errno);
+        return false;
+    }
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.insert(bytes.end(), buffer, buffer + in.gcount());
+        if (bytes.size() > CWizardDescriptor::kMaxFileBytes) {
+            why = "the file is larger than a template can be";
+            return false;
+        }
+    }
+    if (in.bad()) {
+        why = "the file cannot be read";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void RegisterWizardClasses() {
+    static std::once_flag once;
+    std::call_once(once, [] { CRuntimeClass::Register(&CWizardQuestion::kClass); });
+}
+
+CWizardDescriptor::CWizardDescriptor() : m_preview(BlankPreview()) {}
+
+CWizardDescriptor::~CWizardDescriptor() = default;
+
+void CWizardDescriptor::Serialize(CArchive& ar) {
+    if (ar.IsStoring())
+        Store(ar);
+    else
+        Load(ar);
+}
+
+void CWizardDescriptor::Store(CArchive& ar) const {
+    ar.WriteCount(uint32_t(m_questions.size()));
+    for (const auto& q : m_questions)
+        ar.WriteObject(q.get());
+    ar << kVersion << m_sceneFileName << m_description;
+    m_preview->Serialize(ar);
+}
+
+void CWizardDescriptor::Load(CArchive& ar) {
+    RegisterWizardClasses();
+    const uint32_t count = ar.ReadCount(kMinQuestionBytes);
+    std::vector<std::unique_ptr<CWizardQuestion>> questions;
+    questions.reserve(count);
+    for (uint32_t i = 0; i < count; ++i)
+        questions.push_back(ar.ReadOwnedObject<CWizardQuestion>());
+    int32_t version = 0;
+    std::string sceneFileName, description;
+    ar >> version >> sceneFileName >> description;
+    auto preview = std::make_unique<C3DBitmap>(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+    preview->Serialize(ar);
+    m_questions = std::move(questions);
+    m_version = version;
+    m_sceneFileName = std::move(sceneFileName);
+    m_description = std::move(description);
+    m_preview = std::move(preview);
+}
+
+std::vector<uint8_t> CWizardDescriptor::ToBytes() const {
+    std::vector<uint8_t> bytes;
+    CArchive ar(CArchive::kStore, bytes);
+    Store(ar);
+    return bytes;
+}
+
+void CWizardDescriptor::ReadBytes(const uint8_t* data, size_t size) {
+    CArchive ar(CArchive::kLoad, data, size);
+    Serialize(ar);
+}
+
+bool CWizardDescriptor::LoadFromFile(const std::string& path, std::string* why) {
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!ReadWholeFile(path, bytes, reason)) {
+        if (why)
+            *why = path + ": " + reason;
+        return false;
+    }
+    try {
+        ReadBytes(bytes.data(), bytes.size());
+    } catch (const CArchiveException& e) {
+        if (why)
+            *why = path + ": not a wizard template or damaged: " + e.what();
+        return false;
+    } catch (const std::bad_alloc&) {
+        if (why)
+            *why = path + ": not enough memory to read the template";
+        return false;
+    }
+    return true;
+}
+
+bool CWizardDescriptor::SaveToFile(const std::string& path, std::string* why) const {
+    try {
+        CSafeFileWriter::WriteFile(path, ToBytes());
+    } catch (const CArchiveException& e) {  // CStorageException too
+        if (why)
+            *why = path + ": " + e.what();
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<CWizardDescriptor> CWizardDescriptor::Copy() const {
+    auto copy = std::make_unique<CWizardDescriptor>();
+    copy->SetPreview(*m_preview);
+    copy->m_description = m_description;
+    copy->m_sceneFileName = m_sceneFileName;
+    for (const auto& q : m_questions)
+        copy->AddQuestion(*q);
+    return copy;
+}
+
+void CWizardDescriptor::AddQuestion(const CWizardQuestion& question) {
+    m_questions.push_back(std::make_unique<CWizardQuestion>(question));
+}
+
+void CWizardDescriptor::SetPreview(const C3DBitmap& picture) {
+    if (std::unique_ptr<C3DBitmap> clone = picture.Clone())
+        m_preview = std::move(clone);
+}
