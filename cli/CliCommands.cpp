@@ -210,6 +210,13 @@ int SavePlainPicture(COrviaDoc& doc, EPictureFormat format, int width, int heigh
 
 }  // namespace
 
+int RunCommandBody(const char* command, const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const std::function<void()>& body) {
+    return Guarded(command, args, out, err, body);
+}
+
+void Fail(int status, std::string message) { Failed(status, std::move(message)); }
+
 int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return Guarded("dump", args, out, err, [&] {
         const CCliArguments a = CCliArguments::Parse(args, {{"--compact", false}});
@@ -415,6 +422,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
     static const std::pair<const char*, Command> kCommands[] = {
         {"dump", Dump}, {"build", Build}, {"title", Title}, {"export", Export}, {"render", Render},
+        {"merge", Merge}, {"make-template", MakeTemplate},
     };
     for (const auto& [name, run] : kCommands)
         if (command == name)

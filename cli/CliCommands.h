@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -22,6 +23,15 @@ int Build(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int MakeTemplate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Runs a command's body as every command does: --help prints the command's help, a
+// CUsageError or a failure thrown with Fail becomes "orvia-cli COMMAND: message" on `err`
+// and its exit status.
+int RunCommandBody(const char* command, const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const std::function<void()>& body);
+[[noreturn]] void Fail(int status, std::string message);
 
 // `dump` of a document file held in memory: the JSON text in `json`, or the reason in
 // `message`. Returns kExitSuccess or kExitBadInput.

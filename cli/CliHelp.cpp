@@ -13,6 +13,8 @@ Commands:
   title TEXT -o OUT             a new document holding one 3D text, saved or exported
   export FILE.orv OUT ...       export the scene as a picture file
   render FILE.orv OUT.png       draw the document's embedded picture
+  merge TEMPLATE.3DW ANSWERS.csv -o FOLDER   one picture per CSV row from a wizard template
+  make-template FILE.orv DESCRIPTION [PROMPT=TARGETS ...]   make FILE.3DW beside FILE.orv
 
 'orvia-cli COMMAND --help' explains a command.
 
@@ -144,6 +146,47 @@ writes).
   --antialias 1|4    instead of the document's embedded anti-aliasing
 )";
 
+const char* const kMerge = R"(Usage: orvia-cli merge TEMPLATE.3DW ANSWERS.csv -o FOLDER [--format FMT]
+                         [--width W] [--height H] [--passes 1|4] [--name PATTERN] [--shard K/N]
+
+Makes one picture per data row of ANSWERS.csv from a wizard template, in one process: each
+row's answers go into the template's text objects as the Startup Wizard puts them, and the
+scene is exported to FOLDER (made when missing).
+
+ANSWERS.csv is UTF-8 comma-separated values (RFC 4180: double quotes around fields holding
+commas, quotes or line breaks; a line break in a field starts a new line of text). Its first
+row names the questions its columns answer, each by the question's prompt or its position
+(1 for the first); questions without a column keep the template's sample answer.
+
+  --format FMT      bmp, gif, jpg, pcx, tga, tif, wmf or png (default png)
+  --width, --height the picture's size in pixels (default 600 x 600; the scene keeps its
+                    proportions inside it)
+  --passes 1|4      anti-aliasing passes (default 4)
+  --name PATTERN    the file names: {row} the data row's number from 1, {line} the CSV line
+                    it starts on, {1}, {2}, ... that row's answers (default "{row}"); the
+                    format's extension is added when the pattern has none. Answers become
+                    safe name parts ("/", "\", control characters and leading or trailing
+                    dots turn into "_"), so every file stays inside FOLDER
+  --shard K/N       make only the rows whose number modulo N is K (0 <= K < N): N runs with
+                    K = 0 ... N-1 together make what one run makes
+
+Each row made or refused prints one progress line on standard error. A row that cannot be
+filled (its fields are damaged, it has more fields than the header, a text it names is not in
+the scene, its file name is taken by an earlier row) is reported with its CSV line number
+and the other rows are still made; the exit status is then 1.
+)";
+
+const char* const kMakeTemplate = R"(Usage: orvia-cli make-template FILE.orv DESCRIPTION [PROMPT=TARGETS ...]
+
+Makes the wizard template FILE.3DW beside the document, as "Create a wizard" does: the
+scene's text objects are named OBJECT_0, OBJECT_1, ... after their positions in the
+object list and the document is saved again with those names; the template gets a
+150-pixel preview of the scene, the document's file name and DESCRIPTION (its line in the
+wizard's list). Each PROMPT=TARGETS adds a question, in order: TARGETS are object positions
+or names joined with "," ("1,2" or "OBJECT_1,OBJECT_2"); the sample answer is the first
+target's text.
+)";
+
 }  // namespace
 
 const char* Overview() { return kOverview; }
@@ -159,6 +202,10 @@ std::string ForCommand(const std::string& command) {
         return kExport;
     if (command == "render")
         return kRender;
+    if (command == "merge")
+        return kMerge;
+    if (command == "make-template")
+        return kMakeTemplate;
     return std::string();
 }
 

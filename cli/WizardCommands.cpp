@@ -1,0 +1,284 @@
+// The wizard-template commands of orvia-cli: `merge` (one picture per CSV row from a
+// template, in one process: the template's scene document is read once and every row is
+// built from its bytes into the same document, so start-up and the offscreen renderer are
+// paid once) and `make-template` (the authoring command's steps without its dialogs).
+#include <memory>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/AtomicFile.h"
+#include "base/BoundedFile.h"
+#include "base/CFilePath.h"
+#include "cli/CCliArguments.h"
+#include "cli/CCliSettings.h"
+#include "cli/CliCommands.h"
+#include "cli/CsvText.h"
+#include "cli/DocumentJson.h"
+#include "cli/MergeRows.h"
+#include "document/CCompoundFile.h"
+#include "document/COrviaDoc.h"
+#include "document/CStorageException.h"
+#include "resources/strings/StringTable.h"
+#include "scene/C3DBitmap.h"
+#include "scene/C3DScene.h"
+#include "scene/C3DSceneRenderer.h"
+#include "scene/C3DText.h"
+#include "scene/CPictureExport.h"
+#include "scene/PictureFormat.h"
+#include "scene/PictureWriter.h"
+#include "scene/SceneExportSource.h"
+#include "wizards/CWizardDescriptor.h"
+#include "wizards/WizardApply.h"
+#include "wizards/WizardAuthoring.h"
+
+namespace OrviaCli {
+namespace {
+
+constexpr size_t kMaxCsvBytes = size_t(64) << 20;
+constexpr int kDefaultSide = 600;
+constexpr int kMaxSide = 3000;
+constexpr mode_t kFolderMode = 0755;
+
+struct CFormatName {
+    const char* name;
+    EPictureFormat format;
+    const char* extension;
+};
+constexpr CFormatName kFormats[] = {
+    {"png", EPictureFormat::kPng, "png"}, {"bmp", EPictureFormat::kBmp, "bmp"}, {"gif", EPictureFormat::kGif, "gif"},
+    {"jpg", EPictureFormat::kJpg, "jpg"}, {"pcx", EPictureFormat::kPcx, "pcx"}, {"tga", EPictureFormat::kTga, "tga"},
+    {"tif", EPictureFormat::kTif, "tif"}, {"wmf", EPictureFormat::kWmf, "wmf"},
+};
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+std::string OneLine(std::string s) {
+    for (char& c : s)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return s;
+}
+
+// The picture of the document's scene, as `title` makes it.
+bool SavePicture(COrviaDoc& doc, const CFormatName& format, int width, int height, int passes,
+                 const std::string& path, std::string& why) {
+    const int bits = PictureFormats::DepthBits(PictureFormats::ForcedDepth(format.format, EColourDepth::k24Bit));
+    CPictureExport& exporter = doc.GetRenderer().GetExporter();
+    if (passes > 1) {
+        const int status = ExportPicture(MakeExportSource(doc.GetScene(), doc.GetRenderer()), exporter, format.format,
+                                         width, height, path, bits, true, false);
+        why = exporter.LastError();
+        return status >= CPictureExport::kSaved;
+    }
+    C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+    if (doc.GetScene().RenderPicture(bitmap, width, height, true, 1) < CPictureExport::kSaved) {
+        why = exporter.LastError();
+        return false;
+    }
+    return PictureWriter::Save(path, format.format, bitmap.Picture(), bits, PictureWriter::kDefaultDpi, &why);
+}
+
+struct CMergeInput {
+    CWizardDescriptor descriptor;
+    std::vector<uint8_t> sceneContents;
+    std::vector<CCsvRecord> records;  // the header first
+    std::vector<size_t> columns;      // question index of each column
+};
+
+void LoadMergeInput(const std::string& templatePath, const std::string& csvPath, CMergeInput& in) {
+    std::string why;
+    if (!in.descriptor.LoadFromFile(templatePath, &why))
+        Fail(kExitBadInput, why);
+    const std::string scenePath = TemplateScenePath(in.descriptor, CFilePath(templatePath).GetFolder());
+    try {
+        in.sceneContents = CCompoundFile::ReadStream(scenePath, CCompoundFile::kContentsStreamName);
+    } catch (const CStorageException& e) {
+        Fail(kExitBadInput, "the template's scene " + scenePath + ": " + e.what());
+    }
+    std::string csv;
+    if (!ReadBoundedFile(csvPath, kMaxCsvBytes, csv, why))
+        Fail(kExitBadInput, csvPath + ": " + why);
+    in.records = ParseCsv(csv);
+    if (in.records.empty())
+        Fail(kExitBadInput, csvPath + ": no header row");
+    if (!in.records[0].error.empty())
+        Fail(kExitBadInput, csvPath + ": line 1: " + in.records[0].error);
+    try {
+        in.columns = MergeRows::MapColumns(in.records[0].fields, in.descriptor);
+    } catch (const std::invalid_argument& e) {
+        Fail(kExitBadInput, csvPath + ": line 1: " + e.what());
+    }
+}
+
+bool IsBlank(const CCsvRecord& record) { return record.fields.size() == 1 && record.fields[0].empty(); }
+
+}  // namespace
+
+int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return RunCommandBody("merge", args, out, err, [&] {
+        const CCliArguments a = CCliArguments::Parse(
+            args, {{"-o", true}, {"--format", true}, {"--width", true}, {"--height", true}, {"--passes", true},
+                   {"--name", true}, {"--shard", true}});
+        a.RequirePositionals(2, "the template and the answers (TEMPLATE.3DW ANSWERS.csv)");
+        if (!a.Has("-o"))
+            throw CUsageError("missing -o FOLDER");
+        const std::string folder = *a.Value("-o");
+        const std::string formatName = a.Choice("--format", {"png", "bmp", "gif", "jpg", "pcx", "tga", "tif", "wmf"})
+                                           .value_or("png");
+        const CFormatName* format = nullptr;
+        for (const CFormatName& f : kFormats)
+            if (formatName == f.name)
+                format = &f;
+        const int width = a.IntValue("--width", kDefaultSide, 1, kMaxSide);
+        const int height = a.IntValue("--height", kDefaultSide, 1, kMaxSide);
+        const int passes = std::stoi(a.Choice("--passes", {"1", "4"}).value_or("4"));
+        MergeRows::CShard shard;
+        if (a.Has("--shard")) {
+            const std::optional<MergeRows::CShard> parsed = MergeRows::ParseShard(*a.Value("--shard"));
+            if (!parsed)
+                throw CUsageError("--shard takes K/N with 0 <= K < N, not \"" + *a.Value("--shard") + "\"");
+            shard = *parsed;
+        }
+
+        CMergeInput in;
+        LoadMergeInput(a.Positionals()[0], a.Positionals()[1], in);
+        const size_t questionCount = in.descriptor.GetQuestions().size();
+        const std::string pattern = a.Value("--name").value_or("{row}");
+        std::string why;
+        if (!MergeRows::IsValidPattern(pattern, questionCount, &why))
+            throw CUsageError(why);
+        if (!MakeFolders(folder, kFolderMode))
+            Fail(kExitFailed, "cannot make the folder " + folder);
+
+        COrviaDoc doc(std::make_unique<CCliSettings>());
+        std::set<std::string> names;
+        size_t made = 0, failed = 0;
+        const size_t rows = in.records.size() - 1;
+        for (size_t row = 1; row <= rows; ++row) {
+            if (!shard.Takes(row))
+                continue;
+            const CCsvRecord& record = in.records[row];
+            const std::string where = "row " + std::to_string(row) + "/" + std::to_string(rows) + " (line " +
+                                      std::to_string(record.line) + "): ";
+            auto refuse = [&](const std::string& reason) {
+                err << where << "not made: " << reason << "\n";
+                ++failed;
+            };
+            if (IsBlank(record)) {
+                err << where << "empty, skipped\n";
+                continue;
+            }
+            if (!record.error.empty()) {
+                refuse(record.error);
+                continue;
+            }
+            if (record.fields.size() > in.columns.size()) {
+                refuse(std::to_string(record.fields.size()) + " fields, the header names " +
+                       std::to_string(in.columns.size()));
+                continue;
+            }
+            std::unique_ptr<CWizardDescriptor> answers = in.descriptor.Copy();
+            for (size_t c = 0; c < record.fields.size(); ++c)
+                answers->GetQuestion(in.columns[c]).SetAnswer(MergeRows::AnswerText(record.fields[c]));
+            std::vector<std::string> answerTexts;
+            for (const auto& q : answers->GetQuestions())
+                answerTexts.push_back(q->GetAnswer());
+            const std::string name = MergeRows::ExpandPattern(pattern, row, record.line, answerTexts, format->extension);
+            if (!names.insert(name).second) {
+                refuse("the file name " + name + " is already taken by an earlier row");
+                continue;
+            }
+            const CWizardOutcome outcome =
+                ApplyTemplateContents(*answers, in.sceneContents.data(), in.sceneContents.size(), doc);
+            if (!outcome.complete) {
+                refuse(OneLine(StringTable::Load(outcome.messageId)) + (outcome.detail.empty() ? "" : " " + OneLine(outcome.detail)));
+                continue;
+            }
+            DocumentJson::ApplyExtentProportions(doc);
+            const std::string path = JoinPath(folder, name);
+            if (!SavePicture(doc, *format, width, height, passes, path, why)) {
+                refuse("cannot write " + path + (why.empty() ? "" : ": " + why));
+                continue;
+            }
+            err << where << path << "\n";
+            ++made;
+        }
+        err << made << (made == 1 ? " picture" : " pictures") << " made";
+        if (failed)
+            err << ", " << failed << (failed == 1 ? " row" : " rows") << " not made";
+        err << "\n";
+        if (failed)
+            Fail(kExitFailed, std::to_string(failed) + (failed == 1 ? " row" : " rows") + " could not be filled");
+    });
+}
+
+namespace {
+
+// "2" is the object at list position 2, anything else an object's name.
+std::string TargetName(const std::string& token, const C3DScene& scene) {
+    const bool digits = !token.empty() && token.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || token.size() > 6)
+        return token;
+    const size_t index = std::stoul(token);
+    if (index >= scene.GetObjects().size() || !scene.GetObjects()[index]->IsKindOf(&C3DText::kClass))
+        throw CUsageError("object " + token + " is not a text object");
+    return scene.GetObjects()[index]->GetName();
+}
+
+const C3DText* TextNamed(const C3DScene& scene, const std::string& name) {
+    for (const auto& object : scene.GetObjects())
+        if (object->GetType() == kTypeText && object->GetName() == name)
+            return static_cast<const C3DText*>(object.get());
+    return nullptr;
+}
+
+}  // namespace
+
+int MakeTemplate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return RunCommandBody("make-template", args, out, err, [&] {
+        const CCliArguments a = CCliArguments::Parse(args, {});
+        const std::vector<std::string>& p = a.Positionals();
+        if (p.size() < 2)
+            throw CUsageError("give the document and the description (FILE.orv DESCRIPTION [PROMPT=TARGETS ...])");
+        const std::string& path = p[0];
+        COrviaDoc doc(std::make_unique<CCliSettings>());
+        const CDocumentResult opened = doc.OnOpenDocument(path);
+        if (!opened)
+            Fail(kExitBadInput, OneLine(opened.message));
+        DocumentJson::ApplyExtentProportions(doc);
+        C3DScene& scene = doc.GetScene();
+        if (WizardAuthoring::NameTextObjects(scene)) {
+            // The names must reach the document's file for the template to find them.
+            const CDocumentResult saved = doc.OnSaveDocument(path);
+            if (!saved)
+                Fail(kExitFailed, OneLine(saved.message));
+        }
+        std::unique_ptr<CWizardDescriptor> descriptor = WizardAuthoring::BeginTemplate(doc);
+        descriptor->SetDescription(p[1]);
+        for (size_t i = 2; i < p.size(); ++i) {
+            const size_t equals = p[i].find_last_of('=');
+            if (equals == std::string::npos || equals + 1 == p[i].size())
+                throw CUsageError("a question is PROMPT=TARGETS, not \"" + p[i] + "\"");
+            std::vector<std::string> names;
+            for (const std::string& token : SplitTargets(p[i].substr(equals + 1)))
+                names.push_back(TargetName(token, scene));
+            const C3DText* first = TextNamed(scene, names[0]);
+            if (!first)
+                throw CUsageError("no text object is named \"" + names[0] + "\"");
+            descriptor->AddQuestion(
+                CWizardQuestion(WizardAuthoring::JoinTargets(names), p[i].substr(0, equals), first->GetText()));
+        }
+        const std::string templatePath = WizardAuthoring::TemplatePathFor(path);
+        std::string why;
+        if (!descriptor->SaveToFile(templatePath, &why))
+            Fail(kExitFailed, why);
+        err << templatePath << "\n";
+    });
+}
+
+}  // namespace OrviaCli
