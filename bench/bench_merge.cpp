@@ -1,0 +1,96 @@
+// Data merge against one process per picture, measured side by side in one run.
+//
+// Each iteration makes 40 pictures of 600 x 600 (four anti-aliased passes, PNG) from a
+// one-question template: once with one `orvia-cli merge` over a 40-row CSV, once with 40
+// `orvia-cli title` processes, one per row. The warm process pays start-up (the scene
+// library, fonts, the offscreen context) once; the counters report both times and their
+// ratio. Limit: the merge takes at most half the time of the separate processes.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "cli/CliCommands.h"
+#include "scene/SceneLibrary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRows = 40;
+constexpr double kLimit = 0.5;
+
+double Milliseconds(Clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+
+struct CMergeFolder {
+    fs::path folder;
+    CMergeFolder() {
+        std::string pattern = (fs::temp_directory_path() / "orvia-bench-merge-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data()) ? pattern : std::string();
+        std::ofstream(folder / "title.json")
+            << R"({"scene": {"objects": [{"class": "C3DText", "text": "Sample name", "bevel_type": 2}]}})";
+        std::ostringstream out, err;
+        OrviaCli::Run({"build", (folder / "title.json").string(), "-o", (folder / "title.orv").string()}, out, err);
+        OrviaCli::Run({"make-template", (folder / "title.orv").string(), "Title", "Name=0"}, out, err);
+        std::ofstream csv(folder / "names.csv");
+        csv << "Name\n";
+        for (int i = 0; i < kRows; ++i)
+            csv << "Guest number " << i << "\n";
+    }
+    ~CMergeFolder() { fs::remove_all(folder); }
+};
+
+void BM_Merge40(benchmark::State& state) {
+    CMergeFolder f;
+    const std::string cli = Quoted(ORVIA_CLI_PATH);
+    double ours = 0, baseline = 0;
+    int n = 0;
+    for (auto _ : state) {
+        fs::remove_all(f.folder / "merged");
+        fs::remove_all(f.folder / "titles");
+        fs::create_directories(f.folder / "titles");
+        auto start = Clock::now();
+        const int merged = std::system((cli + " merge " + Quoted((f.folder / "title.3DW").string()) + " " +
+                                        Quoted((f.folder / "names.csv").string()) + " -o " +
+                                        Quoted((f.folder / "merged").string()) + " 2>/dev/null")
+                                           .c_str());
+        ours += Milliseconds(start);
+        start = Clock::now();
+        int titles = 0;
+        for (int i = 0; i < kRows; ++i)
+            titles |= std::system((cli + " title 'Guest number " + std::to_string(i) + "' --bevel 2 -o " +
+                                   Quoted((f.folder / "titles" / (std::to_string(i) + ".png")).string()) +
+                                   " 2>/dev/null")
+                                      .c_str());
+        baseline += Milliseconds(start);
+        if (merged != 0 || titles != 0) {
+            state.SkipWithError("orvia-cli failed");
+            return;
+        }
+        ++n;
+    }
+    state.counters["ours_ms"] = ours / n;
+    state.counters["baseline_ms"] = baseline / n;
+    state.counters["ratio"] = ours / baseline;
+    state.counters["limit"] = kLimit;
+}
+BENCHMARK(BM_Merge40)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    InitSceneLibrary();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
