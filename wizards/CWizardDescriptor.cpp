@@ -1,14 +1,11 @@
 #include "wizards/CWizardDescriptor.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <mutex>
 #include <utility>
 
 #include "archive/CArchive.h"
+#include "base/BoundedFile.h"
 #include "document/CSafeFileWriter.h"
-#include "document/CStorageException.h"
 #include "scene/C3DBitmap.h"
 
 ORVIA_IMPLEMENT_SERIAL(CWizardDescriptor, CObject, 1)
@@ -22,28 +19,6 @@ std::unique_ptr<C3DBitmap> BlankPreview() {
     auto picture = std::make_unique<C3DBitmap>(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
     picture->Create(CWizardDescriptor::kBlankPreviewSide, CWizardDescriptor::kBlankPreviewSide, 24);
     return picture;
-}
-
-// The whole file, or false with the reason.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& why) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = std::strerror(errno);
-        return false;
-    }
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.insert(bytes.end(), buffer, buffer + in.gcount());
-        if (bytes.size() > CWizardDescriptor::kMaxFileBytes) {
-            why = "the file is larger than a template can be";
-            return false;
-        }
-    }
-    if (in.bad()) {
-        why = "the file cannot be read";
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -104,15 +79,15 @@ void CWizardDescriptor::ReadBytes(const uint8_t* data, size_t size) {
 }
 
 bool CWizardDescriptor::LoadFromFile(const std::string& path, std::string* why) {
-    std::vector<uint8_t> bytes;
+    std::string bytes;
     std::string reason;
-    if (!ReadWholeFile(path, bytes, reason)) {
+    if (!ReadBoundedFile(path, kMaxFileBytes, bytes, reason)) {
         if (why)
             *why = path + ": " + reason;
         return false;
     }
     try {
-        ReadBytes(bytes.data(), bytes.size());
+        ReadBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     } catch (const CArchiveException& e) {
         if (why)
             *why = path + ": not a wizard template or damaged: " + e.what();
