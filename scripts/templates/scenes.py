@@ -187,3 +187,28 @@ CATEGORIES = [
     ("scene", "celebrate", "Celebrations", "Birthdays, holidays and winners, with balloons, stars and trophies."),
     ("scene", "business", "Business", "Logos, launches and title slides on floors and backdrops."),
 ]
+
+# The wizard's own pictures (resources/app), rendered the same way: file, size, scene.
+ARTWORK = [
+    ("wizard-side.png", (150, 300),
+     scene([0.05, 0.1, 0.3], [
+         floor(-7, (0.3, 0.4, 0.7), 30),
+         solid("C3DSphere", (0, 6, -1), 0.8, plastic([0.3, 0.7, 1], 0.9)),
+         solid("C3DStarA", (0, 0.5, 0), 0.9, GOLD, turn=(0, 1, 0, 0.5)),
+         solid("C3DCube", (0, -5, 1), 0.7, plastic([0.9, 0.3, 0.2], 0.8), turn=(1, 1, 0, 0.6))],
+         camera_z=20, extent=(1500, 3000), **WARM)),
+    ("wizard-text-effect.png", (96, 72),
+     scene(NAVY, [text("Abc", "Times New Roman", bold=1, bevel=3, depth=14, bevel_depth=40, mat=GOLD)],
+           camera_z=14, extent=(4000, 3000), **WARM)),
+    ("wizard-instant-scene.png", (96, 72),
+     scene([0.55, 0.8, 1], [floor(-4, (0.5, 0.6, 0.5)),
+                            solid("C3DSphere", (-3, -0.5, 0), 0.7, plastic([1, 0.3, 0.2], 0.9)),
+                            solid("C3DCone", (3.5, -0.5, -1), 0.8, plastic([0.2, 0.4, 1], 0.9))],
+           camera_z=16, extent=(4000, 3000), **WHITE)),
+    ("wizard-empty-scene.png", (96, 72),
+     scene([0.35, 0.45, 0.6], [floor(-3.5, (0.8, 0.8, 0.85))], camera_z=16, extent=(4000, 3000), **WHITE)),
+    ("wizard-existing-scene.png", (96, 72),
+     scene([0.95, 0.93, 0.85], [solid("C3DCube", (-3.2, 0, 0), 1.0, plastic([0.2, 0.6, 0.3], 0.8), turn=(1, 1, 0, 0.5)),
+                                solid("C3DTorus", (3.5, 0, 0), 0.9, COPPER, turn=(1, 0, 0, 1.0))],
+           camera_z=16, extent=(4000, 3000), **WARM)),
+]
