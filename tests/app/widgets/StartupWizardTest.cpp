@@ -1,0 +1,265 @@
+// The Startup Wizard on the screen: its sheet walked through the four ways to start with
+// real clicks and typing, and what Finish builds into the document.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/C3DFileDialog.h"
+#include "app/CHintBox.h"
+#include "app/CStartupSheet.h"
+#include "app/CStartupWizard.h"
+#include "app/DocumentPreview.h"
+#include "document/COrviaDoc.h"
+#include "document/IDocumentSettings.h"
+#include "scene/C3DBitmap.h"
+#include "scene/C3DScene.h"
+#include "scene/C3DText.h"
+#include "settings/CSettingsKey.h"
+#include "settings/SettingsNames.h"
+#include "wizards/CStartupFlow.h"
+#include "wizards/CWizardDescriptor.h"
+#include "wizards/WizardAuthoring.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CFixedSettings : public IDocumentSettings {
+public:
+    int32_t ReadNumberOrWriteDefault(const std::string&, const std::string&, int32_t value) override { return value; }
+};
+
+std::unique_ptr<COrviaDoc> NewDocument() {
+    auto doc = std::make_unique<COrviaDoc>(std::make_unique<CFixedSettings>());
+    doc->OnNewDocument();
+    return doc;
+}
+
+std::vector<std::string> Texts(const COrviaDoc& doc) {
+    std::vector<std::string> texts;
+    for (const auto& object : doc.GetScene().GetObjects())
+        if (object->GetType() == kTypeText)
+            texts.push_back(static_cast<const C3DText&>(*object).GetText());
+    return texts;
+}
+
+// A host that records what the wizard asks of the application.
+class CRecordingHost : public IStartupWizardHost {
+public:
+    explicit CRecordingHost(const fs::path& folder)
+        : machine(CSettingsKey::OnFile(ESettingsScope::kMachine, (folder / "machine.conf").string())),
+          doc(NewDocument()) {}
+
+    COrviaDoc& GetWizardDocument() override { return *doc; }
+    const CSettingsKey& GetMachineSettings() const override { return machine; }
+    std::vector<std::string> GetRecentFiles() const override { return recent; }
+    void NewBlankDocument() override { calls.push_back("new"); }
+    void OpenExistingDocument(const std::string& path) override { calls.push_back("open " + path); }
+    void DocumentRebuilt() override { calls.push_back("rebuilt"); }
+    void ShowExclamation(const std::string& text) override { calls.push_back("message " + text); }
+    std::string BrowseForScene(QWidget*) override { return browsed; }
+    std::unique_ptr<C3DBitmap> ReadPreview(const std::string& path) override {
+        return DocumentPreview::ReadDocumentPreview(path);
+    }
+
+    CSettingsKey machine;
+    std::unique_ptr<COrviaDoc> doc;
+    std::vector<std::string> recent;
+    std::vector<std::string> calls;
+    std::string browsed;
+};
+
+class StartupWizardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "orvia-wizard-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
+        m_host = std::make_unique<CRecordingHost>(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    // A scene document with `texts` text objects and its template asking `questions` of
+    // them, in the folder of a category registered for `mode`.
+    void AddTemplate(const std::string& section, const std::string& category, const std::string& name,
+                     int texts, int questions) {
+        const fs::path folder = m_folder / category;
+        fs::create_directories(folder);
+        m_host->machine.WriteString(section + "\\" + category, kValueWizardDirectory, folder.string());
+        m_host->machine.WriteString(section + "\\" + category, kValueWizardHint, category + " hint");
+        auto doc = NewDocument();
+        for (int i = 0; i < texts; ++i)
+            doc->AddText("Sample " + std::to_string(i), "Arial", 0, 0, false);
+        WizardAuthoring::NameTextObjects(doc->GetScene());
+        ASSERT_TRUE(doc->Save((folder / (name + ".orv")).string()));
+        auto descriptor = WizardAuthoring::BeginTemplate(*doc);
+        descriptor->SetDescription(name);
+        for (int q = 0; q < questions; ++q)
+            descriptor->AddQuestion(CWizardQuestion("OBJECT_" + std::to_string(q), "Question " + std::to_string(q),
+                                                    "Sample " + std::to_string(q)));
+        ASSERT_TRUE(descriptor->SaveToFile((folder / (name + ".3DW")).string()));
+    }
+
+    template <class T>
+    static T* Find(QWidget* root, int id) {
+        T* found = root->findChild<T*>(QString::number(id));
+        EXPECT_NE(found, nullptr) << id;
+        return found;
+    }
+    static void Click(QAbstractButton* button) {
+        ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
+        // Near the left edge: a radio button takes clicks only on its mark and label.
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(std::min(10, button->width() / 2), button->height() / 2));
+    }
+
+    // Runs the wizard; `drive` clicks through the shown sheet.
+    bool RunWizard(const std::function<void(CStartupSheet&)>& drive) {
+        CStartupWizard wizard(*m_host, nullptr);
+        bool driven = false;
+        wizard.SetShownHook([&](CStartupSheet& sheet) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+            drive(sheet);
+            driven = true;
+            if (sheet.isVisible())
+                sheet.reject();  // a drive that failed half-way must not leave the test waiting
+        });
+        const bool finished = wizard.Run();
+        EXPECT_TRUE(driven);
+        return finished;
+    }
+
+    fs::path m_folder;
+    std::unique_ptr<CRecordingHost> m_host;
+};
+
+TEST_F(StartupWizardTest, TextEffectWithCategoriesAndThreeQuestions) {
+    AddTemplate("TextWizards", "Chrome", "Shiny", 1, 1);
+    AddTemplate("TextWizards", "Stone", "Carved", 3, 3);
+    AddTemplate("TextWizards", "Stone", "Alone", 1, 0);
+    const bool finished = RunWizard([&](CStartupSheet& sheet) {
+        EXPECT_FALSE(sheet.FinishButton()->isVisible());
+        Click(sheet.NextButton());
+        ASSERT_EQ(sheet.CurrentPage()->objectName(), "286");
+        auto* second = Find<QRadioButton>(&sheet, 1023);
+        EXPECT_EQ(second->text(), "Stone");
+        EXPECT_FALSE(Find<QRadioButton>(&sheet, 1024)->isVisible());
+        Click(second);
+        EXPECT_EQ(Find<CHintBox>(sheet.CurrentPage(), CHintBox::kControlId)->GetBody(), "Stone hint");
+        Click(sheet.NextButton());
+        ASSERT_EQ(sheet.CurrentPage()->objectName(), "264");
+        auto* list = Find<QListWidget>(sheet.CurrentPage(), 1007);
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(0)->text(), "Alone");
+        EXPECT_TRUE(sheet.FinishButton()->isVisible());  // no questions: finish from here
+        list->setCurrentRow(1);
+        EXPECT_FALSE(Find<CPreviewFrame>(sheet.CurrentPage(), 1012)->GetPicture().isNull());
+        Click(sheet.NextButton());
+        ASSERT_EQ(sheet.CurrentPage()->objectName(), "230");
+        for (int q = 0; q < 3; ++q) {
+            EXPECT_EQ(Find<QLabel>(sheet.CurrentPage(), 1020)->text(), "Question " + QString::number(q));
+            auto* answer = Find<QPlainTextEdit>(sheet.CurrentPage(), 1001);
+            EXPECT_EQ(answer->toPlainText(), "Sample " + QString::number(q));
+            answer->selectAll();
+            QTest::keyClicks(answer, "Mine " + QString::number(q));
+            EXPECT_EQ(sheet.NextButton()->isVisible(), q < 2);
+            Click(q < 2 ? sheet.NextButton() : sheet.FinishButton());
+        }
+    });
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(Texts(*m_host->doc), (std::vector<std::string>{"Mine 0", "Mine 1", "Mine 2"}));
+    EXPECT_TRUE(m_host->doc->IsModified());
+    EXPECT_EQ(m_host->calls, (std::vector<std::string>{"rebuilt"}));
+}
+
+TEST_F(StartupWizardTest, InstantSceneWithOneCategorySkipsTheCategoryPage) {
+    AddTemplate("SceneWizards", "Beach", "Sunset", 2, 0);
+    const bool finished = RunWizard([&](CStartupSheet& sheet) {
+        Click(Find<QAbstractButton>(&sheet, 126));
+        Click(sheet.NextButton());
+        ASSERT_EQ(sheet.CurrentPage()->objectName(), "264");
+        Click(sheet.BackButton());
+        ASSERT_EQ(sheet.CurrentPage()->objectName(), "107");
+        Click(sheet.NextButton());
+        Click(sheet.FinishButton());
+    });
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(Texts(*m_host->doc), (std::vector<std::string>{"Sample 0", "Sample 1"}));
+    EXPECT_TRUE(m_host->doc->GetPathName().empty());
+}
+
+TEST_F(StartupWizardTest, EmptySceneFinishesFromTheStartPage) {
+    const bool finished = RunWizard([&](CStartupSheet& sheet) {
+        Click(Find<QAbstractButton>(&sheet, 127));
+        EXPECT_FALSE(sheet.NextButton()->isVisible());
+        Click(sheet.FinishButton());
+    });
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(m_host->calls, (std::vector<std::string>{"new"}));
+}
+
+TEST_F(StartupWizardTest, ExistingSceneListsRecentFilesWithPreviewsAndBrowses) {
+    AddTemplate("SceneWizards", "Beach", "Sunset", 1, 0);
+    const std::string recent = (m_folder / "Beach" / "Sunset.orv").string();
+    m_host->recent = {recent, "", (m_folder / "gone.orv").string(), ""};
+    m_host->browsed = (m_folder / "other.orv").string();
+    const bool finished = RunWizard([&](CStartupSheet& sheet) {
+        Click(Find<QAbstractButton>(&sheet, 111));
+        Click(sheet.NextButton());
+        ASSERT_EQ(sheet.CurrentPage()->objectName(), "422");
+        auto* list = Find<QListWidget>(sheet.CurrentPage(), 1007);
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(0)->toolTip().toStdString(), recent);
+        EXPECT_FALSE(Find<CPreviewFrame>(sheet.CurrentPage(), 1012)->GetPicture().isNull());
+        list->setCurrentRow(1);  // a missing file has no preview
+        EXPECT_TRUE(Find<CPreviewFrame>(sheet.CurrentPage(), 1012)->GetPicture().isNull());
+        Click(Find<QPushButton>(sheet.CurrentPage(), 1071));
+    });
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(m_host->calls, (std::vector<std::string>{"open " + m_host->browsed}));
+}
+
+TEST_F(StartupWizardTest, CancelLeavesTheSceneAsItWas) {
+    AddTemplate("TextWizards", "Chrome", "Shiny", 1, 1);
+    m_host->doc->AddText("Kept", "Arial", 0, 0, false);
+    const bool finished = RunWizard([&](CStartupSheet& sheet) {
+        Click(sheet.NextButton());
+        Click(sheet.findChild<QPushButton*>("IDCANCEL"));
+    });
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(Texts(*m_host->doc), (std::vector<std::string>{"Kept"}));
+    EXPECT_TRUE(m_host->calls.empty());
+}
+
+TEST_F(StartupWizardTest, ATextMissingFromTheSceneIsReported) {
+    AddTemplate("TextWizards", "Chrome", "Shiny", 1, 2);  // the second question names OBJECT_1
+    const bool finished = RunWizard([&](CStartupSheet& sheet) {
+        Click(sheet.NextButton());
+        Click(sheet.NextButton());
+        Click(sheet.NextButton());
+        Click(sheet.FinishButton());
+    });
+    EXPECT_TRUE(finished);
+    ASSERT_EQ(m_host->calls.size(), 2u);
+    EXPECT_EQ(m_host->calls[1], "message The Startup Wizard was unable to insert a text object into the scene.");
+}
+
+TEST(StartupWizardPaths, LongPathsAreShortenedToTheirStartAndFileName) {
+    const QFontMetrics metrics(QApplication::font());
+    const QString path = "/home/someone/a/very/long/folder/name/that/goes/on/Scene.orv";
+    EXPECT_EQ(C3DOpenWizard::ShortenedPath(path, metrics, 100000), path);
+    EXPECT_EQ(C3DOpenWizard::ShortenedPath(path, metrics, 50), "/ho.../Scene.orv");
+}
+
+}  // namespace
