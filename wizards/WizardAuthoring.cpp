@@ -25,7 +25,10 @@ CPreviewSize PreviewSize(float aspectRatio) {
     return size;
 }
 
-int CheckCanAuthor(const COrviaDoc& doc) { return doc.IsModified() ? int(WizardStringId::kMustBeSaved) : 0; }
+int CheckCanAuthor(const COrviaDoc& doc) {
+    // A document never saved has no file for the template to name: refused like a changed one.
+    return doc.IsModified() || doc.GetPathName().empty() ? int(WizardStringId::kMustBeSaved) : 0;
+}
 
 std::unique_ptr<CWizardDescriptor> BeginTemplate(COrviaDoc& doc) {
     auto descriptor = std::make_unique<CWizardDescriptor>();

@@ -34,8 +34,8 @@ struct CPreviewSize {
 // truncate(a x 150) x 150; at least one pixel a side.
 CPreviewSize PreviewSize(float aspectRatio);
 
-// 0 when the document may become a template; else the message to show (2974, it has
-// unsaved changes).
+// 0 when the document may become a template; else the message to show (2974: it has
+// unsaved changes, or it was never saved and so has no file the template could name).
 int CheckCanAuthor(const COrviaDoc& doc);
 
 // A new descriptor with the scene's preview (rendered at final quality) and the document's

@@ -51,10 +51,14 @@ TEST(WizardAuthoring, TargetsAndTemplatePath) {
     EXPECT_EQ(WizardAuthoring::TemplatePathFor("/my.scenes/Sign"), "/my.scenes/Sign.3DW");
 }
 
-TEST(WizardAuthoring, ModifiedDocumentMustBeSavedFirst) {
+TEST(WizardAuthoring, OnlyASavedUnchangedDocumentMayBecomeATemplate) {
+    CTempFolder folder;
     auto doc = NewDocument();
-    EXPECT_EQ(WizardAuthoring::CheckCanAuthor(*doc), 0);
+    EXPECT_EQ(WizardAuthoring::CheckCanAuthor(*doc), int(WizardStringId::kMustBeSaved));  // never saved
     AddNamedText(*doc, "x", "");
+    ASSERT_TRUE(doc->Save(folder.File("a.orv")));
+    EXPECT_EQ(WizardAuthoring::CheckCanAuthor(*doc), 0);
+    AddNamedText(*doc, "y", "");
     EXPECT_EQ(WizardAuthoring::CheckCanAuthor(*doc), int(WizardStringId::kMustBeSaved));
 }
 

@@ -20,10 +20,12 @@
 #include "app/CHintBox.h"
 #include "app/CStartupSheet.h"
 #include "app/CStartupWizard.h"
+#include "app/CWizardQuestionsDialog.h"
 #include "app/DocumentPreview.h"
 #include "document/COrviaDoc.h"
 #include "document/IDocumentSettings.h"
 #include "scene/C3DBitmap.h"
+#include "scene/C3DCube.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DText.h"
 #include "settings/CSettingsKey.h"
@@ -260,6 +262,69 @@ TEST(StartupWizardPaths, LongPathsAreShortenedToTheirStartAndFileName) {
     const QString path = "/home/someone/a/very/long/folder/name/that/goes/on/Scene.orv";
     EXPECT_EQ(C3DOpenWizard::ShortenedPath(path, metrics, 100000), path);
     EXPECT_EQ(C3DOpenWizard::ShortenedPath(path, metrics, 50), "/ho.../Scene.orv");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CreateWizard, NamesTheTextsAsksTheQuestionsAndWritesTheTemplateBeside) {
+    const fs::path folder = fs::temp_directory_path() / "orvia-create-wizard-test";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    auto doc = NewDocument();
+    doc->GetScene().AddObject(std::make_unique<C3DCube>());
+    doc->AddText("First", "Arial", 0, 0, false);
+    doc->AddText("Second", "Arial", 0, 0, false);
+    const std::string path = (folder / "Sign.orv").string();
+    ASSERT_TRUE(doc->Save(path));
+
+    std::vector<std::string> messages;
+    CCreateWizardPrompts prompts;
+    prompts.message = [&](const std::string& text) { messages.push_back(text); };
+    prompts.askDescription = [](std::string& description) {
+        description = "A sign";
+        return true;
+    };
+    prompts.askQuestions = [&](CWizardDescriptor& descriptor) {
+        CWizardQuestionsDialog dialog(&descriptor, doc.get());
+        dialog.show();
+        auto* list = dialog.findChild<QListWidget*>("1007");
+        EXPECT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(1)->text(), "Second");
+        auto* add = dialog.findChild<QPushButton*>("1076");
+        QTest::mouseClick(add, Qt::LeftButton);  // nothing selected: nothing added
+        list->item(0)->setSelected(true);
+        list->item(1)->setSelected(true);
+        QTest::keyClicks(dialog.findChild<QPlainTextEdit*>("1020"), "Your words?");
+        QTest::keyClicks(dialog.findChild<QPlainTextEdit*>("1003"), "Hello");
+        QTest::mouseClick(add, Qt::LeftButton);
+        list->item(0)->setSelected(false);
+        QTest::mouseClick(add, Qt::LeftButton);
+        return true;
+    };
+    RunCreateWizard(*doc, nullptr, prompts);
+
+    EXPECT_EQ(messages, (std::vector<std::string>{"Document has been changed.\rPlease save again."}));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->GetScene().GetObjects()[2]->GetName(), "OBJECT_2");
+    CWizardDescriptor written;
+    ASSERT_TRUE(written.LoadFromFile((folder / "Sign.3DW").string()));
+    EXPECT_EQ(written.GetDescription(), "A sign");
+    EXPECT_EQ(written.GetSceneFileName(), "Sign.orv");
+    ASSERT_EQ(written.GetQuestions().size(), 2u);
+    EXPECT_EQ(written.GetQuestions()[0]->GetTargets(), "OBJECT_1,OBJECT_2");
+    EXPECT_EQ(written.GetQuestions()[0]->GetPrompt(), "Your words?");
+    EXPECT_EQ(written.GetQuestions()[0]->GetAnswer(), "Hello");
+    EXPECT_EQ(written.GetQuestions()[1]->GetTargets(), "OBJECT_2");
+
+    // Changed since: refused, and nothing is written.
+    fs::remove(folder / "Sign.3DW");
+    messages.clear();
+    RunCreateWizard(*doc, nullptr, prompts);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Document must be saved"}));
+    EXPECT_FALSE(fs::exists(folder / "Sign.3DW"));
+    fs::remove_all(folder);
 }
 
 }  // namespace
