@@ -17,6 +17,7 @@
 #include "app/CHintBox.h"
 #include "app/PicturePainting.h"
 #include "archive/CArchive.h"
+#include "base/CTextEncoding.h"
 #include "resources/strings/StringTable.h"
 #include "resources/strings/WizardStringIds.h"
 #include "scene/C3DBitmap.h"
@@ -28,7 +29,7 @@ namespace {
 QString Text(int id) { return QString::fromUtf8(StringTable::Load(id)); }
 
 // Texts in templates may be Windows-1252 (written on Windows) or UTF-8.
-QString FromStored(const std::string& s);
+QString FromStored(const std::string& s) { return QString::fromStdString(DisplayUtf8(s)); }
 
 QImage PreviewImage(const C3DBitmap* bitmap) {
     return bitmap && bitmap->IsLoaded() ? PicturePainting::ToImage(bitmap->Picture()) : QImage();
@@ -59,13 +60,6 @@ CHintBox* Hint(QWidget* parent) { return new CHintBox(parent); }
 // The lines of a text object are separated by carriage returns; the edit box uses "\n".
 QString ToEditText(const std::string& answer) { return FromStored(answer).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
 std::string FromEditText(const QString& text) { return QString(text).replace(QLatin1Char('\n'), QLatin1Char('\r')).toStdString(); }
-
-QString FromStored(const std::string& s) {
-    const QString utf8 = QString::fromUtf8(s.data(), int(s.size()));
-    if (utf8.toUtf8() == QByteArray(s.data(), int(s.size())))
-        return utf8;
-    return QString::fromLatin1(s.data(), int(s.size()));
-}
 
 }  // namespace
 
