@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -114,10 +115,22 @@ void CStartupSheet::Next() {
     if (m_flow.GetPage() == CStartupFlow::kTextPage)
         m_text->StoreAnswer();
     const int before = m_flow.GetPage();
-    if (m_flow.Next())
+    if (m_flow.Next()) {
         ShowPage(m_flow.GetPage() != before);
-    else
-        UpdateButtons();
+        return;
+    }
+    UpdateButtons();
+    if (before == CStartupFlow::kCategoryPage && m_flow.WasFolderMissing()) {
+        // The category's folder is gone (or its disc is not in): say so; the page stays.
+        const int id = m_flow.GetCategoryLabel().empty() ? WizardStringId::kTemplatesMissing
+                                                         : WizardStringId::kCannotLoadWizardFile;
+        const QString text = QString::fromUtf8(StringTable::Load(id)).replace(QLatin1Char('\r'), QLatin1Char('\n')) +
+                             QStringLiteral("\n\n") + QString::fromStdString(m_flow.GetCategoryFolder());
+        if (m_message)
+            m_message(text);
+        else
+            QMessageBox::warning(this, windowTitle(), text);
+    }
 }
 
 void CStartupSheet::Finish() {

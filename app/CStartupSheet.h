@@ -5,6 +5,7 @@
 // Cancel rejects it; what Finish builds is the caller's (CStartupWizard).
 
 #include <QDialog>
+#include <functional>
 
 #include "app/CStartupPages.h"
 
@@ -30,6 +31,9 @@ public:
     QPushButton* NextButton() const { return m_next; }
     QPushButton* FinishButton() const { return m_finish; }
 
+    // Shows the sheet's messages (a template folder that is missing); a warning box when not set.
+    void SetMessageHandler(std::function<void(const QString&)> handler) { m_message = std::move(handler); }
+
     // What the buttons do (also what a click does).
     void Back();
     void Next();
@@ -50,4 +54,5 @@ private:
     QPushButton* m_next;
     QPushButton* m_finish;
     int m_shownPage = 0;
+    std::function<void(const QString&)> m_message;
 };

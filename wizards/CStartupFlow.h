@@ -76,6 +76,7 @@ public:
     std::string GetCategoryHint() const;
     const std::string& GetCategoryName() const { return m_category.name; }
     const std::string& GetCategoryFolder() const { return m_category.directory; }
+    const std::string& GetCategoryLabel() const { return m_category.label; }
     // The last template loading's result (a missing folder keeps the category page).
     bool WasFolderMissing() const { return m_folderMissing; }
 

@@ -328,3 +328,26 @@ TEST(CreateWizard, NamesTheTextsAsksTheQuestionsAndWritesTheTemplateBeside) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartupWizardTest, AMissingTemplateFolderIsReportedAndTheCategoryPageStays) {
+    AddTemplate("TextWizards", "Chrome", "Shiny", 1, 1);
+    AddTemplate("TextWizards", "Stone", "Carved", 1, 1);
+    fs::remove_all(m_folder / "Chrome");
+    CSettingsWizardCatalogue catalogue(m_host->machine);
+    CStartupFlow flow(catalogue, {});
+    CStartupSheet sheet(flow, nullptr, nullptr);
+    std::vector<QString> messages;
+    sheet.SetMessageHandler([&](const QString& text) { messages.push_back(text); });
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    Click(sheet.NextButton());
+    Click(sheet.NextButton());
+    EXPECT_EQ(sheet.CurrentPage()->objectName(), "286");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].startsWith("Orvia was unable to locate the Wizard Templates."));
+    EXPECT_TRUE(messages[0].contains(QString::fromStdString((m_folder / "Chrome").string())));
+}
+
+}  // namespace
