@@ -1,0 +1,42 @@
+#include "app/CAppWizardHost.h"
+
+#include <QMessageBox>
+
+#include "app/CAppDocument.h"
+#include "app/CMainFrame.h"
+#include "app/COrviaApp.h"
+#include "document/COrviaDoc.h"
+#include "document/IDocumentView.h"
+#include "scene/C3DBitmap.h"
+#include "settings/CSettingsKey.h"
+
+CAppWizardHost::CAppWizardHost(COrviaApp& app, CAppDocument& document, std::function<std::string(QWidget*)> browse)
+    : m_app(app), m_document(document), m_browse(std::move(browse)) {}
+
+COrviaDoc& CAppWizardHost::GetWizardDocument() { return m_document.GetDocument(); }
+
+const CSettingsKey& CAppWizardHost::GetMachineSettings() const { return m_app.GetMachineSettings(); }
+
+std::vector<std::string> CAppWizardHost::GetRecentFiles() const { return m_app.GetRecentFiles().GetEntries(); }
+
+void CAppWizardHost::NewBlankDocument() { m_document.NewFile(); }
+
+void CAppWizardHost::OpenExistingDocument(const std::string& path) { m_app.OpenDocumentFile(path); }
+
+void CAppWizardHost::DocumentRebuilt() {
+    COrviaDoc& doc = m_document.GetDocument();
+    if (IDocumentView* view = doc.GetView())
+        view->RefreshTitle();
+    m_document.Refresh();
+}
+
+void CAppWizardHost::ShowExclamation(const std::string& text) {
+    QMessageBox::warning(m_app.GetMainFrame(), QStringLiteral("Orvia"),
+                         QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+std::string CAppWizardHost::BrowseForScene(QWidget* owner) { return m_browse ? m_browse(owner) : std::string(); }
+
+std::unique_ptr<C3DBitmap> CAppWizardHost::ReadPreview(const std::string& path) {
+    return m_app.ReadDocumentPreview(path);
+}
