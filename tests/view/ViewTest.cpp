@@ -243,6 +243,39 @@ TEST_F(ViewTest, TheSceneIsDrawnOverTheBackdropColour) {
     EXPECT_GT(centre.red() + centre.green(), 0) << "the cube is lit";
 }
 
+// The selected object has a box around it on the screen: pixels of the box's colour appear
+// on selection, stay while the scene is drawn in its draft look during a drag and after it,
+// and go on deselection.
+TEST_F(ViewTest, TheSelectedObjectIsShownWithABoxOnTheScreen) {
+    C3DScene& scene = document.GetScene();
+    scene.SetBackgroundColour(C3DColour(0.0f, 0.0f, 1.0f));
+    C3DSceneObject* cube = scene.AddObject(CreateSolid(kTypeCube));
+    const QRgb boxColour = qRgb(255, 0, 0);
+    const auto boxPixels = [&] {
+        const QImage shot = view->screen()->grabWindow(view->winId()).toImage();
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                count += shot.pixel(x, y) == boxColour;
+        return count;
+    };
+    const auto showsBox = [&](bool expected) {
+        document.Refresh();
+        return WaitUntil([&] { return (boxPixels() > 200) == expected; });
+    };
+    EXPECT_TRUE(showsBox(false)) << "nothing selected yet";
+    scene.SelectObject(cube);
+    EXPECT_TRUE(showsBox(true)) << "selected";
+    if (const char* dir = std::getenv("ORVIA_SCREENSHOT_DIR"))
+        view->screen()->grabWindow(view->winId()).save(QString::fromUtf8(dir) + QStringLiteral("/view-selected.png"));
+    scene.BeginInteraction();
+    EXPECT_TRUE(showsBox(true)) << "during a drag";
+    scene.EndInteraction();
+    EXPECT_TRUE(showsBox(true)) << "after the drag";
+    scene.ClearSelection();
+    EXPECT_TRUE(showsBox(false)) << "deselected";
+}
+
 }  // namespace
 
 namespace {

@@ -98,7 +98,7 @@ protected:
         QCoreApplication::processEvents();
         // Coin's box highlight crashes after a few redraws of this graph (its camera is not
         // the root's first child); the tests draw with the area's plain action instead.
-        view->GetRenderArea().SetGLRenderAction(nullptr);
+        // (box highlight on)
     }
     void TearDown() override {
         view.reset();
