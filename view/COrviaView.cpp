@@ -17,6 +17,7 @@
 #include "resources/strings/StringTable.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
+#include "scene/C3DSceneObject.h"
 #include "scene/C3DSceneRenderer.h"
 #include "scene/CPicture.h"
 #include "scene/CPictureExport.h"
@@ -82,7 +83,8 @@ COrviaView::COrviaView(IEditDocument& document, IProgressSink* progress, CSettin
             m_progress->SetHintText(hint);
     });
     m_toolCommands = std::make_unique<CToolCT>(m_document, *this);
-    Register(ECommandSlot::kView, this);
+    MapCommands();
+    Register(ECommandSlot::kView, &m_commands);
     Register(ECommandSlot::kTool, m_toolCommands.get());
 }
 
@@ -90,7 +92,7 @@ COrviaView::~COrviaView() {
     if (m_router) {
         for (size_t slot = 0; slot < kCommandSlotCount; ++slot) {
             const ICommandTarget* mine =
-                ECommandSlot(slot) == ECommandSlot::kView   ? this
+                ECommandSlot(slot) == ECommandSlot::kView   ? &m_commands
                 : ECommandSlot(slot) == ECommandSlot::kTool ? m_toolCommands.get()
                                                             : m_targets[slot].get();
             if (mine && m_router->GetTarget(ECommandSlot(slot)) == mine)
@@ -320,32 +322,45 @@ bool COrviaView::RenderWithExporter(CPicture& picture, int width, int height, in
     return true;
 }
 
-bool COrviaView::OnCommand(int id) {
-    switch (id) {
-    case CommandId::kRenderPreview: RenderPreview(); return true;
-    case CommandId::kScaleToFrame:
-        ScaleToFrame(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
-        return true;
-    case CommandId::kSceneSetup: SceneSetup(); return true;
-    case CommandId::kFilePrint: Print(false); return true;
-    case CommandId::kFilePrintDirect: Print(true); return true;
-    case CommandId::kFilePrintPreview: PrintPreview(); return true;
-    default: return false;
-    }
+void COrviaView::MapCommands() {
+    m_commands.Map(CommandId::kRenderPreview, [this](int) { RenderPreview(); });
+    m_commands.Map(
+        CommandId::kScaleToFrame,
+        [this](int) { ScaleToFrame(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier); },
+        // An embedded scene keeps the shape its container gave it.
+        [this](int, CCmdUI& ui) { ui.Enable(!m_document.IsEmbedded()); });
+    m_commands.Map(CommandId::kSceneSetup, [this](int) { SceneSetup(); });
+    m_commands.Map(CommandId::kFilePrint, [this](int) { Print(false); });
+    m_commands.Map(CommandId::kFilePrintDirect, [this](int) { Print(true); });
+    m_commands.Map(CommandId::kFilePrintPreview, [this](int) { PrintPreview(); });
+    m_commands.Map(
+        CommandId::kWireframeEditing,
+        [this](int) {
+            C3DScene& scene = m_document.GetScene();
+            scene.SetWireframeEditing(!scene.IsWireframeEditing());
+            m_document.Refresh();
+        },
+        [this](int, CCmdUI& ui) { ui.SetCheck(m_document.GetScene().IsWireframeEditing()); });
+    // The selected object's draw style: filled, wireframe or points, each with its
+    // tessellation. Not an undo step, and the document stays unmodified.
+    m_commands.MapRange(
+        CommandId::kDrawFilled, CommandId::kDrawPoints,
+        [this](int id) { SetSelectionDrawStyle(id - CommandId::kDrawFilled); },
+        [this](int id, CCmdUI& ui) {
+            const C3DSceneObject* object = m_document.GetScene().GetSelectedObject();
+            ui.Enable(object != nullptr);
+            ui.SetCheck(object && object->GetDrawStyle() == id - CommandId::kDrawFilled);
+        });
 }
 
-bool COrviaView::OnUpdate(int id, CCmdUI&) {
-    switch (id) {
-    case CommandId::kRenderPreview:
-    case CommandId::kScaleToFrame:
-    case CommandId::kSceneSetup:
-    case CommandId::kFilePrint:
-    case CommandId::kFilePrintDirect:
-    case CommandId::kFilePrintPreview:
-        return true;
-    default:
-        return false;
-    }
+void COrviaView::SetSelectionDrawStyle(int style) {
+    static constexpr int kComplexityPercent[] = {100, 50, 70};
+    C3DSceneObject* object = m_document.GetScene().GetSelectedObject();
+    if (!object || object->GetDrawStyle() == style)
+        return;
+    object->SetDrawStyle(style);
+    object->SetComplexity(kComplexityPercent[style]);
+    m_document.Refresh();
 }
 
 void COrviaView::RenderPreview() {

@@ -83,7 +83,7 @@ TEST_F(DocumentViewTest, TheViewRegistersItsCommandTargetsAndTakesThemBack) {
     CCommandMap application;
     router.SetTarget(ECommandSlot::kApplication, &application);
     auto routed = std::make_unique<COrviaView>(document, nullptr, nullptr, &router);
-    EXPECT_EQ(router.GetTarget(ECommandSlot::kView), routed.get());
+    EXPECT_EQ(router.GetTarget(ECommandSlot::kView), &routed->GetCommands());
     EXPECT_EQ(router.GetTarget(ECommandSlot::kTool), &routed->GetToolCommands());
     EXPECT_EQ(router.FindHandler(ToolCommandId::kRotate), ECommandSlot::kTool);
 

@@ -14,6 +14,8 @@
 
 #include "ViewTestSupport.h"
 #include "view/COrviaView.h"
+#include "commands/CommandIds.h"
+#include "commands/CCmdUI.h"
 #include "scene/C3DBase.h"
 #include "scene/C3DSceneObject.h"
 #include "scene/SolidFactory.h"
@@ -241,6 +243,61 @@ TEST_F(ViewTest, TheSceneIsDrawnOverTheBackdropColour) {
         shot.save(QString::fromUtf8(dir) + QStringLiteral("/view-cube.png"));
     const QColor centre = shot.pixelColor(200, 100);
     EXPECT_GT(centre.red() + centre.green(), 0) << "the cube is lit";
+}
+
+// View > Wireframe Editing toggles the scene's option and shows its check.
+TEST_F(ViewTest, WireframeEditingTogglesTheScenesOptionWithItsCheck) {
+    ICommandTarget& commands = view->GetCommands();
+    const auto checked = [&] {
+        CCmdUI ui(CommandId::kWireframeEditing);
+        ui.Enable();
+        EXPECT_TRUE(commands.OnUpdate(CommandId::kWireframeEditing, ui));
+        return ui.GetCheck().value_or(false);
+    };
+    ASSERT_FALSE(document.GetScene().IsWireframeEditing());
+    EXPECT_FALSE(checked());
+    const int refreshes = document.refreshes;
+    ASSERT_TRUE(commands.OnCommand(CommandId::kWireframeEditing));
+    EXPECT_TRUE(document.GetScene().IsWireframeEditing());
+    EXPECT_TRUE(checked());
+    EXPECT_GT(document.refreshes, refreshes);
+    commands.OnCommand(CommandId::kWireframeEditing);
+    EXPECT_FALSE(document.GetScene().IsWireframeEditing());
+}
+
+// View > Object Draw Style: enabled only with a selection, the selected object's style
+// checked; choosing one sets the style and its tessellation, records nothing and leaves the
+// document unmodified.
+TEST_F(ViewTest, ObjectDrawStyleSetsTheSelectedObjectsStyleAndComplexity) {
+    struct CCase {
+        int command;
+        int style;
+        int complexity;
+    };
+    const CCase cases[] = {{CommandId::kDrawWireframe, kDrawLines, 50},
+                           {CommandId::kDrawPoints, kDrawPoints, 70},
+                           {CommandId::kDrawFilled, kDrawFilled, 100}};
+    ICommandTarget& commands = view->GetCommands();
+    const auto query = [&](int id) {
+        CCmdUI ui(id);
+        ui.Enable();
+        EXPECT_TRUE(commands.OnUpdate(id, ui));
+        return ui;
+    };
+    C3DScene& scene = document.GetScene();
+    C3DSceneObject* cube = scene.AddObject(CreateSolid(kTypeCube));
+    EXPECT_FALSE(query(CommandId::kDrawFilled).IsEnabled()) << "nothing selected";
+    scene.SelectObject(cube);
+    EXPECT_TRUE(query(CommandId::kDrawFilled).GetCheck().value_or(false));
+    for (const CCase& c : cases) {
+        EXPECT_TRUE(query(c.command).IsEnabled());
+        ASSERT_TRUE(commands.OnCommand(c.command));
+        EXPECT_EQ(cube->GetDrawStyle(), c.style) << c.command;
+        EXPECT_EQ(cube->GetComplexity(), c.complexity) << c.command;
+        for (int other : {CommandId::kDrawFilled, CommandId::kDrawWireframe, CommandId::kDrawPoints})
+            EXPECT_EQ(query(other).GetCheck().value_or(false), other == c.command) << other;
+    }
+    EXPECT_FALSE(document.IsModified());
 }
 
 // The selected object has a box around it on the screen: pixels of the box's colour appear
