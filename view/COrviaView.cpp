@@ -256,9 +256,13 @@ void COrviaView::FlushInput() {
 
 void COrviaView::LayoutSceneWindow() {
     const CViewRect rect = SceneLayout::SceneWindowRect(SceneExtent(), {width(), height()});
+    const bool resized = m_sceneWindow->size() != QSize(rect.width, rect.height);
     m_sceneWindow->setGeometry(rect.x, rect.y, rect.width, rect.height);
     const CViewSize viewport = SceneLayout::ViewportSize({rect.width, rect.height});
     m_document.GetScene().SetViewportSize(viewport.width, viewport.height);
+    // A finished picture was made for the old size; the scene is drawn at the new one.
+    if (resized && GetRenderArea().IsShowingPicture())
+        m_document.GetScene().Redraw();
     emit SceneWindowLaidOut();
 }
 

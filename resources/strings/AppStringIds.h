@@ -14,7 +14,7 @@ inline constexpr int kErrorCaption = 63000;     // "Quillon Orvia - Error"
 inline constexpr int kInsertDisc = 63006;       // "%1" = the disc's label
 inline constexpr int kInsertUnlabelledDisc = 63100;
 inline constexpr int kHelpMissing = 63101;      // "%1" = the help page
-inline constexpr int kHelpNotShown = 63102;     // "%1" = the help page
+inline constexpr int kHelpNotShown = 63102;     // "%1" = the help page, "%2" = its folder
 inline constexpr int kAboutTitle = 63103;
 inline constexpr int kAboutTagLine = 63104;     // the line near the top of the About box
 inline constexpr int kAboutOk = 63105;

@@ -71,6 +71,24 @@ TEST_F(RenderPreviewTest, ThePictureShowsUntilTheNextRedraw) {
     EXPECT_TRUE(WaitUntil([this] { return CentrePixel() == qRgb(0, 0, 0); }));
 }
 
+// A picture made for the old size does not outlive a resize: the scene is drawn again at
+// the new size once the layout settles.
+TEST_F(RenderPreviewTest, AResizeDrawsTheSceneAgainAtTheNewSize) {
+    view->SetPreviewRenderer([&](CPicture& picture, int w, int h, int) {
+        picture.Allocate(w, h, 24, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                picture.Row(y)[3 * x + 1] = 255;  // green
+        return true;
+    });
+    view->RenderPreview();
+    ASSERT_TRUE(view->GetRenderArea().IsShowingPicture());
+    view->resize(300, 300);
+    EXPECT_TRUE(WaitUntil([this] { return !view->IsRelayoutPending(); }));
+    EXPECT_FALSE(view->GetRenderArea().IsShowingPicture());
+    EXPECT_TRUE(WaitUntil([this] { return CentrePixel() == qRgb(0, 0, 0); }));
+}
+
 TEST_F(RenderPreviewTest, TheSceneIsRenderedAntiAliasedThroughTheExporter) {
     C3DScene& scene = document.GetScene();
     scene.SetBackgroundColour(C3DColour(0.0f, 0.0f, 1.0f));
