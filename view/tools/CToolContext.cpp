@@ -8,8 +8,8 @@
 #include "document/undo/CUndoObjectState.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DScene.h"
+#include "resources/strings/StringTable.h"
 #include "scene/C3DSpotLight.h"
-#include "view/tools/ToolText.h"
 
 CToolContext::CToolContext(COrviaDoc& document, COrviaView& view, HintSink hints)
     : m_document(document), m_view(view), m_hints(std::move(hints)) {}
@@ -24,7 +24,7 @@ C3DSceneRenderer& CToolContext::GetRenderer() const {
 
 void CToolContext::ShowHint(int stringId) const {
     if (m_hints)
-        m_hints(ToolText::Load(stringId));
+        m_hints(StringTable::Load(stringId));
 }
 
 void CToolContext::RecordObjectState(C3DBase& object, int nameId) {

@@ -8,7 +8,6 @@
 #include "ToolsTestSupport.h"
 #include "document/CUndoStack.h"
 #include "scene/C3DText.h"
-#include "view/tools/ToolText.h"
 
 namespace ToolsTestSupport {
 namespace {
