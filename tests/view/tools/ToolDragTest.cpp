@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "ToolsTestSupport.h"
+#include "tests/view/tools/ToolsTestSupport.h"
 #include "document/CUndoStack.h"
 #include "scene/C3DText.h"
 
