@@ -135,34 +135,37 @@ EXPECTED_FIXTURE_OFFENCES = [
 ]
 
 
-def self_test():
-    fixture = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixture")
-    found = check(fixture)
-    failures = []
-    for where, what in EXPECTED_FIXTURE_OFFENCES:
-        if not any(line.startswith(where + ":") and what in line for line in found):
-            failures.append("not found: %s ... %s" % (where, what))
-    for line in found:
-        if not any(line.startswith(where + ":") and what in line for where, what in EXPECTED_FIXTURE_OFFENCES):
-            failures.append("reported but allowed: " + line)
+def compare(found, expected):
+    """Prints and counts the differences between the faults found and the (place, text)
+    pairs expected; a place is "path:line" or a path."""
+    def matches(line, where, what):
+        return line.startswith(where + ":") and what in line
+    failures = ["not found: %s ... %s" % (where, what)
+                for where, what in expected if not any(matches(line, where, what) for line in found)]
+    failures += ["reported but allowed: " + line
+                 for line in found if not any(matches(line, where, what) for where, what in expected)]
     for line in failures:
         print(line)
     return 1 if failures else 0
 
 
-def main(argv):
+def run(argv, check, self_test, usage):
+    """The command line of a source check: ROOT, or --self-test."""
     if argv[1:] == ["--self-test"]:
         return self_test()
     if len(argv) != 2:
-        print(__doc__)
+        print(usage)
         return 2
-    offences = check(argv[1])
-    for line in offences:
+    faults = check(argv[1])
+    for line in faults:
         print(line)
-    if offences:
-        print("%d include(s) or link(s) reach a higher layer" % len(offences))
-    return 1 if offences else 0
+    return 1 if faults else 0
+
+
+def self_test():
+    fixture = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixture")
+    return compare(check(fixture), EXPECTED_FIXTURE_OFFENCES)
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run(sys.argv, check, self_test, __doc__))

@@ -11,6 +11,10 @@ import re
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # no cache files in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layering"))
+from check_layers import compare, run  # noqa: E402
+
 ID_HEADERS = "resources/strings"
 SOURCE_FOLDERS = ["base", "archive", "scene", "settings", "document", "wizards", "gallery",
                   "commands", "viewlogic", "toolkit", "view", "panels", "app", "cli"]
@@ -83,34 +87,17 @@ def self_test():
         "view/Fine.cpp": "constexpr int kSide = 32;  // a string id belongs elsewhere\n",
     }
     expected = [
-        "resources/strings/BIds.h:2: BString::kSame = 128 is already declared as AString::kTitle",
-        "resources/strings/BIds.h:4: ids are declared as inline constexpr int",
-        "scene/Local.cpp:2: string ids belong",
-        "view/Ids.h:1: string ids belong",
+        ("resources/strings/BIds.h:2", "BString::kSame = 128 is already declared as AString::kTitle"),
+        ("resources/strings/BIds.h:4", "ids are declared as inline constexpr int"),
+        ("scene/Local.cpp:2", "string ids belong"),
+        ("view/Ids.h:1", "string ids belong"),
     ]
     with tempfile.TemporaryDirectory() as root:
         for path, text in planted.items():
             os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
             open(os.path.join(root, path), "w").write(text)
-        found = check(root)
-    failures = ["not found: " + e for e in expected if not any(f.startswith(e) for f in found)]
-    failures += ["reported but allowed: " + f for f in found if not any(f.startswith(e) for e in expected)]
-    for line in failures:
-        print(line)
-    return 1 if failures else 0
-
-
-def main(argv):
-    if argv[1:] == ["--self-test"]:
-        return self_test()
-    if len(argv) != 2:
-        print(__doc__)
-        return 2
-    faults = check(argv[1])
-    for line in faults:
-        print(line)
-    return 1 if faults else 0
+        return compare(check(root), expected)
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run(sys.argv, check, self_test, __doc__))
