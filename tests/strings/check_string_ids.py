@@ -19,7 +19,7 @@ ID_HEADERS = "resources/strings"
 SOURCE_FOLDERS = ["base", "archive", "scene", "settings", "document", "wizards", "gallery",
                   "commands", "viewlogic", "toolkit", "view", "panels", "app", "cli"]
 DECLARATION = re.compile(r'^\s*inline constexpr int (k\w+) = (-?\d+);')
-STRING_ID_ELSEWHERE = re.compile(r'\bnamespace \w*String(Id)?\b|\bconstexpr int k\w*String(Id)?\b\s*=')
+STRING_ID_ELSEWHERE = re.compile(r'^\s*namespace \w*String(Id)?\b|\bconstexpr int k\w*String(Id)?\b\s*=')
 
 
 def id_header_faults(root):
