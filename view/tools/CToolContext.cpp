@@ -6,9 +6,9 @@
 #include "document/undo/CUndoCameraState.h"
 #include "document/undo/CUndoLightState.h"
 #include "document/undo/CUndoObjectState.h"
+#include "resources/strings/StringTable.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DScene.h"
-#include "resources/strings/StringTable.h"
 #include "scene/C3DSpotLight.h"
 
 CToolContext::CToolContext(COrviaDoc& document, COrviaView& view, HintSink hints)
