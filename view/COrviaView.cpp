@@ -14,7 +14,9 @@
 #include "commands/CommandIds.h"
 #include "settings/CSettingsKey.h"
 #include "settings/SettingsNames.h"
+#include "resources/strings/AppStringIds.h"
 #include "resources/strings/StringTable.h"
+#include "resources/strings/ViewStringIds.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneObject.h"
@@ -36,8 +38,6 @@ namespace {
 const QColor kMarginGrey(128, 128, 128);
 constexpr int kInitialSceneWindowSide = 200;
 constexpr int kHimetricPerInch = 2540;
-constexpr int kCommandFailedString = 61705;
-constexpr int kErrorCaptionString = 63000;
 
 }  // namespace
 
@@ -463,6 +463,6 @@ void COrviaView::PrintPreview() {
 }
 
 void COrviaView::ShowCommandFailed() {
-    QMessageBox::critical(this, QString::fromUtf8(StringTable::Load(kErrorCaptionString)),
-                          QString::fromUtf8(StringTable::Load(kCommandFailedString)));
+    QMessageBox::critical(this, QString::fromUtf8(StringTable::Load(AppString::kErrorCaption)),
+                          QString::fromUtf8(StringTable::Load(ViewString::kCommandFailed)));
 }

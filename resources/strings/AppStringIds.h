@@ -1,12 +1,11 @@
 #pragma once
 // Ids of the application's texts in the string table (StringsApp.cpp; the document
-// strings are the frame's). Ids from 63100 on are texts this program added: help pages
+// strings, kDocumentStrings, are the frame's). Ids from 63100 on are texts this program added: help pages
 // instead of a help file, and the About box's lines, the save question.
 
 namespace AppString {
 
 inline constexpr int kVersionLine = 81;         // the version line of the start-up picture
-inline constexpr int kDocumentStrings = 128;    // title, file type, filter, extension, ...
 inline constexpr int kLoading = 4002;           // "Loading"
 inline constexpr int kInterfaceFontFace = 6104;  // "Arial"
 inline constexpr int kOpenTitle = 61440;        // the open dialog's title

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "SceneTestDoubles.h"
+#include "tests/scene/SceneTestDoubles.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DScene.h"

@@ -8,7 +8,7 @@
 #include "settings/CAppColourTable.h"
 #include "settings/CSettingsKey.h"
 #include "settings/SettingsObjectValue.h"
-#include "tests/settings/SettingsTestSupport.h"
+#include "tests/support/CTempDir.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST(AppColourTable, StoredFormIsTheSchemaThenTheArray) {
 }
 
 TEST(AppColourTable, SavedTablesReadBackAndDamagedOnesLeaveTheColoursAlone) {
-    CTempFolder folder;
+    CTempDir folder;
     CSettingsKey key = CSettingsKey::OnFile(ESettingsScope::kUser, folder / "user.conf");
     CAppColourTable table;
     EXPECT_FALSE(table.Load(key)) << "nothing stored yet";
@@ -110,7 +110,7 @@ TEST(AppColourTable, SavedTablesReadBackAndDamagedOnesLeaveTheColoursAlone) {
 
 // The first use with nothing stored fills in the defaults and stores them at once.
 TEST(AppColourTable, TheFirstInstanceStoresTheDefaults) {
-    CTempFolder folder;
+    CTempDir folder;
     CSettingsKey key = CSettingsKey::OnFile(ESettingsScope::kUser, folder / "user.conf");
     CAppColourTable& table = CAppColourTable::Instance(&key);
     EXPECT_EQ(table.Colours().size(), 230u);

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "ViewTestSupport.h"
+#include "tests/view/ViewTestSupport.h"
 #include "document/COrviaDoc.h"
 #include "document/IDocumentSettings.h"
 #include "scene/SolidFactory.h"
@@ -28,7 +28,7 @@ public:
 class DocumentViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureViewTestApplication();
+        EnsureTestApplication();
         view = std::make_unique<COrviaView>(document, nullptr, nullptr);
         view->resize(600, 300);
         view->LayoutSceneWindow();

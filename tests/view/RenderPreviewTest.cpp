@@ -8,7 +8,7 @@
 #include <QWindow>
 #include <cstdlib>
 
-#include "ViewTestSupport.h"
+#include "tests/view/ViewTestSupport.h"
 #include "view/COrviaView.h"
 #include "scene/SolidFactory.h"
 #include "view/CRenderArea.h"
@@ -18,7 +18,7 @@ namespace {
 class RenderPreviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureViewTestApplication();
+        EnsureTestApplication();
         view = std::make_unique<COrviaView>(document, &frame, nullptr);
         view->resize(200, 200);
         view->show();

@@ -12,7 +12,7 @@
 #include <QWindow>
 #include <cstdlib>
 
-#include "ViewTestSupport.h"
+#include "tests/view/ViewTestSupport.h"
 #include "view/COrviaView.h"
 #include "commands/CommandIds.h"
 #include "commands/CCmdUI.h"
@@ -26,7 +26,7 @@ namespace {
 class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureViewTestApplication();
+        EnsureTestApplication();
         view = std::make_unique<COrviaView>(document, &frame, nullptr);
         view->resize(400, 200);
         view->show();
@@ -339,7 +339,7 @@ namespace {
 
 // The view as the main window's central widget, as the program shows it.
 TEST(ViewInWindowTest, TheSceneWindowIsLaidOutInsideAMainWindow) {
-    EnsureViewTestApplication();
+    EnsureTestApplication();
     CTestDocument document;
     QMainWindow window;
     auto* view = new COrviaView(document, nullptr, nullptr);

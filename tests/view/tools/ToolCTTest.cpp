@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "ToolsTestSupport.h"
+#include "tests/view/tools/ToolsTestSupport.h"
 #include "commands/CCmdUI.h"
 #include "commands/CCommandRouter.h"
 #include "commands/CommandIds.h"

@@ -14,6 +14,9 @@ TEST(FramePrompts, CommandShowsThePartBeforeTheLineBreak) {
     EXPECT_EQ(FramePrompt(2985, none), "Create a wizard");
     EXPECT_EQ(FrameTooltip(3057), "Scene setup");
     EXPECT_EQ(FrameTooltip(2985), "");
+    // The Tools panel's commands: their prompts are in the one table with the frame's.
+    EXPECT_EQ(FramePrompt(116, none), "Click to select the Move tool");
+    EXPECT_EQ(FrameTooltip(135), "Extrude tool");
 }
 
 TEST(FramePrompts, TabEntriesNameTheirTab) {

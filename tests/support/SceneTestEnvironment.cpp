@@ -1,4 +1,5 @@
-// Initialises the scene library once for every test of this executable.
+// Starts the scene library once for every test of an executable that renders or reads
+// scenes without a window.
 #include <gtest/gtest.h>
 
 #include "scene/SceneLibrary.h"
