@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "resources/strings/AppStringIds.h"
-#include "app/DocumentPreview.h"
+#include "document/DocumentPreview.h"
 #include "app/PicturePainting.h"
 #include "archive/CArchive.h"
 #include "resources/strings/StringTable.h"

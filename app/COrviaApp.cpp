@@ -19,7 +19,7 @@
 #include "app/CMainFrame.h"
 #include "app/CSplashWindow.h"
 #include "commands/CommandIds.h"
-#include "app/DocumentPreview.h"
+#include "document/DocumentPreview.h"
 #include "app/IAppDocument.h"
 #include "base/CFilePath.h"
 #include "settings/CSettingsKey.h"

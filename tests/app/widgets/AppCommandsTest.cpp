@@ -12,7 +12,7 @@
 #include "app/CCommandActions.h"
 #include "app/CFileDropFilter.h"
 #include "settings/SettingsNames.h"
-#include "tests/app/PreviewTestSupport.h"
+#include "tests/document/PreviewTestSupport.h"
 #include "tests/app/widgets/AppTestSupport.h"
 
 namespace {
