@@ -14,6 +14,7 @@
 #include "app/CAppPrompts.h"
 #include "commands/CCmdUI.h"
 #include "app/CCommandActions.h"
+#include "app/CDesktopRecentFiles.h"
 #include "app/CFileDropFilter.h"
 #include "app/CHintLine.h"
 #include "app/CMainFrame.h"
@@ -346,6 +347,8 @@ bool COrviaApp::OpenDroppedFile(const std::string& path) {
 void COrviaApp::AddToRecentFileList(const std::string& path) {
     m_recentFiles.Add(path);
     StoreRecentFiles();
+    // The desktop's list as well; one that cannot be changed is not the user's concern here.
+    CDesktopRecentFiles().Add(path);
 }
 
 void COrviaApp::StoreRecentFiles() {
