@@ -10,6 +10,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliThumbnail.h"
 #include "document/CCompoundFile.h"
+#include "scene/C3DBitmap.h"
 #include "scene/PictureReader.h"
 #include "tests/document/PreviewTestSupport.h"
 #include "tests/settings/SettingsTestSupport.h"
@@ -75,12 +76,12 @@ TEST_F(CliThumbnailTest, DrawsThePreviewWithoutReadingTheScene) {
     const std::string png = m_folder / "thumb.png";
     const CRun run = RunCli({"thumbnail", path, png, "--size", "60"});
     ASSERT_EQ(run.status, 0) << run.err;
-    CPicture picture;
-    ASSERT_TRUE(PictureReader::Load(png, 24, picture));
-    ASSERT_EQ(picture.width, 60);
-    ASSERT_EQ(picture.height, 40);
-    const uint8_t* left = picture.RowFromTop(20) + 5 * 3;
-    const uint8_t* right = picture.RowFromTop(20) + 54 * 3;
+    C3DBitmap thumbnail(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+    ASSERT_TRUE(thumbnail.LoadFile(png, 24));
+    ASSERT_EQ(thumbnail.Width(), 60);
+    ASSERT_EQ(thumbnail.Height(), 40);
+    const auto left = Rgb(thumbnail, 5, 20);
+    const auto right = Rgb(thumbnail, 54, 20);
     EXPECT_GT(left[0], 200);
     EXPECT_LT(left[2], 60);
     EXPECT_GT(right[2], 200);
