@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
@@ -60,6 +61,9 @@ int Thumbnail(const std::vector<std::string>& args, std::ostream& out, std::ostr
         inPath = a.Positionals()[0];
         outPath = a.Positionals()[1];
         side = a.IntValue("--size", kDefaultThumbnailSide, 1, kMaxThumbnailSide);
+        std::error_code ignored;
+        if (std::filesystem::equivalent(inPath, outPath, ignored))
+            throw CUsageError("OUT.png is the document itself");
     } catch (const CUsageError& e) {
         return failed(kExitBadInput, e.what());
     }

@@ -153,6 +153,7 @@ TEST_F(CliThumbnailTest, WrongArgumentsAreUsageErrors) {
         {{"thumbnail", good, png, "--size", "1025"}, "--size must be 1 to 1024"},
         {{"thumbnail", good, png, "--size"}, "--size"},
         {{"thumbnail", good, png, "--width", "5"}, "--width"},
+        {{"thumbnail", good, good}, "the document itself"},
     };
     for (const auto& c : cases) {
         const CRun run = RunCli(c.args);
@@ -160,6 +161,7 @@ TEST_F(CliThumbnailTest, WrongArgumentsAreUsageErrors) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_FALSE(std::filesystem::exists(png));
     }
+    EXPECT_EQ(ReadWholeFile(good).rfind("\xd0\xcf\x11\xe0", 0), 0u) << "the document was overwritten";
     const CRun help = RunCli({"thumbnail", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: orvia-cli thumbnail", 0), 0u);
