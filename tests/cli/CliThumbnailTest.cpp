@@ -2,6 +2,8 @@
 // and no picture with exit status 1 for every file that holds no readable preview.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -127,6 +129,9 @@ TEST_F(CliThumbnailTest, FilesWithoutAReadablePreviewGiveNoPicture) {
     files.push_back(m_folder / "half.orv");
     CCompoundFile::Write(m_folder / "other.orv", {CCompoundFile::Stream("Other", contents)});
     files.push_back(m_folder / "other.orv");
+    // A pipe nobody writes to would block a reader for ever.
+    ASSERT_EQ(::mkfifo((m_folder / "pipe.orv").c_str(), 0600), 0);
+    files.push_back(m_folder / "pipe.orv");
 
     const std::string png = m_folder / "thumb.png";
     for (const std::string& file : files) {
