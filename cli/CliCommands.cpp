@@ -13,6 +13,7 @@
 #include "cli/CCliSettings.h"
 #include "cli/CSceneBuilder.h"
 #include "cli/CliHelp.h"
+#include "cli/CliThumbnail.h"
 #include "cli/DocumentJson.h"
 #include "cli/EmbeddedPicture.h"
 #include "cli/JsonText.h"
@@ -414,6 +415,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
     static const std::pair<const char*, Command> kCommands[] = {
         {"dump", Dump}, {"build", Build}, {"title", Title}, {"export", Export}, {"render", Render},
+        {"thumbnail", Thumbnail},
     };
     for (const auto& [name, run] : kCommands)
         if (command == name)

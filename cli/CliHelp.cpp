@@ -13,6 +13,7 @@ Commands:
   title TEXT -o OUT             a new document holding one 3D text, saved or exported
   export FILE.orv OUT ...       export the scene as a picture file
   render FILE.orv OUT.png       draw the document's embedded picture
+  thumbnail FILE.orv OUT.png    the document's stored preview as a thumbnail
 
 'orvia-cli COMMAND --help' explains a command.
 
@@ -144,6 +145,17 @@ writes).
   --antialias 1|4    instead of the document's embedded anti-aliasing
 )";
 
+const char* const kThumbnail = R"(Usage: orvia-cli thumbnail FILE.orv OUT.png [--size N]
+
+Writes the preview picture the document stores (the one the open dialog shows) as a PNG
+scaled to fit N x N pixels, proportions kept: the thumbnail file managers show. Only the
+head of the document is read and nothing is rendered. A file that holds no readable
+preview (not an Orvia document, damaged, or none stored) gives no picture and exit
+status 1.
+
+  --size N   the thumbnail's longer side in pixels, 1 to 1024 (default 128)
+)";
+
 }  // namespace
 
 const char* Overview() { return kOverview; }
@@ -159,6 +171,8 @@ std::string ForCommand(const std::string& command) {
         return kExport;
     if (command == "render")
         return kRender;
+    if (command == "thumbnail")
+        return kThumbnail;
     return std::string();
 }
 

@@ -90,6 +90,28 @@ TEST(CompoundFile, StreamsRoundTripThroughAFileAndThroughMemory) {
     }
 }
 
+TEST(CompoundFile, TheHeadOfAStreamIsItsFirstBytesOrAllOfAShorterOne) {
+    CTempDir folder;
+    for (size_t size : kStreamSizes) {
+        const std::vector<uint8_t> bytes = Pattern(size, uint32_t(size) + 11);
+        const std::string path = folder.File("doc.orv");
+        CCompoundFile::Write(path, {{CCompoundFile::kContentsStreamName, bytes}});
+        for (size_t head : {size_t(0), size_t(12), size_t(4096), size, size + 1}) {
+            SCOPED_TRACE(std::to_string(size) + " bytes, head " + std::to_string(head));
+            const size_t expected = std::min(head, size);
+            EXPECT_EQ(CCompoundFile::ReadStreamHead(path, "Contents", head),
+                      std::vector<uint8_t>(bytes.begin(), bytes.begin() + expected));
+        }
+    }
+    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStreamHead(folder.File("doc.orv"), "Other", 12); }),
+              EKind::kStreamMissing);
+    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStreamHead(folder.File("missing.orv"), "Contents", 12); }),
+              EKind::kCannotOpen);
+    WriteAll(folder.File("text.orv"), Text("not a compound file"));
+    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStreamHead(folder.File("text.orv"), "Contents", 12); }),
+              EKind::kNotCompoundFile);
+}
+
 TEST(CompoundFile, EachOfSeveralStreamsKeepsItsOwnBytes) {
     const std::vector<uint8_t> contents = Pattern(10000, 1), preview = Pattern(300, 2), empty;
     const std::vector<uint8_t> file =
