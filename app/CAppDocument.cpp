@@ -52,7 +52,7 @@ public:
     std::string ChooseSavePath(QWidget* owner, const std::string& folder,
                                const std::string& name) override {
         const QString filter =
-            Text(AppString::kDocumentStrings).section(QLatin1Char('\n'), 3, 3);
+            Text(FrameString::kDocumentStrings).section(QLatin1Char('\n'), 3, 3);
         const QString start = QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(name));
         return QFileDialog::getSaveFileName(owner, Text(AppString::kSaveAsTitle), start, filter)
             .toStdString();
@@ -64,8 +64,7 @@ public:
 CAppDocument::CAppDocument(COrviaDoc& document, COrviaApp& app, std::unique_ptr<IPrompts> prompts)
     : m_document(document),
       m_app(app),
-      m_prompts(prompts ? std::move(prompts) : std::make_unique<CQtDocumentPrompts>()),
-      m_viewDocument(document) {
+      m_prompts(prompts ? std::move(prompts) : std::make_unique<CQtDocumentPrompts>()) {
     m_document.SetFrame(this);
     m_commands.Map(CommandId::kFileSave, [this](int) { DoSave(); });
     m_commands.Map(CommandId::kFileSaveAs, [this](int) { DoSaveAs(); });
@@ -250,13 +249,6 @@ void CAppDocument::EndWaitCursor() {
 
 void CAppDocument::AddRecentFile(const std::string& path) {
     m_app.AddToRecentFileList(path);
-}
-
-// ---------------------------------------------------------------------------------------
-// The view's document
-
-void CAppDocument::Refresh() {
-    m_viewDocument.Refresh();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -25,9 +25,10 @@ void CAppWizardHost::OpenExistingDocument(const std::string& path) { m_app.OpenD
 
 void CAppWizardHost::DocumentRebuilt() {
     COrviaDoc& doc = m_document.GetDocument();
+    // The document redrew itself when the answers went in; the title follows the new,
+    // untitled scene.
     if (IDocumentView* view = doc.GetView())
         view->RefreshTitle();
-    m_document.Refresh();
 }
 
 void CAppWizardHost::ShowExclamation(const std::string& text) {

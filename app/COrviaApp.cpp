@@ -14,12 +14,13 @@
 #include "app/CAppPrompts.h"
 #include "commands/CCmdUI.h"
 #include "app/CCommandActions.h"
+#include "app/CDesktopRecentFiles.h"
 #include "app/CFileDropFilter.h"
 #include "app/CHintLine.h"
 #include "app/CMainFrame.h"
 #include "app/CSplashWindow.h"
 #include "commands/CommandIds.h"
-#include "app/DocumentPreview.h"
+#include "document/DocumentPreview.h"
 #include "app/IAppDocument.h"
 #include "base/CFilePath.h"
 #include "settings/CSettingsKey.h"
@@ -31,8 +32,6 @@
 #include "scene/C3DBitmap.h"
 #include "scene/C3DVRML.h"
 #include "view/COrviaView.h"
-#include "view/tools/CToolCT.h"
-#include "view/tools/MouseTools.h"
 
 #ifndef ORVIA_BUILD_DATA_DIR
 #define ORVIA_BUILD_DATA_DIR ""
@@ -72,10 +71,7 @@ COrviaApp::~COrviaApp() {
     CloseSplashWindow();
     if (m_frame) {
         m_frame->GetRouter().SetTarget(ECommandSlot::kApplication, nullptr);
-        m_frame->GetRouter().SetTarget(ECommandSlot::kView, nullptr);
-        m_frame->GetRouter().SetTarget(ECommandSlot::kTool, nullptr);
     }
-    m_toolCommands.reset();
     m_dropFilter.reset();
     if (m_appDocument)
         m_appDocument->AttachFrame(nullptr);
@@ -186,15 +182,9 @@ void COrviaApp::CreateMainFrame() {
 
 void COrviaApp::CreateView() {
     // Made inside the frame, so the render area's GL window never changes parent.
-    m_view = new COrviaView(m_appDocument->GetViewDocument(), m_frame.get(), m_user.get(),
-                            m_frame.get());
+    m_view = new COrviaView(m_appDocument->GetDocument(), m_frame.get(), m_user.get(),
+                            &m_frame->GetRouter(), m_frame.get());
     m_frame->SetCentralView(m_view);
-    m_frame->GetRouter().SetTarget(ECommandSlot::kView, m_view);
-    CMainFrame* frame = m_frame.get();
-    m_toolContext = MouseTools::Install(*m_view, m_appDocument->GetDocument(),
-                                        [frame](const std::string& hint) { frame->SetHintText(hint); });
-    m_toolCommands = std::make_unique<CToolCT>(m_appDocument->GetDocument(), *m_view);
-    m_frame->GetRouter().SetTarget(ECommandSlot::kTool, m_toolCommands.get());
 }
 
 bool COrviaApp::ProcessShellCommand() {
@@ -288,8 +278,11 @@ void COrviaApp::OnOpenRecentFile(size_t index) {
     const QString oldHint = hintLine ? hintLine->GetMessageText() : QString();
     if (hintLine)
         hintLine->SetMessageText(Text(AppString::kLoading));
-    if (OpenDocumentFile(path))
+    if (OpenDocumentFile(path)) {
+        if (m_frame)
+            m_frame->ShowIdleMessage();
         return;
+    }
     // The entry goes by its path: a failed open may have changed the list meanwhile.
     const auto& entries = m_recentFiles.GetEntries();
     for (size_t i = 0; i < entries.size(); ++i)
@@ -313,7 +306,10 @@ bool COrviaApp::OpenHelpPage(const std::string& page) {
         return false;
     }
     if (!m_prompts->OpenUrl(QUrl::fromLocalFile(QString::fromStdString(path)))) {
-        ShowFileError(AppString::kHelpNotShown, path);
+        // Without a browser the pages can still be read: the message names their folder.
+        const std::string folder = std::filesystem::path(path).parent_path().string();
+        m_prompts->ShowStop(MainWindow(), Text(FrameString::kAppTitle),
+                            MessageText(StringTable::Format(AppString::kHelpNotShown, {path, folder})));
         return false;
     }
     return true;
@@ -346,6 +342,8 @@ bool COrviaApp::OpenDroppedFile(const std::string& path) {
 void COrviaApp::AddToRecentFileList(const std::string& path) {
     m_recentFiles.Add(path);
     StoreRecentFiles();
+    // The desktop's list as well; one that cannot be changed is not the user's concern here.
+    CDesktopRecentFiles().Add(path);
 }
 
 void COrviaApp::StoreRecentFiles() {

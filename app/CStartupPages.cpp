@@ -88,10 +88,10 @@ struct CStartButton {
     int label;
 };
 constexpr CStartButton kStartButtons[] = {
-    {125, EWizardMode::kTextEffect, ":/app/wizard-text-effect.png", WizardStringId::kTextEffectLabel},
-    {126, EWizardMode::kInstantScene, ":/app/wizard-instant-scene.png", WizardStringId::kInstantSceneLabel},
-    {127, EWizardMode::kEmptyScene, ":/app/wizard-empty-scene.png", WizardStringId::kEmptySceneLabel},
-    {111, EWizardMode::kExistingScene, ":/app/wizard-existing-scene.png", WizardStringId::kExistingSceneLabel},
+    {125, EWizardMode::kTextEffect, ":/app/wizard-text-effect.png", WizardString::kTextEffectLabel},
+    {126, EWizardMode::kInstantScene, ":/app/wizard-instant-scene.png", WizardString::kInstantSceneLabel},
+    {127, EWizardMode::kEmptyScene, ":/app/wizard-empty-scene.png", WizardString::kEmptySceneLabel},
+    {111, EWizardMode::kExistingScene, ":/app/wizard-existing-scene.png", WizardString::kExistingSceneLabel},
 };
 
 // Pressed: the picture in colour; not pressed: the same faded to grey.
@@ -112,7 +112,7 @@ CStartupPage::CStartupPage(CStartupFlow& flow, QWidget* parent) : QWidget(parent
     m_heading = new QWidget(this);
     m_heading->setObjectName(QString::number(kHeadingId));
     m_heading->setMinimumHeight(36);
-    m_heading->setAccessibleName(Text(WizardStringId::kWhatToDo));
+    m_heading->setAccessibleName(Text(WizardString::kWhatToDo));
     column->addWidget(m_heading);
     m_buttons = new QButtonGroup(this);
     m_buttons->setExclusive(true);
@@ -152,7 +152,7 @@ void CStartupPage::paintEvent(QPaintEvent*) {
     painter.setFont(heading);
     painter.setPen(QColor(0, 0, 220));
     painter.drawText(m_heading->geometry(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                     Text(WizardStringId::kWhatToDo));
+                     Text(WizardString::kWhatToDo));
 }
 
 // --- category page
@@ -259,7 +259,7 @@ C3DTextWizard::C3DTextWizard(CStartupFlow& flow, QWidget* parent) : QWidget(pare
     column->addWidget(m_answer);
     column->addStretch(1);
     m_hint = Hint(this);
-    m_hint->SetText(Text(WizardStringId::kReplaceTextHint));
+    m_hint->SetText(Text(WizardString::kReplaceTextHint));
     column->addWidget(m_hint);
     connect(m_answer, &QPlainTextEdit::textChanged, this, [this] { StoreAnswer(); });
 }
@@ -325,7 +325,7 @@ QString C3DOpenWizard::ShortenedPath(const QString& path, const QFontMetrics& me
 }
 
 void C3DOpenWizard::Enter() {
-    m_hint->SetText(Text(WizardStringId::kExistingSceneHint));
+    m_hint->SetText(Text(WizardString::kExistingSceneHint));
     if (!m_filled) {
         m_filled = true;
         const QSignalBlocker block(m_list);

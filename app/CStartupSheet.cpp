@@ -26,7 +26,7 @@ CStartupSheet::CStartupSheet(CStartupFlow& flow, C3DOpenWizard::PreviewReader re
                              QWidget* parent)
     : QDialog(parent), m_flow(flow) {
     setObjectName(QStringLiteral("CStartupSheet"));
-    setWindowTitle(QString::fromUtf8(StringTable::Load(WizardStringId::kSheetCaption)));
+    setWindowTitle(QString::fromUtf8(StringTable::Load(WizardString::kSheetCaption)));
     auto* layout = new QVBoxLayout(this);
     m_stack = new QStackedWidget(this);
     // In the order the sheet owns them.
@@ -122,8 +122,8 @@ void CStartupSheet::Next() {
     UpdateButtons();
     if (before == CStartupFlow::kCategoryPage && m_flow.WasFolderMissing()) {
         // The category's folder is gone (or its disc is not in): say so; the page stays.
-        const int id = m_flow.GetCategoryLabel().empty() ? WizardStringId::kTemplatesMissing
-                                                         : WizardStringId::kCannotLoadWizardFile;
+        const int id = m_flow.GetCategoryLabel().empty() ? WizardString::kTemplatesMissing
+                                                         : WizardString::kCannotLoadWizardFile;
         const QString text = QString::fromUtf8(StringTable::Load(id)).replace(QLatin1Char('\r'), QLatin1Char('\n')) +
                              QStringLiteral("\n\n") + QString::fromStdString(m_flow.GetCategoryFolder());
         if (m_message)

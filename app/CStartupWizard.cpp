@@ -18,9 +18,9 @@
 
 CWizardProgressWindow::CWizardProgressWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QString::number(kDialogId));
-    setWindowTitle(QString::fromUtf8(StringTable::Load(WizardStringId::kSheetCaption)));
+    setWindowTitle(QString::fromUtf8(StringTable::Load(WizardString::kSheetCaption)));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QString::fromUtf8(StringTable::Load(WizardStringId::kCreatingWork)), this));
+    layout->addWidget(new QLabel(QString::fromUtf8(StringTable::Load(WizardString::kCreatingWork)), this));
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QString::number(kBarId));
     layout->addWidget(m_bar);

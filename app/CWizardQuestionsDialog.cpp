@@ -40,7 +40,7 @@ QPlainTextEdit* QuestionBox(QWidget* parent, int id, QVBoxLayout* layout) {
 CWizardQuestionsDialog::CWizardQuestionsDialog(CWizardDescriptor* descriptor, const COrviaDoc* doc, QWidget* parent)
     : QDialog(parent), m_descriptor(descriptor) {
     setObjectName(QString::number(kDialogId));
-    setWindowTitle(Text(WizardStringId::kQuestionsTitle));
+    setWindowTitle(Text(WizardString::kQuestionsTitle));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Applies to"), this));
     m_targets = new QListWidget(this);
@@ -93,8 +93,8 @@ void RunCreateWizard(COrviaDoc& doc, QWidget* owner, CCreateWizardPrompts prompt
         prompts.askDescription = [owner](std::string& description) {
             QInputDialog dialog(owner);
             dialog.setObjectName(QString::number(kDescriptionDialogId));
-            dialog.setLabelText(Text(WizardStringId::kDescriptionPrompt));
-            dialog.setTextValue(QString::fromUtf8(StringTable::Load(WizardStringId::kDefaultDescription)));
+            dialog.setLabelText(Text(WizardString::kDescriptionPrompt));
+            dialog.setTextValue(QString::fromUtf8(StringTable::Load(WizardString::kDefaultDescription)));
             if (dialog.exec() != QDialog::Accepted)
                 return false;
             description = dialog.textValue().toStdString();
@@ -123,6 +123,6 @@ void RunCreateWizard(COrviaDoc& doc, QWidget* owner, CCreateWizardPrompts prompt
     if (anyText) {
         // The texts' new names must reach the document's file for the template to find them.
         doc.SetModifiedFlag(true);
-        prompts.message(StringTable::Load(WizardStringId::kDocumentChanged));
+        prompts.message(StringTable::Load(WizardString::kDocumentChanged));
     }
 }

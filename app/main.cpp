@@ -10,6 +10,8 @@
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvia"));
+    // The installed menu entry, so the desktop shows the window under its icon and name.
+    QApplication::setDesktopFileName(QStringLiteral("com.quillon.Orvia"));
     InitSceneLibrary();
 
     // Qt has taken its own switches out of the command line by now.

@@ -13,12 +13,14 @@
 #include "cli/CCliSettings.h"
 #include "cli/CSceneBuilder.h"
 #include "cli/CliHelp.h"
+#include "cli/CliThumbnail.h"
 #include "cli/DocumentJson.h"
 #include "cli/EmbeddedPicture.h"
 #include "cli/JsonText.h"
 #include "document/CCompoundFile.h"
 #include "document/COrviaDoc.h"
 #include "document/CStorageException.h"
+#include "resources/strings/ExportStringIds.h"
 #include "resources/strings/StringTable.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DOffscreenRenderer.h"
@@ -33,8 +35,6 @@
 namespace OrviaCli {
 namespace {
 
-constexpr int kExportFailedId = 190;   // "Cannot Export File"
-constexpr int kExportDoneId = 191;     // "File Exported Correctly"
 constexpr int kMaxExportSide = 3000;   // the export dialog's range
 constexpr int kDefaultTitleSide = 600;
 constexpr int kMaxTextStep = 1000;     // depth and bevel depth of a title, in steps
@@ -138,12 +138,12 @@ C3DColour ColourOption(const CCliArguments& a, const std::string& name) {
 // The "File Exported Correctly" / "Cannot Export File" report of the Export command.
 void ReportExport(int status, const std::string& path, const std::string& why, std::ostream& err) {
     if (status < CPictureExport::kSaved) {
-        std::string message = std::string(StringTable::Load(kExportFailedId)) + ": " + path;
+        std::string message = std::string(StringTable::Load(ExportString::kCannotExport)) + ": " + path;
         if (!why.empty())
             message += ": " + why;
         Failed(kExitFailed, message);
     }
-    err << StringTable::Load(kExportDoneId) << "\n";
+    err << StringTable::Load(ExportString::kExportedCorrectly) << "\n";
 }
 
 // Runs one command body, turning its failures into a message and a status.
@@ -422,6 +422,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
     static const std::pair<const char*, Command> kCommands[] = {
         {"dump", Dump}, {"build", Build}, {"title", Title}, {"export", Export}, {"render", Render},
+        {"thumbnail", Thumbnail},
         {"merge", Merge}, {"make-template", MakeTemplate},
     };
     for (const auto& [name, run] : kCommands)

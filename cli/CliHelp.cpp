@@ -13,6 +13,7 @@ Commands:
   title TEXT -o OUT             a new document holding one 3D text, saved or exported
   export FILE.orv OUT ...       export the scene as a picture file
   render FILE.orv OUT.png       draw the document's embedded picture
+  thumbnail FILE.orv OUT.png    the document's stored preview as a thumbnail
   merge TEMPLATE.3DW ANSWERS.csv -o FOLDER   one picture per CSV row from a wizard template
   make-template FILE.orv DESCRIPTION [PROMPT=TARGETS ...]   make FILE.3DW beside FILE.orv
 
@@ -187,6 +188,17 @@ or names joined with "," ("1,2" or "OBJECT_1,OBJECT_2"); the sample answer is th
 target's text.
 )";
 
+const char* const kThumbnail = R"(Usage: orvia-cli thumbnail FILE.orv OUT.png [--size N]
+
+Writes the preview picture the document stores (the one the open dialog shows) as a PNG
+scaled to fit N x N pixels, proportions kept: the thumbnail file managers show. Only the
+head of the document is read and nothing is rendered. A file that holds no readable
+preview (not an Orvia document, damaged, or none stored) gives no picture and exit
+status 1.
+
+  --size N   the thumbnail's longer side in pixels, 1 to 1024 (default 128)
+)";
+
 }  // namespace
 
 const char* Overview() { return kOverview; }
@@ -202,6 +214,8 @@ std::string ForCommand(const std::string& command) {
         return kExport;
     if (command == "render")
         return kRender;
+    if (command == "thumbnail")
+        return kThumbnail;
     if (command == "merge")
         return kMerge;
     if (command == "make-template")

@@ -14,9 +14,12 @@
 #include "commands/CommandIds.h"
 #include "settings/CSettingsKey.h"
 #include "settings/SettingsNames.h"
+#include "resources/strings/AppStringIds.h"
 #include "resources/strings/StringTable.h"
+#include "resources/strings/ViewStringIds.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
+#include "scene/C3DSceneObject.h"
 #include "scene/C3DSceneRenderer.h"
 #include "scene/CPicture.h"
 #include "scene/CPictureExport.h"
@@ -25,24 +28,26 @@
 #include "view/CRenderArea.h"
 #include "view/dialogs/CSceneSetupDialog.h"
 #include "view/CWaitCursor.h"
-#include "view/IViewDocument.h"
+#include "document/IEditDocument.h"
+#include "view/tools/CToolCT.h"
+#include "view/tools/CToolContext.h"
+#include "view/tools/MouseTools.h"
 
 namespace {
 
 const QColor kMarginGrey(128, 128, 128);
 constexpr int kInitialSceneWindowSide = 200;
 constexpr int kHimetricPerInch = 2540;
-constexpr int kCommandFailedString = 61705;
-constexpr int kErrorCaptionString = 63000;
 
 }  // namespace
 
-COrviaView::COrviaView(IViewDocument& document, IProgressSink* progress, CSettingsKey* settings,
-                       QWidget* parent)
+COrviaView::COrviaView(IEditDocument& document, IProgressSink* progress, CSettingsKey* settings,
+                       CCommandRouter* router, QWidget* parent)
     : QWidget(parent),
       m_document(document),
       m_progress(progress),
       m_settings(settings),
+      m_router(router),
       m_printer([this](CPicture& picture, int width, int height, int passes) {
           return m_renderPrint && m_renderPrint(picture, width, height, passes);
       }) {
@@ -52,7 +57,7 @@ COrviaView::COrviaView(IViewDocument& document, IProgressSink* progress, CSettin
     grey.setColor(QPalette::Window, kMarginGrey);
     setPalette(grey);
 
-    m_document.LinkView(this);
+    m_document.SetView(this);
     m_sceneWindow = std::make_unique<CSceneWindow>(this, this);
     m_sceneWindow->setGeometry(0, 0, kInitialSceneWindowSide, kInitialSceneWindowSide);
     m_document.GetRenderer().AttachRenderArea(&m_sceneWindow->GetRenderArea());
@@ -72,10 +77,29 @@ COrviaView::COrviaView(IViewDocument& document, IProgressSink* progress, CSettin
 
     SetToolMode(int32_t(EToolMode::kMove));
     m_created = true;
+
+    m_toolContext = MouseTools::Install(*this, m_document, [this](const std::string& hint) {
+        if (m_progress)
+            m_progress->SetHintText(hint);
+    });
+    m_toolCommands = std::make_unique<CToolCT>(m_document, *this);
+    MapCommands();
+    Register(ECommandSlot::kView, &m_commands);
+    Register(ECommandSlot::kTool, m_toolCommands.get());
 }
 
 COrviaView::~COrviaView() {
-    m_document.LinkView(nullptr);
+    if (m_router) {
+        for (size_t slot = 0; slot < kCommandSlotCount; ++slot) {
+            const ICommandTarget* mine =
+                ECommandSlot(slot) == ECommandSlot::kView   ? &m_commands
+                : ECommandSlot(slot) == ECommandSlot::kTool ? m_toolCommands.get()
+                                                            : m_targets[slot].get();
+            if (mine && m_router->GetTarget(ECommandSlot(slot)) == mine)
+                m_router->SetTarget(ECommandSlot(slot), nullptr);
+        }
+    }
+    m_document.SetView(nullptr);
     // The renderer outlives the view; it must not keep the area the view is about to destroy.
     if (m_document.GetRenderer().GetRenderArea() == &m_sceneWindow->GetRenderArea())
         m_document.GetRenderer().AttachRenderArea(nullptr);
@@ -87,7 +111,22 @@ CRenderArea& COrviaView::GetRenderArea() const {
     return m_sceneWindow->GetRenderArea();
 }
 
-// --- tools
+// --- tools and command targets
+
+CViewSize COrviaView::SceneExtent() const {
+    const CSceneExtent extent = m_document.GetExtent();
+    return {extent.width, extent.height};
+}
+
+void COrviaView::Register(ECommandSlot slot, ICommandTarget* target) {
+    if (m_router)
+        m_router->SetTarget(slot, target);
+}
+
+void COrviaView::SetCommandTarget(ECommandSlot slot, std::unique_ptr<ICommandTarget> target) {
+    Register(slot, target.get());
+    m_targets[size_t(slot)] = std::move(target);
+}
 
 void COrviaView::SetTool(EToolFamily family, std::unique_ptr<IMouseTool> tool) {
     IMouseTool* old = m_tools[size_t(family)].get();
@@ -216,10 +255,14 @@ void COrviaView::FlushInput() {
 // --- layout
 
 void COrviaView::LayoutSceneWindow() {
-    const CViewRect rect = SceneLayout::SceneWindowRect(m_document.GetSceneExtent(), {width(), height()});
+    const CViewRect rect = SceneLayout::SceneWindowRect(SceneExtent(), {width(), height()});
+    const bool resized = m_sceneWindow->size() != QSize(rect.width, rect.height);
     m_sceneWindow->setGeometry(rect.x, rect.y, rect.width, rect.height);
     const CViewSize viewport = SceneLayout::ViewportSize({rect.width, rect.height});
     m_document.GetScene().SetViewportSize(viewport.width, viewport.height);
+    // A finished picture was made for the old size; the scene is drawn at the new one.
+    if (resized && GetRenderArea().IsShowingPicture())
+        m_document.GetScene().Redraw();
     emit SceneWindowLaidOut();
 }
 
@@ -254,7 +297,7 @@ void COrviaView::paintEvent(QPaintEvent* event) {
     if (m_sceneWindow->isVisible())
         return;
     // The scene's shape stands in for the hidden scene window while the size settles.
-    const CViewRect frame = SceneLayout::ResizeFrameRect(m_document.GetSceneExtent(), {width(), height()});
+    const CViewRect frame = SceneLayout::ResizeFrameRect(SceneExtent(), {width(), height()});
     QPainter painter(this);
     painter.setPen(Qt::black);
     painter.setBrush(Qt::white);
@@ -283,32 +326,45 @@ bool COrviaView::RenderWithExporter(CPicture& picture, int width, int height, in
     return true;
 }
 
-bool COrviaView::OnCommand(int id) {
-    switch (id) {
-    case CommandId::kRenderPreview: RenderPreview(); return true;
-    case CommandId::kScaleToFrame:
-        ScaleToFrame(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
-        return true;
-    case CommandId::kSceneSetup: SceneSetup(); return true;
-    case CommandId::kFilePrint: Print(false); return true;
-    case CommandId::kFilePrintDirect: Print(true); return true;
-    case CommandId::kFilePrintPreview: PrintPreview(); return true;
-    default: return false;
-    }
+void COrviaView::MapCommands() {
+    m_commands.Map(CommandId::kRenderPreview, [this](int) { RenderPreview(); });
+    m_commands.Map(
+        CommandId::kScaleToFrame,
+        [this](int) { ScaleToFrame(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier); },
+        // An embedded scene keeps the shape its container gave it.
+        [this](int, CCmdUI& ui) { ui.Enable(!m_document.IsEmbedded()); });
+    m_commands.Map(CommandId::kSceneSetup, [this](int) { SceneSetup(); });
+    m_commands.Map(CommandId::kFilePrint, [this](int) { Print(false); });
+    m_commands.Map(CommandId::kFilePrintDirect, [this](int) { Print(true); });
+    m_commands.Map(CommandId::kFilePrintPreview, [this](int) { PrintPreview(); });
+    m_commands.Map(
+        CommandId::kWireframeEditing,
+        [this](int) {
+            C3DScene& scene = m_document.GetScene();
+            scene.SetWireframeEditing(!scene.IsWireframeEditing());
+            m_document.Refresh();
+        },
+        [this](int, CCmdUI& ui) { ui.SetCheck(m_document.GetScene().IsWireframeEditing()); });
+    // The selected object's draw style: filled, wireframe or points, each with its
+    // tessellation. Not an undo step, and the document stays unmodified.
+    m_commands.MapRange(
+        CommandId::kDrawFilled, CommandId::kDrawPoints,
+        [this](int id) { SetSelectionDrawStyle(id - CommandId::kDrawFilled); },
+        [this](int id, CCmdUI& ui) {
+            const C3DSceneObject* object = m_document.GetScene().GetSelectedObject();
+            ui.Enable(object != nullptr);
+            ui.SetCheck(object && object->GetDrawStyle() == id - CommandId::kDrawFilled);
+        });
 }
 
-bool COrviaView::OnUpdate(int id, CCmdUI&) {
-    switch (id) {
-    case CommandId::kRenderPreview:
-    case CommandId::kScaleToFrame:
-    case CommandId::kSceneSetup:
-    case CommandId::kFilePrint:
-    case CommandId::kFilePrintDirect:
-    case CommandId::kFilePrintPreview:
-        return true;
-    default:
-        return false;
-    }
+void COrviaView::SetSelectionDrawStyle(int style) {
+    static constexpr int kComplexityPercent[] = {100, 50, 70};
+    C3DSceneObject* object = m_document.GetScene().GetSelectedObject();
+    if (!object || object->GetDrawStyle() == style)
+        return;
+    object->SetDrawStyle(style);
+    object->SetComplexity(kComplexityPercent[style]);
+    m_document.Refresh();
 }
 
 void COrviaView::RenderPreview() {
@@ -337,18 +393,18 @@ void COrviaView::ScaleToFrame(bool setDefault) {
     if (setDefault && m_settings && extent.height > 0)
         m_settings->WriteNumber(kSectionSettings, kValueAspectRatio,
                                 int32_t(std::lround(double(extent.width) / double(extent.height) * 100.0)));
-    m_document.ChangeSceneExtent(extent);
+    m_document.ChangeExtent({extent.width, extent.height});
     LayoutSceneWindow();
 }
 
 void COrviaView::SceneSetup() {
-    const CViewSize extent = m_document.GetSceneExtent();
+    const CViewSize extent = SceneExtent();
     CSceneSetupDialog dialog(this, m_settings, this);
     dialog.SetProportions(extent.width, extent.height);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const CSceneSetupResult result = dialog.GetResult();
-    m_document.ChangeSceneExtent({result.width, result.height});
+    m_document.ChangeExtent({result.width, result.height});
     LayoutSceneWindow();
 }
 
@@ -407,6 +463,6 @@ void COrviaView::PrintPreview() {
 }
 
 void COrviaView::ShowCommandFailed() {
-    QMessageBox::critical(this, QString::fromUtf8(StringTable::Load(kErrorCaptionString)),
-                          QString::fromUtf8(StringTable::Load(kCommandFailedString)));
+    QMessageBox::critical(this, QString::fromUtf8(StringTable::Load(AppString::kErrorCaption)),
+                          QString::fromUtf8(StringTable::Load(ViewString::kCommandFailed)));
 }

@@ -13,8 +13,8 @@ constexpr char kDefaultTargets[] = "DUMMY";
 
 std::unique_ptr<CWizardDescriptor> DefaultTextTemplate() {
     auto descriptor = std::make_unique<CWizardDescriptor>();
-    descriptor->AddQuestion(CWizardQuestion(kDefaultTargets, StringTable::Load(WizardStringId::kDefaultPrompt),
-                                            StringTable::Load(WizardStringId::kDefaultAnswer)));
+    descriptor->AddQuestion(CWizardQuestion(kDefaultTargets, StringTable::Load(WizardString::kDefaultPrompt),
+                                            StringTable::Load(WizardString::kDefaultAnswer)));
     return descriptor;
 }
 
@@ -183,11 +183,11 @@ void CStartupFlow::PressStartButton(EWizardMode mode) {
 int CStartupFlow::GetCaptionId() const {
     switch (m_page) {
     case kCategoryPage:
-        return m_mode == EWizardMode::kInstantScene ? WizardStringId::kSelectSceneCategory
-                                                    : WizardStringId::kSelectTextCategory;
+        return m_mode == EWizardMode::kInstantScene ? WizardString::kSelectSceneCategory
+                                                    : WizardString::kSelectTextCategory;
     case kTemplateListPage:
-        return m_mode == EWizardMode::kInstantScene ? WizardStringId::kSelectInstantScene
-                                                    : WizardStringId::kSelectTextEffect;
+        return m_mode == EWizardMode::kInstantScene ? WizardString::kSelectInstantScene
+                                                    : WizardString::kSelectTextEffect;
     default:
         return 0;
     }
@@ -207,7 +207,7 @@ void CStartupFlow::CheckCategory(int index) {
 std::string CStartupFlow::GetCategoryHint() const {
     if (m_checkedCategory < 0)
         return std::string();
-    return StringTable::Format(WizardStringId::kCategoryHint, {m_categories[size_t(m_checkedCategory)].hint});
+    return StringTable::Format(WizardString::kCategoryHint, {m_categories[size_t(m_checkedCategory)].hint});
 }
 
 bool CStartupFlow::LoadCategory(const CWizardCategory& category) {
@@ -260,8 +260,8 @@ void CStartupFlow::UpdateListButtons() {
 }
 
 int CStartupFlow::GetListHintId() const {
-    return m_mode == EWizardMode::kInstantScene ? WizardStringId::kInstantSceneListHint
-                                                : WizardStringId::kTextEffectListHint;
+    return m_mode == EWizardMode::kInstantScene ? WizardString::kInstantSceneListHint
+                                                : WizardString::kTextEffectListHint;
 }
 
 // --- questions

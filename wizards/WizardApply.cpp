@@ -32,7 +32,7 @@ void ReplaceText(C3DText& text, const std::string& answer) {
 CWizardOutcome CannotCreate(std::string detail) {
     CWizardOutcome outcome;
     outcome.complete = false;
-    outcome.messageId = WizardStringId::kCannotCreateDocument;
+    outcome.messageId = WizardString::kCannotCreateDocument;
     outcome.detail = std::move(detail);
     return outcome;
 }
@@ -76,7 +76,7 @@ CWizardOutcome ApplyAnswers(const CWizardDescriptor* descriptor, C3DScene* scene
     }
     if (outcome.replaced != outcome.expected) {
         outcome.complete = false;
-        outcome.messageId = WizardStringId::kCannotInsertText;
+        outcome.messageId = WizardString::kCannotInsertText;
     }
     return outcome;
 }

@@ -27,7 +27,7 @@ CPreviewSize PreviewSize(float aspectRatio) {
 
 int CheckCanAuthor(const COrviaDoc& doc) {
     // A document never saved has no file for the template to name: refused like a changed one.
-    return doc.IsModified() || doc.GetPathName().empty() ? int(WizardStringId::kMustBeSaved) : 0;
+    return doc.IsModified() || doc.GetPathName().empty() ? int(WizardString::kMustBeSaved) : 0;
 }
 
 std::unique_ptr<CWizardDescriptor> BeginTemplate(COrviaDoc& doc) {

@@ -18,6 +18,7 @@
 #include "scene/C3DScene.h"
 #include "scene/C3DText.h"
 #include "wizards/CWizardDescriptor.h"
+#include "tests/support/CTempDir.h"
 
 namespace {
 
@@ -131,19 +132,18 @@ std::string ReadFile(const fs::path& path) {
 // `build` and `make-template` as its author would.
 class MergeCommandTest : public ::testing::Test {
 protected:
+    CTempDir m_dir;
     fs::path m_folder;
 
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "orvia-merge-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
+        ASSERT_TRUE(m_dir.IsValid());
+        m_folder = m_dir.Path();
         std::ofstream(Path("card.json")) << R"({"scene": {"backdrop_colour": [0.1, 0.2, 0.4], "objects": [
             {"class": "C3DText", "text": "Name", "transform": {"translation": [0, 2, 0]}},
             {"class": "C3DText", "text": "Town", "transform": {"translation": [0, -4, 0]}}]}})";
         ASSERT_EQ(Cli({"build", Path("card.json"), "-o", Path("card.orv")}), 0) << m_err;
         ASSERT_EQ(Cli({"make-template", Path("card.orv"), "Card", "Your name=0", "Your town=1"}), 0) << m_err;
     }
-    void TearDown() override { fs::remove_all(m_folder); }
 
     std::string Path(const std::string& name) const { return (m_folder / name).string(); }
 

@@ -62,7 +62,7 @@ void WriteBmp(const std::string& path, int width, int height, uint8_t r, uint8_t
         for (int p = width * 3; p < rowBytes; ++p)
             file.push_back(0);
     }
-    StorageTestSupport::WriteAll(path, file);
+    WriteAll(path, file);
 }
 
 // Everything an undo step may change, to compare before and after.
@@ -116,7 +116,7 @@ protected:
         return entry;
     }
 
-    StorageTestSupport::CTempFolder m_folder;
+    CTempDir m_folder;
     C3DSceneObject* m_object = nullptr;
 };
 
@@ -305,6 +305,38 @@ TEST_F(UndoDocumentTest, ClosingWithHistoryThatPointsIntoTheSceneFreesEverything
     // Destroyed with entries in both lists pointing at live and removed objects (the
     // sanitizer build checks that each is freed once, by the scene).
     m_doc.reset();
+}
+
+// Scene Distance counts zoom steps to bound how near the camera may come; undoing the step
+// must give the count back with the camera, or the limits stay shifted.
+TEST_F(UndoDocumentTest, UndoingACameraStepPutsTheZoomStepsBack) {
+    const int before = Scene().GetZoomSteps();
+    Doc().RecordCamera(UndoName::kCameraDistance);
+    Scene().ZoomIn();
+    Scene().ZoomIn();
+    const int after = Scene().GetZoomSteps();
+    ASSERT_NE(after, before);
+
+    ASSERT_TRUE(Doc().Undo());
+    EXPECT_EQ(Scene().GetZoomSteps(), before);
+    ASSERT_TRUE(Doc().Redo());
+    EXPECT_EQ(Scene().GetZoomSteps(), after);
+}
+
+// The recorders and the group scope: entries recorded inside one scope are one step under
+// the first name, each recorder call outside a scope is a step of its own.
+TEST_F(UndoDocumentTest, RecordersInsideAGroupScopeMakeOneStep) {
+    {
+        const CUndoGroupScope step = Doc().UndoGroup();
+        Doc().RecordCamera(UndoName::kCameraDistance);
+        Doc().RecordSpotlights(UndoName::kSceneMove);
+        Doc().RecordExtent(UndoName::kSceneMove);
+        EXPECT_EQ(Doc().GetUndoStack().GetUndoCount(), 0u) << "the group is still open";
+    }
+    Doc().RecordEmbeddedQuality(UndoName::kSceneMove);
+    ASSERT_EQ(Doc().GetUndoStack().GetUndoCount(), 2u);
+    EXPECT_EQ(Doc().GetUndoStack().GetUndoName(1), "Camera Distance");
+    EXPECT_EQ(Doc().GetUndoStack().GetUndoName(0), "Scene Move");
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_P(ApplyAnswersCases, PlacesTheAnswerInTheNamedTexts) {
 
     EXPECT_EQ(Texts(doc->GetScene()), c.textsAfter);
     EXPECT_EQ(outcome.complete, c.complete);
-    EXPECT_EQ(outcome.messageId, c.complete ? 0 : int(WizardStringId::kCannotInsertText));
+    EXPECT_EQ(outcome.messageId, c.complete ? 0 : int(WizardString::kCannotInsertText));
     EXPECT_EQ(progress.range, 1);
 }
 
@@ -95,8 +95,8 @@ TEST(ApplyAnswers, NewTextKeepsTheOldWidth) {
 TEST(ApplyAnswers, WithoutDescriptorOrSceneCannotCreate) {
     auto doc = NewDocument();
     CWizardDescriptor d;
-    EXPECT_EQ(ApplyAnswers(nullptr, &doc->GetScene()).messageId, int(WizardStringId::kCannotCreateDocument));
-    EXPECT_EQ(ApplyAnswers(&d, nullptr).messageId, int(WizardStringId::kCannotCreateDocument));
+    EXPECT_EQ(ApplyAnswers(nullptr, &doc->GetScene()).messageId, int(WizardString::kCannotCreateDocument));
+    EXPECT_EQ(ApplyAnswers(&d, nullptr).messageId, int(WizardString::kCannotCreateDocument));
 }
 
 TEST(SplitTargets, SplitsAtEveryCommaWithoutTrimming) {
@@ -116,7 +116,7 @@ TEST(ApplyTemplate, BuildsFromTheSceneBesideTheTemplateAndStaysUntitled) {
     d.SetSceneFileName("..\\..\\elsewhere\\Sign.orv");  // only the file name counts
     d.AddQuestion(CWizardQuestion("OBJECT_0", "P", "Mine"));
     auto doc = NewDocument();
-    const CWizardOutcome outcome = ApplyTemplate(d, folder.Path() + "/", *doc);
+    const CWizardOutcome outcome = ApplyTemplate(d, folder.Path().string() + "/", *doc);
     EXPECT_TRUE(outcome.complete) << outcome.detail;
     EXPECT_EQ(Texts(doc->GetScene()), (std::vector<std::string>{"Mine"}));
     EXPECT_TRUE(doc->GetPathName().empty());
@@ -129,9 +129,9 @@ TEST(ApplyTemplate, MissingSceneDocumentCannotCreateAndSaysWhy) {
     d.SetSceneFileName("Gone.orv");
     auto doc = NewDocument();
     AddNamedText(*doc, "Old", "x");
-    const CWizardOutcome outcome = ApplyTemplate(d, folder.Path(), *doc);
+    const CWizardOutcome outcome = ApplyTemplate(d, folder.Path().string(), *doc);
     EXPECT_FALSE(outcome.complete);
-    EXPECT_EQ(outcome.messageId, int(WizardStringId::kCannotCreateDocument));
+    EXPECT_EQ(outcome.messageId, int(WizardString::kCannotCreateDocument));
     EXPECT_NE(outcome.detail.find("Gone.orv"), std::string::npos);
     EXPECT_TRUE(Texts(doc->GetScene()).empty());  // the blank document File New made
 }

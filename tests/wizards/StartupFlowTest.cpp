@@ -70,7 +70,7 @@ TEST(StartupFlow, CategoryPageOffersAtMostTenCategories) {
         EXPECT_EQ(flow.OfferedCategories().size(), size_t(std::min(n, 10)));
         EXPECT_EQ(flow.GetCheckedCategory(), 0);
         EXPECT_EQ(flow.GetCategoryHint(), "Hint\nhint 0");
-        EXPECT_EQ(flow.GetCaptionId(), int(WizardStringId::kSelectTextCategory));
+        EXPECT_EQ(flow.GetCaptionId(), int(WizardString::kSelectTextCategory));
         EXPECT_EQ(flow.GetButtons(), EWizardButtons::kBackNext);
     }
 }
@@ -82,7 +82,7 @@ TEST(StartupFlow, CategoryWithoutTemplatesKeepsTheCategoryPage) {
     CStartupFlow flow(catalogue, {});
     flow.PressStartButton(EWizardMode::kInstantScene);
     ASSERT_TRUE(flow.Next());
-    EXPECT_EQ(flow.GetCaptionId(), int(WizardStringId::kSelectSceneCategory));
+    EXPECT_EQ(flow.GetCaptionId(), int(WizardString::kSelectSceneCategory));
     EXPECT_FALSE(flow.Next());  // category 0 is empty
     EXPECT_EQ(flow.GetPage(), CStartupFlow::kCategoryPage);
     flow.CheckCategory(1);
@@ -104,7 +104,7 @@ TEST(StartupFlow, SingleCategoryIsSkippedAndBackReturnsToTheStart) {
     EXPECT_TRUE(flow.IsSingleCategory());
     EXPECT_EQ(flow.GetCategoryName(), "Category 0");
     EXPECT_EQ(flow.TemplateList(), (std::vector<std::string>{"Apple", "Mango", "Zebra"}));
-    EXPECT_EQ(flow.GetCaptionId(), int(WizardStringId::kSelectTextEffect));
+    EXPECT_EQ(flow.GetCaptionId(), int(WizardString::kSelectTextEffect));
     EXPECT_EQ(flow.GetButtons(), EWizardButtons::kBackFinish);  // Apple has no questions
     flow.SelectTemplate(1);
     EXPECT_EQ(flow.GetButtons(), EWizardButtons::kBackNext);

@@ -54,12 +54,12 @@ TEST(WizardAuthoring, TargetsAndTemplatePath) {
 TEST(WizardAuthoring, OnlyASavedUnchangedDocumentMayBecomeATemplate) {
     CTempFolder folder;
     auto doc = NewDocument();
-    EXPECT_EQ(WizardAuthoring::CheckCanAuthor(*doc), int(WizardStringId::kMustBeSaved));  // never saved
+    EXPECT_EQ(WizardAuthoring::CheckCanAuthor(*doc), int(WizardString::kMustBeSaved));  // never saved
     AddNamedText(*doc, "x", "");
     ASSERT_TRUE(doc->Save(folder.File("a.orv")));
     EXPECT_EQ(WizardAuthoring::CheckCanAuthor(*doc), 0);
     AddNamedText(*doc, "y", "");
-    EXPECT_EQ(WizardAuthoring::CheckCanAuthor(*doc), int(WizardStringId::kMustBeSaved));
+    EXPECT_EQ(WizardAuthoring::CheckCanAuthor(*doc), int(WizardString::kMustBeSaved));
 }
 
 TEST(WizardAuthoring, TemplateTakesTheDocumentsFileNameAndARenderedPreview) {

@@ -39,7 +39,7 @@ TEST(WizardCatalogue, LoadsTheFolderTemplatesAndSkipsDamagedOnes) {
     }
     std::ofstream(folder.File("c.3DW")) << "not a template";
     std::ofstream(folder.File("readme.txt")) << "x";
-    const CLoadedTemplates loaded = WizardCatalogue::LoadTemplates(folder.Path());
+    const CLoadedTemplates loaded = WizardCatalogue::LoadTemplates(folder.Path().string());
     EXPECT_FALSE(loaded.folderMissing);
     ASSERT_EQ(loaded.templates.size(), 2u);
     EXPECT_EQ(loaded.templates[0]->GetDescription(), "a.3dw");
@@ -58,12 +58,12 @@ TEST(WizardCatalogue, ShippedCategoriesAreEnteredOnlyIntoEmptySections) {
                                                     "scene\tmissing\tGone\tNo folder\n";
     CSettingsKey machine = CSettingsKey::OnFile(ESettingsScope::kMachine, folder.File("machine.conf"));
     machine.WriteString("SceneWizards\\Own", kValueWizardDirectory, "/own");
-    EXPECT_EQ(WizardCatalogue::RegisterShippedCategories(machine, folder.Path()), 1);
+    EXPECT_EQ(WizardCatalogue::RegisterShippedCategories(machine, folder.Path().string()), 1);
     const auto text = WizardCatalogue::ReadCategories(machine, EWizardMode::kTextEffect);
     ASSERT_EQ(text.size(), 1u);
     EXPECT_EQ(text[0].name, "Chrome Titles");
     EXPECT_EQ(text[0].directory, folder.File("chrome"));
     EXPECT_EQ(text[0].hint, "Shiny metal letters");
     EXPECT_EQ(WizardCatalogue::ReadCategories(machine, EWizardMode::kInstantScene).size(), 1u);
-    EXPECT_EQ(WizardCatalogue::RegisterShippedCategories(machine, folder.Path()), 0);  // second start
+    EXPECT_EQ(WizardCatalogue::RegisterShippedCategories(machine, folder.Path().string()), 0);  // second start
 }

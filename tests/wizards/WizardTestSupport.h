@@ -1,10 +1,9 @@
 #pragma once
 // What the wizard tests share: a document whose settings the test holds, scenes with text
-// objects named as a template expects, small templates, and a temporary folder.
+// objects named as a template expects, and a temporary folder.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 #include "scene/C3DScene.h"
 #include "scene/C3DText.h"
 #include "wizards/CWizardDescriptor.h"
+#include "tests/support/CTempDir.h"
 
 namespace WizardTestSupport {
 
@@ -47,22 +47,7 @@ inline std::vector<std::string> Texts(const C3DScene& scene) {
     return texts;
 }
 
-// A folder of its own under the test's temporary directory, removed at the end.
-class CTempFolder {
-public:
-    CTempFolder() {
-        std::string pattern = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/wizXXXXXX";
-        m_path = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~CTempFolder() {
-        if (!m_path.empty())
-            std::system(("rm -rf '" + m_path + "'").c_str());
-    }
-    const std::string& Path() const { return m_path; }
-    std::string File(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
+// A folder of its own for a test, removed at the end.
+using CTempFolder = CTempDir;
 
 }  // namespace WizardTestSupport

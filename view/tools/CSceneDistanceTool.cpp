@@ -1,6 +1,6 @@
 #include "view/tools/CSceneDistanceTool.h"
 
-#include "document/COrviaDoc.h"
+#include "document/IEditDocument.h"
 #include "document/undo/UndoNames.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DScene.h"
@@ -13,8 +13,8 @@ constexpr int kMaxRestoreSteps = 1000;
 }  // namespace
 
 CSceneDistanceTool::CSceneDistanceTool(std::shared_ptr<CToolContext> context)
-    : CMouseTool(std::move(context), {UndoName::kCameraDistance, ToolHintId::kSceneDistanceIdle,
-                                     ToolHintId::kSceneDistanceDrag, ToolCursorId::kSceneDistance}) {}
+    : CMouseTool(std::move(context), {UndoName::kCameraDistance, ToolString::kSceneDistanceIdle,
+                                     ToolString::kSceneDistanceDrag, ToolCursorId::kSceneDistance}) {}
 
 void CSceneDistanceTool::LeftDown(unsigned flags, int x, int y) {
     (void)flags;
@@ -48,7 +48,7 @@ void CSceneDistanceTool::RightUp(unsigned flags, int x, int y) {
 }
 
 void CSceneDistanceTool::RecordUndoStep() {
-    Context().RecordCameraState(GetUndoName());
+    Context().GetDocument().RecordCamera(GetUndoName());
 }
 
 void CSceneDistanceTool::Drag(unsigned flags, int x, int y) {

@@ -3,12 +3,13 @@
 #include "document/undo/UndoNames.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DScene.h"
+#include "document/IEditDocument.h"
 #include "view/tools/CToolContext.h"
 #include "view/tools/ToolIds.h"
 
 CSceneMoveTool::CSceneMoveTool(std::shared_ptr<CToolContext> context)
-    : CMouseTool(std::move(context), {UndoName::kSceneMove, ToolHintId::kSceneMoveIdle,
-                                     ToolHintId::kSceneMoveDrag, ToolCursorId::kSceneMove}) {}
+    : CMouseTool(std::move(context), {UndoName::kSceneMove, ToolString::kSceneMoveIdle,
+                                     ToolString::kSceneMoveDrag, ToolCursorId::kSceneMove}) {}
 
 void CSceneMoveTool::LeftDown(unsigned flags, int x, int y) {
     (void)flags;
@@ -45,7 +46,7 @@ void CSceneMoveTool::RightUp(unsigned flags, int x, int y) {
 }
 
 void CSceneMoveTool::RecordUndoStep() {
-    Context().RecordCameraState(GetUndoName());
+    Context().GetDocument().RecordCamera(GetUndoName());
 }
 
 void CSceneMoveTool::Drag(unsigned flags, int x, int y) {

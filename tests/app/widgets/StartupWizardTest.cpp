@@ -21,7 +21,7 @@
 #include "app/CStartupSheet.h"
 #include "app/CStartupWizard.h"
 #include "app/CWizardQuestionsDialog.h"
-#include "app/DocumentPreview.h"
+#include "document/DocumentPreview.h"
 #include "document/COrviaDoc.h"
 #include "document/IDocumentSettings.h"
 #include "scene/C3DBitmap.h"
@@ -32,30 +32,17 @@
 #include "settings/SettingsNames.h"
 #include "wizards/CStartupFlow.h"
 #include "wizards/CWizardDescriptor.h"
+#include "tests/support/CTempDir.h"
 #include "wizards/WizardAuthoring.h"
+#include "tests/wizards/WizardTestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class CFixedSettings : public IDocumentSettings {
-public:
-    int32_t ReadNumberOrWriteDefault(const std::string&, const std::string&, int32_t value) override { return value; }
-};
+using WizardTestSupport::NewDocument;
 
-std::unique_ptr<COrviaDoc> NewDocument() {
-    auto doc = std::make_unique<COrviaDoc>(std::make_unique<CFixedSettings>());
-    doc->OnNewDocument();
-    return doc;
-}
-
-std::vector<std::string> Texts(const COrviaDoc& doc) {
-    std::vector<std::string> texts;
-    for (const auto& object : doc.GetScene().GetObjects())
-        if (object->GetType() == kTypeText)
-            texts.push_back(static_cast<const C3DText&>(*object).GetText());
-    return texts;
-}
+std::vector<std::string> Texts(const COrviaDoc& doc) { return WizardTestSupport::Texts(doc.GetScene()); }
 
 // A host that records what the wizard asks of the application.
 class CRecordingHost : public IStartupWizardHost {
@@ -86,12 +73,10 @@ public:
 class StartupWizardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "orvia-wizard-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
+        ASSERT_TRUE(m_dir.IsValid());
+        m_folder = m_dir.Path();
         m_host = std::make_unique<CRecordingHost>(m_folder);
     }
-    void TearDown() override { fs::remove_all(m_folder); }
 
     // A scene document with `texts` text objects and its template asking `questions` of
     // them, in the folder of a category registered for `mode`.
@@ -142,6 +127,7 @@ protected:
         return finished;
     }
 
+    CTempDir m_dir;
     fs::path m_folder;
     std::unique_ptr<CRecordingHost> m_host;
 };
@@ -269,9 +255,8 @@ TEST(StartupWizardPaths, LongPathsAreShortenedToTheirStartAndFileName) {
 namespace {
 
 TEST(CreateWizard, NamesTheTextsAsksTheQuestionsAndWritesTheTemplateBeside) {
-    const fs::path folder = fs::temp_directory_path() / "orvia-create-wizard-test";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    CTempDir dir;
+    const fs::path folder = dir.Path();
     auto doc = NewDocument();
     doc->GetScene().AddObject(std::make_unique<C3DCube>());
     doc->AddText("First", "Arial", 0, 0, false);
@@ -324,7 +309,6 @@ TEST(CreateWizard, NamesTheTextsAsksTheQuestionsAndWritesTheTemplateBeside) {
     RunCreateWizard(*doc, nullptr, prompts);
     EXPECT_EQ(messages, (std::vector<std::string>{"Document must be saved"}));
     EXPECT_FALSE(fs::exists(folder / "Sign.3DW"));
-    fs::remove_all(folder);
 }
 
 }  // namespace
