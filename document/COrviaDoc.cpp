@@ -67,7 +67,7 @@ std::string StorageReason(const CStorageException& e) {
     case EKind::kStreamTooLarge: return StringTable::Load(kTooLargeId);
     case EKind::kCannotWrite: break;
     }
-    return StringTable::Load(kCannotWriteId);
+    return StringTable::Format(kCannotWriteId, {e.what()});
 }
 }  // namespace
 

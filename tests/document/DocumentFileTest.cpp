@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -24,7 +25,7 @@
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DText.h"
 #include "tests/document/DocumentTestSupport.h"
-#include "tests/document/StorageTestSupport.h"
+#include "tests/base/StorageTestSupport.h"
 
 extern char** environ;
 
@@ -419,26 +420,34 @@ private:
     void (*m_oldHandler)(int) = nullptr;
 };
 
-TEST_F(DocumentFileTest, AFailedSaveReportsItAndKeepsTheOldFile) {
+// The message names the file, says the old one is kept, and gives the reason.
+TEST_F(DocumentFileTest, AFailedSaveReportsItWithTheReasonAndKeepsTheOldFile) {
     Fill();
     ASSERT_GT(Doc().WriteContents().size(), 2048u);
     const std::vector<uint8_t> oldBytes = StorageTestSupport::Text("the previous document");
     struct Case {
         const char* name;
         std::function<std::string(std::unique_ptr<CScopedFileSizeLimit>&)> arrange;
+        std::string reason;
     };
     const Case cases[] = {
-        {"the disc fills up",
+        // A device is written straight, so /dev/full fails as a full disc does.
+        {"the disc is full", [&](std::unique_ptr<CScopedFileSizeLimit>&) { return std::string("/dev/full"); },
+         std::strerror(ENOSPC)},
+        {"the file grows too large",
          [&](std::unique_ptr<CScopedFileSizeLimit>& limit) {
              limit = std::make_unique<CScopedFileSizeLimit>(1024);
              return m_folder.File("doc.orv");
-         }},
+         },
+         std::strerror(EFBIG)},
         {"the name is a folder",
          [&](std::unique_ptr<CScopedFileSizeLimit>&) {
              std::filesystem::create_directory(m_folder.File("taken"));
              return m_folder.File("taken");
-         }},
-        {"the folder is gone", [&](std::unique_ptr<CScopedFileSizeLimit>&) { return m_folder.File("gone/doc.orv"); }},
+         },
+         "it is a folder"},
+        {"the folder is gone", [&](std::unique_ptr<CScopedFileSizeLimit>&) { return m_folder.File("gone/doc.orv"); },
+         std::strerror(ENOENT)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -452,6 +461,8 @@ TEST_F(DocumentFileTest, AFailedSaveReportsItAndKeepsTheOldFile) {
         EXPECT_FALSE(result);
         EXPECT_NE(result.message.find(target), std::string::npos) << result.message;
         EXPECT_NE(result.message.find("left as it was"), std::string::npos) << result.message;
+        EXPECT_NE(result.message.find("The file cannot be written: " + c.reason + "."), std::string::npos)
+            << result.message;
         EXPECT_EQ(ReadAll(m_folder.File("doc.orv")), oldBytes);
         EXPECT_TRUE(Doc().IsModified());
         EXPECT_EQ(Doc().GetPathName(), pathBefore);

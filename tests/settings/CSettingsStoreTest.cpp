@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 #include "settings/CSettingsKey.h"
+#include "settings/CSettingsStore.h"
 #include "settings/SettingsPaths.h"
 #include "tests/settings/SettingsTestSupport.h"
 
@@ -84,6 +87,7 @@ TEST_F(SettingsStore, ADamagedFileThatCannotBeMovedIsNeverOverwritten) {
     EXPECT_FALSE(key.ReadNumber("Settings", "x", x));
     EXPECT_EQ(m_damage.reports.size(), 1u);
     EXPECT_FALSE(key.WriteNumber("Settings", "x", 7));
+    EXPECT_EQ(key.GetStore()->GetWriteError(), "the file could not be read, so it is left as it is");
     EXPECT_TRUE(key.ReadNumber("Settings", "x", x)) << "the write holds for this run";
     EXPECT_EQ(x, 7);
     EXPECT_FALSE(
@@ -101,6 +105,7 @@ TEST_F(SettingsStore, AWriteThatFailsHalfWayLeavesTheOldFile) {
         CFileSizeLimit limit(before.size() + 16);
         EXPECT_FALSE(key.WriteString("Directories", "ImportDir", std::string(4096, 'f')));
     }
+    EXPECT_EQ(key.GetStore()->GetWriteError(), std::strerror(EFBIG));
     EXPECT_EQ(ReadWholeFile(m_path), before);
     EXPECT_EQ(FolderEntries(m_folder.Path()), std::vector<std::string>{"user.conf"})
         << "a temporary file was left";
@@ -111,6 +116,7 @@ TEST_F(SettingsStore, AWriteThatFailsHalfWayLeavesTheOldFile) {
     EXPECT_EQ(folder.size(), 4096u);
     // The next write that succeeds saves what could not be saved before.
     ASSERT_TRUE(key.WriteNumber("Import/Export", "ColourDepth", 2));
+    EXPECT_EQ(key.GetStore()->GetWriteError(), "");
     const std::string after = ReadWholeFile(m_path);
     EXPECT_NE(after.find("ImportDir = string:\"ffff"), std::string::npos);
     EXPECT_NE(after.find("ExportDir = string:\"/home/me/pictures\""), std::string::npos);
@@ -123,6 +129,7 @@ TEST_F(SettingsStore, AMachineScopeThatCannotBeWrittenStillAppliesThisRun) {
     CSettingsKey machine(ESettingsScope::kMachine, "Orvia", "1.0");
     EXPECT_EQ(machine.ReadStringOrWriteDefault("Directories", "VrmlDir", "VRML"), "VRML");
     EXPECT_FALSE(machine.WriteString("Directories", "AppDir", "/usr/share/orvia"));
+    EXPECT_EQ(machine.GetStore()->GetWriteError(), std::string("cannot make its folder: ") + std::strerror(ENOTDIR));
     std::string folder;
     EXPECT_TRUE(CSettingsKey(ESettingsScope::kMachine, "Orvia", "1.0")
                     .ReadString("Directories", "VrmlDir", folder));
