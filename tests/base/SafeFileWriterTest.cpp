@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -17,6 +16,7 @@
 #include "base/CSafeFileWriter.h"
 #include "tests/base/StorageTestSupport.h"
 
+using StorageTestSupport::CScopedFileSizeLimit;
 using StorageTestSupport::CTempFolder;
 using StorageTestSupport::Pattern;
 using StorageTestSupport::ReadAll;
@@ -24,27 +24,6 @@ using StorageTestSupport::Text;
 using StorageTestSupport::WriteAll;
 
 namespace {
-
-// Makes writes past `bytes` fail with EFBIG, as a full disc would, for the life of the
-// object. SIGXFSZ is ignored meanwhile so the write reports the error instead.
-class CScopedFileSizeLimit {
-public:
-    explicit CScopedFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    }
-    ~CScopedFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 // Sets the umask for the life of the object.
 class CScopedUmask {

@@ -4,13 +4,11 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -31,6 +29,7 @@ extern char** environ;
 
 using DocumentTestSupport::CDocumentTest;
 using DocumentTestSupport::StateOf;
+using StorageTestSupport::CScopedFileSizeLimit;
 using StorageTestSupport::CTempFolder;
 using StorageTestSupport::ReadAll;
 using StorageTestSupport::WriteAll;
@@ -399,26 +398,6 @@ TEST_F(DocumentDamageTest, AStreamCutAnywhereFailsCleanly) {
     }
     ExpectUnchanged();
 }
-
-// Makes writes past `bytes` fail with EFBIG, as a full disc would, for the object's life.
-class CScopedFileSizeLimit {
-public:
-    explicit CScopedFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    }
-    ~CScopedFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 // The message names the file, says the old one is kept, and gives the reason.
 TEST_F(DocumentFileTest, AFailedSaveReportsItWithTheReasonAndKeepsTheOldFile) {

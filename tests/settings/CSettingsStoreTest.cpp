@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 
 #include "settings/CSettingsKey.h"
 #include "settings/CSettingsStore.h"
 #include "settings/SettingsPaths.h"
+#include "tests/base/StorageTestSupport.h"
 #include "tests/settings/SettingsTestSupport.h"
 
 namespace {
@@ -19,28 +18,6 @@ protected:
     CTempFolder m_folder;
     std::string m_path = m_folder / "user.conf";
     CDamageRecorder m_damage;
-};
-
-// Makes every write of more than `bytes` at once fail in this process, as a full disk would.
-class CFileSizeLimit {
-public:
-    explicit CFileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~CFileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    CFileSizeLimit(const CFileSizeLimit&) = delete;
-    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = SIG_DFL;
 };
 
 }  // namespace
@@ -102,7 +79,7 @@ TEST_F(SettingsStore, AWriteThatFailsHalfWayLeavesTheOldFile) {
     ASSERT_TRUE(key.WriteString("Directories", "ExportDir", "/home/me/pictures"));
     const std::string before = ReadWholeFile(m_path);
     {
-        CFileSizeLimit limit(before.size() + 16);
+        StorageTestSupport::CScopedFileSizeLimit limit(before.size() + 16);
         EXPECT_FALSE(key.WriteString("Directories", "ImportDir", std::string(4096, 'f')));
     }
     EXPECT_EQ(key.GetStore()->GetWriteError(), std::strerror(EFBIG));
