@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "app/CRecentFiles.h"
-#include "base/AtomicFile.h"
+#include "base/CSafeFileWriter.h"
 
 namespace {
 
@@ -144,5 +144,5 @@ bool CDesktopRecentFiles::Add(const std::string& filePath, const QDateTime& when
     if (!folder.empty() && !MakeFolders(folder, kFolderMode))
         return false;
     const QByteArray bytes = doc.toByteArray(2);
-    return WriteFileAtomically(m_path, bytes.toStdString(), kListMode);
+    return CSafeFileWriter::WriteFile(m_path, bytes.constData(), size_t(bytes.size()), nullptr, kListMode);
 }

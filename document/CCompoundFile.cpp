@@ -19,7 +19,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "document/CSafeFileWriter.h"
+#include "base/CSafeFileWriter.h"
 #include "document/CStorageException.h"
 
 namespace {
@@ -219,7 +219,9 @@ std::vector<uint8_t> CCompoundFile::ReadStreamFromMemory(const uint8_t* data, si
 
 void CCompoundFile::Write(const std::string& path, const std::vector<Stream>& streams) {
     BuildInMemory(streams, [&](const uint8_t* bytes, size_t size) {
-        CSafeFileWriter::WriteFile(path, bytes, size);
+        std::string why;
+        if (!CSafeFileWriter::WriteFile(path, bytes, size, &why))
+            throw CStorageException(EKind::kCannotWrite, why);
     });
 }
 

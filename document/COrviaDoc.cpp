@@ -58,7 +58,7 @@ std::string StorageReason(const CStorageException& e) {
     case EKind::kStreamTooLarge: return StringTable::Load(DocumentString::kTooLarge);
     case EKind::kCannotWrite: break;
     }
-    return StringTable::Load(DocumentString::kCannotWrite);
+    return StringTable::Format(DocumentString::kCannotWrite, {e.what()});
 }
 }  // namespace
 

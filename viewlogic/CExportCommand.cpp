@@ -48,7 +48,10 @@ CExportCommand::EResult CExportCommand::Run(const CExportScene& scene) {
     }
     // Only a written file is reported as exported: a render stopped before saving wrote none.
     const bool exported = m_status > 0;
-    m_ui.ShowMessage(exported ? ExportString::kExportedCorrectly : ExportString::kCannotExport, !exported);
+    if (exported)
+        m_ui.ShowMessage(ExportString::kExportedCorrectly, false, std::string());
+    else
+        m_ui.ShowMessage(ExportString::kCannotExport, true, m_status < 0 ? m_target.GetFailureReason() : "");
     return exported ? EResult::kExported : EResult::kFailed;
 }
 

@@ -41,8 +41,9 @@ public:
     virtual void BeginWait() = 0;
     virtual void EndWait() = 0;
     // A message box owned by the view, captioned with string 4001; `warning` shows the
-    // exclamation icon.
-    virtual void ShowMessage(int textId, bool warning) = 0;
+    // exclamation icon. `detail`, when not empty, is shown below the text (why an export
+    // failed, such as "No space left on device").
+    virtual void ShowMessage(int textId, bool warning, const std::string& detail) = 0;
 };
 
 // The scene's export: its renderer's export options and ExportPicture, which switches every
@@ -55,6 +56,8 @@ public:
     // A negative status is a failure; a positive one, a written file.
     virtual int ExportPicture(int formatCode, int width, int height, const std::string& path, int bitsPerPixel,
                               bool keepAspect, bool greyscale) = 0;
+    // Why the last ExportPicture failed; may be empty.
+    virtual std::string GetFailureReason() const = 0;
 };
 
 // What the command needs to know of the scene and its window.

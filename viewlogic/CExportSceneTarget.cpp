@@ -15,6 +15,8 @@ int CExportSceneTarget::ExportPicture(int formatCode, int width, int height, con
     return m_scene.ExportPicture(formatCode, width, height, path, bitsPerPixel, keepAspect, greyscale);
 }
 
+std::string CExportSceneTarget::GetFailureReason() const { return m_renderer.GetExporter().LastError(); }
+
 CExportScene CExportSceneTarget::Describe(const C3DScene& scene, int windowWidth, int windowHeight,
                                           const std::string& documentPath) {
     CExportScene described;

@@ -18,6 +18,7 @@ public:
     void SetWebSafePalette(bool webSafe) override;
     int ExportPicture(int formatCode, int width, int height, const std::string& path, int bitsPerPixel,
                       bool keepAspect, bool greyscale) override;
+    std::string GetFailureReason() const override;
 
     // What the command needs to know: the scene's shape and backdrop, the scene window's
     // client size and the document's path (empty when untitled).

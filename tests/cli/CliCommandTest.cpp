@@ -2,6 +2,7 @@
 // failures on files that are missing, not compound files, damaged or hold unknown classes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -176,6 +177,57 @@ TEST_F(CliCommandTest, ExportAppliesEachFileTypesDepthRule) {
     const CRun failed = Run({"export", Path("d.orv"), Path("none/x.png"), "--width", "8", "--height", "8"});
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(failed.err.find("Cannot Export File"), failed.err.find("orvia-cli export: ") + 18) << failed.err;
+}
+
+// Where a picture or a document goes: through a link to the file it names, straight into
+// standard output or another device, never over a folder; a failure says why.
+TEST_F(CliCommandTest, OutputGoesWhereTheTargetLeadsAndAFailureSaysWhy) {
+    ASSERT_EQ(Run({"title", "Out", "-o", Path("d.orv")}).status, 0);
+    fs::create_directory(Path("folder"));
+    fs::create_directory(Path("folder.orv"));
+    fs::create_symlink("real.png", Path("link.png"));
+    fs::create_symlink("/dev/full", Path("full.orv"));
+    const std::vector<std::string> size = {"--width", "64", "--height", "48"};
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        std::string message;  // in the error output
+    } cases[] = {
+        {"standard output", {"export", Path("d.orv"), "/dev/stdout", "--format", "png"}, 0, "Exported Correctly"},
+        {"a device", {"export", Path("d.orv"), "/dev/null", "--format", "png"}, 0, "Exported Correctly"},
+        {"a link", {"export", Path("d.orv"), Path("link.png")}, 0, "Exported Correctly"},
+        {"a folder", {"export", Path("d.orv"), Path("folder"), "--format", "png"}, 1, ": it is a folder"},
+        {"a full disc", {"export", Path("d.orv"), "/dev/full", "--format", "bmp"}, 1, ": No space left on device"},
+        {"a document onto a folder", {"title", "T", "-o", Path("folder.orv")}, 1,
+         "The file cannot be written: it is a folder."},
+        {"a document onto a full disc", {"title", "T", "-o", Path("full.orv")}, 1,
+         "The file cannot be written: No space left on device."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.args;
+        if (args[0] == "export")
+            args.insert(args.end(), size.begin(), size.end());
+        const CRun run = Run(args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    CPictureInfo info;
+    ASSERT_TRUE(PictureReader::ReadInfo(Path("real.png"), info));
+    EXPECT_EQ(info.width, 64);
+    EXPECT_TRUE(fs::is_symlink(Path("link.png")));
+    // The run into standard output: the picture and nothing else.
+    const CRun toStdout = Run({"export", Path("d.orv"), "/dev/stdout", "--format", "png", "--width", "64",
+                               "--height", "48"});
+    ASSERT_TRUE(PictureReader::ReadInfo(Path("stdout"), info)) << toStdout.err;
+    EXPECT_EQ(info.width, 64);
+    EXPECT_EQ(info.height, 48);
+    EXPECT_TRUE(fs::is_empty(Path("folder")));
+    EXPECT_TRUE(fs::is_empty(Path("folder.orv")));
+    struct stat st {};
+    ASSERT_EQ(stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 TEST_F(CliCommandTest, TitleWritesPicturesAtItsSize) {

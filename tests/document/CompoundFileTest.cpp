@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,7 +17,7 @@
 
 #include "document/CCompoundFile.h"
 #include "document/CStorageException.h"
-#include "tests/document/StorageTestSupport.h"
+#include "tests/base/StorageTestSupport.h"
 #include "tests/support/RunProgram.h"
 
 extern char** environ;
@@ -255,4 +256,35 @@ TEST(CompoundFile, SavingOverADocumentReplacesItWhole) {
     EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStream(path, "Extra"); }), EKind::kStreamMissing);
     EXPECT_LT(ReadAll(path).size(), size_t(64) << 10);
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"doc.orv"});
+}
+
+// A failed save is the storage layer's kCannotWrite carrying the writer's reason, which the
+// document puts into the message the user sees; the old file is left as it was.
+TEST(CompoundFile, AFailedSaveIsCannotWriteWithTheReason) {
+    struct Case {
+        const char* name;
+        std::string target;  // below the folder, or absolute
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"the disc is full", "/dev/full", std::strerror(ENOSPC)},
+        {"the name is a folder", "taken", "it is a folder"},
+        {"the folder is gone", "gone/doc.orv", std::strerror(ENOENT)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTempDir folder;
+        WriteAll(folder.File("doc.orv"), Text("old"));
+        std::filesystem::create_directory(folder.File("taken"));
+        const std::string target = c.target.front() == '/' ? c.target : folder.File(c.target);
+        try {
+            CCompoundFile::Write(target, {{"Contents", Pattern(100000, 11)}});
+            ADD_FAILURE() << "the save did not fail";
+        } catch (const CStorageException& e) {
+            EXPECT_EQ(e.GetKind(), EKind::kCannotWrite);
+            EXPECT_EQ(e.what(), c.reason);
+        }
+        EXPECT_EQ(ReadAll(folder.File("doc.orv")), Text("old"));
+        EXPECT_EQ(folder.Entries(), (std::set<std::string>{"doc.orv", "taken"}));
+    }
 }

@@ -190,18 +190,23 @@ TEST_F(ExportCommand, OnlyAWrittenFileIsReportedAsExported) {
         CExportCommand::EResult result;
         int message;
         bool warns;
+        std::string detail;  // the reason the renderer gave, shown with the message
     };
+    const std::string reason = "No space left on device";
     const Case cases[] = {
-        {1, CExportCommand::EResult::kExported, 191, false},
-        {-1, CExportCommand::EResult::kFailed, 190, true},
-        {-7, CExportCommand::EResult::kFailed, 190, true},
-        {0, CExportCommand::EResult::kFailed, 190, true},  // stopped before anything was saved
+        {1, CExportCommand::EResult::kExported, 191, false, ""},
+        {-1, CExportCommand::EResult::kFailed, 190, true, reason},
+        {-7, CExportCommand::EResult::kFailed, 190, true, reason},
+        // Stopped before anything was saved: no failure to explain.
+        {0, CExportCommand::EResult::kFailed, 190, true, ""},
     };
     for (const Case& c : cases) {
         m_target.status = c.status;
+        m_target.failureReason = reason;
         EXPECT_EQ(Run(), c.result) << c.status;
         EXPECT_EQ(m_ui.messageId, c.message) << c.status;
         EXPECT_EQ(m_ui.messageWarns, c.warns) << c.status;
+        EXPECT_EQ(m_ui.messageDetail, c.detail) << c.status;
     }
 }
 

@@ -37,10 +37,11 @@ public:
     }
     void BeginWait() override { events.push_back("wait"); }
     void EndWait() override { events.push_back("end wait"); }
-    void ShowMessage(int textId, bool warning) override {
+    void ShowMessage(int textId, bool warning, const std::string& detail) override {
         events.push_back("message");
         messageId = textId;
         messageWarns = warning;
+        messageDetail = detail;
     }
 
     bool chooseFile = true;
@@ -54,6 +55,7 @@ public:
     std::unique_ptr<CExportOptions> opened;  // the options as the dialog received them
     int messageId = 0;
     bool messageWarns = false;
+    std::string messageDetail;
 };
 
 class CRecordingTarget : public IExportPictureTarget {
@@ -69,8 +71,10 @@ public:
         calls.push_back({code, width, height, path, bits, keepAspect, greyscale});
         return status;
     }
+    std::string GetFailureReason() const override { return failureReason; }
 
     int status = 1;
+    std::string failureReason;
     std::vector<CExportCall> calls;
 
 private:

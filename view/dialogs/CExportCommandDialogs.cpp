@@ -74,9 +74,10 @@ void CExportCommandDialogs::BeginWait() { QGuiApplication::setOverrideCursor(Qt:
 
 void CExportCommandDialogs::EndWait() { QGuiApplication::restoreOverrideCursor(); }
 
-void CExportCommandDialogs::ShowMessage(int textId, bool warning) {
+void CExportCommandDialogs::ShowMessage(int textId, bool warning, const std::string& detail) {
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon,
                     QString::fromUtf8(StringTable::Load(ExportString::kCaption)),
                     QString::fromUtf8(StringTable::Load(textId)), QMessageBox::Ok, m_view);
+    box.setInformativeText(QString::fromStdString(detail));
     box.exec();
 }

@@ -19,7 +19,7 @@ public:
     bool AskOptions(CExportOptions& options) override;
     void BeginWait() override;
     void EndWait() override;
-    void ShowMessage(int textId, bool warning) override;
+    void ShowMessage(int textId, bool warning, const std::string& detail) override;
 
     // The save dialog as AskTarget shows it. Its default suffix follows the chosen type, so a
     // name typed without an extension gets the type's.

@@ -88,20 +88,22 @@ TEST(ExportFileDialog, ANameTypedWithoutExtensionGetsTheTypeClicked) {
 TEST(ExportCommandDialogs, TheMessagesCarryTheCaptionAndTheirIcon) {
     QWidget view;
     CExportCommandDialogs ui(&view);
+    const std::string reason = "it is a folder";
     for (const auto& [id, warning] : {std::pair{190, true}, std::pair{191, false}}) {
+        const std::string detail = warning ? reason : std::string();
         QString seen;
         QMessageBox::Icon icon = QMessageBox::Question;
         QWidget* owner = nullptr;
         AnswerNextModal([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
-            seen = box->windowTitle() + "|" + box->text();
+            seen = box->windowTitle() + "|" + box->text() + "|" + box->informativeText();
             icon = box->icon();
             owner = box->parentWidget();
             box->accept();
         });
-        ui.ShowMessage(id, warning);
-        EXPECT_EQ(seen, id == 190 ? "Orvia|Cannot Export File" : "Orvia|File Exported Correctly");
+        ui.ShowMessage(id, warning, detail);
+        EXPECT_EQ(seen, id == 190 ? "Orvia|Cannot Export File|it is a folder" : "Orvia|File Exported Correctly|");
         EXPECT_EQ(icon, warning ? QMessageBox::Warning : QMessageBox::NoIcon);
         EXPECT_EQ(owner, &view);
     }
