@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "base/AtomicFile.h"
 #include "base/BoundedFile.h"
 #include "base/CFilePath.h"
+#include "base/CSafeFileWriter.h"
 #include "cli/CCliArguments.h"
 #include "cli/CCliSettings.h"
 #include "cli/CliCommands.h"

@@ -5,7 +5,7 @@
 
 #include "archive/CArchive.h"
 #include "base/BoundedFile.h"
-#include "document/CSafeFileWriter.h"
+#include "base/CSafeFileWriter.h"
 #include "scene/C3DBitmap.h"
 
 ORVIA_IMPLEMENT_SERIAL(CWizardDescriptor, CObject, 1)
@@ -101,14 +101,20 @@ bool CWizardDescriptor::LoadFromFile(const std::string& path, std::string* why) 
 }
 
 bool CWizardDescriptor::SaveToFile(const std::string& path, std::string* why) const {
+    std::vector<uint8_t> bytes;
     try {
-        CSafeFileWriter::WriteFile(path, ToBytes());
-    } catch (const CArchiveException& e) {  // CStorageException too
+        bytes = ToBytes();
+    } catch (const CArchiveException& e) {  // a preview that cannot be encoded
         if (why)
             *why = path + ": " + e.what();
         return false;
     }
-    return true;
+    std::string reason;
+    if (CSafeFileWriter::WriteFile(path, bytes, &reason))
+        return true;
+    if (why)
+        *why = path + ": " + reason;
+    return false;
 }
 
 std::unique_ptr<CWizardDescriptor> CWizardDescriptor::Copy() const {
