@@ -5,6 +5,7 @@
 
 #include "app/C3DFileDialog.h"
 #include "app/CAboutDialog.h"
+#include "app/CStartupWizard.h"
 #include "scene/C3DBitmap.h"
 
 void CAppPrompts::ShowStop(QWidget* owner, const QString& caption, const QString& text) {
@@ -31,4 +32,9 @@ void CAppPrompts::ShowAbout(QWidget* owner) {
 
 bool CAppPrompts::OpenUrl(const QUrl& url) {
     return QDesktopServices::openUrl(url);
+}
+
+bool CAppPrompts::RunStartupWizard(QWidget* owner, IStartupWizardHost& host) {
+    CStartupWizard wizard(host, owner);
+    return wizard.Run();
 }

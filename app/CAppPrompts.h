@@ -11,5 +11,6 @@ public:
     QString ChooseDocument(QWidget* owner, const QString& folder,
                            const PreviewReader& reader) override;
     void ShowAbout(QWidget* owner) override;
+    bool RunStartupWizard(QWidget* owner, IStartupWizardHost& host) override;
     bool OpenUrl(const QUrl& url) override;
 };

@@ -10,6 +10,7 @@
 #include <string>
 
 class C3DBitmap;
+class IStartupWizardHost;
 class QWidget;
 
 class IAppPrompts {
@@ -26,6 +27,9 @@ public:
     virtual QString ChooseDocument(QWidget* owner, const QString& folder,
                                    const PreviewReader& reader) = 0;
     virtual void ShowAbout(QWidget* owner) = 0;
+    // The Startup Wizard, building what the user finished it with through `host`; false
+    // when cancelled.
+    virtual bool RunStartupWizard(QWidget* owner, IStartupWizardHost& host) = 0;
     // Opens the page in the desktop's browser; false when nothing could show it.
     virtual bool OpenUrl(const QUrl& url) = 0;
 };

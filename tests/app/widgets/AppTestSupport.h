@@ -15,6 +15,7 @@
 #include "commands/CommandIds.h"
 #include "app/CMainFrame.h"
 #include "app/COrviaApp.h"
+#include "app/CStartupWizard.h"
 #include "app/IAppDocument.h"
 #include "app/IAppPrompts.h"
 #include "settings/SettingsPaths.h"
@@ -41,6 +42,11 @@ public:
         return chosen;
     }
     void ShowAbout(QWidget*) override { ++aboutBoxes; }
+    bool RunStartupWizard(QWidget*, IStartupWizardHost& host) override {
+        ++wizards;
+        wizardRecentFiles = host.GetRecentFiles();
+        return false;
+    }
     bool OpenUrl(const QUrl& url) override {
         urls.push_back(url);
         return urlOpens;
@@ -53,6 +59,8 @@ public:
     std::vector<QString> dialogFolders;
     PreviewReader previewReader;
     int aboutBoxes = 0;
+    int wizards = 0;  // Startup Wizard runs (each cancelled)
+    std::vector<std::string> wizardRecentFiles;
     std::vector<QUrl> urls;
     bool urlOpens = true;
 };
