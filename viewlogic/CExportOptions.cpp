@@ -188,6 +188,19 @@ int CExportOptions::HeightInLine(int width, int height, float aspectRatio) {
     return RoundSide(double(width) / double(aspectRatio));
 }
 
+CPictureRequest CExportOptions::Request() const {
+    CPictureRequest request;
+    request.format = m_format;
+    request.width = m_width;
+    request.height = m_height;
+    request.depth = m_colourDepth;
+    request.keepAspect = true;
+    request.transparency = m_transparent ? ETransparency::kBackdropColour : ETransparency::kNone;
+    request.antiAliasToBackground = m_antiAliasToBackground;
+    request.palette = m_palette;
+    return request;
+}
+
 std::string CExportOptions::RangeMessage() {
     return "Please enter an integer between " + std::to_string(kMinSide) + " and " + std::to_string(kMaxSide) + ".";
 }

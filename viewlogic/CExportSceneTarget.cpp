@@ -1,18 +1,10 @@
 #include "viewlogic/CExportSceneTarget.h"
 
 #include "scene/C3DScene.h"
-#include "scene/C3DSceneRenderer.h"
 #include "scene/CPictureExport.h"
 
-void CExportSceneTarget::SetExportTransparency(bool transparent, bool antiAliasToBackground) {
-    m_renderer.GetExporter().SetExportTransparency(transparent, antiAliasToBackground);
-}
-
-void CExportSceneTarget::SetWebSafePalette(bool webSafe) { m_renderer.GetExporter().SetWebSafePalette(webSafe); }
-
-int CExportSceneTarget::ExportPicture(int formatCode, int width, int height, const std::string& path,
-                                      int bitsPerPixel, bool keepAspect, bool greyscale) {
-    return m_scene.ExportPicture(formatCode, width, height, path, bitsPerPixel, keepAspect, greyscale);
+int CExportSceneTarget::ExportPicture(const CPictureRequest& request, const std::string& path) {
+    return m_scene.ExportPicture(request, CPictureTarget::File(path));
 }
 
 CExportScene CExportSceneTarget::Describe(const C3DScene& scene, int windowWidth, int windowHeight,

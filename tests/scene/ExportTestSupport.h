@@ -209,6 +209,17 @@ inline std::optional<std::array<int, 4>> MagickPixel(const std::string& path, in
     return v;
 }
 
+// A picture of the scene framed for width x height.
+inline CPictureRequest Request(EPictureFormat format, int width, int height, EColourDepth depth) {
+    CPictureRequest request;
+    request.format = format;
+    request.width = width;
+    request.height = height;
+    request.depth = depth;
+    request.keepAspect = false;
+    return request;
+}
+
 // A turned red square on a blue-grey backdrop, and an exporter for it.
 class ExportFixture : public testing::Test {
 protected:
@@ -225,9 +236,15 @@ protected:
         m_source.aspectRatio = 4.0f / 3.0f;
     }
 
-    int Export(EPictureFormat format, const std::string& path, int width, int height, int bits,
-               bool keepAspect = false, bool greyscale = false, int dpi = CPictureExport::kDefaultDpi) {
-        return m_exporter.RenderToFile(m_source, format, width, height, path, bits, keepAspect, greyscale, dpi);
+    int Export(const CPictureRequest& request, const std::string& path) {
+        return m_exporter.Render(m_source, request, CPictureTarget::File(path));
+    }
+    int Export(EPictureFormat format, const std::string& path, int width, int height, EColourDepth depth) {
+        return Export(Request(format, width, height, depth), path);
+    }
+    int RenderBitmap(C3DBitmap& bitmap, int width, int height, bool keepAspect, int passes) {
+        return m_exporter.Render(m_source, CPictureRequest::Picture(width, height, keepAspect, passes),
+                                 CPictureTarget::Bitmap(bitmap));
     }
     std::string File(EPictureFormat format, const std::string& stem = "picture") const {
         return m_dir.File(stem + "." + PictureFormats::Extension(format));
