@@ -100,12 +100,7 @@ void Report(benchmark::State& state, double ours, double baseline) {
 void BM_Export(benchmark::State& state, EPictureFormat format, EColourDepth depth) {
     CBenchScene& scene = Scene();
     const CExportSource source = MakeExportSource(scene.scene, scene.renderer);
-    CPictureRequest request;
-    request.format = format;
-    request.width = kSide;
-    request.height = kSide;
-    request.depth = depth;
-    request.keepAspect = false;
+    const CPictureRequest request = CPictureRequest::File(format, kSide, kSide, depth, false);
     const int bits = PictureFormats::DepthBits(depth);
     CPictureExport exporter;
     SoOffscreenRenderer plain{SbViewportRegion(short(kSide), short(kSide))};

@@ -445,11 +445,8 @@ int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream&
             SaveDocument(*doc, outPath, out);
             return;
         }
-        CPictureRequest request;
-        request.format = *format;
-        request.width = width;
-        request.height = height;
-        request.depth = EColourDepth::k24Bit;  // the file type's rule makes GIF 256 colours
+        // The file type's rule makes GIF 256 colours.
+        CPictureRequest request = CPictureRequest::File(*format, width, height, EColourDepth::k24Bit, true);
         request.passes = passes;
         request.dpi = dpi;
         if (a.Has("--transparent")) {
@@ -491,12 +488,8 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
                 << " has other proportions than the scene's; the picture is stretched to them"
                    " (--no-keep-aspect frames the scene for that size instead)\n";
         CheckFonts(doc->GetScene(), "export", err);
-        CPictureRequest request;
-        request.format = format;
-        request.width = size.width;
-        request.height = size.height;
-        request.depth = depth;
-        request.keepAspect = !a.Has("--no-keep-aspect");
+        CPictureRequest request =
+            CPictureRequest::File(format, size.width, size.height, depth, !a.Has("--no-keep-aspect"));
         request.dpi = dpi;
         request.palette = webSafe ? EPalette::kWebSafe : EPalette::kOptimized;
         if (a.Has("--transparent")) {

@@ -125,6 +125,14 @@ CPictureRequest CPictureRequest::Picture(int width, int height, bool keepAspect,
     return request;
 }
 
+CPictureRequest CPictureRequest::File(EPictureFormat format, int width, int height, EColourDepth depth,
+                                      bool keepAspect) {
+    CPictureRequest request = Picture(width, height, keepAspect, kExportPasses);
+    request.format = format;
+    request.depth = depth;
+    return request;
+}
+
 CPictureExport::CPictureExport(C3DOffscreenRenderer& renderer) : m_renderer(renderer) {}
 
 void CPictureExport::ReleaseMemory() {

@@ -40,7 +40,7 @@ struct CExportSource {
     // Called after every pass with the number of passes done (the scene turns that into
     // its progress percent); false stops the render.
     std::function<bool(int passesDone)> passDone;
-    // Around the whole render in ExportPicture / RenderPicture: final quality on and off.
+    // Around the whole render when the request asks for final quality: on and off.
     std::function<void()> prepareFinal;
     std::function<void()> endFinal;
 };

@@ -58,6 +58,8 @@ struct CPictureRequest {
 
     // A picture for the program's own use (a bitmap target): size, framing and passes.
     static CPictureRequest Picture(int width, int height, bool keepAspect, int passes);
+    // A picture file of that type, size and depth, opaque, at 4 passes and 96 dpi.
+    static CPictureRequest File(EPictureFormat format, int width, int height, EColourDepth depth, bool keepAspect);
 
     bool IsTransparent() const { return transparency != ETransparency::kNone; }
 };

@@ -189,12 +189,7 @@ int CExportOptions::HeightInLine(int width, int height, float aspectRatio) {
 }
 
 CPictureRequest CExportOptions::Request() const {
-    CPictureRequest request;
-    request.format = m_format;
-    request.width = m_width;
-    request.height = m_height;
-    request.depth = m_colourDepth;
-    request.keepAspect = true;
+    CPictureRequest request = CPictureRequest::File(m_format, m_width, m_height, m_colourDepth, true);
     request.transparency = m_transparent ? ETransparency::kBackdropColour : ETransparency::kNone;
     request.antiAliasToBackground = m_antiAliasToBackground;
     request.palette = m_palette;

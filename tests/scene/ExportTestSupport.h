@@ -211,13 +211,7 @@ inline std::optional<std::array<int, 4>> MagickPixel(const std::string& path, in
 
 // A picture of the scene framed for width x height.
 inline CPictureRequest Request(EPictureFormat format, int width, int height, EColourDepth depth) {
-    CPictureRequest request;
-    request.format = format;
-    request.width = width;
-    request.height = height;
-    request.depth = depth;
-    request.keepAspect = false;
-    return request;
+    return CPictureRequest::File(format, width, height, depth, false);
 }
 
 // A turned red square on a blue-grey backdrop, and an exporter for it.

@@ -23,10 +23,7 @@ TEST(SceneExport, ExportPictureGoesThroughTheRenderer) {
     char tmpl[] = "/tmp/orvia-scene-export-XXXXXX";
     const std::string dir = mkdtemp(tmpl);
     const std::string path = dir + "/out.bmp";
-    CPictureRequest request;
-    request.width = 80;
-    request.height = 60;
-    request.keepAspect = false;
+    CPictureRequest request = CPictureRequest::File(EPictureFormat::kBmp, 80, 60, EColourDepth::k24Bit, false);
     EXPECT_EQ(scene.ExportPicture(request, CPictureTarget::File(path)), 1);
     CPictureInfo info;
     ASSERT_TRUE(PictureReader::ReadInfo(path, info));
