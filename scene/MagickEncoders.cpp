@@ -202,7 +202,8 @@ bool Png(const CPicture& picture, int bitsPerPixel, int dpi, int zlibLevel, std:
 bool Png(const CIndexedPicture& picture, int dpi, int zlibLevel, std::vector<uint8_t>& out, std::string* why) {
     return Guarded(why, [&] {
         Magick::Image image;
-        if (picture.IsGreyRamp())
+        // A grey picture with a transparent level keeps its palette, where tRNS can mark it.
+        if (picture.IsGreyRamp() && picture.transparentIndex < 0)
             image = GreyImage(picture);
         else if (!IndexedImage(picture, image, why))
             return false;

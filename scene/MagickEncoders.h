@@ -22,7 +22,8 @@ bool Tiff(const CIndexedPicture& picture, int dpi, std::vector<uint8_t>& out, st
 // 24 bits (RGB) or 32 bits (RGBA: a real alpha channel).
 bool Png(const CPicture& picture, int bitsPerPixel, int dpi, int zlibLevel, std::vector<uint8_t>& out,
          std::string* why);
-// Palette at the picture's depth with a tRNS entry for the transparent index, or grey.
+// Palette at the picture's depth with a tRNS entry for the transparent index, or grey for
+// the grey ramp without a transparent level.
 bool Png(const CIndexedPicture& picture, int dpi, int zlibLevel, std::vector<uint8_t>& out, std::string* why);
 
 }  // namespace MagickEncoders

@@ -72,7 +72,7 @@ TEST_F(ExportTransparencyTest, EightBitsKeepTheBackdropAsEntryZero) {
     EXPECT_EQ((CRgb{bytes[table + 2], bytes[table + 1], bytes[table]}), kBackdropRgb);
 }
 
-TEST_F(ExportTransparencyTest, GreyGifCutsOutTheBackdropsGrey) {
+TEST_F(ExportTransparencyTest, GreyGifAndPngCutOutTheBackdropsGrey) {
     const std::string path = File(EPictureFormat::kGif, "grey");
     ASSERT_EQ(Export(Transparent(Request(EPictureFormat::kGif, 80, 60, EColourDepth::k256Grey), false), path),
               CPictureExport::kSaved);
@@ -84,6 +84,16 @@ TEST_F(ExportTransparencyTest, GreyGifCutsOutTheBackdropsGrey) {
     EXPECT_NEAR(cut.red, 0.299 * 51 + 0.587 * 102 + 0.114 * 153, 1);
     EXPECT_EQ(MagickPixel(path, 0, 0).value_or(std::array<int, 4>{})[3], 0);
     EXPECT_EQ(MagickPixel(path, 40, 30).value_or(std::array<int, 4>{})[3], 255);
+
+    // PNG marks the grey level with its transparent palette entry too.
+    const std::string png = File(EPictureFormat::kPng, "grey");
+    ASSERT_EQ(Export(Transparent(Request(EPictureFormat::kPng, 80, 60, EColourDepth::k256Grey), false), png),
+              CPictureExport::kSaved);
+    EXPECT_EQ(MagickPixel(png, 0, 0).value_or(std::array<int, 4>{0, 0, 0, 255})[3], 0);
+    const std::optional<std::array<int, 4>> square = MagickPixel(png, 40, 30);
+    ASSERT_TRUE(square);
+    EXPECT_EQ((*square)[3], 255);
+    EXPECT_EQ((*square)[0], (*square)[2]);  // still grey
 }
 
 // A true-colour PNG or TIFF asked for with an alpha channel carries a transparent
