@@ -88,7 +88,8 @@ void CAboutCubeView::RenderFrame() {
     SoDB::getSensorManager()->processDelayQueue(false);
     const int side = std::max(1, std::min(width(), height()));
     C3DBitmap picture(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    if (m_scene->RenderPicture(picture, side, side, false, 1) != CPictureExport::kSaved ||
+    if (m_scene->ExportPicture(CPictureRequest::Picture(side, side, false, 1), CPictureTarget::Bitmap(picture)) !=
+            CPictureExport::kSaved ||
         !picture.IsLoaded())
         return;
     m_frame = PicturePainting::ToImage(picture.Picture());

@@ -258,7 +258,7 @@ void CAppDocument::DoRedo() { m_document.Redo(); }
 void CAppDocument::DoExport() {
     COrviaView* view = m_app.GetView();
     CExportCommandDialogs ui(view);
-    CExportSceneTarget target(m_document.GetScene(), m_document.GetRenderer());
+    CExportSceneTarget target(m_document.GetScene());
     const int width = view ? view->GetSceneWindow().width() : 0;
     const int height = view ? view->GetSceneWindow().height() : 0;
     CExportCommand(m_app.GetUserSettings(), ui, target)

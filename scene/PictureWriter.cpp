@@ -59,7 +59,11 @@ bool Encode(EPictureFormat format, const CPicture& picture, int bitsPerPixel, in
     if (!PictureOps::IsValid(picture))
         return PictureFailure(why, "no picture to write");
     const bool grey = picture.bitsPerPixel == 8;
-    const int bits = PictureFormats::ForcedBits(format, bitsPerPixel, grey && bitsPerPixel == 8);
+    int bits = PictureFormats::ForcedBits(format, bitsPerPixel, grey && bitsPerPixel == 8);
+    // A picture with its own alpha channel keeps it in the formats that carry one.
+    if (bitsPerPixel == 32 && picture.bitsPerPixel == 32 && PictureFormats::HasAlphaChannel(format))
+        bits = 32;
+    bits = PictureFormats::StoredBits(format, bits);
     if (bits > 8)
         return EncodeTrueColour(format, picture, bits, dpi, out, why);
     if (grey && bits == 8)
@@ -74,7 +78,8 @@ bool Encode(EPictureFormat format, const CIndexedPicture& picture, int dpi, std:
             std::string* why) {
     if (!PictureOps::IsValid(picture))
         return PictureFailure(why, "no picture to write");
-    const int bits = PictureFormats::ForcedBits(format, picture.bitsPerPixel, picture.IsGreyRamp());
+    const int bits = PictureFormats::StoredBits(
+        format, PictureFormats::ForcedBits(format, picture.bitsPerPixel, picture.IsGreyRamp()));
     if (bits > 8)
         return EncodeTrueColour(format, PictureOps::ToTrueColour(picture, bits == 32), bits, dpi, out, why);
     if (bits == picture.bitsPerPixel)

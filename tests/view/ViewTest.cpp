@@ -21,6 +21,7 @@
 #include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/CPictureExport.h"
+#include "scene/CPictureRequest.h"
 #include "scene/C3DSceneObject.h"
 #include "scene/SolidFactory.h"
 #include "view/CRenderArea.h"
@@ -347,7 +348,8 @@ TEST_F(ViewTest, AnOffscreenRenderRightAfterTheWindowDrewNeedsNoRelease) {
         view->GetRenderArea().Redraw();
         ASSERT_NE(QOpenGLContext::currentContext(), nullptr) << "the window drew in its own context";
         C3DBitmap picture(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-        ASSERT_EQ(scene.RenderPicture(picture, 16, 16, false, 1), CPictureExport::kSaved);
+        ASSERT_EQ(scene.ExportPicture(CPictureRequest::Picture(16, 16, false, 1), CPictureTarget::Bitmap(picture)),
+                  CPictureExport::kSaved);
         EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
         ASSERT_EQ(picture.Picture().bitsPerPixel, 24);
         EXPECT_EQ(picture.Picture().Row(8)[3 * 8], 255) << "the backdrop, blue in BGR order";

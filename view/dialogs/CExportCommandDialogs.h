@@ -26,7 +26,7 @@ public:
     static std::unique_ptr<QFileDialog> MakeFileDialog(const CFileRequest& request, QWidget* parent);
     // "description (pattern)" for each pair of a "description|pattern|..." filter.
     static QStringList NameFilters(const std::string& filter);
-    // What the dialog returned: the path and the chosen type (1 to 7).
+    // What the dialog returned: the path and the chosen type.
     static CFileChoice ChoiceOf(const QFileDialog& dialog);
 
 private:
