@@ -22,14 +22,10 @@
 #include "document/COrviaDoc.h"
 #include "document/CStorageException.h"
 #include "resources/strings/StringTable.h"
-#include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
-#include "scene/C3DSceneRenderer.h"
 #include "scene/C3DText.h"
 #include "scene/CPictureExport.h"
-#include "scene/PictureFormat.h"
-#include "scene/PictureWriter.h"
-#include "scene/SceneExportSource.h"
+#include "scene/CPictureRequest.h"
 #include "wizards/CWizardDescriptor.h"
 #include "wizards/WizardApply.h"
 #include "wizards/WizardAuthoring.h"
@@ -67,20 +63,12 @@ std::string OneLine(std::string s) {
 // The picture of the document's scene, as `title` makes it.
 bool SavePicture(COrviaDoc& doc, const CFormatName& format, int width, int height, int passes,
                  const std::string& path, std::string& why) {
-    const int bits = PictureFormats::DepthBits(PictureFormats::ForcedDepth(format.format, EColourDepth::k24Bit));
-    CPictureExport& exporter = doc.GetRenderer().GetExporter();
-    if (passes > 1) {
-        const int status = ExportPicture(MakeExportSource(doc.GetScene(), doc.GetRenderer()), exporter, format.format,
-                                         width, height, path, bits, true, false);
-        why = exporter.LastError();
-        return status >= CPictureExport::kSaved;
-    }
-    C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    if (doc.GetScene().RenderPicture(bitmap, width, height, true, 1) < CPictureExport::kSaved) {
-        why = exporter.LastError();
-        return false;
-    }
-    return PictureWriter::Save(path, format.format, bitmap.Picture(), bits, PictureWriter::kDefaultDpi, &why);
+    CPictureRequest request = CPictureRequest::File(format.format, width, height, EColourDepth::k24Bit, true);
+    request.passes = passes;
+    if (doc.GetScene().ExportPicture(request, CPictureTarget::File(path)) >= CPictureExport::kSaved)
+        return true;
+    why = doc.GetScene().LastPictureError();
+    return false;
 }
 
 struct CMergeInput {

@@ -10,6 +10,7 @@
 #include "scene/C3DScene.h"
 #include "scene/C3DText.h"
 #include "scene/CPictureExport.h"
+#include "scene/CPictureRequest.h"
 #include "wizards/CWizardDescriptor.h"
 
 namespace WizardAuthoring {
@@ -35,7 +36,8 @@ std::unique_ptr<CWizardDescriptor> BeginTemplate(COrviaDoc& doc) {
     C3DScene& scene = doc.GetScene();
     const CPreviewSize size = PreviewSize(scene.GetAspectRatio());
     C3DBitmap picture(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    if (scene.RenderPicture(picture, size.width, size.height, true, kPreviewPasses) >= CPictureExport::kSaved)
+    if (scene.ExportPicture(CPictureRequest::Picture(size.width, size.height, true, kPreviewPasses),
+                            CPictureTarget::Bitmap(picture)) >= CPictureExport::kSaved)
         descriptor->SetPreview(picture);
     descriptor->SetSceneFileName(CFilePath(doc.GetPathName()).GetFileName());
     return descriptor;
