@@ -17,6 +17,8 @@ inline constexpr char kInstalledDataBelowExecutable[] = "../share/orvia";
 inline constexpr char kHelpFolder[] = "help";
 inline constexpr char kHelpIndexPage[] = "index.html";
 inline constexpr char kWalkthroughPage[] = "walkthrough.html";
+// The shipped wizard templates, below the installed data folder.
+inline constexpr char kTemplatesFolder[] = "templates";
 
 // `<executableFolder>/../share/orvia` when that folder exists; else `buildDataFolder` when
 // it is given and exists; else the first (where an installation would put it).

@@ -12,6 +12,7 @@
 #include "app/AppArtwork.h"
 #include "app/CAppDocument.h"
 #include "app/CAppPrompts.h"
+#include "app/CAppWizardHost.h"
 #include "commands/CCmdUI.h"
 #include "app/CCommandActions.h"
 #include "app/CDesktopRecentFiles.h"
@@ -19,6 +20,7 @@
 #include "app/CHintLine.h"
 #include "app/CMainFrame.h"
 #include "app/CSplashWindow.h"
+#include "app/CWizardQuestionsDialog.h"
 #include "commands/CommandIds.h"
 #include "document/DocumentPreview.h"
 #include "app/IAppDocument.h"
@@ -32,6 +34,7 @@
 #include "scene/C3DBitmap.h"
 #include "scene/C3DVRML.h"
 #include "view/COrviaView.h"
+#include "wizards/WizardCatalogue.h"
 
 #ifndef ORVIA_BUILD_DATA_DIR
 #define ORVIA_BUILD_DATA_DIR ""
@@ -135,6 +138,10 @@ void COrviaApp::ReadSettings() {
     m_installedDataFolder =
         AppFolders::FindInstalledDataFolder(m_folders.executableFolder, m_folders.buildDataFolder);
     const CStartupSettings startup = ReadStartupSettings(*m_user, *m_machine, m_installedDataFolder);
+    // The shipped template categories join the catalogue where it has none yet (the first
+    // start); where the machine-wide file cannot be written they still hold for this run.
+    WizardCatalogue::RegisterShippedCategories(
+        *m_machine, AppFolders::ResolveBelow(m_installedDataFolder, AppFolders::kTemplatesFolder));
     m_appFolder = startup.appFolder;
     m_vrmlFolder = AppFolders::ResolveBelow(m_appFolder, startup.vrmlFolder);
     m_backgroundsFolder = AppFolders::ResolveBelow(m_appFolder, startup.backgroundsFolder);
@@ -151,6 +158,7 @@ void COrviaApp::CreateDocument() {
         return;
     m_ownDocument = std::make_unique<COrviaDoc>(nullptr, IsEmbedded());
     m_appDocument = std::make_unique<CAppDocument>(*m_ownDocument, *this);
+    m_appDocument->SetStartupWizardRunner([this] { RunStartupWizard(); });
     m_document = m_appDocument.get();
 }
 
@@ -235,6 +243,11 @@ void COrviaApp::MapCommands() {
     using namespace CommandId;
     m_commands.Map(kAppAbout, [this](int) { OnAppAbout(); });
     m_commands.Map(kFileOpen, [this](int) { OnFileOpen(); });
+    // Only in the File menu when authoring templates (the Wizard switch).
+    m_commands.Map(kCreateWizard, [this](int) {
+        if (m_ownDocument)
+            RunCreateWizard(*m_ownDocument, MainWindow());
+    });
     m_commands.MapRange(
         kFileMruFirst, kFileMruLast,
         [this](int id) { OnOpenRecentFile(size_t(id - kFileMruFirst)); },
@@ -366,6 +379,18 @@ std::unique_ptr<C3DBitmap> COrviaApp::ReadDocumentPreview(const std::string& pat
 
 QWidget* COrviaApp::MainWindow() const {
     return m_frame.get();
+}
+
+void COrviaApp::RunStartupWizard() {
+    CloseSplashWindow();
+    CAppWizardHost host(*this, *m_appDocument, [this](QWidget* owner) {
+        ChangeToSaveOpenFolder();
+        return m_prompts
+            ->ChooseDocument(owner, QDir::currentPath(),
+                             [this](const std::string& path) { return ReadDocumentPreview(path); })
+            .toStdString();
+    });
+    m_prompts->RunStartupWizard(MainWindow(), host);
 }
 
 void COrviaApp::ShowError(int stringId) {

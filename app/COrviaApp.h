@@ -150,6 +150,8 @@ private:
     void StoreRecentFiles();
     bool OpenDroppedFile(const std::string& path);
     QWidget* MainWindow() const;
+    // The Startup Wizard on the program's document (File New with the option on).
+    void RunStartupWizard();
 
     // IFileLocatorPrompt
     bool AskForDisc(const std::string& discLabel) override;
