@@ -99,11 +99,13 @@ std::unique_ptr<COrviaDoc> NewDocument() {
     return doc;
 }
 
-std::unique_ptr<COrviaDoc> OpenDocument(const std::string& path) {
+std::unique_ptr<COrviaDoc> OpenDocument(const std::string& path, std::ostream& err) {
     auto doc = std::make_unique<COrviaDoc>(std::make_unique<CCliSettings>());
     const CDocumentResult opened = doc->OnOpenDocument(path);
     if (!opened)
         Failed(kExitBadInput, OneLine(opened.message));
+    if (!opened.warning.empty())
+        err << "orvia-cli: warning: " << path << ": " << OneLine(opened.warning) << "\n";
     DocumentJson::ApplyExtentProportions(*doc);
     return doc;
 }
@@ -214,7 +216,7 @@ int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     return Guarded("dump", args, out, err, [&] {
         const CCliArguments a = CCliArguments::Parse(args, {{"--compact", false}});
         a.RequirePositionals(1, "the document file (FILE.orv)");
-        std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0]);
+        std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0], err);
         out << FormatJson(DocumentJson::DocumentToJson(*doc), !a.Has("--compact"));
         if (a.Has("--compact"))
             out << "\n";
@@ -354,7 +356,7 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (a.Has("--aa-background") && !a.Has("--transparent"))
             throw CUsageError("--aa-background goes with --transparent");
 
-        std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0]);
+        std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0], err);
         // The file type's depth rule, as the Export dialog forces its depth buttons.
         const EColourDepth depth = PictureFormats::ForcedDepth(format, asked);
         CPictureExport& exporter = doc->GetRenderer().GetExporter();
@@ -379,7 +381,7 @@ int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const int resolutionOption = a.IntValue("--resolution", 0, 1, kMaxResolution);
         const std::optional<std::string> antialias = a.Choice("--antialias", {"1", "4"});
 
-        std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0]);
+        std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0], err);
         const int resolution = resolutionOption > 0 ? resolutionOption : doc->GetEmbeddedResolution();
         // A document's own value is bounded: a damaged file must not ask for endless passes.
         const int passes = antialias ? std::stoi(*antialias)

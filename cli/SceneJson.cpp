@@ -208,7 +208,7 @@ CJsonValue SceneToJson(const C3DScene& scene) {
     for (const auto& light : scene.GetLights())
         lights.Append(Spotlight(*light));
     o.Set("spotlights", std::move(lights));
-    o.Set("handle", CJsonValue::Bool(scene.GetSpotlightHandle() != nullptr));
+    o.Set("handle", CJsonValue::Bool(scene.WasHandleRead()));
     CJsonValue objects = CJsonValue::Array();
     for (const auto& object : scene.GetObjects())
         objects.Append(ObjectToJson(*object));

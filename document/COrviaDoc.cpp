@@ -43,6 +43,7 @@ constexpr int kTooLargeId = 61709;
 constexpr int kCannotWriteId = 61706;
 constexpr int kEmbeddedItemsId = 61707;
 constexpr int kNewerVersionId = 61708;
+constexpr int kPicturesLeftOutId = 61710;
 
 constexpr int32_t kReservedResolution = 96;
 constexpr int32_t kReservedLevel = 4;
@@ -248,9 +249,12 @@ std::vector<uint8_t> COrviaDoc::WriteContents() {
 }
 
 CDocumentResult COrviaDoc::ReadContents(const uint8_t* data, size_t size) {
+    CDocumentResult read = CDocumentResult::Success();
     try {
         CArchive ar(CArchive::kLoad, data, size);
         Serialize(ar);
+        if (ar.UnreadablePictures() > 0)
+            read.warning = StringTable::Load(kPicturesLeftOutId);
     } catch (const CEmbeddedItemsError&) {
         return CDocumentResult::Failure(StringTable::Load(kEmbeddedItemsId));
     } catch (const CNewerVersionError&) {
@@ -263,7 +267,7 @@ CDocumentResult COrviaDoc::ReadContents(const uint8_t* data, size_t size) {
         // Whatever else a reader below throws, the open document stays as it was.
         return CDocumentResult::Failure(StringTable::Format(kDamagedId, {e.what()}));
     }
-    return CDocumentResult::Success();
+    return read;
 }
 
 void COrviaDoc::Store(CArchive& ar) {
