@@ -73,6 +73,12 @@ std::string FindHelpPage(const std::string& appFolder, const std::string& instal
     return std::string();
 }
 
+std::string UsableAppFolder(const std::string& storedFolder, const std::string& installedDataFolder) {
+    if (!storedFolder.empty() && IsFile(HelpPagePath(storedFolder, kHelpIndexPage)))
+        return storedFolder;
+    return installedDataFolder;
+}
+
 std::string FolderSettingValue(const std::string& folder) {
     return IsBareDrive(folder) ? folder + "\\" : folder;
 }

@@ -139,7 +139,7 @@ void COrviaApp::ReadSettings() {
     m_installedDataFolder =
         AppFolders::FindInstalledDataFolder(m_folders.executableFolder, m_folders.buildDataFolder);
     const CStartupSettings startup = ReadStartupSettings(*m_user, *m_machine, m_installedDataFolder);
-    m_appFolder = startup.appFolder;
+    m_appFolder = AppFolders::UsableAppFolder(startup.appFolder, m_installedDataFolder);
     m_vrmlFolder = AppFolders::ResolveBelow(m_appFolder, startup.vrmlFolder);
     m_backgroundsFolder = AppFolders::ResolveBelow(m_appFolder, startup.backgroundsFolder);
     m_texturesFolder = AppFolders::ResolveBelow(m_appFolder, startup.texturesFolder);

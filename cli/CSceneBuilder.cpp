@@ -258,8 +258,6 @@ std::unique_ptr<C3DSceneObject> MakeText(const CJsonValue& o, const std::string&
         text->SetFont(font, String(o, "face_name", font, path));
     text->SetBold(Flag(o, "bold", text->GetBold(), path));
     text->SetItalic(Flag(o, "italic", text->GetItalic(), path));
-    if (o.Find("justification"))
-        text->SetJustification(Int(o, "justification", 0, kJustifyLeft, kJustifyCentre, path));
     text->SetDepth(Int(o, "depth", text->GetDepth(), 0, kMaxSizeStep, path));
     text->SetBevelDepth(Int(o, "bevel_depth", text->GetBevelDepth(), 0, kMaxSizeStep, path));
     text->SetBevelType(
@@ -332,6 +330,10 @@ C3DSceneObject* CSceneBuilder::AddObject(const CJsonValue& json, C3DScene& scene
     C3DSceneObject* added = scene.AddObject(std::move(object));
     if (built)
         scene.NormaliseSize(*added);
+    // Justification keeps the text's centre where it was, which only holds once the text
+    // has its size: the Text panel, too, justifies an inserted text.
+    if (auto* text = dynamic_cast<C3DText*>(added); text && json.Find("justification"))
+        text->SetJustification(Int(json, "justification", 0, kJustifyLeft, kJustifyCentre, path));
     if (added->GetType() == kTypeMesh)
         PlaceInsertedFloor(*added);
     ApplyCommon(json, *added, path);
