@@ -369,6 +369,14 @@ TEST_F(DocumentDamageTest, ADamagedFileFailsWithAReasonAndLeavesTheDocumentAsItW
         {"negative item count", patched([](std::vector<uint8_t>& b) { PutInt32At(b, 4, -1); }), "embedded"},
         {"newer version", patched([](std::vector<uint8_t>& b) { PutInt32At(b, 0, 13); }), "newer version"},
         {"version 0", patched([](std::vector<uint8_t>& b) { PutInt32At(b, 0, 0); }), "damaged"},
+        {"a value that is not a number", patched([](std::vector<uint8_t>& b) {
+             // The backdrop colour's blue, 0.3, made a NaN.
+             const uint8_t blue[] = {0x9A, 0x99, 0x99, 0x3E}, nan[] = {0x00, 0x00, 0xC0, 0x7F};
+             auto at = std::search(b.begin(), b.end(), std::begin(blue), std::end(blue));
+             ASSERT_NE(at, b.end());
+             std::copy(std::begin(nan), std::end(nan), at);
+         }),
+         "not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
