@@ -6,12 +6,11 @@
 // stays well inside the fuzzer's time limit.
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "document/COrviaDoc.h"
-#include "document/IDocumentSettings.h"
+#include "fuzz/CMemorySettings.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneObject.h"
@@ -26,18 +25,6 @@ constexpr size_t kMaxTextCharacters = 48;  // over all texts of the scene
 constexpr int kMaxComplexity = 100;
 constexpr int kPictureWidth = 24;
 constexpr int kPictureHeight = 18;
-
-// Settings held in memory, so fuzzing never touches the user's settings file.
-class CMemorySettings : public IDocumentSettings {
-public:
-    int32_t ReadNumberOrWriteDefault(const std::string& section, const std::string& name,
-                                     int32_t defaultValue) override {
-        return m_values.emplace(section + "/" + name, defaultValue).first->second;
-    }
-
-private:
-    std::map<std::string, int32_t> m_values;
-};
 
 COrviaDoc& Document() {
     static std::unique_ptr<COrviaDoc> document = [] {
