@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <filesystem>
 
-#include "app/AppFolders.h"
+#include "base/AppFolders.h"
 #include "resources/strings/AppStringIds.h"
 #include "app/AppArtwork.h"
 #include "app/CAppDocument.h"
@@ -142,7 +142,7 @@ void COrviaApp::ReadSettings() {
     // start); where the machine-wide file cannot be written they still hold for this run.
     WizardCatalogue::RegisterShippedCategories(
         *m_machine, AppFolders::ResolveBelow(m_installedDataFolder, AppFolders::kTemplatesFolder));
-    m_appFolder = startup.appFolder;
+    m_appFolder = AppFolders::UsableAppFolder(startup.appFolder, m_installedDataFolder);
     m_vrmlFolder = AppFolders::ResolveBelow(m_appFolder, startup.vrmlFolder);
     m_backgroundsFolder = AppFolders::ResolveBelow(m_appFolder, startup.backgroundsFolder);
     m_texturesFolder = AppFolders::ResolveBelow(m_appFolder, startup.texturesFolder);
