@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -262,6 +263,23 @@ C3DTextWizard::C3DTextWizard(CStartupFlow& flow, QWidget* parent) : QWidget(pare
     m_hint->SetText(Text(WizardString::kReplaceTextHint));
     column->addWidget(m_hint);
     connect(m_answer, &QPlainTextEdit::textChanged, this, [this] { StoreAnswer(); });
+    m_answer->installEventFilter(this);
+}
+
+bool C3DTextWizard::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_answer && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & Qt::ControlModifier)) {
+            emit Submitted();
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            m_answer->insertPlainText(QStringLiteral("\n"));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void C3DTextWizard::ShowQuestion() {

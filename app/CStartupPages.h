@@ -112,6 +112,14 @@ public:
     // The answer box's text into the question (the flow keeps it).
     void StoreAnswer();
 
+signals:
+    // Enter in the answer box: the sheet presses its default button, as a dialog's
+    // multi-line box does; Ctrl+Enter starts a new line.
+    void Submitted();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     CStartupFlow& m_flow;
     QLabel* m_prompt;

@@ -58,6 +58,12 @@ CStartupSheet::CStartupSheet(CStartupFlow& flow, C3DOpenWizard::PreviewReader re
     connect(m_start, &CStartupPage::Changed, this, [this] { UpdateButtons(); });
     connect(m_list, &C3DSceneWizard::Changed, this, [this] { UpdateButtons(); });
     connect(m_open, &C3DOpenWizard::Chosen, this, [this] { Finish(); });
+    connect(m_text, &C3DTextWizard::Submitted, this, [this] {
+        if (m_next->isVisible())
+            Next();
+        else if (m_finish->isEnabled())
+            Finish();
+    });
     resize(620, 420);
     ShowPage(true);
 }

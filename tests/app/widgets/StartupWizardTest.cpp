@@ -162,11 +162,18 @@ TEST_F(StartupWizardTest, TextEffectWithCategoriesAndThreeQuestions) {
             answer->selectAll();
             QTest::keyClicks(answer, "Mine " + QString::number(q));
             EXPECT_EQ(sheet.NextButton()->isVisible(), q < 2);
-            Click(q < 2 ? sheet.NextButton() : sheet.FinishButton());
+            if (q == 1) {
+                // Ctrl+Enter starts a new line; Enter alone goes on.
+                QTest::keyClick(answer, Qt::Key_Return, Qt::ControlModifier);
+                QTest::keyClicks(answer, "more");
+                QTest::keyClick(answer, Qt::Key_Return);
+            } else {
+                Click(q < 2 ? sheet.NextButton() : sheet.FinishButton());
+            }
         }
     });
     EXPECT_TRUE(finished);
-    EXPECT_EQ(Texts(*m_host->doc), (std::vector<std::string>{"Mine 0", "Mine 1", "Mine 2"}));
+    EXPECT_EQ(Texts(*m_host->doc), (std::vector<std::string>{"Mine 0", "Mine 1\rmore", "Mine 2"}));
     EXPECT_TRUE(m_host->doc->IsModified());
     EXPECT_EQ(m_host->calls, (std::vector<std::string>{"rebuilt"}));
 }
