@@ -19,6 +19,10 @@ extern const CStringEntry kStringsView[];
 extern const size_t kStringsViewCount;
 extern const CStringEntry kStringsApp[];
 extern const size_t kStringsAppCount;
+extern const CStringEntry kStringsToolkit[];
+extern const size_t kStringsToolkitCount;
+extern const CStringEntry kStringsPanels[];
+extern const size_t kStringsPanelsCount;
 
 namespace {
 
@@ -32,6 +36,8 @@ std::vector<Area> Areas() {
         {kStringsDocument, kStringsDocumentCount},
         {kStringsView, kStringsViewCount},
         {kStringsApp, kStringsAppCount},
+        {kStringsToolkit, kStringsToolkitCount},
+        {kStringsPanels, kStringsPanelsCount},
     };
 }
 
