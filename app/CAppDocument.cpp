@@ -64,8 +64,7 @@ public:
 CAppDocument::CAppDocument(COrviaDoc& document, COrviaApp& app, std::unique_ptr<IPrompts> prompts)
     : m_document(document),
       m_app(app),
-      m_prompts(prompts ? std::move(prompts) : std::make_unique<CQtDocumentPrompts>()),
-      m_viewDocument(document) {
+      m_prompts(prompts ? std::move(prompts) : std::make_unique<CQtDocumentPrompts>()) {
     m_document.SetFrame(this);
     m_commands.Map(CommandId::kFileSave, [this](int) { DoSave(); });
     m_commands.Map(CommandId::kFileSaveAs, [this](int) { DoSaveAs(); });
@@ -250,13 +249,6 @@ void CAppDocument::EndWaitCursor() {
 
 void CAppDocument::AddRecentFile(const std::string& path) {
     m_app.AddToRecentFileList(path);
-}
-
-// ---------------------------------------------------------------------------------------
-// The view's document
-
-void CAppDocument::Refresh() {
-    m_viewDocument.Refresh();
 }
 
 // ---------------------------------------------------------------------------------------

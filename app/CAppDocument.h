@@ -15,7 +15,6 @@
 #include "app/IAppDocument.h"
 #include "app/CMainFrame.h"
 #include "document/IDocumentFrame.h"
-#include "view/COrviaDocAdapter.h"
 
 class COrviaApp;
 class COrviaDoc;
@@ -43,8 +42,6 @@ public:
     CAppDocument& operator=(const CAppDocument&) = delete;
 
     void AttachFrame(CMainFrame* frame);
-    // The document as the view sees it.
-    IViewDocument& GetViewDocument() { return m_viewDocument; }
     COrviaDoc& GetDocument() const { return m_document; }
     ICommandTarget& GetCommandTarget() { return m_commands; }
     // Runs the Startup Wizard on this document; without one, File New makes a blank one.
@@ -89,8 +86,6 @@ public:
     void RefreshTextPanel() override {}
     void AddRecentFile(const std::string& path) override;
 
-    // The scene redraws and the panels follow the model.
-    void Refresh();
 
 private:
     bool SaveTo(const std::string& path);
@@ -101,7 +96,6 @@ private:
     COrviaApp& m_app;
     std::unique_ptr<IPrompts> m_prompts;
     QPointer<CMainFrame> m_frame;
-    COrviaDocAdapter m_viewDocument;
     CCommandMap m_commands;
     std::function<void()> m_wizard;
 };

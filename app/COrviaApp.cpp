@@ -31,8 +31,6 @@
 #include "scene/C3DBitmap.h"
 #include "scene/C3DVRML.h"
 #include "view/COrviaView.h"
-#include "view/tools/CToolCT.h"
-#include "view/tools/MouseTools.h"
 
 #ifndef ORVIA_BUILD_DATA_DIR
 #define ORVIA_BUILD_DATA_DIR ""
@@ -72,10 +70,7 @@ COrviaApp::~COrviaApp() {
     CloseSplashWindow();
     if (m_frame) {
         m_frame->GetRouter().SetTarget(ECommandSlot::kApplication, nullptr);
-        m_frame->GetRouter().SetTarget(ECommandSlot::kView, nullptr);
-        m_frame->GetRouter().SetTarget(ECommandSlot::kTool, nullptr);
     }
-    m_toolCommands.reset();
     m_dropFilter.reset();
     if (m_appDocument)
         m_appDocument->AttachFrame(nullptr);
@@ -186,15 +181,9 @@ void COrviaApp::CreateMainFrame() {
 
 void COrviaApp::CreateView() {
     // Made inside the frame, so the render area's GL window never changes parent.
-    m_view = new COrviaView(m_appDocument->GetViewDocument(), m_frame.get(), m_user.get(),
-                            m_frame.get());
+    m_view = new COrviaView(m_appDocument->GetDocument(), m_frame.get(), m_user.get(),
+                            &m_frame->GetRouter(), m_frame.get());
     m_frame->SetCentralView(m_view);
-    m_frame->GetRouter().SetTarget(ECommandSlot::kView, m_view);
-    CMainFrame* frame = m_frame.get();
-    m_toolContext = MouseTools::Install(*m_view, m_appDocument->GetDocument(),
-                                        [frame](const std::string& hint) { frame->SetHintText(hint); });
-    m_toolCommands = std::make_unique<CToolCT>(m_appDocument->GetDocument(), *m_view);
-    m_frame->GetRouter().SetTarget(ECommandSlot::kTool, m_toolCommands.get());
 }
 
 bool COrviaApp::ProcessShellCommand() {

@@ -28,8 +28,6 @@ class C3DBitmap;
 class CAppDocument;
 class COrviaDoc;
 class COrviaView;
-class CToolContext;
-class CToolCT;
 class CMainFrame;
 class CSettingsKey;
 class CSplashWindow;
@@ -176,9 +174,6 @@ private:
     std::unique_ptr<CAppDocument> m_appDocument;
     std::unique_ptr<CMainFrame> m_frame;
     COrviaView* m_view = nullptr;
-    // The mouse tools the view drives, and the Tools panel's commands.
-    std::shared_ptr<CToolContext> m_toolContext;
-    std::unique_ptr<CToolCT> m_toolCommands;
     QPointer<CSplashWindow> m_splash;
     std::unique_ptr<QObject> m_dropFilter;
     IAppDocument* m_document = nullptr;

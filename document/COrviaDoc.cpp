@@ -571,6 +571,14 @@ int COrviaDoc::LoadBackdropPicture(const std::string& path) {
 
 void COrviaDoc::ClearBackdropPicture() { m_scene->ClearBackgroundImage(); }
 
+int COrviaDoc::GetZoomSteps() const {
+    return m_scene->GetZoomSteps();
+}
+
+void COrviaDoc::SetZoomSteps(int steps) {
+    m_scene->SetZoomSteps(steps);
+}
+
 void COrviaDoc::RefreshSpotlightHandle() {
     if (ISpotlightHandle* handle = m_scene->GetSpotlightHandle(); handle && m_scene->IsSpotlightMode())
         handle->RefreshFromLights();

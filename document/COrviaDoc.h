@@ -145,6 +145,8 @@ public:
     int LoadBackdropPicture(const std::string& path) override;
     void ClearBackdropPicture() override;
     void RefreshSpotlightHandle() override;
+    int GetZoomSteps() const override;
+    void SetZoomSteps(int steps) override;
     CSceneExtent GetExtent() const override { return m_extent; }  // IEditDocument too
     void SetExtent(const CSceneExtent& extent) override { m_extent = extent; }
     void RefreshView() override;

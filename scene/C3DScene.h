@@ -158,6 +158,8 @@ public:
     void ZoomIn();
     void ZoomOut();
     int GetZoomSteps() const { return m_zoomSteps; }
+    // Undo puts back the count of an earlier moment (the camera is restored separately).
+    void SetZoomSteps(int steps) { m_zoomSteps = steps; }
     C3DCamera* GetCamera() const { return m_camera.get(); }
     C3DDirectionalLight* GetFloodlight() const { return m_floodlight.get(); }
     const std::vector<std::unique_ptr<C3DSpotLight>>& GetLights() const { return m_lights; }

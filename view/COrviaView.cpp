@@ -25,7 +25,10 @@
 #include "view/CRenderArea.h"
 #include "view/dialogs/CSceneSetupDialog.h"
 #include "view/CWaitCursor.h"
-#include "view/IViewDocument.h"
+#include "document/IEditDocument.h"
+#include "view/tools/CToolCT.h"
+#include "view/tools/CToolContext.h"
+#include "view/tools/MouseTools.h"
 
 namespace {
 
@@ -37,12 +40,13 @@ constexpr int kErrorCaptionString = 63000;
 
 }  // namespace
 
-COrviaView::COrviaView(IViewDocument& document, IProgressSink* progress, CSettingsKey* settings,
-                       QWidget* parent)
+COrviaView::COrviaView(IEditDocument& document, IProgressSink* progress, CSettingsKey* settings,
+                       CCommandRouter* router, QWidget* parent)
     : QWidget(parent),
       m_document(document),
       m_progress(progress),
       m_settings(settings),
+      m_router(router),
       m_printer([this](CPicture& picture, int width, int height, int passes) {
           return m_renderPrint && m_renderPrint(picture, width, height, passes);
       }) {
@@ -52,7 +56,7 @@ COrviaView::COrviaView(IViewDocument& document, IProgressSink* progress, CSettin
     grey.setColor(QPalette::Window, kMarginGrey);
     setPalette(grey);
 
-    m_document.LinkView(this);
+    m_document.SetView(this);
     m_sceneWindow = std::make_unique<CSceneWindow>(this, this);
     m_sceneWindow->setGeometry(0, 0, kInitialSceneWindowSide, kInitialSceneWindowSide);
     m_document.GetRenderer().AttachRenderArea(&m_sceneWindow->GetRenderArea());
@@ -72,10 +76,28 @@ COrviaView::COrviaView(IViewDocument& document, IProgressSink* progress, CSettin
 
     SetToolMode(int32_t(EToolMode::kMove));
     m_created = true;
+
+    m_toolContext = MouseTools::Install(*this, m_document, [this](const std::string& hint) {
+        if (m_progress)
+            m_progress->SetHintText(hint);
+    });
+    m_toolCommands = std::make_unique<CToolCT>(m_document, *this);
+    Register(ECommandSlot::kView, this);
+    Register(ECommandSlot::kTool, m_toolCommands.get());
 }
 
 COrviaView::~COrviaView() {
-    m_document.LinkView(nullptr);
+    if (m_router) {
+        for (size_t slot = 0; slot < kCommandSlotCount; ++slot) {
+            const ICommandTarget* mine =
+                ECommandSlot(slot) == ECommandSlot::kView   ? this
+                : ECommandSlot(slot) == ECommandSlot::kTool ? m_toolCommands.get()
+                                                            : m_targets[slot].get();
+            if (mine && m_router->GetTarget(ECommandSlot(slot)) == mine)
+                m_router->SetTarget(ECommandSlot(slot), nullptr);
+        }
+    }
+    m_document.SetView(nullptr);
     // The renderer outlives the view; it must not keep the area the view is about to destroy.
     if (m_document.GetRenderer().GetRenderArea() == &m_sceneWindow->GetRenderArea())
         m_document.GetRenderer().AttachRenderArea(nullptr);
@@ -87,7 +109,22 @@ CRenderArea& COrviaView::GetRenderArea() const {
     return m_sceneWindow->GetRenderArea();
 }
 
-// --- tools
+// --- tools and command targets
+
+CViewSize COrviaView::SceneExtent() const {
+    const CSceneExtent extent = m_document.GetExtent();
+    return {extent.width, extent.height};
+}
+
+void COrviaView::Register(ECommandSlot slot, ICommandTarget* target) {
+    if (m_router)
+        m_router->SetTarget(slot, target);
+}
+
+void COrviaView::SetCommandTarget(ECommandSlot slot, std::unique_ptr<ICommandTarget> target) {
+    Register(slot, target.get());
+    m_targets[size_t(slot)] = std::move(target);
+}
 
 void COrviaView::SetTool(EToolFamily family, std::unique_ptr<IMouseTool> tool) {
     IMouseTool* old = m_tools[size_t(family)].get();
@@ -216,7 +253,7 @@ void COrviaView::FlushInput() {
 // --- layout
 
 void COrviaView::LayoutSceneWindow() {
-    const CViewRect rect = SceneLayout::SceneWindowRect(m_document.GetSceneExtent(), {width(), height()});
+    const CViewRect rect = SceneLayout::SceneWindowRect(SceneExtent(), {width(), height()});
     m_sceneWindow->setGeometry(rect.x, rect.y, rect.width, rect.height);
     const CViewSize viewport = SceneLayout::ViewportSize({rect.width, rect.height});
     m_document.GetScene().SetViewportSize(viewport.width, viewport.height);
@@ -254,7 +291,7 @@ void COrviaView::paintEvent(QPaintEvent* event) {
     if (m_sceneWindow->isVisible())
         return;
     // The scene's shape stands in for the hidden scene window while the size settles.
-    const CViewRect frame = SceneLayout::ResizeFrameRect(m_document.GetSceneExtent(), {width(), height()});
+    const CViewRect frame = SceneLayout::ResizeFrameRect(SceneExtent(), {width(), height()});
     QPainter painter(this);
     painter.setPen(Qt::black);
     painter.setBrush(Qt::white);
@@ -337,18 +374,18 @@ void COrviaView::ScaleToFrame(bool setDefault) {
     if (setDefault && m_settings && extent.height > 0)
         m_settings->WriteNumber(kSectionSettings, kValueAspectRatio,
                                 int32_t(std::lround(double(extent.width) / double(extent.height) * 100.0)));
-    m_document.ChangeSceneExtent(extent);
+    m_document.ChangeExtent({extent.width, extent.height});
     LayoutSceneWindow();
 }
 
 void COrviaView::SceneSetup() {
-    const CViewSize extent = m_document.GetSceneExtent();
+    const CViewSize extent = SceneExtent();
     CSceneSetupDialog dialog(this, m_settings, this);
     dialog.SetProportions(extent.width, extent.height);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const CSceneSetupResult result = dialog.GetResult();
-    m_document.ChangeSceneExtent({result.width, result.height});
+    m_document.ChangeExtent({result.width, result.height});
     LayoutSceneWindow();
 }
 

@@ -9,8 +9,11 @@
 // shows a frame of the scene's shape instead) and laid out once, 200 ms after the last
 // change, rather than re-rendered on every step.
 //
-// The view owns the scene window (and with it the render area, which it attaches to the
-// document's renderer for its lifetime) and the tools; the document and frame are not owned.
+// The view owns and wires its collaborators: the scene window (and with it the render area,
+// which it attaches to the document's renderer for its lifetime), the six mouse tools with
+// the Tools panel's command target, and the panels' command targets handed to it. It puts
+// itself and those targets into the command router's slots and takes them out again when it
+// goes. The document, the frame and the router are not owned.
 
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "commands/CCommandRouter.h"
 #include "commands/ICommandTarget.h"
 #include "document/IDocumentView.h"
 #include "view/IMouseTool.h"
@@ -26,12 +30,14 @@
 #include "viewlogic/SceneLayout.h"
 #include "viewlogic/ToolModes.h"
 
-class IProgressSink;
 class CRenderArea;
 class CSettingsKey;
-struct CPicture;
-class IViewDocument;
+class CToolContext;
+class CToolCT;
+class IEditDocument;
+class IProgressSink;
 class QPrinter;
+struct CPicture;
 
 class COrviaView : public QWidget, public ISceneInput, public ICommandTarget, public IDocumentView {
     Q_OBJECT
@@ -39,19 +45,26 @@ class COrviaView : public QWidget, public ISceneInput, public ICommandTarget, pu
 public:
     static constexpr int kRelayoutDelayMs = 200;
 
-    // `progress` (the main frame's progress display) and `settings` (the per-user key, for
-    // the default aspect ratio) may be null.
-    COrviaView(IViewDocument& document, IProgressSink* progress, CSettingsKey* settings,
-               QWidget* parent = nullptr);
+    // `progress` (the main frame's progress display and hint line), `settings` (the
+    // per-user key, for the default aspect ratio) and `router` (where the view registers
+    // itself and its command targets) may be null.
+    COrviaView(IEditDocument& document, IProgressSink* progress, CSettingsKey* settings,
+               CCommandRouter* router = nullptr, QWidget* parent = nullptr);
     ~COrviaView() override;
 
-    IViewDocument& GetDocument() const { return m_document; }
+    IEditDocument& GetDocument() const { return m_document; }
     CSceneWindow& GetSceneWindow() const { return *m_sceneWindow; }
     CRenderArea& GetRenderArea() const;
 
-    // --- tools
-    // Gives the view the tool object of a family (the view owns it); the tools are made
-    // once, after the view, and live as long as it.
+    // --- tools and command targets
+    // The Tools panel's command target, registered in the tool slot.
+    CToolCT& GetToolCommands() const { return *m_toolCommands; }
+    // A panel's command target: the view owns it and registers it in its slot (null empties
+    // the slot).
+    void SetCommandTarget(ECommandSlot slot, std::unique_ptr<ICommandTarget> target);
+    ICommandTarget* GetCommandTarget(ECommandSlot slot) const { return m_targets[size_t(slot)].get(); }
+    // Gives the view the tool object of a family (the view owns it). The view makes its six
+    // tools itself; tests put their own in.
     void SetTool(EToolFamily family, std::unique_ptr<IMouseTool> tool);
     IMouseTool* GetTool(EToolFamily family) const { return m_tools[size_t(family)].get(); }
     IMouseTool* GetActiveTool() const { return m_activeTool; }
@@ -136,10 +149,14 @@ private:
     void OnRelayoutTimer();
     void ActivateTool(IMouseTool* tool);
     void ShowActiveCursor();
+    void Register(ECommandSlot slot, ICommandTarget* target);
+    // The document's extent; only the ratio of its sides matters to the view.
+    CViewSize SceneExtent() const;
 
-    IViewDocument& m_document;
+    IEditDocument& m_document;
     IProgressSink* m_progress;
     CSettingsKey* m_settings;
+    CCommandRouter* m_router;
     IMouseTool* m_activeTool = nullptr;
     IMouseTool* m_savedTool = nullptr;
     int32_t m_savedToolMode = int32_t(EToolMode::kMove);
@@ -153,4 +170,7 @@ private:
     PictureRenderer m_renderPreview;
     PictureRenderer m_renderPrint;
     CScenePrinter m_printer;
+    std::shared_ptr<CToolContext> m_toolContext;
+    std::unique_ptr<CToolCT> m_toolCommands;
+    std::array<std::unique_ptr<ICommandTarget>, kCommandSlotCount> m_targets;
 };

@@ -1,5 +1,6 @@
 #include "document/undo/CUndoCameraState.h"
 
+#include "document/undo/IUndoDocument.h"
 #include "scene/C3DCamera.h"
 
 CUndoCameraState::~CUndoCameraState() = default;
@@ -13,6 +14,8 @@ void CUndoCameraState::Record(C3DCamera* camera) {
     *copy = *camera;
     copy->SetChanged(camera->IsChanged());
     m_saved.emplace_back(camera, std::move(copy));
+    if (m_zoomSteps < 0)
+        m_zoomSteps = GetDocument().GetZoomSteps();
 }
 
 std::unique_ptr<CUndoEntry> CUndoCameraState::Apply() {
@@ -23,5 +26,7 @@ std::unique_ptr<CUndoEntry> CUndoCameraState::Apply() {
         camera->UpdateNodes();
         camera->SetChanged(copy->IsChanged());
     }
+    if (m_zoomSteps >= 0)
+        GetDocument().SetZoomSteps(m_zoomSteps);
     return opposite;
 }

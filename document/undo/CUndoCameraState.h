@@ -1,7 +1,8 @@
 #pragma once
 // Undoes a change to the camera (lens, scene move, camera distance): the camera is held
 // with a copy made when it was recorded; applying gives it the copy's values and rewrites
-// its node.
+// its node, and puts back the scene's zoom steps of that moment (else the limits of Scene
+// Distance stay shifted after an undo).
 
 #include <memory>
 #include <utility>
@@ -24,4 +25,6 @@ public:
 
 private:
     std::vector<std::pair<C3DCamera*, std::unique_ptr<C3DCamera>>> m_saved;
+    // The document's zoom steps when the first camera was recorded (-1: none recorded).
+    int m_zoomSteps = -1;
 };

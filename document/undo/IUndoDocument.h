@@ -27,6 +27,11 @@ public:
     // After lights were given back their values: in spotlight mode the handle shows them.
     virtual void RefreshSpotlightHandle() = 0;
 
+    // The scene's zoom steps, which bound how far Scene Distance may go; a camera step puts
+    // them back with the camera.
+    virtual int GetZoomSteps() const = 0;
+    virtual void SetZoomSteps(int steps) = 0;
+
     virtual CSceneExtent GetExtent() const = 0;
     virtual void SetExtent(const CSceneExtent& extent) = 0;
     // The view takes the document's extent and state again.

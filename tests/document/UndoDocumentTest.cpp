@@ -307,4 +307,36 @@ TEST_F(UndoDocumentTest, ClosingWithHistoryThatPointsIntoTheSceneFreesEverything
     m_doc.reset();
 }
 
+// Scene Distance counts zoom steps to bound how near the camera may come; undoing the step
+// must give the count back with the camera, or the limits stay shifted.
+TEST_F(UndoDocumentTest, UndoingACameraStepPutsTheZoomStepsBack) {
+    const int before = Scene().GetZoomSteps();
+    Doc().RecordCamera(UndoName::kCameraDistance);
+    Scene().ZoomIn();
+    Scene().ZoomIn();
+    const int after = Scene().GetZoomSteps();
+    ASSERT_NE(after, before);
+
+    ASSERT_TRUE(Doc().Undo());
+    EXPECT_EQ(Scene().GetZoomSteps(), before);
+    ASSERT_TRUE(Doc().Redo());
+    EXPECT_EQ(Scene().GetZoomSteps(), after);
+}
+
+// The recorders and the group scope: entries recorded inside one scope are one step under
+// the first name, each recorder call outside a scope is a step of its own.
+TEST_F(UndoDocumentTest, RecordersInsideAGroupScopeMakeOneStep) {
+    {
+        const CUndoGroupScope step = Doc().UndoGroup();
+        Doc().RecordCamera(UndoName::kCameraDistance);
+        Doc().RecordSpotlights(UndoName::kSceneMove);
+        Doc().RecordExtent(UndoName::kSceneMove);
+        EXPECT_EQ(Doc().GetUndoStack().GetUndoCount(), 0u) << "the group is still open";
+    }
+    Doc().RecordEmbeddedQuality(UndoName::kSceneMove);
+    ASSERT_EQ(Doc().GetUndoStack().GetUndoCount(), 2u);
+    EXPECT_EQ(Doc().GetUndoStack().GetUndoName(1), "Camera Distance");
+    EXPECT_EQ(Doc().GetUndoStack().GetUndoName(0), "Scene Move");
+}
+
 }  // namespace

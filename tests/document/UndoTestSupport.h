@@ -31,6 +31,11 @@ public:
         backdrop.clear();
     }
     void RefreshSpotlightHandle() override { calls.push_back("handle"); }
+    int GetZoomSteps() const override { return zoomSteps; }
+    void SetZoomSteps(int steps) override {
+        calls.push_back("zoom " + std::to_string(steps));
+        zoomSteps = steps;
+    }
     CSceneExtent GetExtent() const override { return extent; }
     void SetExtent(const CSceneExtent& e) override {
         calls.push_back("extent");
@@ -57,6 +62,7 @@ public:
     CSceneExtent extent{3000, 3000};
     int resolution = 96;
     int antiAlias = 4;
+    int zoomSteps = 5;
 };
 
 }  // namespace UndoTestSupport

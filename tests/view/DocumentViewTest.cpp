@@ -8,9 +8,12 @@
 #include "document/COrviaDoc.h"
 #include "document/IDocumentSettings.h"
 #include "scene/SolidFactory.h"
-#include "view/COrviaDocAdapter.h"
 #include "view/COrviaView.h"
 #include "view/CRenderArea.h"
+#include "view/tools/CToolCT.h"
+#include "view/tools/ToolIds.h"
+#include "commands/CCommandMap.h"
+#include "commands/CCommandRouter.h"
 
 namespace {
 
@@ -26,14 +29,13 @@ class DocumentViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EnsureViewTestApplication();
-        view = std::make_unique<COrviaView>(adapter, nullptr, nullptr);
+        view = std::make_unique<COrviaView>(document, nullptr, nullptr);
         view->resize(600, 300);
         view->LayoutSceneWindow();
     }
     void TearDown() override { view.reset(); }
 
     COrviaDoc document{std::make_unique<CDefaultSettings>()};
-    COrviaDocAdapter adapter{document};
     std::unique_ptr<COrviaView> view;
 };
 
@@ -71,6 +73,31 @@ TEST_F(DocumentViewTest, DeleteRemovesTheSelectedObjectAsAnUndoStep) {
     ASSERT_TRUE(document.Undo());
     ASSERT_EQ(scene.GetObjects().size(), 1u);
     EXPECT_EQ(scene.GetObjects()[0].get(), cube);
+}
+
+// The view wires its own collaborators: it answers in the view slot, its tools' commands in
+// the tool slot, a panel's target handed to it in that panel's slot, and it empties exactly
+// those slots when it goes.
+TEST_F(DocumentViewTest, TheViewRegistersItsCommandTargetsAndTakesThemBack) {
+    CCommandRouter router;
+    CCommandMap application;
+    router.SetTarget(ECommandSlot::kApplication, &application);
+    auto routed = std::make_unique<COrviaView>(document, nullptr, nullptr, &router);
+    EXPECT_EQ(router.GetTarget(ECommandSlot::kView), routed.get());
+    EXPECT_EQ(router.GetTarget(ECommandSlot::kTool), &routed->GetToolCommands());
+    EXPECT_EQ(router.FindHandler(ToolCommandId::kRotate), ECommandSlot::kTool);
+
+    auto panel = std::make_unique<CCommandMap>();
+    panel->Map(4242, [](int) {});
+    CCommandMap* panelTarget = panel.get();
+    routed->SetCommandTarget(ECommandSlot::kText, std::move(panel));
+    EXPECT_EQ(router.GetTarget(ECommandSlot::kText), panelTarget);
+    EXPECT_EQ(router.FindHandler(4242), ECommandSlot::kText);
+
+    routed.reset();
+    for (ECommandSlot slot : {ECommandSlot::kView, ECommandSlot::kTool, ECommandSlot::kText})
+        EXPECT_EQ(router.GetTarget(slot), nullptr);
+    EXPECT_EQ(router.GetTarget(ECommandSlot::kApplication), &application);
 }
 
 }  // namespace

@@ -15,27 +15,50 @@
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
 #include "view/IMouseTool.h"
-#include "view/IViewDocument.h"
+#include "document/IEditDocument.h"
+#include "viewlogic/SceneLayout.h"
 
-class CTestDocument : public IViewDocument {
+// The edits the view asks for are counted, and recording does nothing: the view's tests
+// look at what the view does, the document's tests at what an edit records.
+class CTestDocument : public IEditDocument {
 public:
     CTestDocument() : m_scene([this](int) { ++progressReports; return 1; }) {
         m_renderer.BuildGraph(m_scene);
     }
 
-    C3DScene& GetScene() override { return m_scene; }
-    C3DSceneRenderer& GetRenderer() override { return m_renderer; }
-    CViewSize GetSceneExtent() const override { return extent; }
-    void ChangeSceneExtent(CViewSize e) override {
-        extents.push_back(e);
-        extent = e;
-    }
-    void DeleteSelection() override { ++deletions; }
+    C3DScene& GetScene() const override { return const_cast<C3DScene&>(m_scene); }
+    C3DSceneRenderer& GetRenderer() const override { return const_cast<C3DSceneRenderer&>(m_renderer); }
+    CSceneExtent GetExtent() const override { return {extent.width, extent.height}; }
+    bool IsEmbedded() const override { return false; }
+    bool IsModified() const override { return modified; }
+    void SetModifiedFlag(bool on) override { modified = on; }
+    int32_t GetRotationMode() const override { return rotationMode; }
+    void SetRotationMode(int32_t mode) override { rotationMode = mode; }
+    void SetView(IDocumentView* view) override { linkedView = view; }
     void Refresh() override {
         ++refreshes;
         m_scene.Redraw();
     }
-    void LinkView(IDocumentView* view) override { linkedView = view; }
+    uint32_t GetPanelColour() const override { return 0; }
+
+    CUndoGroupScope UndoGroup() override { return CUndoGroupScope(m_undo); }
+    void RecordObjectState(C3DBase&, int) override {}
+    void RecordCamera(int) override {}
+    void RecordLight(C3DLight&, int) override {}
+    void RecordSpotlights(int) override {}
+    void RecordBackdrop(int) override {}
+    void RecordExtent(int) override {}
+    void RecordEmbeddedQuality(int) override {}
+    void RecordInsert(C3DSceneObject&, int) override {}
+    void RecordRemove(C3DSceneObject&, int) override {}
+
+    void ChangeExtent(const CSceneExtent& e) override {
+        extents.push_back({e.width, e.height});
+        extent = {e.width, e.height};
+    }
+    void DeleteSelection() override { ++deletions; }
+    void ChangeColour(const C3DColour&) override {}
+    C3DSceneObject* AddText(const std::string&, const std::string&, int, int, bool) override { return nullptr; }
 
     CViewSize extent{3000, 3000};
     std::vector<CViewSize> extents;
@@ -43,8 +66,11 @@ public:
     int refreshes = 0;
     int progressReports = 0;
     IDocumentView* linkedView = nullptr;
+    bool modified = false;
+    int32_t rotationMode = 1;
 
 private:
+    CUndoStack m_undo;
     // The renderer goes after the scene it shows (the document's order).
     C3DSceneRenderer m_renderer;
     C3DScene m_scene;

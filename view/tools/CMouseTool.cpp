@@ -1,6 +1,6 @@
 #include "view/tools/CMouseTool.h"
 
-#include "document/COrviaDoc.h"
+#include "document/IEditDocument.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
 #include "view/COrviaView.h"
@@ -163,7 +163,7 @@ void CMouseTool::ProcessMove(unsigned flags, int x, int y) {
 
 void CMouseTool::RecordUndoStep() {
     if (C3DBase* selection = Context().GetScene().GetSelection())
-        Context().RecordObjectState(*selection, GetUndoName());
+        Context().GetDocument().RecordObjectState(*selection, GetUndoName());
 }
 
 void CMouseTool::ApplyShiftConstraint(unsigned flags, int x, int y) {

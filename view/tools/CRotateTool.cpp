@@ -1,6 +1,6 @@
 #include "view/tools/CRotateTool.h"
 
-#include "document/COrviaDoc.h"
+#include "document/IEditDocument.h"
 #include "document/undo/UndoNames.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneObject.h"

@@ -1,6 +1,6 @@
 #include "view/tools/CSceneDistanceTool.h"
 
-#include "document/COrviaDoc.h"
+#include "document/IEditDocument.h"
 #include "document/undo/UndoNames.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DScene.h"
@@ -48,7 +48,7 @@ void CSceneDistanceTool::RightUp(unsigned flags, int x, int y) {
 }
 
 void CSceneDistanceTool::RecordUndoStep() {
-    Context().RecordCameraState(GetUndoName());
+    Context().GetDocument().RecordCamera(GetUndoName());
 }
 
 void CSceneDistanceTool::Drag(unsigned flags, int x, int y) {

@@ -3,6 +3,7 @@
 #include "document/undo/UndoNames.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DScene.h"
+#include "document/IEditDocument.h"
 #include "view/tools/CToolContext.h"
 #include "view/tools/ToolIds.h"
 
@@ -45,7 +46,7 @@ void CSceneMoveTool::RightUp(unsigned flags, int x, int y) {
 }
 
 void CSceneMoveTool::RecordUndoStep() {
-    Context().RecordCameraState(GetUndoName());
+    Context().GetDocument().RecordCamera(GetUndoName());
 }
 
 void CSceneMoveTool::Drag(unsigned flags, int x, int y) {

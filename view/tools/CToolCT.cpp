@@ -1,7 +1,7 @@
 #include "view/tools/CToolCT.h"
 
 #include "commands/CCmdUI.h"
-#include "document/COrviaDoc.h"
+#include "document/IEditDocument.h"
 #include "scene/C3DScene.h"
 #include "view/COrviaView.h"
 #include "viewlogic/ToolModes.h"
@@ -36,7 +36,7 @@ constexpr int kPanelCommands[9] = {
 
 }  // namespace
 
-CToolCT::CToolCT(COrviaDoc& document, COrviaView& view)
+CToolCT::CToolCT(IEditDocument& document, COrviaView& view)
     : m_document(document), m_view(view), m_lastChosen(ToolCommandId::kMove) {}
 
 const int (&CToolCT::PanelCommands())[9] {

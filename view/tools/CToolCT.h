@@ -13,7 +13,7 @@
 
 #include "commands/ICommandTarget.h"
 
-class COrviaDoc;
+class IEditDocument;
 class COrviaView;
 
 class CToolCT : public ICommandTarget {
@@ -21,7 +21,7 @@ public:
     using StrengthHook = std::function<void(bool enabled)>;
     using ButtonHook = std::function<void(int commandId)>;
 
-    CToolCT(COrviaDoc& document, COrviaView& view);
+    CToolCT(IEditDocument& document, COrviaView& view);
 
     bool OnCommand(int id) override;
     bool OnUpdate(int id, CCmdUI& ui) override;
@@ -50,7 +50,7 @@ private:
     void ChooseTool(int id);
     void RenderPreview();
 
-    COrviaDoc& m_document;
+    IEditDocument& m_document;
     COrviaView& m_view;
     StrengthHook m_strength;
     ButtonHook m_button;

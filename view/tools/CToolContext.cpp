@@ -1,17 +1,9 @@
 #include "view/tools/CToolContext.h"
 
-#include <memory>
-
-#include "document/COrviaDoc.h"
-#include "document/undo/CUndoCameraState.h"
-#include "document/undo/CUndoLightState.h"
-#include "document/undo/CUndoObjectState.h"
-#include "scene/C3DCamera.h"
-#include "scene/C3DScene.h"
-#include "scene/C3DSpotLight.h"
+#include "document/IEditDocument.h"
 #include "view/tools/ToolText.h"
 
-CToolContext::CToolContext(COrviaDoc& document, COrviaView& view, HintSink hints)
+CToolContext::CToolContext(IEditDocument& document, COrviaView& view, HintSink hints)
     : m_document(document), m_view(view), m_hints(std::move(hints)) {}
 
 C3DScene& CToolContext::GetScene() const {
@@ -25,14 +17,6 @@ C3DSceneRenderer& CToolContext::GetRenderer() const {
 void CToolContext::ShowHint(int stringId) const {
     if (m_hints)
         m_hints(ToolText::Load(stringId));
-}
-
-void CToolContext::RecordObjectState(C3DBase& object, int nameId) {
-    m_document.RecordObjectState(object, nameId);
-}
-
-void CToolContext::RecordCameraState(int nameId) {
-    m_document.RecordCamera(nameId);
 }
 
 void CToolContext::RecordSpotlights(C3DBase* cone, int nameId) {

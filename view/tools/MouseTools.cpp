@@ -10,7 +10,7 @@
 
 namespace MouseTools {
 
-std::shared_ptr<CToolContext> Install(COrviaView& view, COrviaDoc& document, CToolContext::HintSink hints) {
+std::shared_ptr<CToolContext> Install(COrviaView& view, IEditDocument& document, CToolContext::HintSink hints) {
     auto context = std::make_shared<CToolContext>(document, view, std::move(hints));
     view.SetTool(EToolFamily::kRotate, std::make_unique<CRotateTool>(context));
     view.SetTool(EToolFamily::kResize, std::make_unique<CResizeTool>(context));

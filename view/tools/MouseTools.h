@@ -11,7 +11,7 @@ namespace MouseTools {
 // Makes the tools in the order rotate, resize, scene distance, scene move, move,
 // spotlight, hands them to the view, and puts the current mode's tool in charge with its
 // cursor. The context is returned so the hint line can be connected later.
-std::shared_ptr<CToolContext> Install(COrviaView& view, COrviaDoc& document,
+std::shared_ptr<CToolContext> Install(COrviaView& view, IEditDocument& document,
                                       CToolContext::HintSink hints = nullptr);
 
 }  // namespace MouseTools

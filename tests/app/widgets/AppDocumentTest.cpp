@@ -155,7 +155,7 @@ TEST(AppView, TheViewFillsTheWindowOnTheProgramsDocument) {
     COrviaView* view = t.app.GetView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(t.app.GetMainFrame()->centralWidget(), view);
-    EXPECT_EQ(&view->GetDocument(), &t.app.GetAppDocument()->GetViewDocument());
+    EXPECT_EQ(&view->GetDocument(), static_cast<IEditDocument*>(&t.app.GetAppDocument()->GetDocument()));
     EXPECT_EQ(t.app.GetOrviaDoc()->GetView(), static_cast<IDocumentView*>(view));
     CCommandRouter& router = t.app.GetMainFrame()->GetRouter();
     EXPECT_EQ(router.FindHandler(CommandId::kScaleToFrame), ECommandSlot::kView);

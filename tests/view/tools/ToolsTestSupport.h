@@ -26,7 +26,7 @@
 #include "scene/C3DSceneRenderer.h"
 #include "view/COrviaView.h"
 #include "view/CRenderArea.h"
-#include "view/IViewDocument.h"
+#include "commands/IProgressSink.h"
 #include "view/tools/CToolContext.h"
 #include "view/tools/MouseTools.h"
 
@@ -40,20 +40,14 @@ public:
     }
 };
 
-// The view's side of the document.
-class CViewDocument : public IViewDocument {
+// The hint line: keeps every hint the tools show.
+class CHintRecorder : public IProgressSink {
 public:
-    explicit CViewDocument(COrviaDoc& document) : m_document(document) {}
-    C3DScene& GetScene() override { return m_document.GetScene(); }
-    C3DSceneRenderer& GetRenderer() override { return m_document.GetRenderer(); }
-    CViewSize GetSceneExtent() const override { return {1000, 1000}; }
-    void ChangeSceneExtent(CViewSize) override {}
-    void DeleteSelection() override { m_document.DeleteSelection(); }
-    void Refresh() override { m_document.Refresh(); }
-    void LinkView(IDocumentView* view) override { m_document.SetView(view); }
-
-private:
-    COrviaDoc& m_document;
+    void BeginProgress() override {}
+    void SetProgress(int) override {}
+    void EndProgress() override {}
+    void SetHintText(const std::string& text) override { hints.push_back(text); }
+    std::vector<std::string> hints;
 };
 
 // A box `side` units wide; at scale s it is side x s wide (a large box stays easy to hit
@@ -93,7 +87,9 @@ protected:
     static constexpr int kViewSide = 400;
 
     void SetUp() override {
-        view = std::make_unique<COrviaView>(viewDocument, nullptr, nullptr);
+        // A square scene, so the scene window fills the view.
+        document.SetExtent({1000, 1000});
+        view = std::make_unique<COrviaView>(document, &hintLine, nullptr);
         view->resize(kViewSide, kViewSide);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
@@ -103,8 +99,6 @@ protected:
         // Coin's box highlight crashes after a few redraws of this graph (its camera is not
         // the root's first child); the tests draw with the area's plain action instead.
         view->GetRenderArea().SetGLRenderAction(nullptr);
-        context = MouseTools::Install(*view, document,
-                                      [this](const std::string& text) { hints.push_back(text); });
     }
     void TearDown() override {
         view.reset();
@@ -153,10 +147,9 @@ protected:
     void ChooseMode(EToolMode mode) { view->SetToolMode(int32_t(mode)); }
 
     COrviaDoc document{std::make_unique<CDefaultSettings>()};
-    CViewDocument viewDocument{document};
+    CHintRecorder hintLine;
+    std::vector<std::string>& hints = hintLine.hints;
     std::unique_ptr<COrviaView> view;
-    std::shared_ptr<CToolContext> context;
-    std::vector<std::string> hints;
 
 private:
     Qt::MouseButton m_button = Qt::NoButton;
