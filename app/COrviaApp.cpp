@@ -15,6 +15,7 @@
 #include "commands/CCmdUI.h"
 #include "app/CCommandActions.h"
 #include "app/CFileDropFilter.h"
+#include "app/CFramePanels.h"
 #include "app/CHintLine.h"
 #include "app/CMainFrame.h"
 #include "app/CSplashWindow.h"
@@ -72,6 +73,7 @@ COrviaApp::~COrviaApp() {
         m_frame->GetRouter().SetTarget(ECommandSlot::kApplication, nullptr);
     }
     m_dropFilter.reset();
+    m_panels.reset();
     if (m_appDocument)
         m_appDocument->AttachFrame(nullptr);
     m_frame.reset();
@@ -184,6 +186,10 @@ void COrviaApp::CreateView() {
     m_view = new COrviaView(m_appDocument->GetDocument(), m_frame.get(), m_user.get(),
                             &m_frame->GetRouter(), m_frame.get());
     m_frame->SetCentralView(m_view);
+    m_frame->SetPanelCreator([this](CMainFrame& frame) -> IPanelHost* {
+        m_panels = std::make_unique<CFramePanels>(frame, m_view, m_user.get());
+        return m_panels.get();
+    });
 }
 
 bool COrviaApp::ProcessShellCommand() {

@@ -1,5 +1,6 @@
 #include "toolkit/CPalette.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -132,6 +133,14 @@ QString CPalette::DescribeTabs() const {
 void CPalette::UpdateAccessibleName() {
     setAccessibleName(DescribeTabs());
     setWindowTitle(DescribeTabs());
+}
+
+bool CPalette::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip && parentWidget()) {
+        QApplication::sendEvent(parentWidget(), event);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void CPalette::paintEvent(QPaintEvent*) {

@@ -53,6 +53,8 @@ public:
     QString DescribeTabs() const;
 
 protected:
+    // Hints of the controls inside go to the main window's hint line.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -17,6 +17,9 @@ CTabStrip::CTabStrip(CPalette& palette) : QWidget(&palette), m_palette(palette) 
     ToolkitAccessibility::Install();
     setObjectName(QStringLiteral("TabStrip"));
     setFocusPolicy(Qt::TabFocus);
+    // Palettes are small: their tabs use a smaller face than the panels (set here, not on
+    // the strip, whose panels would take it over).
+    m_tabFont.setPointSizeF(m_tabFont.pointSizeF() * kTabFontScale);
     m_dragTimer.setSingleShot(true);
     m_dragTimer.setInterval(CClickOrDrag::kDragDelayMs);
     connect(&m_dragTimer, &QTimer::timeout, this, &CTabStrip::OnDragTimer);
@@ -112,7 +115,7 @@ void CTabStrip::resizeEvent(QResizeEvent* event) {
 }
 
 QRect CTabStrip::TabRect(int index) const {
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(m_tabFont);
     int x = 0;
     for (int i = 0; i < GetTabCount(); ++i) {
         const CTabWindow* tab = GetTab(i);
@@ -170,8 +173,9 @@ void CTabStrip::paintEvent(QPaintEvent*) {
     painter.setPen(colours.color(QPalette::Mid));
     painter.drawLine(0, kTabRowHeight - 1, width(), kTabRowHeight - 1);
     for (int i = 0; i < GetTabCount(); ++i) {
-        const QRect r = TabRect(i).adjusted(1, 2, -1, 0);
         const bool current = i == m_current;
+        // The current tab stands taller and joins the body.
+        const QRect r = TabRect(i).adjusted(1, current ? 1 : 4, -1, 0);
         QPainterPath shape;
         shape.addRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, 4), 4, 4);
         painter.save();
@@ -181,9 +185,7 @@ void CTabStrip::paintEvent(QPaintEvent*) {
         painter.drawPath(shape);
         painter.restore();
         painter.setPen(colours.color(QPalette::ButtonText));
-        QFont face = font();
-        face.setBold(current);
-        painter.setFont(face);
+        painter.setFont(m_tabFont);
         painter.drawText(r, Qt::AlignCenter, GetTab(i)->GetName());
     }
     if (hasFocus() && GetCurrent()) {

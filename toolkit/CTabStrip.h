@@ -7,6 +7,7 @@
 // and drops the tab where the button is released (the manager decides what that means). A
 // right press shows the strip's menu of its tabs.
 
+#include <QFont>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -25,7 +26,8 @@ class CTabStrip : public QWidget {
 
 public:
     static constexpr int kTabRowHeight = 20;
-    static constexpr int kTabPadding = 8;  // pixels on each side of a tab's name
+    static constexpr int kTabPadding = 5;  // pixels on each side of a tab's name
+    static constexpr double kTabFontScale = 0.8;
 
     explicit CTabStrip(CPalette& palette);
     ~CTabStrip() override;
@@ -87,6 +89,7 @@ private:
     std::vector<QPointer<CTabWindow>> m_tabs;
     int m_current = -1;
     bool m_rolledUp = false;
+    QFont m_tabFont;
 
     CClickOrDrag m_press;
     QTimer m_dragTimer;
