@@ -48,6 +48,9 @@ CFramePanels::CFramePanels(CMainFrame& frame, COrviaView* view, CSettingsKey* se
         if (auto* tools = qobject_cast<CToolsTabWindow*>(tab)) {
             CCommandActions* actions = &frame.GetActions();
             tools->Attach(view, [actions](int id) { actions->Execute(id); });
+            // A tool chosen from the keyboard or the toolbar shows at once.
+            QObject::connect(actions, &CCommandActions::CommandExecuted, tools,
+                             &CToolsTabWindow::RefreshButtons);
         }
     }
     if (m_settings && CPaletteManager::HasSavedLayout(*m_settings))
