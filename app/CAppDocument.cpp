@@ -52,7 +52,7 @@ public:
     std::string ChooseSavePath(QWidget* owner, const std::string& folder,
                                const std::string& name) override {
         const QString filter =
-            Text(AppString::kDocumentStrings).section(QLatin1Char('\n'), 3, 3);
+            Text(FrameString::kDocumentStrings).section(QLatin1Char('\n'), 3, 3);
         const QString start = QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(name));
         return QFileDialog::getSaveFileName(owner, Text(AppString::kSaveAsTitle), start, filter)
             .toStdString();

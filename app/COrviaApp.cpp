@@ -283,8 +283,11 @@ void COrviaApp::OnOpenRecentFile(size_t index) {
     const QString oldHint = hintLine ? hintLine->GetMessageText() : QString();
     if (hintLine)
         hintLine->SetMessageText(Text(AppString::kLoading));
-    if (OpenDocumentFile(path))
+    if (OpenDocumentFile(path)) {
+        if (m_frame)
+            m_frame->ShowIdleMessage();
         return;
+    }
     // The entry goes by its path: a failed open may have changed the list meanwhile.
     const auto& entries = m_recentFiles.GetEntries();
     for (size_t i = 0; i < entries.size(); ++i)
@@ -308,7 +311,10 @@ bool COrviaApp::OpenHelpPage(const std::string& page) {
         return false;
     }
     if (!m_prompts->OpenUrl(QUrl::fromLocalFile(QString::fromStdString(path)))) {
-        ShowFileError(AppString::kHelpNotShown, path);
+        // Without a browser the pages can still be read: the message names their folder.
+        const std::string folder = std::filesystem::path(path).parent_path().string();
+        m_prompts->ShowStop(MainWindow(), Text(FrameString::kAppTitle),
+                            MessageText(StringTable::Format(AppString::kHelpNotShown, {path, folder})));
         return false;
     }
     return true;

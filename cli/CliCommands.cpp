@@ -19,6 +19,7 @@
 #include "document/CCompoundFile.h"
 #include "document/COrviaDoc.h"
 #include "document/CStorageException.h"
+#include "resources/strings/ExportStringIds.h"
 #include "resources/strings/StringTable.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DOffscreenRenderer.h"
@@ -33,8 +34,6 @@
 namespace OrviaCli {
 namespace {
 
-constexpr int kExportFailedId = 190;   // "Cannot Export File"
-constexpr int kExportDoneId = 191;     // "File Exported Correctly"
 constexpr int kMaxExportSide = 3000;   // the export dialog's range
 constexpr int kDefaultTitleSide = 600;
 constexpr int kMaxTextStep = 1000;     // depth and bevel depth of a title, in steps
@@ -138,12 +137,12 @@ C3DColour ColourOption(const CCliArguments& a, const std::string& name) {
 // The "File Exported Correctly" / "Cannot Export File" report of the Export command.
 void ReportExport(int status, const std::string& path, const std::string& why, std::ostream& err) {
     if (status < CPictureExport::kSaved) {
-        std::string message = std::string(StringTable::Load(kExportFailedId)) + ": " + path;
+        std::string message = std::string(StringTable::Load(ExportString::kCannotExport)) + ": " + path;
         if (!why.empty())
             message += ": " + why;
         Failed(kExitFailed, message);
     }
-    err << StringTable::Load(kExportDoneId) << "\n";
+    err << StringTable::Load(ExportString::kExportedCorrectly) << "\n";
 }
 
 // Runs one command body, turning its failures into a message and a status.

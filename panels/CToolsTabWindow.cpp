@@ -10,7 +10,6 @@
 #include "view/COrviaView.h"
 #include "view/tools/CToolCT.h"
 #include "view/tools/ToolIds.h"
-#include "view/tools/ToolText.h"
 
 namespace {
 
@@ -29,8 +28,7 @@ CToolsTabWindow::CToolsTabWindow(QWidget* parent)
         auto* button = new CTPBitmapButton(id, ToolPictures::Picture(id),
                                            QSize(kButtonWidth, kButtonHeight), this);
         button->move(kColumns[i % 3], kRows[i / 3]);
-        CTPHint::Attach(*button, QString::fromStdString(ToolText::HintPart(id)),
-                        QString::fromStdString(ToolText::TipPart(id)));
+        CTPHint::Attach(*button, id);
         m_group.AddButton(button, id);
     }
     m_group.SetChecked(ToolCommandId::kMove);

@@ -374,9 +374,6 @@ void C3DScene::SetSpotlightMode(int on) {
 void C3DScene::BeginInteraction() {
     if (m_interaction != EInteraction::kNone)
         return;
-    // No selection outline while dragging: the draft look is what the user watches.
-    if (m_renderer)
-        m_renderer->ShowHighlight(false);
     if (m_wireframeEditingOff || m_spotlightMode) {
         for (const auto& object : m_objects) {
             if (object->GetDrawStyle() == kDrawFilled)
@@ -399,8 +396,6 @@ void C3DScene::BeginInteraction() {
 void C3DScene::EndInteraction() {
     const EInteraction was = m_interaction;
     m_interaction = EInteraction::kNone;
-    if (m_renderer && was != EInteraction::kNone)
-        m_renderer->ShowHighlight(true);
     if (was == EInteraction::kLowComplexity) {
         for (const auto& object : m_objects) {
             if (object->GetDrawStyle() == kDrawFilled)

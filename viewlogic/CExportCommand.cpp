@@ -48,7 +48,7 @@ CExportCommand::EResult CExportCommand::Run(const CExportScene& scene) {
     }
     // Only a written file is reported as exported: a render stopped before saving wrote none.
     const bool exported = m_status > 0;
-    m_ui.ShowMessage(exported ? ExportStringId::kExportedCorrectly : ExportStringId::kCannotExport, !exported);
+    m_ui.ShowMessage(exported ? ExportString::kExportedCorrectly : ExportString::kCannotExport, !exported);
     return exported ? EResult::kExported : EResult::kFailed;
 }
 
@@ -58,7 +58,7 @@ bool CExportCommand::AskTarget(const CExportScene& scene, IExportCommandUi::CFil
     m_settings.ReadString(kSectionDirectories, kValueExportDir, request.folder);
     request.filterIndex = ExportFileTypes::ValidIndexOr1(
         m_settings.ReadNumberOrWriteDefault(kSectionImportExport, kValueLastExportFormat, kDefaultLastExportFormat));
-    request.titleId = ExportStringId::kExportFileTitle;
+    request.titleId = ExportString::kExportFileTitle;
     request.fileName = ExportFileTypes::InitialFileName(scene.documentPath);
     choice.filterIndex = request.filterIndex;
     return m_ui.AskTarget(request, choice);

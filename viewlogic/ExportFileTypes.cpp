@@ -8,9 +8,9 @@ namespace {
 
 // The list's order; the position is the filter index - 1 and the format's value.
 constexpr int kFilterIds[ExportFileTypes::kTypeCount] = {
-    ExportStringId::kFilterBmp, ExportStringId::kFilterGif, ExportStringId::kFilterJpg,
-    ExportStringId::kFilterPcx, ExportStringId::kFilterTga, ExportStringId::kFilterTif,
-    ExportStringId::kFilterWmf,
+    ExportString::kFilterBmp, ExportString::kFilterGif, ExportString::kFilterJpg,
+    ExportString::kFilterPcx, ExportString::kFilterTga, ExportString::kFilterTif,
+    ExportString::kFilterWmf,
 };
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
         return path;
     }
 
-    CTempFolder m_folder;
+    CTempDir m_folder;
 };
 
 TEST_F(DocumentPreviewFile, ReadsThePictureOfEveryVersionLayout) {

@@ -22,6 +22,8 @@
 #include "scene/PictureReader.h"
 #include "scene/PictureWriter.h"
 #include "tests/cli/CliTestSupport.h"
+#include "tests/support/CTempDir.h"
+#include "tests/support/RunProgram.h"
 
 namespace {
 
@@ -42,34 +44,19 @@ void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string Quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 class CliCommandTest : public ::testing::Test {
 protected:
-    fs::path m_folder;
-
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "orvia-cli-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
+    CTempDir m_temp{"orvia-cli-test"};
+    const fs::path m_folder = m_temp.Path();
 
     std::string Path(const std::string& name) const { return (m_folder / name).string(); }
 
     CRun Run(const std::vector<std::string>& args) const {
-        std::string command = Quoted(ORVIA_CLI_PATH);
-        for (const std::string& a : args)
-            command += " " + Quoted(a);
-        command += " >" + Quoted(Path("stdout")) + " 2>" + Quoted(Path("stderr"));
-        const int raw = std::system(command.c_str());
+        std::vector<std::string> argv{ORVIA_CLI_PATH};
+        argv.insert(argv.end(), args.begin(), args.end());
         CRun run;
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        run.status = RunProgram(argv, Path("stdout"), Path("stderr"));
         run.out = ReadFile(Path("stdout"));
         run.err = ReadFile(Path("stderr"));
         return run;

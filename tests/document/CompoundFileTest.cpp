@@ -17,14 +17,12 @@
 #include "document/CCompoundFile.h"
 #include "document/CStorageException.h"
 #include "tests/document/StorageTestSupport.h"
+#include "tests/support/RunProgram.h"
 
 extern char** environ;
 
-using StorageTestSupport::CTempFolder;
 using StorageTestSupport::Pattern;
-using StorageTestSupport::ReadAll;
 using StorageTestSupport::Text;
-using StorageTestSupport::WriteAll;
 using EKind = CStorageException::EKind;
 
 namespace {
@@ -33,39 +31,6 @@ namespace {
 // mini stream up to 4095 bytes, larger ones in 512-byte blocks of the file itself.
 const size_t kStreamSizes[] = {0, 5, 4095, 4096, 4097, (size_t(3) << 20) + 123};
 
-// Runs a program without a shell and returns its exit status (-1 when it did not run).
-int RunProgram(const std::vector<std::string>& args, bool quiet = false) {
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (quiet)
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
-// The first python3 (on PATH, then the system one) that has the olefile module; an empty
-// string when there is none.
-std::string PythonWithOlefile() {
-    std::vector<std::string> candidates;
-    std::istringstream path(std::getenv("PATH") ? std::getenv("PATH") : "");
-    for (std::string dir; std::getline(path, dir, ':');)
-        if (!dir.empty())
-            candidates.push_back(dir + "/python3");
-    candidates.push_back("/usr/bin/python3");
-    for (const std::string& python : candidates)
-        if (access(python.c_str(), X_OK) == 0 && RunProgram({python, "-c", "import olefile"}, true) == 0)
-            return python;
-    return {};
-}
 
 // Lists every entry of the file as "stream NAME" or "storage NAME" into argv[2] and copies
 // the "Contents" stream into argv[3]. Strict mode: any structural defect is an error.
@@ -112,7 +77,7 @@ constexpr size_t kEntrySizeOffset = 120;  // the stream's byte count, 32 bits
 }  // namespace
 
 TEST(CompoundFile, StreamsRoundTripThroughAFileAndThroughMemory) {
-    CTempFolder folder;
+    CTempDir folder;
     for (size_t size : kStreamSizes) {
         SCOPED_TRACE(size);
         const std::vector<uint8_t> bytes = Pattern(size, uint32_t(size));
@@ -137,7 +102,7 @@ TEST(CompoundFile, EachOfSeveralStreamsKeepsItsOwnBytes) {
 TEST(CompoundFile, AnIndependentReaderSeesExactlyOneContentsStreamWithOurBytes) {
     const std::string python = PythonWithOlefile();
     ASSERT_FALSE(python.empty()) << "no python3 with the olefile module (scripts/install-deps installs it)";
-    CTempFolder folder;
+    CTempDir folder;
     for (size_t size : kStreamSizes) {
         SCOPED_TRACE(size);
         const std::vector<uint8_t> bytes = Pattern(size, uint32_t(size) + 7);
@@ -168,7 +133,7 @@ TEST(CompoundFile, DataThatIsNotACompoundFileIsRefused) {
         {"a compound file cut in half", {big.begin(), big.begin() + big.size() / 2}},
         {"a compound file without its last byte", {big.begin(), big.end() - 1}},
     };
-    CTempFolder folder;
+    CTempDir folder;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteAll(folder.File("bad.orv"), c.bytes);
@@ -182,7 +147,7 @@ TEST(CompoundFile, DataThatIsNotACompoundFileIsRefused) {
 }
 
 TEST(CompoundFile, WhatCannotBeOpenedIsReportedAsSuch) {
-    CTempFolder folder;
+    CTempDir folder;
     EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStream(folder.File("missing.orv"), "Contents"); }),
               EKind::kCannotOpen);
     EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStream(folder.Path(), "Contents"); }), EKind::kCannotOpen);
@@ -247,7 +212,7 @@ TEST(CompoundFile, NamesTheFormatCannotHoldAreRefusedBeforeAnythingIsWritten) {
         {{"tab\t", bytes}},
         {{"Contents", bytes}, {"CONTENTS", bytes}},
     };
-    CTempFolder folder;
+    CTempDir folder;
     for (const auto& streams : cases) {
         SCOPED_TRACE(streams.back().name);
         EXPECT_THROW(CCompoundFile::Write(folder.File("doc.orv"), streams), std::invalid_argument);
@@ -259,7 +224,7 @@ TEST(CompoundFile, NamesTheFormatCannotHoldAreRefusedBeforeAnythingIsWritten) {
 }
 
 TEST(CompoundFile, SavingOverADocumentReplacesItWhole) {
-    CTempFolder folder;
+    CTempDir folder;
     const std::string path = folder.File("doc.orv");
     CCompoundFile::Write(path, {{"Contents", Pattern(size_t(2) << 20, 10)}, {"Extra", Text("old")}});
     const std::vector<uint8_t> small = Text("small");

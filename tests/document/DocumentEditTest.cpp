@@ -66,7 +66,7 @@ TEST(DocumentRules, PanelColoursTruncateEachComponentTimes255) {
 }
 
 TEST(DocumentSettings, NumbersComeFromTheSettingsStoreAndMissingOnesAreWritten) {
-    StorageTestSupport::CTempFolder folder;
+    CTempDir folder;
     const std::string path = folder.File("user.settings");
     {
         CSettingsKey key = CSettingsKey::OnFile(ESettingsScope::kUser, path);

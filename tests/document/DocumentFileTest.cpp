@@ -25,49 +25,17 @@
 #include "scene/C3DText.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/document/StorageTestSupport.h"
+#include "tests/support/RunProgram.h"
 
 extern char** environ;
 
 using DocumentTestSupport::CDocumentTest;
 using DocumentTestSupport::StateOf;
-using StorageTestSupport::CTempFolder;
-using StorageTestSupport::ReadAll;
-using StorageTestSupport::WriteAll;
 
 namespace {
 
 // --- an independent reader
 
-int RunProgram(const std::vector<std::string>& args, bool quiet = false) {
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (quiet)
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
-std::string PythonWithOlefile() {
-    std::vector<std::string> candidates;
-    std::istringstream path(std::getenv("PATH") ? std::getenv("PATH") : "");
-    for (std::string dir; std::getline(path, dir, ':');)
-        if (!dir.empty())
-            candidates.push_back(dir + "/python3");
-    candidates.push_back("/usr/bin/python3");
-    for (const std::string& python : candidates)
-        if (access(python.c_str(), X_OK) == 0 && RunProgram({python, "-c", "import olefile"}, true) == 0)
-            return python;
-    return {};
-}
 
 // Lists the file's entries into argv[2] and copies "Contents" into argv[3], strictly.
 const char kOlefileScript[] = R"(
@@ -188,7 +156,7 @@ protected:
         Doc().SetEmbeddedAntiAlias(1);
     }
 
-    CTempFolder m_folder;
+    CTempDir m_folder;
 };
 
 TEST_F(DocumentFileTest, ASavedDocumentIsOneContentsStreamThatAnotherReaderFinds) {

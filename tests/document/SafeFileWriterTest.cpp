@@ -16,11 +16,8 @@
 #include "document/CStorageException.h"
 #include "tests/document/StorageTestSupport.h"
 
-using StorageTestSupport::CTempFolder;
 using StorageTestSupport::Pattern;
-using StorageTestSupport::ReadAll;
 using StorageTestSupport::Text;
-using StorageTestSupport::WriteAll;
 
 namespace {
 
@@ -68,7 +65,7 @@ CStorageException::EKind KindOfFailure(const std::function<void()>& save) {
 
 TEST(SafeFileWriter, WritesTheWholeFileAndNothingElse) {
     for (size_t size : {size_t(0), size_t(7), size_t(3) << 20}) {
-        CTempFolder folder;
+        CTempDir folder;
         const std::vector<uint8_t> bytes = Pattern(size, 1);
         CSafeFileWriter::WriteFile(folder.File("doc.orv"), bytes);
         EXPECT_EQ(ReadAll(folder.File("doc.orv")), bytes) << size;
@@ -77,7 +74,7 @@ TEST(SafeFileWriter, WritesTheWholeFileAndNothingElse) {
 }
 
 TEST(SafeFileWriter, ReplacingAFileKeepsItsPermissionsAndANewFileFollowsTheUmask) {
-    CTempFolder folder;
+    CTempDir folder;
     WriteAll(folder.File("shared.orv"), kOldBytes);
     ASSERT_EQ(chmod(folder.File("shared.orv").c_str(), 0640), 0);
     const mode_t oldMask = umask(022);
@@ -90,7 +87,7 @@ TEST(SafeFileWriter, ReplacingAFileKeepsItsPermissionsAndANewFileFollowsTheUmask
 }
 
 TEST(SafeFileWriter, ALinkStaysALinkAndTheFileItNamesIsReplaced) {
-    CTempFolder folder;
+    CTempDir folder;
     std::filesystem::create_directory(folder.File("real"));
     WriteAll(folder.File("real/doc.orv"), kOldBytes);
     std::filesystem::create_symlink("real/doc.orv", folder.File("link.orv"));
@@ -101,7 +98,7 @@ TEST(SafeFileWriter, ALinkStaysALinkAndTheFileItNamesIsReplaced) {
 }
 
 TEST(SafeFileWriter, EachWriterHasItsOwnFileBesideTheTargetUntilCommit) {
-    CTempFolder folder;
+    CTempDir folder;
     const std::string target = folder.File("doc.orv");
     WriteAll(target, kOldBytes);
     {
@@ -124,7 +121,7 @@ TEST(SafeFileWriter, EachWriterHasItsOwnFileBesideTheTargetUntilCommit) {
 }
 
 TEST(SafeFileWriter, AWriterWhoseWriteFailedCannotBeCommitted) {
-    CTempFolder folder;
+    CTempDir folder;
     const std::string target = folder.File("doc.orv");
     WriteAll(target, kOldBytes);
     CSafeFileWriter writer(target);
@@ -146,29 +143,29 @@ TEST(SafeFileWriter, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
         const char* name;
         // Prepares the folder and returns the target; may hand back a guard that keeps
         // the failing condition in place during the save.
-        std::function<std::string(CTempFolder&, std::shared_ptr<void>&)> arrange;
+        std::function<std::string(CTempDir&, std::shared_ptr<void>&)> arrange;
     };
     std::vector<Failure> failures = {
         {"write fails half-way",
-         [](CTempFolder& f, std::shared_ptr<void>& guard) {
+         [](CTempDir& f, std::shared_ptr<void>& guard) {
              guard = std::make_shared<CScopedFileSizeLimit>(kSmallFileLimit);
              return f.File("doc.orv");
          }},
         {"target is a folder, so the rename fails",
-         [](CTempFolder& f, std::shared_ptr<void>&) {
+         [](CTempDir& f, std::shared_ptr<void>&) {
              std::filesystem::create_directory(f.File("taken"));
              WriteAll(f.File("taken/inside"), kOldBytes);
              return f.File("taken");
          }},
-        {"folder missing", [](CTempFolder& f, std::shared_ptr<void>&) { return f.File("gone/doc.orv"); }},
+        {"folder missing", [](CTempDir& f, std::shared_ptr<void>&) { return f.File("gone/doc.orv"); }},
     };
     // Permissions do not stop the superuser.
     if (geteuid() != 0) {
-        failures.push_back({"folder not writable", [](CTempFolder& f, std::shared_ptr<void>&) {
+        failures.push_back({"folder not writable", [](CTempDir& f, std::shared_ptr<void>&) {
                                 EXPECT_EQ(chmod(f.Path().c_str(), 0500), 0);
                                 return f.File("doc.orv");
                             }});
-        failures.push_back({"file read-only", [](CTempFolder& f, std::shared_ptr<void>&) {
+        failures.push_back({"file read-only", [](CTempDir& f, std::shared_ptr<void>&) {
                                 EXPECT_EQ(chmod(f.File("doc.orv").c_str(), 0444), 0);
                                 return f.File("doc.orv");
                             }});
@@ -186,7 +183,7 @@ TEST(SafeFileWriter, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
     for (const Saver& saver : savers) {
         for (const Failure& failure : failures) {
             SCOPED_TRACE(std::string(saver.name) + ": " + failure.name);
-            CTempFolder folder;
+            CTempDir folder;
             WriteAll(folder.File("doc.orv"), kOldBytes);
             const std::set<std::string> before = folder.Entries();
             std::shared_ptr<void> guard;

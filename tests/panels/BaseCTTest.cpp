@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "PanelsTestSupport.h"
+#include "tests/panels/PanelsTestSupport.h"
 #include "panels/CBaseCT.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"

@@ -1,10 +1,10 @@
 #include <QTest>
 #include <map>
 
-#include "PanelsTestSupport.h"
+#include "tests/panels/PanelsTestSupport.h"
 #include "view/tools/CToolCT.h"
+#include "resources/strings/StringTable.h"
 #include "view/tools/ToolIds.h"
-#include "view/tools/ToolText.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST_F(PanelsTest, TheAccessibleTreeOfThePalettesNamesEveryTabAndToolsButton) {
 
     const int(&commands)[9] = CToolCT::PanelCommands();
     for (int id : commands) {
-        const QString tip = QString::fromStdString(ToolText::TipPart(id));
+        const QString tip = QString::fromStdString(StringTable::TipPart(id));
         ASSERT_EQ(found.buttons.count(tip), 1u) << tip.toStdString();
         EXPECT_EQ(found.buttons[tip], id == ToolCommandId::kMove) << tip.toStdString();
     }

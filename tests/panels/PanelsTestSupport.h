@@ -18,7 +18,7 @@
 #include "toolkit/CPaletteManager.h"
 #include "toolkit/CTabStrip.h"
 #include "view/COrviaView.h"
-#include "view/ViewTestSupport.h"
+#include "tests/view/ViewTestSupport.h"
 
 // Counts what the panels record.
 class CRecordingDocument : public CTestDocument {
@@ -38,7 +38,7 @@ public:
 class PanelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureViewTestApplication();
+        EnsureTestApplication();
         m_view = std::make_unique<COrviaView>(m_document, nullptr, nullptr, &m_router);
         m_view->resize(300, 300);
         m_owner = std::make_unique<QWidget>();

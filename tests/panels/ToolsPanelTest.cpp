@@ -2,11 +2,11 @@
 #include <QTest>
 #include <map>
 
-#include "PanelsTestSupport.h"
+#include "tests/panels/PanelsTestSupport.h"
 #include "toolkit/CTPBitmapButton.h"
 #include "view/tools/CToolCT.h"
+#include "resources/strings/StringTable.h"
 #include "view/tools/ToolIds.h"
-#include "view/tools/ToolText.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ TEST_F(PanelsTest, EachToolsButtonChoosesItsTool) {
             EXPECT_TRUE(m_view->IsSpotlightMode());
         }
         EXPECT_EQ(CheckedButtons(panel), std::vector<int>{c.command});
-        EXPECT_EQ(button->toolTip(), QString::fromStdString(ToolText::TipPart(c.command)));
-        EXPECT_EQ(button->statusTip(), QString::fromStdString(ToolText::HintPart(c.command)));
+        EXPECT_EQ(button->toolTip(), QString::fromStdString(StringTable::TipPart(c.command)));
+        EXPECT_EQ(button->statusTip(), QString::fromStdString(StringTable::HintPart(c.command)));
     }
     // Rotate and Spin are remembered with the document.
     QTest::mouseClick(panel.GetButton(ToolCommandId::kSpin), Qt::LeftButton);

@@ -40,7 +40,7 @@ TEST_F(ExportFileTest, FilesOpenAtTheSizeAndDepthAsked) {
         SCOPED_TRACE(extension + " at " + std::to_string(c.bitsAsked));
         const std::string path = File(c.format, "depth" + std::to_string(c.bitsAsked));
         ASSERT_EQ(Export(c.format, path, 120, 90, c.bitsAsked), CPictureExport::kSaved) << m_exporter.LastError();
-        EXPECT_EQ(FileBitsPerPixel(extension, ReadBytes(path), 120, 90), c.bitsInFile);
+        EXPECT_EQ(FileBitsPerPixel(extension, ReadAll(path), 120, 90), c.bitsInFile);
         if (c.format == kWmf) {
             EXPECT_EQ(WmfSize(path), "120 90");
             EXPECT_TRUE(GraphicsMagick(path, "%m").has_value());
@@ -57,7 +57,7 @@ TEST_F(ExportFileTest, GreyIsEightBitGrey) {
         SCOPED_TRACE(extension);
         const std::string path = File(format, "grey");
         ASSERT_EQ(Export(format, path, 100, 75, 8, false, true), CPictureExport::kSaved) << m_exporter.LastError();
-        EXPECT_EQ(FileBitsPerPixel(extension, ReadBytes(path), 100, 75), format == kJpg ? 24 : 8);
+        EXPECT_EQ(FileBitsPerPixel(extension, ReadAll(path), 100, 75), format == kJpg ? 24 : 8);
         if (format == kWmf)
             continue;  // no second reader decodes metafiles
         // The backdrop and the red square as their grey levels, and nothing in colour.
@@ -116,7 +116,7 @@ TEST_F(ExportFileTest, WebSafePaletteHoldsOnlyWebColours) {
         m_exporter.SetWebSafePalette(webSafe);
         const std::string path = File(kGif, webSafe ? "web" : "optimized");
         ASSERT_EQ(Export(kGif, path, 80, 60, 8), CPictureExport::kSaved);
-        const std::optional<CGifInfo> gif = ReadGif(ReadBytes(path));
+        const std::optional<CGifInfo> gif = ReadGif(ReadAll(path));
         ASSERT_TRUE(gif);
         bool allWebSafe = true;
         for (const CRgb& c : gif->palette)

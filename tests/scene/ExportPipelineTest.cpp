@@ -96,7 +96,7 @@ TEST_F(ExportPipelineTest, FailuresAreNegativeAndWriteNothing) {
     m_source.root = m_scene->Root();
     EXPECT_EQ(m_exporter.RenderToFile(m_source, 10, 40, 30, File(EPictureFormat::kJpg), 8, false, false),
               CPictureExport::kSaved);
-    EXPECT_EQ(FileBitsPerPixel("jpg", ReadBytes(File(EPictureFormat::kJpg)), 40, 30), 24);
+    EXPECT_EQ(FileBitsPerPixel("jpg", ReadAll(File(EPictureFormat::kJpg)), 40, 30), 24);
 }
 
 // With a backdrop picture, its zoom is fitted to the frame being rendered (the scene's own

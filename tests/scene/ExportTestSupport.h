@@ -24,46 +24,20 @@
 #include "scene/CPictureExport.h"
 #include "scene/SceneLibrary.h"
 #include "tests/scene/RenderTestScene.h"
+#include "tests/support/CTempDir.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TestFiles.h"
 
 namespace ExportTestSupport {
-
-class CTempDir {
-public:
-    CTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvia-export-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
-    ~CTempDir() {
-        std::error_code ignored;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, ignored);
-    }
-    CTempDir(const CTempDir&) = delete;
-    CTempDir& operator=(const CTempDir&) = delete;
-
-    bool IsValid() const { return !m_path.empty(); }
-    std::string File(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
 
 // Runs a command (its words are our own temporary paths and fixed options) and returns
 // what it wrote on standard output without trailing white space, or nothing when it failed.
 inline std::optional<std::string> RunTool(const std::string& command) {
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (!pipe)
+    std::optional<std::string> out = RunCommand(command + " 2>/dev/null");
+    if (!out)
         return std::nullopt;
-    std::string out;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        out.append(buffer.data(), n);
-    if (pclose(pipe) != 0)
-        return std::nullopt;
-    while (!out.empty() && std::isspace(static_cast<unsigned char>(out.back())))
-        out.pop_back();
+    while (!out->empty() && std::isspace(static_cast<unsigned char>(out->back())))
+        out->pop_back();
     return out;
 }
 
@@ -84,11 +58,6 @@ inline std::optional<std::string> WmfSize(const std::string& path) {
     if (at == std::string::npos || std::sscanf(svg->c_str() + at, "<svg width=\"%d\" height=\"%d\"", &w, &h) != 2)
         return std::nullopt;
     return std::to_string(w) + " " + std::to_string(h);
-}
-
-inline std::vector<uint8_t> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 inline uint32_t Le16(const std::vector<uint8_t>& b, size_t at) { return b[at] | (b[at + 1] << 8); }

@@ -23,7 +23,7 @@ TEST_F(ExportTransparencyTest, GifMarksTheBackdropColourTransparent) {
             m_exporter.SetExportTransparency(true, smoothing);
             const std::string path = File(EPictureFormat::kGif, "transparent" + std::to_string(bits));
             ASSERT_EQ(Export(EPictureFormat::kGif, path, 80, 60, bits), CPictureExport::kSaved);
-            const std::optional<CGifInfo> gif = ReadGif(ReadBytes(path));
+            const std::optional<CGifInfo> gif = ReadGif(ReadAll(path));
             ASSERT_TRUE(gif);
             EXPECT_EQ(gif->bitsPerPixel, bits);
             EXPECT_EQ(gif->transparentIndex, 0);
@@ -58,7 +58,7 @@ TEST_F(ExportTransparencyTest, EightBitsKeepTheBackdropAsEntryZero) {
     m_exporter.SetExportTransparency(true, true);
     const std::string path = File(EPictureFormat::kBmp);
     ASSERT_EQ(Export(EPictureFormat::kBmp, path, 80, 60, 8), CPictureExport::kSaved);
-    const std::vector<uint8_t> bytes = ReadBytes(path);
+    const std::vector<uint8_t> bytes = ReadAll(path);
     ASSERT_GT(bytes.size(), 60u);
     const size_t table = 14 + Le32(bytes, 14);  // the colour table follows the information header
     EXPECT_EQ((CRgb{bytes[table + 2], bytes[table + 1], bytes[table]}), kBackdropRgb);
@@ -68,7 +68,7 @@ TEST_F(ExportTransparencyTest, GreyGifCutsOutTheBackdropsGrey) {
     m_exporter.SetExportTransparency(true, false);
     const std::string path = File(EPictureFormat::kGif, "grey");
     ASSERT_EQ(Export(EPictureFormat::kGif, path, 80, 60, 8, false, true), CPictureExport::kSaved);
-    const std::optional<CGifInfo> gif = ReadGif(ReadBytes(path));
+    const std::optional<CGifInfo> gif = ReadGif(ReadAll(path));
     ASSERT_TRUE(gif);
     ASSERT_GE(gif->transparentIndex, 0);
     const CRgb cut = gif->palette[size_t(gif->transparentIndex)];
@@ -84,7 +84,7 @@ TEST_F(ExportTransparencyTest, PngHasAnAlphaChannel) {
     m_exporter.SetExportTransparency(true, true);
     const std::string path = File(EPictureFormat::kPng);
     ASSERT_EQ(Export(EPictureFormat::kPng, path, 80, 60, 24), CPictureExport::kSaved);
-    EXPECT_EQ(FileBitsPerPixel("png", ReadBytes(path), 80, 60), 32);
+    EXPECT_EQ(FileBitsPerPixel("png", ReadAll(path), 80, 60), 32);
     for (auto [x, y] : {std::pair{0, 0}, std::pair{79, 0}, std::pair{0, 59}, std::pair{79, 59}})
         EXPECT_EQ(MagickPixel(path, x, y).value_or(std::array<int, 4>{0, 0, 0, 255})[3], 0);
     EXPECT_EQ(MagickPixel(path, 40, 30), (std::array<int, 4>{255, 0, 0, 255}));
@@ -93,5 +93,5 @@ TEST_F(ExportTransparencyTest, PngHasAnAlphaChannel) {
 
     const std::string opaque = File(EPictureFormat::kPng, "opaque");
     ASSERT_EQ(Export(EPictureFormat::kPng, opaque, 80, 60, 24), CPictureExport::kSaved);  // options were one-shot
-    EXPECT_EQ(FileBitsPerPixel("png", ReadBytes(opaque), 80, 60), 24);
+    EXPECT_EQ(FileBitsPerPixel("png", ReadAll(opaque), 80, 60), 24);
 }

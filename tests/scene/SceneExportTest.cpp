@@ -4,7 +4,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "TestShapes.h"
+#include "tests/scene/TestShapes.h"
+#include "tests/support/CTempDir.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
 #include "scene/PictureReader.h"
@@ -18,16 +19,14 @@ TEST(SceneExport, ExportPictureAndRenderPictureGoThroughTheRenderer) {
     scene.SetBackgroundColour(C3DColour(0, 0, 1));
     scene.AddObject(std::make_unique<CTestBoxObject>());
 
-    char tmpl[] = "/tmp/orvia-scene-export-XXXXXX";
-    const std::string dir = mkdtemp(tmpl);
-    const std::string path = dir + "/out.bmp";
+    const CTempDir dir("orvia-scene-export");
+    const std::string path = dir.File("out.bmp");
     EXPECT_EQ(scene.ExportPicture(6, 80, 60, path, 24, false, false), 1);
     CPictureInfo info;
     ASSERT_TRUE(PictureReader::ReadInfo(path, info));
     EXPECT_EQ(info.width, 80);
     EXPECT_EQ(info.height, 60);
     EXPECT_EQ(info.bitsPerPixel, 24);
-    std::system(("rm -rf '" + dir + "'").c_str());
 
     C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
     ASSERT_EQ(scene.RenderPicture(bitmap, 40, 30, false, 1), 1);

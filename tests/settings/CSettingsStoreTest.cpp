@@ -13,7 +13,7 @@ constexpr char kDamaged[] = "[Settings]\nx = number:6\ngarbage without a type\n"
 
 class SettingsStore : public ::testing::Test {
 protected:
-    CTempFolder m_folder;
+    CTempDir m_folder;
     std::string m_path = m_folder / "user.conf";
     CDamageRecorder m_damage;
 };

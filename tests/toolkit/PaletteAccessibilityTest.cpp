@@ -4,7 +4,7 @@
 #include <QToolButton>
 #include <functional>
 
-#include "PaletteTestSupport.h"
+#include "tests/toolkit/PaletteTestSupport.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "toolkit/CClickOrDrag.h"
 #include "toolkit/PaletteLayout.h"
-#include "PaletteTestSupport.h"
+#include "tests/toolkit/PaletteTestSupport.h"
 
 namespace {
 

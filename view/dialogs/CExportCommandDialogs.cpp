@@ -76,7 +76,7 @@ void CExportCommandDialogs::EndWait() { QGuiApplication::restoreOverrideCursor()
 
 void CExportCommandDialogs::ShowMessage(int textId, bool warning) {
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    QString::fromUtf8(StringTable::Load(ExportStringId::kCaption)),
+                    QString::fromUtf8(StringTable::Load(ExportString::kCaption)),
                     QString::fromUtf8(StringTable::Load(textId)), QMessageBox::Ok, m_view);
     box.exec();
 }

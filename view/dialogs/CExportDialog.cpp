@@ -172,7 +172,7 @@ void CExportDialog::TakeSizeEdit(CExportOptions::ESizeEdit edit, QLineEdit* box)
 
 void CExportDialog::ShowRangeMessage(QLineEdit* box) {
     m_refusing = true;
-    QMessageBox::warning(this, QString::fromUtf8(StringTable::Load(ExportStringId::kCaption)),
+    QMessageBox::warning(this, QString::fromUtf8(StringTable::Load(ExportString::kCaption)),
                          QString::fromStdString(CExportOptions::RangeMessage()));
     m_refusing = false;
     box->setFocus();

@@ -121,6 +121,9 @@ TEST_F(AppCommands, HelpThatCannotBeShownIsReported) {
     Run(CommandId::kHelp);
     ASSERT_EQ(m_t.prompts->stops.size(), 1u);
     EXPECT_TRUE(m_t.prompts->stops[0].text.contains("index.html"));
+    // Without a browser the user can still open the pages: the message names their folder.
+    EXPECT_TRUE(m_t.prompts->stops[0].text.contains(
+        QString::fromStdString("from the folder " + m_sandbox.DataFolder() + "/help.")));
 
     std::filesystem::remove(m_sandbox.DataFolder() + "/help/index.html");
     m_t.prompts->stops.clear();

@@ -103,7 +103,7 @@ TEST(SplashWindow, AnyPressClosesItAndGoesNoFurther) {
 
 class OpenDialogPreview : public ::testing::Test {
 protected:
-    CTempFolder m_folder;
+    CTempDir m_folder;
 };
 
 TEST_F(OpenDialogPreview, ShowsTheSelectedDocumentsPictureAndNothingForOtherFiles) {

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "AppTestSupport.h"
+#include "tests/app/widgets/AppTestSupport.h"
 #include "app/CCommandActions.h"
 #include "document/COrviaDoc.h"
 #include "panels/CToolsTabWindow.h"

@@ -118,7 +118,7 @@ public:
     }
 
 private:
-    CTempFolder m_root;
+    CTempDir m_root;
     CScopedEnv m_user;
     CScopedEnv m_machine;
 };
