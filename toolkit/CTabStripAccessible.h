@@ -4,14 +4,14 @@
 // "press" action that makes them current), followed by the tab windows themselves.
 
 #include <QAccessibleWidget>
-#include <vector>
+
+#include "toolkit/CTPPartAccessible.h"
 
 class CTabStrip;
 
 class CTabStripAccessible : public QAccessibleWidget {
 public:
     explicit CTabStripAccessible(CTabStrip* strip);
-    ~CTabStripAccessible() override;
 
     // The factory Qt asks for every widget; answers for tab strips only.
     static QAccessibleInterface* Factory(const QString& className, QObject* object);
@@ -23,8 +23,6 @@ public:
 
 private:
     CTabStrip* Strip() const;
-    QAccessibleInterface* TabInterface(int index) const;
 
-    // Registered with Qt's cache, one per tab place; removed with the strip's interface.
-    mutable std::vector<QAccessible::Id> m_tabIds;
+    mutable CTPPartCache m_tabs;
 };

@@ -1,11 +1,10 @@
 #include "toolkit/ToolkitAccessibility.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
-#include <vector>
 
 #include "toolkit/CTPColourBar.h"
 #include "toolkit/CTPColourGrid.h"
+#include "toolkit/CTPPartAccessible.h"
 #include "toolkit/CTabStripAccessible.h"
 
 namespace {
@@ -40,30 +39,13 @@ private:
 };
 
 // One cell of a colour grid.
-class CColourCellAccessible : public QAccessibleInterface {
+class CColourCellAccessible : public CTPPartAccessible {
 public:
-    CColourCellAccessible(CTPColourGrid* grid, int cell) : m_grid(grid), m_cell(cell) {}
+    using CTPPartAccessible::CTPPartAccessible;
 
-    bool isValid() const override { return m_grid && m_cell < m_grid->GetCellCount(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return m_grid ? QAccessible::queryAccessibleInterface(m_grid.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? m_grid->CellName(m_cell) : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        if (!isValid())
-            return QRect();
-        const QRect local = m_grid->CellRect(m_cell);
-        return QRect(m_grid->mapToGlobal(local.topLeft()), local.size());
+        return t == QAccessible::Name && isValid() ? Grid()->CellName(Index()) : QString();
     }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -72,37 +54,30 @@ public:
             return s;
         }
         s.selectable = true;
-        s.selected = m_grid->GetChosen() == m_cell;
+        s.selected = Grid()->GetChosen() == Index();
         return s;
     }
 
+protected:
+    int PartCount() const override { return Grid()->GetCellCount(); }
+    QRect PartRect() const override { return Grid()->CellRect(Index()); }
+
 private:
-    QPointer<CTPColourGrid> m_grid;
-    int m_cell;
+    CTPColourGrid* Grid() const { return static_cast<CTPColourGrid*>(Control()); }
 };
 
 class CColourGridAccessible : public QAccessibleWidget {
 public:
-    explicit CColourGridAccessible(CTPColourGrid* grid) : QAccessibleWidget(grid, QAccessible::List) {}
-    ~CColourGridAccessible() override {
-        for (QAccessible::Id id : m_cells)
-            QAccessible::deleteAccessibleInterface(id);
-    }
+    explicit CColourGridAccessible(CTPColourGrid* grid)
+        : QAccessibleWidget(grid, QAccessible::List),
+          m_cells([grid](int index) { return new CColourCellAccessible(grid, index); }) {}
 
     int childCount() const override { return Grid()->GetCellCount(); }
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= Grid()->GetCellCount())
-            return nullptr;
-        while (int(m_cells.size()) <= index)
-            m_cells.push_back(QAccessible::registerAccessibleInterface(
-                new CColourCellAccessible(Grid(), int(m_cells.size()))));
-        return QAccessible::accessibleInterface(m_cells[size_t(index)]);
+        return index < Grid()->GetCellCount() ? m_cells.Get(index) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        for (size_t i = 0; i < m_cells.size(); ++i)
-            if (QAccessible::accessibleInterface(m_cells[i]) == child)
-                return int(i);
-        return -1;
+        return m_cells.IndexOf(child);
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         return child(Grid()->CellAt(Grid()->mapFromGlobal(QPoint(x, y))));
@@ -111,7 +86,7 @@ public:
 private:
     CTPColourGrid* Grid() const { return static_cast<CTPColourGrid*>(widget()); }
 
-    mutable std::vector<QAccessible::Id> m_cells;
+    mutable CTPPartCache m_cells;
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
