@@ -6,7 +6,7 @@
 
 #include "resources/strings/AppStringIds.h"
 #include "resources/strings/FrameStringIds.h"
-#include "app/DocumentPreview.h"
+#include "document/DocumentPreview.h"
 #include "app/PicturePainting.h"
 #include "archive/CArchive.h"
 #include "resources/strings/StringTable.h"

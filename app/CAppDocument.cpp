@@ -10,7 +10,6 @@
 #include "commands/CCommandRouter.h"
 #include "app/COrviaApp.h"
 #include "commands/CommandIds.h"
-#include "app/WindowGL.h"
 #include "base/CFilePath.h"
 #include "document/COrviaDoc.h"
 #include "resources/strings/FrameStringIds.h"
@@ -144,8 +143,6 @@ bool CAppDocument::DoSaveAs() {
 }
 
 bool CAppDocument::SaveTo(const std::string& path) {
-    // Saving renders the preview picture offscreen.
-    WindowGL::ReleaseCurrentContext();
     const CDocumentResult result = m_document.Save(path);
     if (!result) {
         ShowFailure(result.message);
@@ -261,7 +258,7 @@ void CAppDocument::DoRedo() { m_document.Redo(); }
 void CAppDocument::DoExport() {
     COrviaView* view = m_app.GetView();
     CExportCommandDialogs ui(view);
-    CExportSceneTarget target(m_document.GetScene(), m_document.GetRenderer());
+    CExportSceneTarget target(m_document.GetScene());
     const int width = view ? view->GetSceneWindow().width() : 0;
     const int height = view ? view->GetSceneWindow().height() : 0;
     CExportCommand(m_app.GetUserSettings(), ui, target)

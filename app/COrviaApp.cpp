@@ -14,13 +14,14 @@
 #include "app/CAppPrompts.h"
 #include "commands/CCmdUI.h"
 #include "app/CCommandActions.h"
+#include "app/CDesktopRecentFiles.h"
 #include "app/CFileDropFilter.h"
 #include "app/CFramePanels.h"
 #include "app/CHintLine.h"
 #include "app/CMainFrame.h"
 #include "app/CSplashWindow.h"
 #include "commands/CommandIds.h"
-#include "app/DocumentPreview.h"
+#include "document/DocumentPreview.h"
 #include "app/IAppDocument.h"
 #include "base/CFilePath.h"
 #include "settings/CSettingsKey.h"
@@ -347,6 +348,8 @@ bool COrviaApp::OpenDroppedFile(const std::string& path) {
 void COrviaApp::AddToRecentFileList(const std::string& path) {
     m_recentFiles.Add(path);
     StoreRecentFiles();
+    // The desktop's list as well; one that cannot be changed is not the user's concern here.
+    CDesktopRecentFiles().Add(path);
 }
 
 void COrviaApp::StoreRecentFiles() {

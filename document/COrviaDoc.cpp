@@ -58,7 +58,7 @@ std::string StorageReason(const CStorageException& e) {
     case EKind::kStreamTooLarge: return StringTable::Load(DocumentString::kTooLarge);
     case EKind::kCannotWrite: break;
     }
-    return StringTable::Load(DocumentString::kCannotWrite);
+    return StringTable::Format(DocumentString::kCannotWrite, {e.what()});
 }
 }  // namespace
 
@@ -275,7 +275,8 @@ void COrviaDoc::RenderPreviewPicture() {
     auto picture = std::make_unique<C3DBitmap>(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
     // A preview that cannot be rendered must not keep the scene from being saved: the
     // document's previous preview is written instead.
-    if (m_scene->RenderPicture(*picture, size.width, size.height, false, kPreviewPasses) == CPictureExport::kSaved &&
+    const CPictureRequest request = CPictureRequest::Picture(size.width, size.height, false, kPreviewPasses);
+    if (m_scene->ExportPicture(request, CPictureTarget::Bitmap(*picture)) == CPictureExport::kSaved &&
         picture->IsLoaded())
         m_preview = std::move(picture);
 }

@@ -726,17 +726,12 @@ void C3DScene::AfterReading(std::unique_ptr<C3DBitmap> backdrop) {
     SetLens(m_camera->GetLens());
 }
 
-int C3DScene::ExportPicture(int formatCode, int width, int height, const std::string& path, int bitsPerPixel,
-                            bool keepAspect, bool greyscale, int dpi) {
+int C3DScene::ExportPicture(const CPictureRequest& request, const CPictureTarget& target) {
     if (!m_renderer)
         return CPictureExport::kFailed;
-    return ::ExportPicture(MakeExportSource(*this, *m_renderer), m_renderer->GetExporter(), formatCode, width,
-                           height, path, bitsPerPixel, keepAspect, greyscale, dpi);
+    return m_renderer->GetExporter().Render(MakeExportSource(*this, *m_renderer), request, target);
 }
 
-int C3DScene::RenderPicture(C3DBitmap& bitmap, int width, int height, bool keepAspect, int passes) {
-    if (!m_renderer)
-        return CPictureExport::kFailed;
-    return ::RenderPicture(MakeExportSource(*this, *m_renderer), m_renderer->GetExporter(), bitmap, width, height,
-                           keepAspect, passes);
+std::string C3DScene::LastPictureError() const {
+    return m_renderer ? m_renderer->GetExporter().LastError() : std::string("the scene has no renderer");
 }

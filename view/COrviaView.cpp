@@ -23,7 +23,6 @@
 #include "scene/C3DSceneRenderer.h"
 #include "scene/CPicture.h"
 #include "scene/CPictureExport.h"
-#include "scene/SceneExportSource.h"
 #include "view/dialogs/CPrintPreviewDialog.h"
 #include "view/CRenderArea.h"
 #include "view/dialogs/CSceneSetupDialog.h"
@@ -307,20 +306,11 @@ void COrviaView::paintEvent(QPaintEvent* event) {
 // --- commands
 
 bool COrviaView::RenderWithExporter(CPicture& picture, int width, int height, int passes, bool finalQuality) {
-    C3DScene& scene = m_document.GetScene();
-    C3DSceneRenderer& renderer = m_document.GetRenderer();
     C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderRGB);
-    int status = CPictureExport::kFailed;
-    if (finalQuality) {
-        status = scene.RenderPicture(bitmap, width, height, false, passes);
-    } else {
-        // The preview's own preparation is already in place (C3DScene::RenderPreview).
-        CExportSource source = MakeExportSource(scene, renderer);
-        source.prepareFinal = nullptr;
-        source.endFinal = nullptr;
-        status = renderer.GetExporter().RenderToBitmap(source, bitmap, width, height, false, passes);
-    }
-    if (status != CPictureExport::kSaved)
+    CPictureRequest request = CPictureRequest::Picture(width, height, false, passes);
+    // The preview's own preparation is already in place (C3DScene::RenderPreview).
+    request.finalQuality = finalQuality;
+    if (m_document.GetScene().ExportPicture(request, CPictureTarget::Bitmap(bitmap)) != CPictureExport::kSaved)
         return false;
     picture = bitmap.Picture();
     return true;

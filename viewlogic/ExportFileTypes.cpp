@@ -53,6 +53,8 @@ int IndexOfFormat(EPictureFormat format) { return int(format) + kFirstIndex; }
 
 int ValidIndexOr1(int filterIndex) { return FormatOfIndex(filterIndex) ? filterIndex : kFirstIndex; }
 
+EPictureFormat StoredFormat(int filterIndex) { return *FormatOfIndex(ValidIndexOr1(filterIndex)); }
+
 std::string InitialFileName(const std::string& documentPath) {
     return CFilePath(documentPath).GetFileTitle();
 }

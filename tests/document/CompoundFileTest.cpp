@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,7 +17,7 @@
 
 #include "document/CCompoundFile.h"
 #include "document/CStorageException.h"
-#include "tests/document/StorageTestSupport.h"
+#include "tests/base/StorageTestSupport.h"
 #include "tests/support/RunProgram.h"
 
 extern char** environ;
@@ -88,6 +89,28 @@ TEST(CompoundFile, StreamsRoundTripThroughAFileAndThroughMemory) {
         EXPECT_EQ(CCompoundFile::WriteToMemory({{"Contents", bytes}}), file);
         EXPECT_EQ(CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), "Contents"), bytes);
     }
+}
+
+TEST(CompoundFile, TheHeadOfAStreamIsItsFirstBytesOrAllOfAShorterOne) {
+    CTempDir folder;
+    for (size_t size : kStreamSizes) {
+        const std::vector<uint8_t> bytes = Pattern(size, uint32_t(size) + 11);
+        const std::string path = folder.File("doc.orv");
+        CCompoundFile::Write(path, {{CCompoundFile::kContentsStreamName, bytes}});
+        for (size_t head : {size_t(0), size_t(12), size_t(4096), size, size + 1}) {
+            SCOPED_TRACE(std::to_string(size) + " bytes, head " + std::to_string(head));
+            const size_t expected = std::min(head, size);
+            EXPECT_EQ(CCompoundFile::ReadStreamHead(path, "Contents", head),
+                      std::vector<uint8_t>(bytes.begin(), bytes.begin() + expected));
+        }
+    }
+    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStreamHead(folder.File("doc.orv"), "Other", 12); }),
+              EKind::kStreamMissing);
+    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStreamHead(folder.File("missing.orv"), "Contents", 12); }),
+              EKind::kCannotOpen);
+    WriteAll(folder.File("text.orv"), Text("not a compound file"));
+    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStreamHead(folder.File("text.orv"), "Contents", 12); }),
+              EKind::kNotCompoundFile);
 }
 
 TEST(CompoundFile, EachOfSeveralStreamsKeepsItsOwnBytes) {
@@ -233,4 +256,35 @@ TEST(CompoundFile, SavingOverADocumentReplacesItWhole) {
     EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStream(path, "Extra"); }), EKind::kStreamMissing);
     EXPECT_LT(ReadAll(path).size(), size_t(64) << 10);
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"doc.orv"});
+}
+
+// A failed save is the storage layer's kCannotWrite carrying the writer's reason, which the
+// document puts into the message the user sees; the old file is left as it was.
+TEST(CompoundFile, AFailedSaveIsCannotWriteWithTheReason) {
+    struct Case {
+        const char* name;
+        std::string target;  // below the folder, or absolute
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"the disc is full", "/dev/full", std::strerror(ENOSPC)},
+        {"the name is a folder", "taken", "it is a folder"},
+        {"the folder is gone", "gone/doc.orv", std::strerror(ENOENT)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTempDir folder;
+        WriteAll(folder.File("doc.orv"), Text("old"));
+        std::filesystem::create_directory(folder.File("taken"));
+        const std::string target = c.target.front() == '/' ? c.target : folder.File(c.target);
+        try {
+            CCompoundFile::Write(target, {{"Contents", Pattern(100000, 11)}});
+            ADD_FAILURE() << "the save did not fail";
+        } catch (const CStorageException& e) {
+            EXPECT_EQ(e.GetKind(), EKind::kCannotWrite);
+            EXPECT_EQ(e.what(), c.reason);
+        }
+        EXPECT_EQ(ReadAll(folder.File("doc.orv")), Text("old"));
+        EXPECT_EQ(folder.Entries(), (std::set<std::string>{"doc.orv", "taken"}));
+    }
 }

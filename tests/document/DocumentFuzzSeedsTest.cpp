@@ -11,7 +11,7 @@
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"
 #include "tests/document/DocumentTestSupport.h"
-#include "tests/document/StorageTestSupport.h"
+#include "tests/base/StorageTestSupport.h"
 
 using DocumentTestSupport::CDocumentTest;
 

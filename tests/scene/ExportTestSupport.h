@@ -178,6 +178,11 @@ inline std::optional<std::array<int, 4>> MagickPixel(const std::string& path, in
     return v;
 }
 
+// A picture of the scene framed for width x height.
+inline CPictureRequest Request(EPictureFormat format, int width, int height, EColourDepth depth) {
+    return CPictureRequest::File(format, width, height, depth, false);
+}
+
 // A turned red square on a blue-grey backdrop, and an exporter for it.
 class ExportFixture : public testing::Test {
 protected:
@@ -194,9 +199,15 @@ protected:
         m_source.aspectRatio = 4.0f / 3.0f;
     }
 
-    int Export(EPictureFormat format, const std::string& path, int width, int height, int bits,
-               bool keepAspect = false, bool greyscale = false, int dpi = CPictureExport::kDefaultDpi) {
-        return m_exporter.RenderToFile(m_source, format, width, height, path, bits, keepAspect, greyscale, dpi);
+    int Export(const CPictureRequest& request, const std::string& path) {
+        return m_exporter.Render(m_source, request, CPictureTarget::File(path));
+    }
+    int Export(EPictureFormat format, const std::string& path, int width, int height, EColourDepth depth) {
+        return Export(Request(format, width, height, depth), path);
+    }
+    int RenderBitmap(C3DBitmap& bitmap, int width, int height, bool keepAspect, int passes) {
+        return m_exporter.Render(m_source, CPictureRequest::Picture(width, height, keepAspect, passes),
+                                 CPictureTarget::Bitmap(bitmap));
     }
     std::string File(EPictureFormat format, const std::string& stem = "picture") const {
         return m_dir.File(stem + "." + PictureFormats::Extension(format));

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -179,19 +180,18 @@ TEST_F(PictureWriterFiles, FailedSaveLeavesTheOldFileAndNoPartialFile) {
     why.clear();
     EXPECT_FALSE(PictureWriter::Save(m_dir.File("no-such-folder/picture.png"), EPictureFormat::kPng, MakeTestPicture(),
                                      24, 96, &why));
-    EXPECT_NE(why.find("no-such-folder"), std::string::npos) << why;
+    EXPECT_EQ(why, std::strerror(ENOENT));
     EXPECT_EQ(m_dir.Entries(), std::set<std::string>{"picture.png"});
 }
 
-// A folder at the target's place cannot be replaced: the rename fails, and the temporary
-// file written beside it is removed again.
-TEST_F(PictureWriterFiles, RenameFailureRemovesTheTemporaryFile) {
+// A folder at the target's place is refused, and nothing is left beside it.
+TEST_F(PictureWriterFiles, AFolderIsRefused) {
     const std::string path = m_dir.File("taken");
     ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
     ASSERT_EQ(::mkdir((path + "/inside").c_str(), 0700), 0);
     std::string why;
     EXPECT_FALSE(PictureWriter::Save(path, EPictureFormat::kTga, MakeTestPicture(), 24, 96, &why));
-    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(why, "it is a folder");
     EXPECT_EQ(m_dir.Entries(), std::set<std::string>{"taken"});
 }
 

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,6 +18,10 @@
 #include "commands/CommandIds.h"
 #include "commands/CCmdUI.h"
 #include "scene/C3DBase.h"
+#include "scene/C3DBitmap.h"
+#include "scene/C3DScene.h"
+#include "scene/CPictureExport.h"
+#include "scene/CPictureRequest.h"
 #include "scene/C3DSceneObject.h"
 #include "scene/SolidFactory.h"
 #include "view/CRenderArea.h"
@@ -331,6 +336,33 @@ TEST_F(ViewTest, TheSelectedObjectIsShownWithABoxOnTheScreen) {
     EXPECT_TRUE(showsBox(true)) << "after the drag";
     scene.ClearSelection();
     EXPECT_TRUE(showsBox(false)) << "deselected";
+}
+
+// The window leaves its GL context current after it draws, and only one context can be
+// current on a thread: an offscreen render right after a draw releases it by itself, and
+// the window still draws afterwards.
+TEST_F(ViewTest, AnOffscreenRenderRightAfterTheWindowDrewNeedsNoRelease) {
+    C3DScene& scene = document.GetScene();
+    scene.SetBackgroundColour(C3DColour(0.0f, 0.0f, 1.0f));
+    for (const C3DColour& backdrop : {C3DColour(0.0f, 1.0f, 0.0f), C3DColour(1.0f, 0.0f, 0.0f)}) {
+        view->GetRenderArea().Redraw();
+        ASSERT_NE(QOpenGLContext::currentContext(), nullptr) << "the window drew in its own context";
+        C3DBitmap picture(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+        ASSERT_EQ(scene.ExportPicture(CPictureRequest::Picture(16, 16, false, 1), CPictureTarget::Bitmap(picture)),
+                  CPictureExport::kSaved);
+        EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+        ASSERT_EQ(picture.Picture().bitsPerPixel, 24);
+        EXPECT_EQ(picture.Picture().Row(8)[3 * 8], 255) << "the backdrop, blue in BGR order";
+        EXPECT_EQ(picture.Picture().Row(8)[3 * 8 + 2], 0);
+
+        scene.SetBackgroundColour(backdrop);
+        document.Refresh();
+        const QRgb expected = qRgb(int(backdrop.r * 255), int(backdrop.g * 255), 0);
+        EXPECT_TRUE(WaitUntil([&] {
+            return view->screen()->grabWindow(view->winId()).toImage().pixel(200, 100) == expected;
+        }));
+        scene.SetBackgroundColour(C3DColour(0.0f, 0.0f, 1.0f));
+    }
 }
 
 }  // namespace

@@ -109,15 +109,13 @@ QWidget* CExportDialog::BuildPaletteGroup() {
     auto* group = new QGroupBox(QStringLiteral("&Palette"), this);
     auto* row = new QHBoxLayout(group);
     m_palettes = new QButtonGroup(this);
-    m_palettes->addButton(MakeButton<QRadioButton>("&Optimized", kOptimizedId, group),
-                          int(CExportOptions::EPalette::kOptimized));
-    m_palettes->addButton(MakeButton<QRadioButton>("&Web-safe", kWebSafeId, group),
-                          int(CExportOptions::EPalette::kWebSafe));
+    m_palettes->addButton(MakeButton<QRadioButton>("&Optimized", kOptimizedId, group), int(EPalette::kOptimized));
+    m_palettes->addButton(MakeButton<QRadioButton>("&Web-safe", kWebSafeId, group), int(EPalette::kWebSafe));
     for (QAbstractButton* button : m_palettes->buttons())
         row->addWidget(button);
     row->addStretch();
     connect(m_palettes, &QButtonGroup::idClicked, this, [this](int palette) {
-        m_options.ChoosePalette(CExportOptions::EPalette(palette));
+        m_options.ChoosePalette(EPalette(palette));
         ShowState();
     });
     return group;

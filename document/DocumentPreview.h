@@ -1,8 +1,9 @@
 #pragma once
 // The preview picture an Orvia document carries at the head of its "Contents" stream, read
 // without opening the document: the open dialog and the Startup Wizard's list of recent
-// scenes show it beside the file names. The stream starts with the document version
-// (int32), from version 9 the count of embedded items (int32), then the picture record.
+// scenes show it beside the file names, and file managers show it as the file's thumbnail.
+// The stream starts with the document version (int32), from version 9 the count of
+// embedded items (int32), then the picture record; only that much of the file is read.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,11 +13,6 @@
 class C3DBitmap;
 
 namespace DocumentPreview {
-
-// The first version whose stream holds the item count before the picture.
-inline constexpr int32_t kFirstItemCountVersion = 9;
-// The newest version this program writes; a newer one may be laid out otherwise.
-inline constexpr int32_t kNewestVersion = 12;
 
 // The picture of the document at `path`, in backdrop mode; null when the file cannot be
 // opened as a document (missing, unreadable, not a compound file, no "Contents" stream).

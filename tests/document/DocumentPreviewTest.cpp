@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/DocumentPreview.h"
+#include "document/DocumentPreview.h"
 #include "document/CCompoundFile.h"
 #include "archive/CArchive.h"
 #include "scene/C3DBitmap.h"
-#include "tests/app/PreviewTestSupport.h"
+#include "tests/document/PreviewTestSupport.h"
 #include "tests/settings/SettingsTestSupport.h"
 
 namespace {
