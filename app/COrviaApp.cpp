@@ -17,6 +17,7 @@
 #include "app/CCommandActions.h"
 #include "app/CDesktopRecentFiles.h"
 #include "app/CFileDropFilter.h"
+#include "app/CFramePanels.h"
 #include "app/CHintLine.h"
 #include "app/CMainFrame.h"
 #include "app/CSplashWindow.h"
@@ -76,6 +77,7 @@ COrviaApp::~COrviaApp() {
         m_frame->GetRouter().SetTarget(ECommandSlot::kApplication, nullptr);
     }
     m_dropFilter.reset();
+    m_panels.reset();
     if (m_appDocument)
         m_appDocument->AttachFrame(nullptr);
     m_frame.reset();
@@ -193,6 +195,10 @@ void COrviaApp::CreateView() {
     m_view = new COrviaView(m_appDocument->GetDocument(), m_frame.get(), m_user.get(),
                             &m_frame->GetRouter(), m_frame.get());
     m_frame->SetCentralView(m_view);
+    m_frame->SetPanelCreator([this](CMainFrame& frame) -> IPanelHost* {
+        m_panels = std::make_unique<CFramePanels>(frame, m_view, m_user.get());
+        return m_panels.get();
+    });
 }
 
 bool COrviaApp::ProcessShellCommand() {

@@ -26,6 +26,7 @@
 
 class C3DBitmap;
 class CAppDocument;
+class CFramePanels;
 class COrviaDoc;
 class COrviaView;
 class CMainFrame;
@@ -176,6 +177,8 @@ private:
     std::unique_ptr<CAppDocument> m_appDocument;
     std::unique_ptr<CMainFrame> m_frame;
     COrviaView* m_view = nullptr;
+    // The palettes with the panels, made once the frame is shown.
+    std::unique_ptr<CFramePanels> m_panels;
     QPointer<CSplashWindow> m_splash;
     std::unique_ptr<QObject> m_dropFilter;
     IAppDocument* m_document = nullptr;

@@ -21,6 +21,10 @@ extern const CStringEntry kStringsApp[];
 extern const size_t kStringsAppCount;
 extern const CStringEntry kStringsTools[];
 extern const size_t kStringsToolsCount;
+extern const CStringEntry kStringsToolkit[];
+extern const size_t kStringsToolkitCount;
+extern const CStringEntry kStringsPanels[];
+extern const size_t kStringsPanelsCount;
 extern const CStringEntry kStringsWizards[];
 extern const size_t kStringsWizardsCount;
 
@@ -37,6 +41,8 @@ std::vector<Area> Areas() {
         {kStringsView, kStringsViewCount},
         {kStringsApp, kStringsAppCount},
         {kStringsTools, kStringsToolsCount},
+        {kStringsToolkit, kStringsToolkitCount},
+        {kStringsPanels, kStringsPanelsCount},
         {kStringsWizards, kStringsWizardsCount},
     };
 }

@@ -34,6 +34,20 @@ inline std::vector<uint8_t> Pattern(size_t size, uint32_t seed) {
 
 inline std::vector<uint8_t> Text(const std::string& s) { return {s.begin(), s.end()}; }
 
+// The independent reader's script (python3 with olefile): lists every entry of the file as
+// "stream NAME" or "storage NAME" into argv[2] and copies the "Contents" stream into
+// argv[3]. Strict mode: any structural defect is an error.
+inline constexpr char kOlefileScript[] = R"(
+import sys, olefile
+ole = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)
+lines = []
+for entry in ole.listdir(streams=True, storages=True):
+    kind = 'stream' if ole.get_type(entry) == olefile.STGTY_STREAM else 'storage'
+    lines.append(kind + ' ' + '/'.join(entry))
+open(sys.argv[2], 'w').write('\n'.join(lines))
+open(sys.argv[3], 'wb').write(ole.openstream('Contents').read())
+)";
+
 // Makes writes past `bytes` fail with EFBIG, as a full disc would, for the life of the
 // object. SIGXFSZ is ignored meanwhile so the write reports the error instead.
 class CScopedFileSizeLimit {

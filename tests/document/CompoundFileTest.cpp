@@ -34,18 +34,6 @@ namespace {
 const size_t kStreamSizes[] = {0, 5, 4095, 4096, 4097, (size_t(3) << 20) + 123};
 
 
-// Lists every entry of the file as "stream NAME" or "storage NAME" into argv[2] and copies
-// the "Contents" stream into argv[3]. Strict mode: any structural defect is an error.
-const char kOlefileScript[] = R"(
-import sys, olefile
-ole = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)
-lines = []
-for entry in ole.listdir(streams=True, storages=True):
-    kind = 'stream' if ole.get_type(entry) == olefile.STGTY_STREAM else 'storage'
-    lines.append(kind + ' ' + '/'.join(entry))
-open(sys.argv[2], 'w').write('\n'.join(lines))
-open(sys.argv[3], 'wb').write(ole.openstream('Contents').read())
-)";
 
 EKind KindOfFailure(const std::function<void()>& read) {
     try {
@@ -133,7 +121,7 @@ TEST(CompoundFile, AnIndependentReaderSeesExactlyOneContentsStreamWithOurBytes) 
         const std::string doc = folder.File("doc.orv"), listing = folder.File("listing"),
                           stream = folder.File("stream");
         CCompoundFile::Write(doc, {{"Contents", bytes}});
-        ASSERT_EQ(RunProgram({python, "-c", kOlefileScript, doc, listing, stream}), 0);
+        ASSERT_EQ(RunProgram({python, "-c", StorageTestSupport::kOlefileScript, doc, listing, stream}), 0);
         EXPECT_EQ(ReadAll(listing), Text("stream Contents"));
         EXPECT_EQ(ReadAll(stream), bytes);
     }

@@ -37,17 +37,6 @@ namespace {
 // --- an independent reader
 
 
-// Lists the file's entries into argv[2] and copies "Contents" into argv[3], strictly.
-const char kOlefileScript[] = R"(
-import sys, olefile
-ole = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)
-lines = []
-for entry in ole.listdir(streams=True, storages=True):
-    kind = 'stream' if ole.get_type(entry) == olefile.STGTY_STREAM else 'storage'
-    lines.append(kind + ' ' + '/'.join(entry))
-open(sys.argv[2], 'w').write('\n'.join(lines))
-open(sys.argv[3], 'wb').write(ole.openstream('Contents').read())
-)";
 
 int32_t Int32At(const std::vector<uint8_t>& b, size_t at) {
     return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24);
@@ -166,7 +155,7 @@ TEST_F(DocumentFileTest, ASavedDocumentIsOneContentsStreamThatAnotherReaderFinds
     const std::string path = m_folder.File("scene.orv");
     ASSERT_TRUE(Doc().Save(path)) << "save";
     const std::string listing = m_folder.File("listing.txt"), contents = m_folder.File("contents.bin");
-    ASSERT_EQ(RunProgram({python, "-c", kOlefileScript, path, listing, contents}), 0);
+    ASSERT_EQ(RunProgram({python, "-c", StorageTestSupport::kOlefileScript, path, listing, contents}), 0);
 
     const std::vector<uint8_t> names = ReadAll(listing);
     EXPECT_EQ(std::string(names.begin(), names.end()), "stream Contents");

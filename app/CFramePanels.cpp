@@ -1,0 +1,121 @@
+#include "app/CFramePanels.h"
+
+#include "app/CCommandActions.h"
+#include "app/CMainFrame.h"
+#include "commands/CCommandRouter.h"
+#include "panels/CToolsTabWindow.h"
+#include "panels/PanelIds.h"
+#include "panels/PanelTabs.h"
+#include "settings/CSettingsKey.h"
+#include "toolkit/CPalette.h"
+#include "toolkit/CPaletteManager.h"
+#include "toolkit/CTabStrip.h"
+#include "toolkit/CTabWindow.h"
+#include "view/COrviaView.h"
+#include "view/tools/CToolCT.h"
+
+namespace {
+
+struct CDefaultPalette {
+    std::vector<int> tabs;
+    QPoint position;
+    QSize size;  // before the palette takes the size its tabs need
+};
+
+// Beside the main window's default place (6, 6, 478 x 542).
+const CDefaultPalette kDefaultPalettes[] = {
+    {{PanelId::kLibrary, PanelId::kProperty, PanelId::kColour}, QPoint(488, 6), QSize(100, 100)},
+    {{PanelId::kTools, PanelId::kStudio}, QPoint(641, 6), QSize(100, 100)},
+    {{PanelId::kText, PanelId::kProfile}, QPoint(641, 190), QSize(200, 200)},
+};
+
+// The order in which the panels' targets are asked about a command.
+constexpr ECommandSlot kPanelSlots[] = {
+    ECommandSlot::kStudio, ECommandSlot::kText,   ECommandSlot::kProfile, ECommandSlot::kProperty,
+    ECommandSlot::kMenu,   ECommandSlot::kColour, ECommandSlot::kTool,    ECommandSlot::kLibrary,
+};
+
+}  // namespace
+
+CFramePanels::CFramePanels(CMainFrame& frame, COrviaView* view, CSettingsKey* settings)
+    : m_manager(CPaletteManager::Create(CPaletteManager::kProgramManagerId)),
+      m_view(view),
+      m_settings(settings) {
+    m_manager->SetOwner(&frame);
+    const std::vector<CTabWindow*> tabs = PanelTabs::CreateTabWindows();
+    for (CTabWindow* tab : tabs) {
+        m_manager->AddTabWindow(tab);
+        if (auto* tools = qobject_cast<CToolsTabWindow*>(tab)) {
+            CCommandActions* actions = &frame.GetActions();
+            tools->Attach(view, [actions](int id) { actions->Execute(id); });
+            // A tool chosen from the keyboard or the toolbar shows at once.
+            QObject::connect(actions, &CCommandActions::CommandExecuted, tools,
+                             &CToolsTabWindow::RefreshButtons);
+        }
+    }
+    if (m_settings && CPaletteManager::HasSavedLayout(*m_settings))
+        m_manager->RestoreLayout(*m_settings, tabs);
+    else
+        MakeDefaultPalettes();
+    if (view)
+        RegisterCommandTargets(*view);
+}
+
+CFramePanels::~CFramePanels() {
+    CPaletteManager::Destroy(CPaletteManager::kProgramManagerId);
+}
+
+void CFramePanels::MakeDefaultPalettes() {
+    for (const CDefaultPalette& entry : kDefaultPalettes) {
+        CPalette* palette = m_manager->AddPalette();
+        palette->setGeometry(QRect(entry.position, entry.size));
+        for (int id : entry.tabs)
+            for (int i = 0; i < m_manager->GetTabWindowCount(); ++i)
+                if (m_manager->GetTabWindow(i)->GetId() == id)
+                    m_manager->MoveTab(*m_manager->GetTabWindow(i), *palette);
+        palette->FitToStrip();
+        palette->show();
+    }
+}
+
+void CFramePanels::RegisterCommandTargets(COrviaView& view) {
+    for (ECommandSlot slot : kPanelSlots) {
+        ICommandTarget* target = view.GetCommandTarget(slot);
+        if (slot == ECommandSlot::kTool)
+            target = &view.GetToolCommands();
+        if (target)
+            m_manager->RegisterCommandTarget(target);
+    }
+}
+
+std::vector<int> CFramePanels::GetTabIds() const {
+    std::vector<int> ids;
+    for (int i = 0; i < m_manager->GetTabWindowCount(); ++i)
+        ids.push_back(m_manager->GetTabWindow(i)->GetId());
+    return ids;
+}
+
+std::string CFramePanels::GetTabName(int tabId) const {
+    const CTabWindow* tab = m_manager->FindTabWindow(tabId);
+    return tab ? tab->GetName().toStdString() : std::string();
+}
+
+bool CFramePanels::IsTabShown(int tabId) const {
+    const CTabWindow* tab = m_manager->FindTabWindow(tabId);
+    return tab && !tab->IsHidden();
+}
+
+void CFramePanels::ShowTab(int tabId, bool show) {
+    CTabWindow* tab = m_manager->FindTabWindow(tabId);
+    if (!tab)
+        return;
+    if (show)
+        m_manager->ShowTab(*tab);
+    else
+        m_manager->HideTab(*tab);
+}
+
+void CFramePanels::SaveLayout() {
+    if (m_settings)
+        m_manager->SaveLayout(*m_settings);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The main frame's panels: the program's palette manager (2829) with the seven tab windows,
+// in the stored layout when there is one and otherwise in the three default palettes beside
+// the main window. It is the frame's IPanelHost (the Tabs menu and the layout saved at
+// close), hooks the Tools panel to the view's Tools commands, and gives the manager the
+// view's panel command targets in their routing order.
+//
+// The palettes belong to the frame's window: they stay above it and go with it.
+
+#include <QPointer>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/IPanelHost.h"
+
+class CMainFrame;
+class COrviaView;
+class CPaletteManager;
+class CSettingsKey;
+
+class CFramePanels : public IPanelHost {
+public:
+    // `view` and `settings` (the per-user key) may be null: no tool commands, no layout.
+    CFramePanels(CMainFrame& frame, COrviaView* view, CSettingsKey* settings);
+    ~CFramePanels() override;
+    CFramePanels(const CFramePanels&) = delete;
+    CFramePanels& operator=(const CFramePanels&) = delete;
+
+    CPaletteManager& GetManager() const { return *m_manager; }
+
+    // IPanelHost
+    std::vector<int> GetTabIds() const override;
+    std::string GetTabName(int tabId) const override;
+    bool IsTabShown(int tabId) const override;
+    void ShowTab(int tabId, bool show) override;
+    std::optional<int> GetLibraryCategory() const override { return std::nullopt; }
+    void SaveLayout() override;
+
+private:
+    void MakeDefaultPalettes();
+    void RegisterCommandTargets(COrviaView& view);
+
+    CPaletteManager* m_manager;
+    QPointer<COrviaView> m_view;
+    CSettingsKey* m_settings;
+};

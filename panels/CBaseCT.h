@@ -1,0 +1,53 @@
+#pragma once
+// The base of every panel's command target: the document it edits and the view it belongs
+// to (both set by whoever makes the target, neither owned), the panels' tab windows found
+// through the program's palette manager, and one-entry undo recorders.
+//
+// A recorder records one undo entry as a step of its own, named by the string id `nameId`
+// (or, inside an open UndoGroup of the document, as part of that step). Without a document
+// it records nothing and says so; a getter finds nothing without a manager or such a tab.
+
+#include "commands/CCommandMap.h"
+
+class C3DBase;
+class C3DLight;
+class COrviaView;
+class CTabWindow;
+class IEditDocument;
+class QWidget;
+
+class CBaseCT : public CCommandMap {
+public:
+    CBaseCT() = default;
+    CBaseCT(IEditDocument* document, COrviaView* view) : m_document(document), m_view(view) {}
+
+    IEditDocument* GetDocument() const { return m_document; }
+    COrviaView* GetView() const { return m_view; }
+    void SetDocument(IEditDocument* document) { m_document = document; }
+    void SetView(COrviaView* view) { m_view = view; }
+
+    // What the target does once document and view are set; each panel's target has its own.
+    virtual void Init() {}
+    // A notification from another part of the program (three arguments the sender defines).
+    virtual void Notify(int what, int first, int second);
+
+    // --- the tab windows, through palette manager 2829 (floating palettes, then hidden)
+    static CTabWindow* GetTextTab();
+    static CTabWindow* GetProfileTab();
+    static CTabWindow* GetMaterialTab();
+    static CTabWindow* GetToolsTab();
+    static CTabWindow* GetColourTab();
+    static CTabWindow* GetLibraryTab();
+    // The main window the palettes belong to; null without a library tab.
+    static QWidget* GetMainWindow();
+
+    // --- one-entry recorders; false when there is no document
+    bool RecordObjectState(C3DBase& object, int nameId);
+    bool RecordLightState(C3DLight& light, int nameId);
+    // The scene's camera as it is now.
+    bool RecordCameraState(int nameId);
+
+private:
+    IEditDocument* m_document = nullptr;
+    COrviaView* m_view = nullptr;
+};

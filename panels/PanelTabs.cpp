@@ -1,0 +1,48 @@
+#include "panels/PanelTabs.h"
+
+#include <QSize>
+
+#include "panels/CToolsTabWindow.h"
+#include "panels/PanelIds.h"
+#include "resources/strings/StringTable.h"
+
+namespace PanelTabs {
+
+namespace {
+
+struct CTabEntry {
+    int id;
+    int nameId;
+    QSize size;  // what the panel needs until it is built
+};
+
+// The first default palette (Library, Material, Color) stands between the main window and
+// the second, so its tabs stay narrow enough to fit there.
+constexpr int kNarrow = 150;
+
+}  // namespace
+
+std::vector<CTabWindow*> CreateTabWindows() {
+    const CTabEntry entries[] = {
+        {PanelId::kLibrary, PanelString::kLibraryName, QSize(kNarrow, 220)},
+        {PanelId::kText, PanelString::kTextName, QSize(200, 180)},
+        {PanelId::kProfile, PanelString::kProfileName, QSize(200, 160)},
+        {PanelId::kProperty, PanelString::kPropertyName, QSize(kNarrow, 200)},
+        {PanelId::kColour, PanelString::kColourName, QSize(kNarrow, 230)},
+        {PanelId::kTools, PanelString::kToolsName, QSize()},
+        {PanelId::kStudio, PanelString::kStudioName, QSize(kNarrow, 200)},
+    };
+    std::vector<CTabWindow*> tabs;
+    for (const CTabEntry& entry : entries) {
+        if (entry.id == PanelId::kTools) {
+            tabs.push_back(new CToolsTabWindow);
+            continue;
+        }
+        auto* tab = new CTabWindow(entry.id, QString::fromUtf8(StringTable::Load(entry.nameId)));
+        tab->SetNeededSize(entry.size);
+        tabs.push_back(tab);
+    }
+    return tabs;
+}
+
+}  // namespace PanelTabs

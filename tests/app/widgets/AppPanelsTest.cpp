@@ -1,0 +1,124 @@
+// The program's palettes as a new user meets them and as the next run finds them again.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+#include "tests/app/widgets/AppTestSupport.h"
+#include "app/CCommandActions.h"
+#include "document/COrviaDoc.h"
+#include "panels/CToolsTabWindow.h"
+#include "panels/PanelIds.h"
+#include "toolkit/CPalette.h"
+#include "toolkit/CPaletteManager.h"
+#include "toolkit/CTPBitmapButton.h"
+#include "toolkit/CTabStrip.h"
+#include "view/COrviaView.h"
+#include "view/tools/ToolIds.h"
+
+namespace {
+
+std::vector<int> TabIds(const CPalette& palette) {
+    std::vector<int> ids;
+    for (int i = 0; i < palette.GetStrip().GetTabCount(); ++i)
+        ids.push_back(palette.GetStrip().GetTab(i)->GetId());
+    return ids;
+}
+
+QStringList TabsMenu(CMainFrame& frame) {
+    frame.GetActions().UpdateMenu(frame.GetTabsMenu());
+    QStringList entries;
+    for (QAction* action : frame.GetTabsMenu()->actions())
+        entries << action->text() + (action->isChecked() ? QStringLiteral(" *") : QString());
+    return entries;
+}
+
+CPaletteManager& Manager() {
+    CPaletteManager* manager = CPaletteManager::Find(CPaletteManager::kProgramManagerId);
+    EXPECT_NE(manager, nullptr);
+    return *manager;
+}
+
+constexpr int kToolsEntry = 2006;  // "Tools", last of the seven sorted names
+
+TEST(AppPanels, ANewUserFindsThreePalettesBesideTheMainWindowAndTheNextRunKeepsTheirLayout) {
+    CAppSandbox sandbox;
+    {
+        CTestApp t(sandbox, {}, CTestApp::EDocument::kReal);
+        ASSERT_TRUE(t.Start());
+        CMainFrame& frame = *t.app.GetMainFrame();
+        CPaletteManager& manager = Manager();
+        struct CExpected {
+            QPoint position;
+            std::vector<int> tabs;
+        };
+        const CExpected expected[] = {
+            {{488, 6}, {PanelId::kLibrary, PanelId::kProperty, PanelId::kColour}},
+            {{641, 6}, {PanelId::kTools, PanelId::kStudio}},
+            {{641, 190}, {PanelId::kText, PanelId::kProfile}},
+        };
+        ASSERT_EQ(manager.GetPaletteCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const CPalette& palette = *manager.GetPalette(i);
+            EXPECT_EQ(palette.pos(), expected[i].position) << i;
+            EXPECT_EQ(TabIds(palette), expected[i].tabs) << i;
+            EXPECT_TRUE(palette.isVisible()) << i;
+            EXPECT_EQ(palette.parentWidget(), &frame);
+        }
+        // Beside the main window, and side by side.
+        EXPECT_GT(manager.GetPalette(0)->x(), frame.frameGeometry().right());
+        EXPECT_LT(manager.GetPalette(0)->geometry().right(), manager.GetPalette(1)->x());
+        EXPECT_LT(manager.GetPalette(1)->geometry().bottom(), manager.GetPalette(2)->y());
+        EXPECT_EQ(TabsMenu(frame), (QStringList{"Bevel *", "Color *", "Library *", "Material *",
+                                                "Studio *", "Text *", "Tools *"}));
+
+        // The Tools panel is usable: its buttons choose the view's tool, their hints reach
+        // the hint line.
+        auto* tools = qobject_cast<CToolsTabWindow*>(manager.FindTabWindow(PanelId::kTools));
+        ASSERT_NE(tools, nullptr);
+        ASSERT_TRUE(tools->isVisible());
+        CTPBitmapButton* rotate = tools->GetButton(ToolCommandId::kRotate);
+        QTest::mouseClick(rotate, Qt::LeftButton);
+        EXPECT_EQ(t.app.GetView()->GetToolMode(), int32_t(EToolMode::kRotate));
+        EXPECT_TRUE(rotate->isChecked());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(tools->GetButton(ToolCommandId::kSpotlight), &enter);
+        EXPECT_EQ(frame.GetHintLine()->GetMessageText(),
+                  QLatin1String("Click to select the Spotlight tool"));
+        // The toolbar's way of choosing a command shows on the panel too.
+        frame.GetActions().Execute(ToolCommandId::kSceneMove);
+        EXPECT_TRUE(tools->GetButton(ToolCommandId::kSceneMove)->isChecked());
+
+        // Tabs > Tools hides the tab; the entry loses its check mark.
+        EXPECT_TRUE(frame.GetActions().Execute(kToolsEntry));
+        EXPECT_TRUE(manager.FindTabWindow(PanelId::kTools)->IsHidden());
+        EXPECT_EQ(TabIds(*manager.GetPalette(1)), std::vector<int>{PanelId::kStudio});
+        EXPECT_EQ(TabsMenu(frame).last(), QLatin1String("Tools"));
+        manager.GetPalette(2)->move(900, 500);
+        // Choosing Rotate marked the document modified; nothing is to be saved here.
+        t.app.GetOrviaDoc()->SetModifiedFlag(false);
+        EXPECT_TRUE(frame.close());
+    }
+    CSettingsKey user = sandbox.User();
+    EXPECT_TRUE(CPaletteManager::HasSavedLayout(user));
+    int32_t index = 0;
+    ASSERT_TRUE(user.ReadNumber("Tab", "Index2855", index));
+    EXPECT_EQ(index, -10);
+
+    CTestApp again(sandbox, {}, CTestApp::EDocument::kReal);
+    ASSERT_TRUE(again.Start());
+    CMainFrame& frame = *again.app.GetMainFrame();
+    CPaletteManager& manager = Manager();
+    ASSERT_EQ(manager.GetPaletteCount(), 3);
+    EXPECT_EQ(manager.GetPalette(2)->pos(), QPoint(900, 500));
+    EXPECT_TRUE(manager.FindTabWindow(PanelId::kTools)->IsHidden());
+    EXPECT_EQ(TabsMenu(frame).last(), QLatin1String("Tools"));
+    // Shown again, Tools goes back to its place beside Studio.
+    EXPECT_TRUE(frame.GetActions().Execute(kToolsEntry));
+    EXPECT_EQ(TabIds(*manager.GetPalette(1)), (std::vector<int>{PanelId::kTools, PanelId::kStudio}));
+    EXPECT_EQ(TabsMenu(frame).last(), QLatin1String("Tools *"));
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#include "toolkit/CTPSlider.h"
+
+
+CTPSlider::CTPSlider(int controlId, QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    setObjectName(QString::number(controlId));
+    setTracking(true);
+    connect(this, &QSlider::actionTriggered, this, &CTPSlider::OnAction);
+    connect(this, &QSlider::sliderReleased, this, [this] { emit ValueChosen(value()); });
+}
+
+void CTPSlider::OnAction(int action) {
+    if (action == SliderMove || action == SliderNoAction)
+        return;
+    // The action is reported before the value follows the thumb: tell where it goes.
+    emit ValueChosen(sliderPosition());
+}
