@@ -7,15 +7,30 @@
 #include "app/COrviaApp.h"
 #include "document/COrviaDoc.h"
 #include "document/IDocumentView.h"
+#include "resources/strings/WizardStringIds.h"
 #include "scene/C3DBitmap.h"
 #include "settings/CSettingsKey.h"
 
+CAppWizardCatalogue::CAppWizardCatalogue(COrviaApp& app)
+    : CSettingsWizardCatalogue(app.GetMachineSettings()), m_app(app) {}
+
+CLoadedTemplates CAppWizardCatalogue::LoadTemplates(const CWizardCategory& category) {
+    std::string pattern = category.directory + "/*" + WizardCatalogue::kTemplateSuffix;
+    const int messageId = category.label.empty() ? WizardString::kTemplatesMissing : WizardString::kCannotLoadWizardFile;
+    if (m_app.LocateFile(pattern, ELocateEntry::kNone, std::string(), messageId, category.label) !=
+        FileLocator::kFound) {
+        CLoadedTemplates missing;
+        missing.folderMissing = true;
+        missing.missingReported = true;
+        return missing;
+    }
+    return WizardCatalogue::LoadTemplates(category.directory);
+}
+
 CAppWizardHost::CAppWizardHost(COrviaApp& app, CAppDocument& document, std::function<std::string(QWidget*)> browse)
-    : m_app(app), m_document(document), m_browse(std::move(browse)) {}
+    : m_app(app), m_document(document), m_browse(std::move(browse)), m_catalogue(app) {}
 
 COrviaDoc& CAppWizardHost::GetWizardDocument() { return m_document.GetDocument(); }
-
-const CSettingsKey& CAppWizardHost::GetMachineSettings() const { return m_app.GetMachineSettings(); }
 
 std::vector<std::string> CAppWizardHost::GetRecentFiles() const { return m_app.GetRecentFiles().GetEntries(); }
 

@@ -9,9 +9,22 @@
 #include <vector>
 
 #include "app/CStartupWizard.h"
+#include "wizards/CStartupFlow.h"
 
 class CAppDocument;
 class COrviaApp;
+
+// The machine-wide catalogue, with a category's folder looked for as the program looks for
+// its files: on a labelled disc the user is asked to insert it, and a folder that stays
+// missing is reported (message 63007 for a disc, else 26).
+class CAppWizardCatalogue : public CSettingsWizardCatalogue {
+public:
+    explicit CAppWizardCatalogue(COrviaApp& app);
+    CLoadedTemplates LoadTemplates(const CWizardCategory& category) override;
+
+private:
+    COrviaApp& m_app;
+};
 
 class CAppWizardHost : public IStartupWizardHost {
 public:
@@ -19,7 +32,7 @@ public:
     CAppWizardHost(COrviaApp& app, CAppDocument& document, std::function<std::string(QWidget*)> browse);
 
     COrviaDoc& GetWizardDocument() override;
-    const CSettingsKey& GetMachineSettings() const override;
+    IWizardCatalogue& GetCatalogue() override { return m_catalogue; }
     std::vector<std::string> GetRecentFiles() const override;
     void NewBlankDocument() override;
     void OpenExistingDocument(const std::string& path) override;
@@ -32,4 +45,5 @@ private:
     COrviaApp& m_app;
     CAppDocument& m_document;
     std::function<std::string(QWidget*)> m_browse;
+    CAppWizardCatalogue m_catalogue;
 };

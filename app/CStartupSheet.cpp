@@ -126,7 +126,7 @@ void CStartupSheet::Next() {
         return;
     }
     UpdateButtons();
-    if (before == CStartupFlow::kCategoryPage && m_flow.WasFolderMissing()) {
+    if (before == CStartupFlow::kCategoryPage && m_flow.WasFolderMissing() && !m_flow.WasMissingFolderReported()) {
         // The category's folder is gone (or its disc is not in): say so; the page stays.
         const int id = m_flow.GetCategoryLabel().empty() ? WizardString::kTemplatesMissing
                                                          : WizardString::kCannotLoadWizardFile;

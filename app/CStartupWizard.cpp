@@ -42,8 +42,7 @@ CStartupWizard::CStartupWizard(IStartupWizardHost& host, QWidget* owner) : m_hos
 CStartupWizard::~CStartupWizard() = default;
 
 bool CStartupWizard::Run() {
-    CSettingsWizardCatalogue catalogue(m_host.GetMachineSettings());
-    CStartupFlow flow(catalogue, m_host.GetRecentFiles());
+    CStartupFlow flow(m_host.GetCatalogue(), m_host.GetRecentFiles());
     CStartupSheet sheet(
         flow, [this](const std::string& path) { return m_host.ReadPreview(path); },
         [this](QWidget* owner) { return m_host.BrowseForScene(owner); }, m_owner);

@@ -17,6 +17,7 @@ class COrviaDoc;
 class CSettingsKey;
 class CStartupFlow;
 class CStartupSheet;
+class IWizardCatalogue;
 class QProgressBar;
 
 // What the wizard needs of the application.
@@ -24,7 +25,8 @@ class IStartupWizardHost {
 public:
     virtual ~IStartupWizardHost() = default;
     virtual COrviaDoc& GetWizardDocument() = 0;
-    virtual const CSettingsKey& GetMachineSettings() const = 0;
+    // The categories and their templates (the machine-wide catalogue).
+    virtual IWizardCatalogue& GetCatalogue() = 0;
     virtual std::vector<std::string> GetRecentFiles() const = 0;
     // The framework's new blank document (not for an embedded one).
     virtual void NewBlankDocument() = 0;

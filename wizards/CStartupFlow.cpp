@@ -214,6 +214,7 @@ bool CStartupFlow::LoadCategory(const CWizardCategory& category) {
     m_category = category;
     CLoadedTemplates loaded = m_catalogue.LoadTemplates(category);
     m_folderMissing = loaded.folderMissing;
+    m_missingReported = loaded.missingReported;
     m_templates = std::move(loaded.templates);
     return !m_templates.empty();
 }

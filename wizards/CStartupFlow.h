@@ -79,6 +79,7 @@ public:
     const std::string& GetCategoryLabel() const { return m_category.label; }
     // The last template loading's result (a missing folder keeps the category page).
     bool WasFolderMissing() const { return m_folderMissing; }
+    bool WasMissingFolderReported() const { return m_missingReported; }
 
     // --- template list (descriptions sorted alphabetically, the first selected)
     std::vector<std::string> TemplateList() const;
@@ -126,6 +127,7 @@ private:
     bool m_singleCategory = false;
     bool m_finished = false;
     bool m_folderMissing = false;
+    bool m_missingReported = false;
     std::vector<CWizardCategory> m_categories;
     int m_checkedCategory = -1;
     CWizardCategory m_category;

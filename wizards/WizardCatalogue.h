@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "wizards/CWizardDescriptor.h"
+
 class CSettingsKey;
-class CWizardDescriptor;
 
 enum class EWizardMode : int { kTextEffect = 0, kInstantScene = 1, kEmptyScene = 2, kExistingScene = 3 };
 
@@ -30,6 +31,8 @@ struct CWizardCategory {
 struct CLoadedTemplates {
     std::vector<std::unique_ptr<CWizardDescriptor>> templates;
     bool folderMissing = false;
+    // The user was already told the folder is missing (the disc prompt and its message).
+    bool missingReported = false;
     // The files that are not templates, each with the reason (skipped, never fatal).
     std::vector<std::string> skipped;
 };

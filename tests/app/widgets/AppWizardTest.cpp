@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "app/CAppWizardHost.h"
 #include "app/CCommandActions.h"
 #include "app/CMainFrame.h"
 #include "commands/CommandIds.h"
@@ -37,6 +38,26 @@ TEST(AppWizard, TheFirstStartEntersTheShippedCategoriesAndOpensTheWizardOnce) {
     t.app.SetRunStartupWizard(true);
     EXPECT_TRUE(actions.Execute(CommandId::kFileNew));
     EXPECT_EQ(t.prompts->wizards, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AppWizard, ACategoryOnAMissingDiscAsksForItThenReportsTheFolder) {
+    CAppSandbox sandbox;
+    CTestApp t(sandbox, {}, CTestApp::EDocument::kReal);
+    t.app.SetRunStartupWizard(false);
+    ASSERT_TRUE(t.Start());
+    t.prompts->okAnswers = 1;  // the disc is "inserted" once, and still the folder is not there
+    CAppWizardCatalogue catalogue(t.app);
+    const CLoadedTemplates loaded =
+        catalogue.LoadTemplates({"Chrome", sandbox / "cd/Chrome", "ORVIA_CD", "hint"});
+    EXPECT_TRUE(loaded.folderMissing);
+    EXPECT_TRUE(loaded.missingReported);
+    EXPECT_EQ(t.prompts->questions.size(), 2u);  // asked twice; the second answer gives up
+    ASSERT_EQ(t.prompts->stops.size(), 1u);
+    EXPECT_TRUE(t.prompts->stops[0].text.startsWith("Unable to load wizard file."));
 }
 
 }  // namespace

@@ -49,10 +49,10 @@ class CRecordingHost : public IStartupWizardHost {
 public:
     explicit CRecordingHost(const fs::path& folder)
         : machine(CSettingsKey::OnFile(ESettingsScope::kMachine, (folder / "machine.conf").string())),
-          doc(NewDocument()) {}
+          catalogue(machine), doc(NewDocument()) {}
 
     COrviaDoc& GetWizardDocument() override { return *doc; }
-    const CSettingsKey& GetMachineSettings() const override { return machine; }
+    IWizardCatalogue& GetCatalogue() override { return catalogue; }
     std::vector<std::string> GetRecentFiles() const override { return recent; }
     void NewBlankDocument() override { calls.push_back("new"); }
     void OpenExistingDocument(const std::string& path) override { calls.push_back("open " + path); }
@@ -64,6 +64,7 @@ public:
     }
 
     CSettingsKey machine;
+    CSettingsWizardCatalogue catalogue;
     std::unique_ptr<COrviaDoc> doc;
     std::vector<std::string> recent;
     std::vector<std::string> calls;
