@@ -14,10 +14,10 @@
 #include "cli/CSceneBuilder.h"
 #include "cli/CliHelp.h"
 #include "cli/DocumentJson.h"
-#include "cli/EmbeddedPicture.h"
 #include "cli/JsonText.h"
 #include "document/CCompoundFile.h"
 #include "document/COrviaDoc.h"
+#include "document/COrviaSrvrItem.h"
 #include "document/CStorageException.h"
 #include "resources/strings/StringTable.h"
 #include "scene/C3DBitmap.h"
@@ -39,7 +39,6 @@ constexpr int kMaxExportSide = 3000;   // the export dialog's range
 constexpr int kDefaultTitleSide = 600;
 constexpr int kMaxTextStep = 1000;     // depth and bevel depth of a title, in steps
 constexpr int kMaxResolution = 2400;   // dots per inch for render
-constexpr int kMaxRenderPasses = 16;
 constexpr size_t kMaxJsonFileBytes = size_t(64) << 20;
 constexpr const char* kDefaultFont = "Arial";
 
@@ -380,23 +379,18 @@ int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const std::optional<std::string> antialias = a.Choice("--antialias", {"1", "4"});
 
         std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0]);
-        const int resolution = resolutionOption > 0 ? resolutionOption : doc->GetEmbeddedResolution();
-        // A document's own value is bounded: a damaged file must not ask for endless passes.
-        const int passes = antialias ? std::stoi(*antialias)
-                                     : std::clamp(doc->GetEmbeddedAntiAlias(), 1, kMaxRenderPasses);
-        const EmbeddedPicture::CSize size =
-            EmbeddedPicture::PictureSize(doc->GetExtent().width, doc->GetExtent().height, resolution,
-                                         EmbeddedPicture::kScreenDpi, EmbeddedPicture::PhysicalMemory());
-        if (size.width < 1 || size.height < 1 || size.width > C3DOffscreenRenderer::kMaxSide ||
-            size.height > C3DOffscreenRenderer::kMaxSide)
-            Failed(kExitFailed, "the embedded picture would be " + std::to_string(size.width) + " x " +
-                                    std::to_string(size.height) + " pixels");
+        COrviaSrvrItem item(*doc);
+        COrviaSrvrItem::CDrawRequest request = item.DocumentDrawRequest();
+        if (resolutionOption > 0)
+            request.resolution = resolutionOption;
+        if (antialias)
+            request.passes = std::stoi(*antialias);
         C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-        if (doc->GetScene().RenderPicture(bitmap, int(size.width), int(size.height), false, passes) <
-            CPictureExport::kSaved)
-            Failed(kExitFailed, "cannot render the picture: " + doc->GetRenderer().GetExporter().LastError());
+        std::string drawn;
+        if (!item.OnDraw(bitmap, request, &drawn))
+            Failed(kExitFailed, drawn);
         std::string why;
-        if (!PictureWriter::Save(outPath, *format, bitmap.Picture(), 24, resolution, &why))
+        if (!PictureWriter::Save(outPath, *format, bitmap.Picture(), 24, request.resolution, &why))
             Failed(kExitFailed, "cannot write " + outPath + ": " + why);
     });
 }
