@@ -8,11 +8,13 @@
 #include "resources/strings/AppStringIds.h"
 #include "commands/CCmdUI.h"
 #include "commands/CCommandRouter.h"
+#include "app/CClipboardCommands.h"
 #include "app/COrviaApp.h"
 #include "commands/CommandIds.h"
 #include "app/WindowGL.h"
 #include "base/CFilePath.h"
 #include "document/COrviaDoc.h"
+#include "document/COrviaSrvrItem.h"
 #include "resources/strings/FrameStringIds.h"
 #include "resources/strings/StringTable.h"
 #include "scene/C3DBitmap.h"
@@ -78,6 +80,10 @@ CAppDocument::CAppDocument(COrviaDoc& document, COrviaApp& app, std::unique_ptr<
     });
     m_commands.Map(CommandId::kExport, [this](int) { DoExport(); });
     m_commands.Map(CommandId::kOleRenderQuality, [this](int) { DoRenderQuality(); });
+    m_commands.Map(CommandId::kFileUpdate, [this](int) { DoUpdate(); });
+    m_commands.Map(CommandId::kFileSaveCopyAs, [this](int) { DoSaveCopyAs(); });
+    m_clipboard = std::make_unique<CClipboardCommands>(m_document, [this] { return m_app.GetView(); });
+    m_clipboard->MapCommands(m_commands);
 }
 
 CAppDocument::~CAppDocument() {
@@ -129,7 +135,7 @@ bool CAppDocument::DoSave() {
     return path.empty() ? DoSaveAs() : SaveTo(path);
 }
 
-bool CAppDocument::DoSaveAs() {
+std::string CAppDocument::ChooseSavePath() {
     m_app.ChangeToSaveOpenFolder();
     CFilePath suggested(GetTitle());
     if (suggested.GetExtension().empty())
@@ -137,10 +143,45 @@ bool CAppDocument::DoSaveAs() {
     CFilePath chosen(m_prompts->ChooseSavePath(m_frame, QDir::currentPath().toStdString(),
                                                suggested.GetPath()));
     if (chosen.GetPath().empty())
-        return false;
+        return {};
     if (chosen.GetExtension().empty())
         chosen.SetExtension(kDocumentExtension);
-    return SaveTo(chosen.GetPath());
+    return chosen.GetPath();
+}
+
+bool CAppDocument::DoSaveAs() {
+    const std::string path = ChooseSavePath();
+    return !path.empty() && SaveTo(path);
+}
+
+bool CAppDocument::DoUpdate() {
+    if (!DoSave())
+        return false;
+    if (!m_document.IsEmbedded())
+        return true;
+    WindowGL::ReleaseCurrentContext();
+    const std::string picture = COrviaSrvrItem::PictureFilePath(m_document.GetPathName());
+    std::string why;
+    if (!COrviaSrvrItem(m_document).RenewPictureFile(picture, &why)) {
+        ShowFailure(StringTable::Format(AppString::kPictureNotRenewed, {picture, why}));
+        return false;
+    }
+    return true;
+}
+
+bool CAppDocument::DoSaveCopyAs() {
+    const std::string path = ChooseSavePath();
+    if (path.empty())
+        return false;
+    WindowGL::ReleaseCurrentContext();
+    const bool modified = m_document.IsModified();
+    const CDocumentResult result = m_document.OnSaveDocument(path);
+    m_document.SetModifiedFlag(modified);
+    if (!result) {
+        ShowFailure(result.message);
+        return false;
+    }
+    return true;
 }
 
 bool CAppDocument::SaveTo(const std::string& path) {
@@ -232,8 +273,8 @@ void CAppDocument::SetSpotlightMode(bool on) {
 }
 
 void CAppDocument::NotifyItemsChanged() {
-    // The container takes the new picture from the saved document.
-    DoSave();
+    // The other program takes the new picture from the picture file.
+    DoUpdate();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -324,7 +324,9 @@ bool COrviaView::OnCommand(int id) {
     switch (id) {
     case CommandId::kRenderPreview: RenderPreview(); return true;
     case CommandId::kScaleToFrame:
-        ScaleToFrame(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
+        // An embedded scene keeps the shape the other program gave it.
+        if (!m_document.IsEmbedded())
+            ScaleToFrame(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
         return true;
     case CommandId::kSceneSetup: SceneSetup(); return true;
     case CommandId::kFilePrint: Print(false); return true;
@@ -334,10 +336,12 @@ bool COrviaView::OnCommand(int id) {
     }
 }
 
-bool COrviaView::OnUpdate(int id, CCmdUI&) {
+bool COrviaView::OnUpdate(int id, CCmdUI& ui) {
     switch (id) {
-    case CommandId::kRenderPreview:
     case CommandId::kScaleToFrame:
+        ui.Enable(!m_document.IsEmbedded());
+        return true;
+    case CommandId::kRenderPreview:
     case CommandId::kSceneSetup:
     case CommandId::kFilePrint:
     case CommandId::kFilePrintDirect:
