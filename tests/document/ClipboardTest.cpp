@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -342,6 +343,33 @@ TEST_F(ClipboardTest, DamagedDataEndsThePasteAndChangesNothing) {
     EXPECT_FALSE(paste.PastePicture(std::vector<uint8_t>(png.begin(), png.begin() + 40)));
     EXPECT_FALSE(paste.PastePicture(Bytes("GIF89a but nothing more")));
     EXPECT_TRUE(StateOf(Doc()) == before);
+}
+
+// The fuzzer's seeds for the private format are objects this program copied. They must stay
+// readable; with ORVIA_WRITE_FUZZ_SEEDS set, this test writes them afresh.
+TEST(ClipboardFuzzSeeds, TheSeedsAreObjectsPasteTakes) {
+    InitSceneLibrary();
+    const std::string folder =
+        (std::filesystem::path(ORVIA_TEST_DATA_DIR).parent_path().parent_path() / "fuzz/seeds/clipboard_object")
+            .string();
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<C3DSceneObject>()> make;
+    } seeds[] = {
+        {"text", [] { return C3DText::CreateForInsert("Two\rlines", "Arial"); }},
+        {"cube", [] { return std::make_unique<C3DCube>(); }},
+    };
+    const bool write = std::getenv("ORVIA_WRITE_FUZZ_SEEDS") != nullptr;
+    for (const auto& seed : seeds) {
+        SCOPED_TRACE(seed.name);
+        const std::string path = folder + "/" + seed.name + ".bin";
+        if (write) {
+            std::filesystem::create_directories(folder);
+            StorageTestSupport::WriteAll(path, ClipboardFormats::WriteObject(*seed.make()));
+        }
+        const std::vector<uint8_t> bytes = StorageTestSupport::ReadAll(path);
+        EXPECT_EQ(ClipboardFormats::ReadObject(bytes.data(), bytes.size())->GetType(), seed.make()->GetType());
+    }
 }
 
 // --- the embedded picture
