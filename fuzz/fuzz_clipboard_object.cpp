@@ -1,9 +1,8 @@
-// Feeds arbitrary bytes to Paste's reader of the private clipboard format, as another
-// program could put them there. Any input must end in an object a scene holds or a
-// CArchiveException, never a crash, a hang or a large allocation; an object that was read
-// goes into a scene and takes the standard size as Paste does it, and writes itself in a form
-// that reads back as the same bytes.
-#include <csignal>
+// Feeds arbitrary bytes to Paste's readers of clipboard data, as another program could put
+// them there: the private format's object reader and the packed DIB's header check. Any
+// input must end in an object a scene holds or a CArchiveException, never a crash, a hang or
+// a large allocation. An object that was read writes itself in a form that reads back as the
+// same bytes, and goes into a scene as Paste puts it there.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,19 +12,15 @@
 
 #include "archive/CArchive.h"
 #include "document/ClipboardFormats.h"
+#include "fuzz/FuzzSceneLibrary.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneObject.h"
-#include "scene/SceneLibrary.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    InitSceneLibrary();
-    // The imaging library installs its own handlers for deadly signals; libFuzzer needs them.
-    for (int sig : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE})
-        std::signal(sig, SIG_DFL);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The same bytes as a picture type's data: a packed DIB gets its file header.
+    const std::vector<uint8_t> file = ClipboardFormats::PictureFileBytes(std::vector<uint8_t>(data, data + size));
+    if (!file.empty() && file.size() < size)
+        std::abort();  // a header is only ever added
     std::unique_ptr<C3DSceneObject> object;
     try {
         object = ClipboardFormats::ReadObject(data, size);
@@ -40,9 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      second.size());
         std::abort();
     }
+    // Sizing is left out: measuring a text loads its font's glyphs, which the font library
+    // keeps for the life of the process, and random font names would fill memory.
     C3DScene scene;
     object->SetTranslation(C3DVec(0, 0, 0));
-    C3DSceneObject* added = scene.AddObject(std::move(object));
-    scene.NormaliseSize(*added);
+    scene.AddObject(std::move(object));
     return 0;
 }
