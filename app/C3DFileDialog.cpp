@@ -5,7 +5,8 @@
 #include <QPainter>
 
 #include "resources/strings/AppStringIds.h"
-#include "app/DocumentPreview.h"
+#include "resources/strings/FrameStringIds.h"
+#include "document/DocumentPreview.h"
 #include "app/PicturePainting.h"
 #include "archive/CArchive.h"
 #include "resources/strings/StringTable.h"
@@ -19,7 +20,7 @@ QString Text(int id) {
 
 // The filter of the document type: "Orvia Files (*.orv)" from the document strings.
 QString DocumentFilter() {
-    return Text(AppString::kDocumentStrings).section(QLatin1Char('\n'), 3, 3);
+    return Text(FrameString::kDocumentStrings).section(QLatin1Char('\n'), 3, 3);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "app/AppArtwork.h"
 #include "app/PicturePainting.h"
-#include "app/WindowGL.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DCube.h"
@@ -87,10 +86,10 @@ void CAboutCubeView::RenderFrame() {
     // Without a render area nobody else runs the library's clock and sensors.
     SoDB::getSensorManager()->processTimerQueue();
     SoDB::getSensorManager()->processDelayQueue(false);
-    WindowGL::ReleaseCurrentContext();
     const int side = std::max(1, std::min(width(), height()));
     C3DBitmap picture(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    if (m_scene->RenderPicture(picture, side, side, false, 1) != CPictureExport::kSaved ||
+    if (m_scene->ExportPicture(CPictureRequest::Picture(side, side, false, 1), CPictureTarget::Bitmap(picture)) !=
+            CPictureExport::kSaved ||
         !picture.IsLoaded())
         return;
     m_frame = PicturePainting::ToImage(picture.Picture());

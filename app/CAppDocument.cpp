@@ -11,7 +11,6 @@
 #include "app/CClipboardCommands.h"
 #include "app/COrviaApp.h"
 #include "commands/CommandIds.h"
-#include "app/WindowGL.h"
 #include "base/CFilePath.h"
 #include "document/COrviaDoc.h"
 #include "document/COrviaSrvrItem.h"
@@ -54,7 +53,7 @@ public:
     std::string ChooseSavePath(QWidget* owner, const std::string& folder,
                                const std::string& name) override {
         const QString filter =
-            Text(AppString::kDocumentStrings).section(QLatin1Char('\n'), 3, 3);
+            Text(FrameString::kDocumentStrings).section(QLatin1Char('\n'), 3, 3);
         const QString start = QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(name));
         return QFileDialog::getSaveFileName(owner, Text(AppString::kSaveAsTitle), start, filter)
             .toStdString();
@@ -159,7 +158,6 @@ bool CAppDocument::DoUpdate() {
         return false;
     if (!m_document.IsEmbedded())
         return true;
-    WindowGL::ReleaseCurrentContext();
     const std::string picture = COrviaSrvrItem::PictureFilePath(m_document.GetPathName());
     std::string why;
     if (!COrviaSrvrItem(m_document).RenewPictureFile(picture, &why)) {
@@ -173,7 +171,6 @@ bool CAppDocument::DoSaveCopyAs() {
     const std::string path = ChooseSavePath();
     if (path.empty())
         return false;
-    WindowGL::ReleaseCurrentContext();
     const bool modified = m_document.IsModified();
     const CDocumentResult result = m_document.OnSaveDocument(path);
     m_document.SetModifiedFlag(modified);
@@ -185,8 +182,6 @@ bool CAppDocument::DoSaveCopyAs() {
 }
 
 bool CAppDocument::SaveTo(const std::string& path) {
-    // Saving renders the preview picture offscreen.
-    WindowGL::ReleaseCurrentContext();
     const CDocumentResult result = m_document.Save(path);
     if (!result) {
         ShowFailure(result.message);
@@ -302,7 +297,7 @@ void CAppDocument::DoRedo() { m_document.Redo(); }
 void CAppDocument::DoExport() {
     COrviaView* view = m_app.GetView();
     CExportCommandDialogs ui(view);
-    CExportSceneTarget target(m_document.GetScene(), m_document.GetRenderer());
+    CExportSceneTarget target(m_document.GetScene());
     const int width = view ? view->GetSceneWindow().width() : 0;
     const int height = view ? view->GetSceneWindow().height() : 0;
     CExportCommand(m_app.GetUserSettings(), ui, target)

@@ -6,7 +6,6 @@
 #include <QMimeData>
 #include <vector>
 
-#include "app/WindowGL.h"
 #include "commands/CCmdUI.h"
 #include "commands/CCommandMap.h"
 #include "commands/CommandIds.h"
@@ -79,8 +78,6 @@ void CClipboardCommands::Copy() {
     if (!CanCopy())
         return;
     CWaitCursor wait;
-    // The picture is rendered offscreen.
-    WindowGL::ReleaseCurrentContext();
     COrviaView* view = m_view ? m_view() : nullptr;
     COrviaSrvrItem item(m_document);
     const CClipboardData data = item.GetClipboardData(view ? view->height() : COrviaSrvrItem::kObjectPictureSide);

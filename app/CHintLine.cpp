@@ -26,6 +26,9 @@ CHintLine::CHintLine(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QString::number(ControlId::kHintLine));
     m_pane = new QLabel(this);
     m_pane->setObjectName(QStringLiteral("MessagePane"));
+    // A long text is cut at the window's edge: it never makes the main window wider.
+    m_pane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_pane->setMinimumWidth(1);
     addWidget(m_pane, 1);
 
     // A child of the hint line outside its layout, so that it covers the pane's text
@@ -36,6 +39,9 @@ CHintLine::CHintLine(QWidget* parent) : QStatusBar(parent) {
     m_progress->setTextVisible(false);
     PlaceProgressBar();
     m_progress->hide();
+    m_idleTimer.setSingleShot(true);
+    m_idleTimer.setInterval(kProgressLingerMs);
+    connect(&m_idleTimer, &QTimer::timeout, this, &CHintLine::ReturnToIdle);
     ShowIdleMessage();
 }
 
@@ -61,8 +67,18 @@ void CHintLine::changeEvent(QEvent* event) {
 }
 
 void CHintLine::SetMessageText(const QString& text) {
+    m_idleTimer.stop();
+    ShowText(text);
+}
+
+void CHintLine::ShowText(const QString& text) {
     m_pane->setText(text);
     m_pane->repaint();
+}
+
+void CHintLine::ReturnToIdle() {
+    m_progress->hide();
+    ShowIdleMessage();
 }
 
 QString CHintLine::GetMessageText() const {
@@ -82,13 +98,15 @@ void CHintLine::BeginProgress() {
 void CHintLine::SetProgress(int percent) {
     const int clamped = std::clamp(percent, 0, 100);
     m_progress->setValue(clamped);
-    SetMessageText(ProgressText(clamped));
+    ShowText(ProgressText(clamped));
+    m_idleTimer.start();
     // Renders run on this thread, so the bar is painted now rather than after the render.
     m_progress->repaint();
 }
 
 void CHintLine::EndProgress() {
     m_progress->hide();
+    m_idleTimer.start();
 }
 
 QString CHintLine::ProgressText(int percent) {

@@ -224,6 +224,40 @@ void CMainFrame::MapFrameCommands() {
         kFileNew, [this](int) { OnFileNew(); },
         [this](int, CCmdUI& ui) { ui.Enable(m_document != nullptr); });
     m_frameCommands.Map(kAppExit, [this](int) { close(); });
+    m_frameCommands.Map(kNextPane, [this](int) { MoveToPane(1); });
+    m_frameCommands.Map(kPrevPane, [this](int) { MoveToPane(-1); });
+}
+
+std::vector<QWidget*> CMainFrame::Panes() const {
+    std::vector<QWidget*> panes;
+    if (QWidget* view = centralWidget())
+        panes.push_back(view);
+    // The palettes are tool windows the frame owns, in the order they were made.
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isWindow() && child->isVisible() && (child->windowFlags() & Qt::Tool) == Qt::Tool)
+            panes.push_back(child);
+    return panes;
+}
+
+void CMainFrame::MoveToPane(int step) {
+    const std::vector<QWidget*> panes = Panes();
+    if (panes.empty())
+        return;
+    const QWidget* focus = QApplication::focusWidget();
+    int current = -1;
+    for (size_t i = 0; i < panes.size(); ++i)
+        if (focus && (focus == panes[i] || panes[i]->isAncestorOf(focus)))
+            current = int(i);
+    const int count = int(panes.size());
+    const int next = current < 0 ? (step > 0 ? 0 : count - 1) : ((current + step) % count + count) % count;
+    QWidget* pane = panes[size_t(next)];
+    pane->activateWindow();
+    // The pane's first control that takes the focus, or the pane itself.
+    QWidget* target = pane->focusProxy() ? pane->focusProxy() : pane;
+    if (!(target->focusPolicy() & Qt::TabFocus))
+        if (QWidget* first = target->nextInFocusChain(); first && pane->isAncestorOf(first))
+            target = first;
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 void CMainFrame::SetDocumentTitle(const std::string& title) {

@@ -104,6 +104,10 @@ private:
     QMenu* BuildPopup(const CMenuEntry& popup, QWidget* parent);
     void AddMenuEntry(QMenu* menu, const CMenuEntry& entry);
     void MapFrameCommands();
+    // F6 and Shift+F6: the keyboard focus goes to the next or previous pane, the central
+    // view and each shown palette in turn.
+    void MoveToPane(int step);
+    std::vector<QWidget*> Panes() const;
     void RebuildTabsMenu();
     void ShowMenuPrompt(QAction* action);
 

@@ -14,12 +14,13 @@
 #include "app/CAppPrompts.h"
 #include "commands/CCmdUI.h"
 #include "app/CCommandActions.h"
+#include "app/CDesktopRecentFiles.h"
 #include "app/CFileDropFilter.h"
 #include "app/CHintLine.h"
 #include "app/CMainFrame.h"
 #include "app/CSplashWindow.h"
 #include "commands/CommandIds.h"
-#include "app/DocumentPreview.h"
+#include "document/DocumentPreview.h"
 #include "app/IAppDocument.h"
 #include "base/CFilePath.h"
 #include "settings/CSettingsKey.h"
@@ -277,8 +278,11 @@ void COrviaApp::OnOpenRecentFile(size_t index) {
     const QString oldHint = hintLine ? hintLine->GetMessageText() : QString();
     if (hintLine)
         hintLine->SetMessageText(Text(AppString::kLoading));
-    if (OpenDocumentFile(path))
+    if (OpenDocumentFile(path)) {
+        if (m_frame)
+            m_frame->ShowIdleMessage();
         return;
+    }
     // The entry goes by its path: a failed open may have changed the list meanwhile.
     const auto& entries = m_recentFiles.GetEntries();
     for (size_t i = 0; i < entries.size(); ++i)
@@ -302,7 +306,10 @@ bool COrviaApp::OpenHelpPage(const std::string& page) {
         return false;
     }
     if (!m_prompts->OpenUrl(QUrl::fromLocalFile(QString::fromStdString(path)))) {
-        ShowFileError(AppString::kHelpNotShown, path);
+        // Without a browser the pages can still be read: the message names their folder.
+        const std::string folder = std::filesystem::path(path).parent_path().string();
+        m_prompts->ShowStop(MainWindow(), Text(FrameString::kAppTitle),
+                            MessageText(StringTable::Format(AppString::kHelpNotShown, {path, folder})));
         return false;
     }
     return true;
@@ -335,6 +342,8 @@ bool COrviaApp::OpenDroppedFile(const std::string& path) {
 void COrviaApp::AddToRecentFileList(const std::string& path) {
     m_recentFiles.Add(path);
     StoreRecentFiles();
+    // The desktop's list as well; one that cannot be changed is not the user's concern here.
+    CDesktopRecentFiles().Add(path);
 }
 
 void COrviaApp::StoreRecentFiles() {

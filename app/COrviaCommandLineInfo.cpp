@@ -35,6 +35,31 @@ bool COrviaCommandLineInfo::IsSwitch(const std::string& param) {
     return param.find('/', 1) == std::string::npos && !std::filesystem::exists(param, error);
 }
 
+std::optional<std::string> COrviaCommandLineInfo::PrintedText(const std::vector<std::string>& parameters) {
+    static const char* const kHelp = R"(Usage: orvia [FILE.orv] [SWITCHES]
+
+Opens the document given, or a new one, in the Orvia window.
+
+  /p FILE.orv             print the document on the default printer and close
+  /pt FILE.orv PRINTER DRIVER PORT
+                          print the document on that printer and close
+  /Embedding              edit the document for another program
+  /Wizard                 keep the "Create a wizard" command (wizard authoring)
+  /BuildLib               build the program's own gallery
+  --version               print the version and close
+  --help                  print this and close
+Switches may start with - instead of /. orvia-cli makes, reads and exports documents
+without a window.
+)";
+    for (const std::string& param : parameters) {
+        if (param == "--version")
+            return std::string("Orvia ") + ORVIA_VERSION + "\n";
+        if (param == "--help")
+            return std::string(kHelp);
+    }
+    return std::nullopt;
+}
+
 COrviaCommandLineInfo::COrviaCommandLineInfo(const std::vector<std::string>& parameters) {
     Parse(parameters);
 }

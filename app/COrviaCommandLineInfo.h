@@ -10,8 +10,9 @@
 //   p, pt       print the document given (pt: to the printer, driver and port that follow)
 //   Unregister, Unregserver   remove the program's registration
 // Every other parameter is the document to open (the first one counts); an unknown switch
-// is ignored.
+// is ignored. "--version" and "--help" ask for a text instead of the window.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     explicit COrviaCommandLineInfo(const std::vector<std::string>& parameters);
     // Whether a parameter is a switch ("-x", or "/x" that is not an absolute path).
     static bool IsSwitch(const std::string& param);
+    // The text to print on standard output, instead of opening the window, when the
+    // parameters ask for the version or the help; nothing otherwise.
+    static std::optional<std::string> PrintedText(const std::vector<std::string>& parameters);
 
     void Parse(const std::vector<std::string>& parameters);
 

@@ -6,6 +6,9 @@
 
 namespace {
 
+// The gallery's library categories, each with its own Add, Rename and Delete prompts.
+constexpr int kLibraryCategoryCount = 5;
+
 std::optional<std::string> TabPrompt(int id, const CPromptContext& context) {
     if (id < CommandId::kTabFirst || id > CommandId::kTabLast)
         return std::nullopt;
@@ -19,7 +22,7 @@ std::optional<std::string> LibraryPrompt(int id, const CPromptContext& context) 
     // A category outside the known five would reach unrelated strings; such a state gets
     // the button's plain prompt instead.
     const std::optional<int>& category = context.libraryCategory;
-    if (!category || *category < 0 || *category >= FrameString::kLibraryCategoryCount)
+    if (!category || *category < 0 || *category >= kLibraryCategoryCount)
         return std::nullopt;
     switch (id) {
     case CommandId::kLibraryAdd:

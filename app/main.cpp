@@ -1,15 +1,27 @@
 // The Orvia program: the scene library, then the application, which makes the main window
 // and carries out the command line.
 #include <QApplication>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/COrviaApp.h"
+#include "app/COrviaCommandLineInfo.h"
 #include "scene/SceneLibrary.h"
 
 int main(int argc, char** argv) {
+    // The version and the help are printed before any window or display is needed.
+    const std::optional<std::string> printed =
+        COrviaCommandLineInfo::PrintedText(std::vector<std::string>(argv + 1, argv + argc));
+    if (printed) {
+        std::fputs(printed->c_str(), stdout);
+        return 0;
+    }
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvia"));
+    // The installed menu entry, so the desktop shows the window under its icon and name.
+    QApplication::setDesktopFileName(QStringLiteral("com.quillon.Orvia"));
     InitSceneLibrary();
 
     // Qt has taken its own switches out of the command line by now.

@@ -97,22 +97,24 @@ void Report(benchmark::State& state, double ours, double baseline) {
     state.counters["ratio"] = ours / baseline;
 }
 
-void BM_Export(benchmark::State& state, EPictureFormat format, int bits) {
+void BM_Export(benchmark::State& state, EPictureFormat format, EColourDepth depth) {
     CBenchScene& scene = Scene();
     const CExportSource source = MakeExportSource(scene.scene, scene.renderer);
+    const CPictureRequest request = CPictureRequest::File(format, kSide, kSide, depth, false);
+    const int bits = PictureFormats::DepthBits(depth);
     CPictureExport exporter;
     SoOffscreenRenderer plain{SbViewportRegion(short(kSide), short(kSide))};
     plain.setBackgroundColor(SbColor(0.1f, 0.1f, 0.2f));
     const std::string ours = scene.folder + "/ours." + PictureFormats::Extension(format);
     const std::string theirs = scene.folder + "/plain." + PictureFormats::Extension(format);
     // Warm both up: contexts, buffers and caches exist before the clock starts.
-    exporter.RenderToFile(source, format, kSide, kSide, ours, bits, false, false);
+    exporter.Render(source, request, CPictureTarget::File(ours));
     PlainRenders(plain, scene.Root());
 
     double oursMs = 0, baselineMs = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
-        if (ExportPicture(source, exporter, format, kSide, kSide, ours, bits, false, false) != CPictureExport::kSaved)
+        if (exporter.Render(source, request, CPictureTarget::File(ours)) != CPictureExport::kSaved)
             state.SkipWithError("export failed");
         oursMs += Milliseconds(start);
 
@@ -122,7 +124,7 @@ void BM_Export(benchmark::State& state, EPictureFormat format, int bits) {
         // Handing the buffer to the picture layer is left out of the baseline's time.
         const CPicture picture = PictureOps::MakePicture(pixels, kSide, kSide, 24, EPixelOrder::kRGB, ERowOrder::kBottomUp);
         start = Clock::now();
-        if (!PictureWriter::Save(theirs, format, picture, bits, CPictureExport::kDefaultDpi))
+        if (!PictureWriter::Save(theirs, format, picture, bits, CPictureRequest::kDefaultDpi))
             state.SkipWithError("plain save failed");
         baselineMs += Milliseconds(start);
     }
@@ -160,16 +162,17 @@ void Register() {
     struct Figure {
         const char* name;
         EPictureFormat format;
-        int bits;
+        EColourDepth depth;
     };
+    constexpr EColourDepth k24 = EColourDepth::k24Bit;
     const Figure figures[] = {
-        {"Export/BMP", EPictureFormat::kBmp, 24}, {"Export/GIF", EPictureFormat::kGif, 8},
-        {"Export/JPG", EPictureFormat::kJpg, 24}, {"Export/PCX", EPictureFormat::kPcx, 24},
-        {"Export/TGA", EPictureFormat::kTga, 24}, {"Export/TIF", EPictureFormat::kTif, 24},
-        {"Export/WMF", EPictureFormat::kWmf, 24}, {"Export/PNG", EPictureFormat::kPng, 24},
+        {"Export/BMP", EPictureFormat::kBmp, k24}, {"Export/GIF", EPictureFormat::kGif, EColourDepth::k256Colour},
+        {"Export/JPG", EPictureFormat::kJpg, k24}, {"Export/PCX", EPictureFormat::kPcx, k24},
+        {"Export/TGA", EPictureFormat::kTga, k24}, {"Export/TIF", EPictureFormat::kTif, k24},
+        {"Export/WMF", EPictureFormat::kWmf, k24}, {"Export/PNG", EPictureFormat::kPng, k24},
     };
     for (const Figure& f : figures)
-        benchmark::RegisterBenchmark(f.name, BM_Export, f.format, f.bits)->Unit(benchmark::kMillisecond)->Iterations(3);
+        benchmark::RegisterBenchmark(f.name, BM_Export, f.format, f.depth)->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 
 #include <Inventor/C/glue/gl.h>
 #include <Inventor/SbViewportRegion.h>
-#include <Inventor/actions/SoLineHighlightRenderAction.h>
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/elements/SoGLCacheContextElement.h>
 #include <Inventor/nodes/SoSelection.h>
@@ -29,6 +28,7 @@
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
+#include "scene/CBoxHighlightAction.h"
 #include "scene/C3DSpotLight.h"
 #include "scene/C3DText.h"
 #include "scene/SceneLibrary.h"
@@ -116,7 +116,7 @@ void BM_DraftRedraw(benchmark::State& state) {
         CRedrawScene s;
         const SbViewportRegion viewport(kWidth, kHeight);
         const uint32_t cacheContext = SoGLCacheContextElement::getUniqueCacheContext();
-        SoLineHighlightRenderAction ours(viewport);
+        CBoxHighlightAction ours(viewport);
         SoGLRenderAction bare(viewport);
         ours.setCacheContext(cacheContext);
         bare.setCacheContext(cacheContext);

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -13,34 +15,42 @@
 #include "cli/CCliSettings.h"
 #include "cli/CSceneBuilder.h"
 #include "cli/CliHelp.h"
+#include "cli/CliThumbnail.h"
 #include "cli/DocumentJson.h"
 #include "cli/JsonText.h"
 #include "document/CCompoundFile.h"
 #include "document/COrviaDoc.h"
 #include "document/COrviaSrvrItem.h"
 #include "document/CStorageException.h"
+#include "resources/strings/ExportStringIds.h"
 #include "resources/strings/StringTable.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DOffscreenRenderer.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
+#include "base/CTextEncoding.h"
 #include "scene/C3DText.h"
 #include "scene/CPictureExport.h"
+#include "scene/FontCheck.h"
 #include "scene/PictureFormat.h"
 #include "scene/PictureWriter.h"
-#include "scene/SceneExportSource.h"
 
 namespace OrviaCli {
 namespace {
 
-constexpr int kExportFailedId = 190;   // "Cannot Export File"
-constexpr int kExportDoneId = 191;     // "File Exported Correctly"
 constexpr int kMaxExportSide = 3000;   // the export dialog's range
 constexpr int kDefaultTitleSide = 600;
 constexpr int kMaxTextStep = 1000;     // depth and bevel depth of a title, in steps
 constexpr int kMaxResolution = 2400;   // dots per inch for render
+constexpr int kMaxDpi = 65535;         // the largest resolution every format can record
 constexpr size_t kMaxJsonFileBytes = size_t(64) << 20;
 constexpr const char* kDefaultFont = "Arial";
+// A file name of "-" is standard input or standard output.
+constexpr const char* kStandardStream = "-";
+
+bool IsStandardStream(const std::string& path) { return path == kStandardStream; }
+// How a file is named in messages.
+std::string Named(const std::string& path) { return IsStandardStream(path) ? "standard output" : path; }
 
 // A failure with its exit status; the message is printed as "orvia-cli COMMAND: message".
 struct CCommandError {
@@ -98,22 +108,70 @@ std::unique_ptr<COrviaDoc> NewDocument() {
     return doc;
 }
 
+// Standard input, read to its end; more than `limit` bytes is refused.
+std::vector<uint8_t> ReadStandardInput(size_t limit) {
+    std::vector<uint8_t> bytes;
+    char buffer[65536];
+    while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
+        bytes.insert(bytes.end(), buffer, buffer + std::cin.gcount());
+        if (bytes.size() > limit)
+            Failed(kExitBadInput, "standard input holds more than " + std::to_string(limit) + " bytes");
+    }
+    if (std::cin.bad())
+        Failed(kExitBadInput, "cannot read standard input");
+    return bytes;
+}
+
 std::unique_ptr<COrviaDoc> OpenDocument(const std::string& path) {
     auto doc = std::make_unique<COrviaDoc>(std::make_unique<CCliSettings>());
-    const CDocumentResult opened = doc->OnOpenDocument(path);
-    if (!opened)
-        Failed(kExitBadInput, OneLine(opened.message));
+    if (IsStandardStream(path)) {
+        const std::vector<uint8_t> file = ReadStandardInput(size_t(CCompoundFile::kMaxStreamBytes));
+        std::vector<uint8_t> contents;
+        try {
+            contents = CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), CCompoundFile::kContentsStreamName);
+        } catch (const CStorageException& e) {
+            Failed(kExitBadInput, std::string("standard input: ") + e.what());
+        }
+        const CDocumentResult read = doc->ReadContents(contents.data(), contents.size());
+        if (!read)
+            Failed(kExitBadInput, "standard input: " + OneLine(read.message));
+    } else {
+        const CDocumentResult opened = doc->OnOpenDocument(path);
+        if (!opened)
+            Failed(kExitBadInput, OneLine(opened.message));
+    }
     DocumentJson::ApplyExtentProportions(*doc);
     return doc;
 }
 
-void SaveDocument(COrviaDoc& doc, const std::string& path) {
+void WriteStandardOutput(const std::vector<uint8_t>& bytes, std::ostream& out) {
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    out.flush();
+    if (!out)
+        Failed(kExitFailed, "cannot write to standard output");
+}
+
+void SaveDocument(COrviaDoc& doc, const std::string& path, std::ostream& out) {
+    if (IsStandardStream(path)) {
+        std::vector<uint8_t> file;
+        try {
+            file = CCompoundFile::WriteToMemory({{CCompoundFile::kContentsStreamName, doc.WriteContents()}});
+        } catch (const std::exception& e) {
+            Failed(kExitFailed, std::string("cannot write the document: ") + e.what());
+        }
+        WriteStandardOutput(file, out);
+        return;
+    }
     const CDocumentResult saved = doc.OnSaveDocument(path);
     if (!saved)
         Failed(kExitFailed, OneLine(saved.message));
 }
 
 std::string ReadTextFile(const std::string& path) {
+    if (IsStandardStream(path)) {
+        const std::vector<uint8_t> bytes = ReadStandardInput(kMaxJsonFileBytes);
+        return std::string(bytes.begin(), bytes.end());
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in)
         Failed(kExitBadInput, "cannot read " + path);
@@ -137,12 +195,12 @@ C3DColour ColourOption(const CCliArguments& a, const std::string& name) {
 // The "File Exported Correctly" / "Cannot Export File" report of the Export command.
 void ReportExport(int status, const std::string& path, const std::string& why, std::ostream& err) {
     if (status < CPictureExport::kSaved) {
-        std::string message = std::string(StringTable::Load(kExportFailedId)) + ": " + path;
+        std::string message = std::string(StringTable::Load(ExportString::kCannotExport)) + ": " + Named(path);
         if (!why.empty())
             message += ": " + why;
         Failed(kExitFailed, message);
     }
-    err << StringTable::Load(kExportDoneId) << "\n";
+    err << StringTable::Load(ExportString::kExportedCorrectly) << "\n";
 }
 
 // Runs one command body, turning its failures into a message and a status.
@@ -193,18 +251,79 @@ EPictureFormat OutputFormat(const CCliArguments& a, const std::string& out) {
     return *f;
 }
 
-// Saves a picture rendered with one plain pass, which the export pipeline does not offer
-// outside its transparency option.
-int SavePlainPicture(COrviaDoc& doc, EPictureFormat format, int width, int height, const std::string& path,
-                     int bits, std::string& why) {
-    C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    if (doc.GetScene().RenderPicture(bitmap, width, height, true, 1) < CPictureExport::kSaved) {
-        why = doc.GetRenderer().GetExporter().LastError();
-        return CPictureExport::kFailed;
+// Renders the picture into the file, or into standard output for "-".
+int ExportTo(C3DScene& scene, const CPictureRequest& request, const std::string& path, std::ostream& out,
+             std::string& why) {
+    int status;
+    if (IsStandardStream(path)) {
+        std::vector<uint8_t> bytes;
+        status = scene.ExportPicture(request, CPictureTarget::Bytes(bytes));
+        if (status == CPictureExport::kSaved)
+            WriteStandardOutput(bytes, out);
+    } else {
+        status = scene.ExportPicture(request, CPictureTarget::File(path));
     }
-    return PictureWriter::Save(path, format, bitmap.Picture(), bits, PictureWriter::kDefaultDpi, &why)
-               ? CPictureExport::kSaved
-               : CPictureExport::kFailed;
+    if (status < CPictureExport::kSaved)
+        why = scene.LastPictureError();
+    return status;
+}
+
+std::string Quote(const std::string& text) { return "\"" + OneLine(text) + "\""; }
+
+// Every text of the scene in the face it is drawn with: a warning for a face that is not
+// there and for characters it cannot draw, a failure for a text of which nothing can be drawn.
+void CheckFonts(const C3DScene& scene, const char* command, std::ostream& err) {
+    for (const std::unique_ptr<C3DSceneObject>& object : scene.GetObjects()) {
+        const auto* text = dynamic_cast<const C3DText*>(object.get());
+        if (!text)
+            continue;
+        const std::string shown = DisplayUtf8(text->GetText());
+        const CFontCheck check = FontCheck::Check(text->GetFontName(), shown);
+        if (check.usedFamily.empty())
+            continue;  // fontconfig knows no font at all: the scene library draws its own
+        if (check.nothingDrawn)
+            Failed(kExitFailed, "nothing of the text " + Quote(shown) + " can be drawn: " + Quote(check.usedFamily) +
+                                    " has none of its characters");
+        if (check.replaced)
+            err << "orvia-cli " << command << ": warning: the font " << Quote(check.family)
+                << " is not installed; " << Quote(check.usedFamily) << " is drawn instead\n";
+        if (!check.missing.empty())
+            err << "orvia-cli " << command << ": warning: " << Quote(check.usedFamily) << " cannot draw "
+                << Quote(check.missing) << " of the text " << Quote(shown) << "; they are left out\n";
+    }
+}
+
+int DpiOption(const CCliArguments& a) { return a.IntValue("--dpi", CPictureRequest::kDefaultDpi, 1, kMaxDpi); }
+
+// The picture's size from --width and --height: one of them alone keeps the scene's
+// proportions. Both with other proportions than the scene's are kept, and the picture is
+// stretched to them unless the scene is framed for them (--no-keep-aspect), with a warning.
+struct CPictureSize {
+    int width = 0;
+    int height = 0;
+    bool stretched = false;
+};
+
+CPictureSize SizeFor(const CCliArguments& a, float aspectRatio) {
+    const bool hasWidth = a.Has("--width");
+    const bool hasHeight = a.Has("--height");
+    if (!hasWidth && !hasHeight)
+        throw CUsageError("give the picture's size with --width W, --height H or both");
+    CPictureSize size;
+    size.width = a.IntValue("--width", 0, 1, kMaxExportSide);
+    size.height = a.IntValue("--height", 0, 1, kMaxExportSide);
+    const bool usable = std::isfinite(aspectRatio) && aspectRatio > 0.0f;
+    auto side = [](double v) { return int(std::clamp<double>(std::round(v), 1.0, double(kMaxExportSide))); };
+    if (!hasHeight)
+        size.height = usable ? side(size.width / double(aspectRatio)) : size.width;
+    if (!hasWidth)
+        size.width = usable ? side(size.height * double(aspectRatio)) : size.height;
+    // One side alone follows the scene; rounding it leaves at most a pixel of stretch.
+    const bool derived = hasWidth != hasHeight &&
+                         std::abs(ExportRules::RenderWidth(size.width, size.height, true, aspectRatio) - size.width) <= 1;
+    size.stretched = !derived && usable && !a.Has("--no-keep-aspect") &&
+                     ExportRules::RenderWidth(size.width, size.height, true, aspectRatio) != size.width;
+    return size;
 }
 
 }  // namespace
@@ -257,16 +376,17 @@ int Build(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         } catch (const CBuildError& e) {
             Failed(kExitBadInput, source + ": " + e.what());
         }
-        SaveDocument(*doc, *a.Value("-o"));
+        SaveDocument(*doc, *a.Value("-o"), out);
     });
 }
 
 int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return Guarded("title", args, out, err, [&] {
         const CCliArguments a = CCliArguments::Parse(
-            args, {{"-o", true}, {"--font", true}, {"--bold", false}, {"--italic", false}, {"--bevel", true},
-                   {"--depth", true}, {"--bevel-depth", true}, {"--colour", true}, {"--backdrop", true},
-                   {"--width", true}, {"--height", true}, {"--passes", true}, {"--transparent", false}});
+            args, {{"-o", true}, {"--format", true}, {"--font", true}, {"--bold", false}, {"--italic", false},
+                   {"--bevel", true}, {"--depth", true}, {"--bevel-depth", true}, {"--colour", true},
+                   {"--backdrop", true}, {"--width", true}, {"--height", true}, {"--passes", true},
+                   {"--transparent", false}, {"--dpi", true}});
         a.RequirePositionals(1, "the text");
         if (!a.Has("-o"))
             throw CUsageError("missing -o OUT");
@@ -275,16 +395,21 @@ int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream&
             throw CUsageError("the text is empty");
         std::replace(text.begin(), text.end(), '\n', '\r');  // lines, as the Text panel makes them
         const std::string outPath = *a.Value("-o");
-        const bool document = ExtensionOf(outPath) == "orv";
+        const std::string type =
+            a.Has("--format")
+                ? *a.Choice("--format", {"orv", "bmp", "gif", "jpg", "pcx", "tga", "tif", "wmf", "png"})
+                : ExtensionOf(outPath);
+        const bool document = type == "orv";
         std::optional<EPictureFormat> format;
-        if (!document && !(format = FormatNamed(ExtensionOf(outPath))))
-            throw CUsageError("OUT must end in .orv or a picture extension, not \"" + outPath + "\"");
+        if (!document && !(format = FormatNamed(type)))
+            throw CUsageError("OUT must end in .orv or a picture extension, not \"" + outPath + "\"; or give --format");
         const int width = a.IntValue("--width", kDefaultTitleSide, 1, kMaxExportSide);
         const int height = a.IntValue("--height", kDefaultTitleSide, 1, kMaxExportSide);
         const int passes = a.Has("--passes") ? std::stoi(*a.Choice("--passes", {"1", "4"})) : 4;
         const int bevel = a.IntValue("--bevel", -1, 0, C3DBevelProfile::kBevelTypeCount - 1);
         const int depth = a.IntValue("--depth", -1, 0, kMaxTextStep);
         const int bevelDepth = a.IntValue("--bevel-depth", -1, 0, kMaxTextStep);
+        const int dpi = DpiOption(a);
         const std::optional<C3DColour> colour =
             a.Has("--colour") ? std::optional<C3DColour>(ColourOption(a, "--colour")) : std::nullopt;
         const std::optional<C3DColour> backdrop =
@@ -314,23 +439,21 @@ int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream&
             doc->ChangeColour(*colour);  // the Color panel's Apply on the selected text
         if (backdrop)
             doc->GetScene().SetBackgroundColour(*backdrop);
+        CheckFonts(doc->GetScene(), "title", err);
         if (document) {
-            SaveDocument(*doc, outPath);
+            SaveDocument(*doc, outPath, out);
             return;
         }
-        const int bits = PictureFormats::DepthBits(PictureFormats::ForcedDepth(*format, EColourDepth::k24Bit));
-        std::string why;
-        int status;
-        if (passes == 1 && !a.Has("--transparent")) {
-            status = SavePlainPicture(*doc, *format, width, height, outPath, bits, why);
-        } else {
-            CPictureExport& exporter = doc->GetRenderer().GetExporter();
-            if (a.Has("--transparent"))
-                exporter.SetExportTransparency(true, passes == 4);
-            status = ExportPicture(MakeExportSource(doc->GetScene(), doc->GetRenderer()), exporter, *format, width,
-                                   height, outPath, bits, true, false);
-            why = exporter.LastError();
+        // The file type's rule makes GIF 256 colours.
+        CPictureRequest request = CPictureRequest::File(*format, width, height, EColourDepth::k24Bit, true);
+        request.passes = passes;
+        request.dpi = dpi;
+        if (a.Has("--transparent")) {
+            request.transparency = ETransparency::kAlpha;
+            request.antiAliasToBackground = passes > 1;
         }
+        std::string why;
+        const int status = ExportTo(doc->GetScene(), request, outPath, out, why);
         ReportExport(status, outPath, why, err);
     });
 }
@@ -339,59 +462,70 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return Guarded("export", args, out, err, [&] {
         const CCliArguments a = CCliArguments::Parse(
             args, {{"--width", true}, {"--height", true}, {"--format", true}, {"--depth", true}, {"--palette", true},
-                   {"--transparent", false}, {"--aa-background", false}, {"--no-keep-aspect", false}});
+                   {"--transparent", false}, {"--aa-background", false}, {"--no-keep-aspect", false},
+                   {"--dpi", true}});
         a.RequirePositionals(2, "the document file and the picture file (FILE.orv OUT)");
-        if (!a.Has("--width") || !a.Has("--height"))
-            throw CUsageError("give the picture's size with --width W --height H");
-        const int width = a.IntValue("--width", 0, 1, kMaxExportSide);
-        const int height = a.IntValue("--height", 0, 1, kMaxExportSide);
+        if (!a.Has("--width") && !a.Has("--height"))
+            throw CUsageError("give the picture's size with --width W, --height H or both");
+        a.IntValue("--width", 0, 1, kMaxExportSide);  // refused before the document is read
+        a.IntValue("--height", 0, 1, kMaxExportSide);
         const std::string& outPath = a.Positionals()[1];
         const EPictureFormat format = OutputFormat(a, outPath);
-        const EColourDepth asked =
-            DepthNamed(a.Choice("--depth", {"16c", "256c", "256g", "16", "24", "32"}).value_or("256c"));
+        // Without --depth, true colour, as title writes it (the type's rule: GIF 256 colours).
+        const EColourDepth depth =
+            DepthNamed(a.Choice("--depth", {"16c", "256c", "256g", "16", "24", "32"}).value_or("24"));
         const bool webSafe = a.Choice("--palette", {"optimized", "websafe"}).value_or("optimized") == "websafe";
         if (a.Has("--aa-background") && !a.Has("--transparent"))
             throw CUsageError("--aa-background goes with --transparent");
+        const int dpi = DpiOption(a);
 
         std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0]);
-        // The file type's depth rule, as the Export dialog forces its depth buttons.
-        const EColourDepth depth = PictureFormats::ForcedDepth(format, asked);
-        CPictureExport& exporter = doc->GetRenderer().GetExporter();
-        if (a.Has("--transparent"))
-            exporter.SetExportTransparency(true, a.Has("--aa-background"));
-        exporter.SetWebSafePalette(webSafe);
-        const int status = ExportPicture(MakeExportSource(doc->GetScene(), doc->GetRenderer()), exporter, format,
-                                         width, height, outPath, PictureFormats::DepthBits(depth),
-                                         !a.Has("--no-keep-aspect"), depth == EColourDepth::k256Grey);
-        ReportExport(status, outPath, exporter.LastError(), err);
+        const float aspect = doc->GetScene().GetAspectRatio();
+        const CPictureSize size = SizeFor(a, aspect);
+        if (size.stretched)
+            err << "orvia-cli export: warning: " << size.width << " x " << size.height
+                << " has other proportions than the scene's; the picture is stretched to them"
+                   " (--no-keep-aspect frames the scene for that size instead)\n";
+        CheckFonts(doc->GetScene(), "export", err);
+        CPictureRequest request =
+            CPictureRequest::File(format, size.width, size.height, depth, !a.Has("--no-keep-aspect"));
+        request.dpi = dpi;
+        request.palette = webSafe ? EPalette::kWebSafe : EPalette::kOptimized;
+        if (a.Has("--transparent")) {
+            request.transparency = ETransparency::kAlpha;
+            request.antiAliasToBackground = a.Has("--aa-background");
+        }
+        std::string why;
+        const int status = ExportTo(doc->GetScene(), request, outPath, out, why);
+        ReportExport(status, outPath, why, err);
     });
 }
 
 int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return Guarded("render", args, out, err, [&] {
-        const CCliArguments a = CCliArguments::Parse(args, {{"--resolution", true}, {"--antialias", true}});
+        const CCliArguments a =
+            CCliArguments::Parse(args, {{"--resolution", true}, {"--antialias", true}, {"--format", true}});
         a.RequirePositionals(2, "the document file and the picture file (FILE.orv OUT.png)");
         const std::string& outPath = a.Positionals()[1];
-        const std::optional<EPictureFormat> format = FormatNamed(ExtensionOf(outPath));
-        if (!format)
-            throw CUsageError("cannot tell the picture format from \"" + outPath + "\"");
+        const EPictureFormat format = OutputFormat(a, outPath);
         const int resolutionOption = a.IntValue("--resolution", 0, 1, kMaxResolution);
         const std::optional<std::string> antialias = a.Choice("--antialias", {"1", "4"});
 
         std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0]);
         COrviaSrvrItem item(*doc);
-        COrviaSrvrItem::CDrawRequest request = item.DocumentDrawRequest();
+        COrviaSrvrItem::CDrawRequest draw = item.DocumentDrawRequest();
         if (resolutionOption > 0)
-            request.resolution = resolutionOption;
+            draw.resolution = resolutionOption;
         if (antialias)
-            request.passes = std::stoi(*antialias);
-        C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-        std::string drawn;
-        if (!item.OnDraw(bitmap, request, &drawn))
-            Failed(kExitFailed, drawn);
+            draw.passes = std::stoi(*antialias);
         std::string why;
-        if (!PictureWriter::Save(outPath, *format, bitmap.Picture(), 24, request.resolution, &why))
-            Failed(kExitFailed, "cannot write " + outPath + ": " + why);
+        std::optional<CPictureRequest> request = item.PictureRequest(draw, &why);
+        if (!request)
+            Failed(kExitFailed, why);
+        CheckFonts(doc->GetScene(), "render", err);
+        request->format = format;
+        if (ExportTo(doc->GetScene(), *request, outPath, out, why) < CPictureExport::kSaved)
+            Failed(kExitFailed, "cannot write " + Named(outPath) + ": " + why);
     });
 }
 
@@ -402,6 +536,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     const std::string& command = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (command == "--version") {
+        out << CliHelp::Version();
+        return kExitSuccess;
+    }
     if (command == "--help" || command == "-h" || command == "help") {
         out << (rest.empty() ? std::string(CliHelp::Overview()) : CliHelp::ForCommand(rest[0]));
         return kExitSuccess;
@@ -409,6 +547,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
     static const std::pair<const char*, Command> kCommands[] = {
         {"dump", Dump}, {"build", Build}, {"title", Title}, {"export", Export}, {"render", Render},
+        {"thumbnail", Thumbnail},
     };
     for (const auto& [name, run] : kCommands)
         if (command == name)

@@ -13,8 +13,11 @@ Commands:
   title TEXT -o OUT             a new document holding one 3D text, saved or exported
   export FILE.orv OUT ...       export the scene as a picture file
   render FILE.orv OUT.png       draw the document's embedded picture
+  thumbnail FILE.orv OUT.png    the document's stored preview as a thumbnail
 
-'orvia-cli COMMAND --help' explains a command.
+'orvia-cli COMMAND --help' explains a command; 'orvia-cli --version' prints the version.
+A file name of - reads standard input (FILE.orv, SCENE.json) or writes standard output
+(OUT; a picture written there needs --format).
 
 Messages go to standard error. Exit status: 0 success; 1 the work failed (for example
 "Cannot Export File"); 2 wrong arguments or an input file that cannot be read.
@@ -24,6 +27,7 @@ A new document (build, title) has the program's defaults, whatever the user's se
 const char* const kDump = R"(Usage: orvia-cli dump FILE.orv [--compact]
 
 Prints the document as JSON on standard output (indented, or on one line with --compact).
+FILE.orv may be - for standard input.
 Keys are snake_case and stay stable; vectors and colours are arrays of numbers, flags are
 0 or 1, picture sizes are [width, height] or null. Numbers print in the shortest form that
 reads back to the stored float; a stored value that is not a number prints as "NaN",
@@ -57,7 +61,8 @@ reads back to the stored float; a stored value that is not a number prints as "N
 const char* const kBuild = R"(Usage: orvia-cli build SCENE.json -o OUT.orv
 
 Makes a new document from JSON of the shape 'dump' prints and saves it; dump of the result
-gives back what was asked for. Every key may be left out:
+gives back what was asked for. SCENE.json may be - for standard input, OUT.orv - for
+standard output. Every key may be left out:
   - a document key left out keeps the new document's value (extent [3000, 3000],
     embedded_resolution 96, embedded_antialias 4);
   - scene keys left out keep the new scene's camera, floodlight, spotlights and backdrop;
@@ -92,8 +97,12 @@ const char* const kTitle = R"(Usage: orvia-cli title TEXT -o OUT [OPTIONS]
 A new document with one 3D text, inserted as the Text panel's Accept inserts it (centred,
 turned a little, 13 units wide) and changed as the panels would change it. OUT ending in
 .orv saves the document; any picture extension (bmp, gif, jpg, pcx, tga, tif, wmf, png)
-exports its picture at 24 bits (256 colours for GIF). A line break in TEXT starts a new
-line.
+exports its picture at 24 bits (256 colours for GIF). OUT - writes to standard output and
+needs --format. A line break in TEXT starts a new line. A face that is not installed, or
+characters it cannot draw, are warned about on standard error; a text of which nothing
+can be drawn fails (exit status 1).
+
+  --format F           orv, bmp, gif, jpg, pcx, tga, tif, wmf or png (default: from OUT)
 
   --font NAME          the face (default Arial)
   --bold, --italic     the style
@@ -108,45 +117,71 @@ line.
   --width W, --height H  picture size, 1 to 3000 (default 600 x 600); giving either also
                        gives the scene those proportions
   --passes 1|4         anti-aliasing passes of the picture (default 4)
-  --transparent        the backdrop colour becomes transparent (GIF, PNG); anti-aliased
-                       against the backdrop with 4 passes, one sharp pass with 1
---passes and --transparent apply to pictures only.
+  --transparent        the backdrop becomes transparent: PNG and TIFF get a real alpha
+                       channel (32 bits, anti-aliased edges); GIF cuts out the backdrop
+                       colour, anti-aliased against it with 4 passes, one sharp pass with 1
+  --dpi N              the resolution recorded in the picture, 1 to 65535 (default 96)
+--passes, --transparent and --dpi apply to pictures only.
 )";
 
-const char* const kExport = R"(Usage: orvia-cli export FILE.orv OUT --width W --height H [OPTIONS]
+const char* const kExport = R"(Usage: orvia-cli export FILE.orv OUT [--width W] [--height H] [OPTIONS]
 
 The Export command: renders the scene at full quality and saves the picture, then prints
-"File Exported Correctly" (or "Cannot Export File" with exit status 1).
+"File Exported Correctly" (or "Cannot Export File" with exit status 1) on standard error.
+FILE.orv may be - for standard input; OUT - writes the picture to standard output (give
+--format). Faces that are not installed and characters that cannot be drawn are warned
+about; a text of which nothing can be drawn fails (exit status 1).
 
-  --width W, --height H   the picture's size, 1 to 3000
+  --width W, --height H   the picture's size, 1 to 3000. One of them alone keeps the
+                          scene's proportions; both with other proportions than the
+                          scene's stretch the picture to them, with a warning
   --format F              bmp, gif, jpg, pcx, tga, tif, wmf or png (default: from OUT)
-  --depth D               16c, 256c (default), 256g (grey), 16, 24 or 32 bits; the file
-                          type's rule applies: JPG is always 24-bit, GIF at most 256c,
-                          and a depth a type cannot hold becomes 24-bit
+  --depth D               16c, 256c, 256g (grey), 16, 24 (default) or 32 bits; the file
+                          type's rule applies: JPG is always 24-bit, GIF at most 256c
+                          (so GIF is 256c by default), and a depth a type cannot hold
+                          becomes 24-bit. TIFF's 16 is written as 24 bits
   --palette P             optimized (default) or websafe, for 256c
-  --transparent           the backdrop colour becomes transparent; rendered in one pass
-                          without smoothing unless --aa-background is given too
+  --transparent           the backdrop becomes transparent: a true-colour PNG or TIFF
+                          gets a real alpha channel (32 bits, anti-aliased edges); at 256
+                          colours or fewer the backdrop colour is cut out, rendered in one
+                          pass without smoothing unless --aa-background is given too
   --aa-background         with --transparent: anti-alias the edges against the backdrop
-  --no-keep-aspect        render at W x H instead of at the scene's proportions at height
-                          H stretched to W x H
+  --no-keep-aspect        frame the scene for W x H instead of rendering it at its own
+                          proportions at height H and stretching it to W x H (no warning)
+  --dpi N                 the resolution recorded in the picture, 1 to 65535 (default 96)
 )";
 
-const char* const kRender = R"(Usage: orvia-cli render FILE.orv OUT.png [--resolution DPI] [--antialias 1|4]
+const char* const kRender = R"(Usage: orvia-cli render FILE.orv OUT.png [--resolution DPI] [--antialias 1|4] [--format F]
 
 Draws the document's embedded picture, as a container would show it: the document's extent
 (hundredths of a millimetre) on a 96-dpi screen, at the embedded resolution, shrunk in 5 %
 steps while it has at least the memory budget's pixels (2,500,000 on any machine with more
 than 65 MB of memory), rendered at the embedded anti-aliasing. A 3000 x 3000 extent at 96
-dpi is 113 x 113 pixels. The extension of OUT chooses the format (PNG, or any the export
-writes).
+dpi is 113 x 113 pixels, recorded at the embedded resolution. The extension of OUT chooses
+the format (PNG, or any the export writes) unless --format does. FILE.orv may be - for
+standard input; OUT - writes the picture to standard output (give --format).
 
   --resolution DPI   instead of the document's embedded resolution (1 to 2400)
   --antialias 1|4    instead of the document's embedded anti-aliasing
+  --format F         bmp, gif, jpg, pcx, tga, tif, wmf or png
+)";
+
+const char* const kThumbnail = R"(Usage: orvia-cli thumbnail FILE.orv OUT.png [--size N]
+
+Writes the preview picture the document stores (the one the open dialog shows) as a PNG
+scaled to fit N x N pixels, proportions kept: the thumbnail file managers show. Only the
+head of the document is read and nothing is rendered. A file that holds no readable
+preview (not an Orvia document, damaged, or none stored) gives no picture and exit
+status 1.
+
+  --size N   the thumbnail's longer side in pixels, 1 to 1024 (default 128)
 )";
 
 }  // namespace
 
 const char* Overview() { return kOverview; }
+
+std::string Version() { return std::string("orvia-cli ") + ORVIA_VERSION + "\n"; }
 
 std::string ForCommand(const std::string& command) {
     if (command == "dump")
@@ -159,6 +194,8 @@ std::string ForCommand(const std::string& command) {
         return kExport;
     if (command == "render")
         return kRender;
+    if (command == "thumbnail")
+        return kThumbnail;
     return std::string();
 }
 

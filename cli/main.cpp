@@ -28,9 +28,12 @@ void FilterCoinMessage(const cc_debugerror* error, void*) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Without offscreen GL, dump and build still work; renders report their failure.
-    InitSceneLibrary();
-    cc_debugerror_set_handler_callback(&FilterCoinMessage, nullptr);
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // A thumbnail is the document's stored picture: file managers run it for every file
+    // they show, so it skips starting the scene graph and GL. Without offscreen GL, dump
+    // and build still work; renders report their failure.
+    if (args.empty() || args[0] != "thumbnail")
+        InitSceneLibrary();
+    cc_debugerror_set_handler_callback(&FilterCoinMessage, nullptr);
     return OrviaCli::Run(args, std::cout, std::cerr);
 }

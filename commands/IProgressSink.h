@@ -13,7 +13,7 @@ public:
     virtual void BeginProgress() = 0;
     // Sets the bar (clamped to 0..100) and the hint line's "n% Complete".
     virtual void SetProgress(int percent) = 0;
-    // Hides the bar; the hint line keeps its text until the next hint.
+    // Hides the bar; the hint line keeps its text for a moment, then shows its idle text.
     virtual void EndProgress() = 0;
 
     virtual void SetHintText(const std::string& text) = 0;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/CSafeFileWriter.h"
 #include "document/ClipboardFormats.h"
 #include "document/IEditDocument.h"
 #include "document/undo/UndoNames.h"
@@ -15,7 +16,6 @@
 #include "scene/C3DSceneObject.h"
 #include "scene/C3DText.h"
 #include "scene/PictureReader.h"
-#include "scene/PictureWriter.h"
 
 CClipboardPaste::CClipboardPaste(IEditDocument& document) : m_document(document) {}
 
@@ -75,7 +75,7 @@ bool CClipboardPaste::PastePicture(const std::vector<uint8_t>& bytes) {
     if (!format || !picture->LoadResource(file.data(), file.size(), 24))
         return false;
     const std::string path = NewPictureFile(PictureFormats::Extension(*format));
-    if (path.empty() || !PictureWriter::WriteFileReplacing(path, file))
+    if (path.empty() || !CSafeFileWriter::WriteFile(path, file, nullptr, 0600))
         return false;
     m_document.RecordBackdrop(UndoName::kAddBackgroundImage);
     m_document.GetScene().SetBackgroundImage(std::move(picture), path);

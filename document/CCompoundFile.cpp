@@ -19,7 +19,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "document/CSafeFileWriter.h"
+#include "base/CSafeFileWriter.h"
 #include "document/CStorageException.h"
 
 namespace {
@@ -80,10 +80,10 @@ std::string Capitalised(std::string s) {
     return s;
 }
 
-// Reads one stream from an opened source; `label` names the source in messages ("the data"
-// or a quoted path).
-std::vector<uint8_t> ReadFromInput(GsfInput* source, const std::string& label,
-                                   const std::string& streamName, uint64_t maxBytes) {
+// Reads one stream from an opened source, at most its first `headBytes`; `label` names the
+// source in messages ("the data" or a quoted path).
+std::vector<uint8_t> ReadFromInput(GsfInput* source, const std::string& label, const std::string& streamName,
+                                   uint64_t maxBytes, uint64_t headBytes = UINT64_MAX) {
     GError* rawError = nullptr;
     GsfPtr<GsfInfile> ole(gsf_infile_msole_new(source, &rawError));
     ErrorPtr error(rawError);
@@ -107,7 +107,21 @@ std::vector<uint8_t> ReadFromInput(GsfInput* source, const std::string& label,
     if (size > gsf_input_size(source))
         throw CStorageException(EKind::kDamaged,
                                 what + " is damaged: it claims more bytes than the file holds");
-    return CopyStream(child.get(), size_t(size), what);
+    return CopyStream(child.get(), size_t(std::min(uint64_t(size), headBytes)), what);
+}
+
+GsfPtr<GsfInput> OpenFile(const std::string& path) {
+    // The library would read a folder as an empty file; say what it really is.
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw CStorageException(EKind::kCannotOpen, "Cannot open " + Quoted(path) + " (not a file)");
+    InitGsf();
+    GError* rawError = nullptr;
+    GsfPtr<GsfInput> input(gsf_input_stdio_new(path.c_str(), &rawError));
+    ErrorPtr error(rawError);
+    if (!input)
+        throw CStorageException(EKind::kCannotOpen, WithDetail("Cannot open " + Quoted(path), error.get()));
+    return input;
 }
 
 bool IsValidNameCharacter(unsigned char c) {
@@ -186,17 +200,12 @@ void BuildInMemory(const std::vector<CCompoundFile::Stream>& streams,
 
 std::vector<uint8_t> CCompoundFile::ReadStream(const std::string& path, const std::string& streamName,
                                                uint64_t maxBytes) {
-    // The library would read a folder as an empty file; say what it really is.
-    struct stat st {};
-    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        throw CStorageException(EKind::kCannotOpen, "Cannot open " + Quoted(path) + " (not a file)");
-    InitGsf();
-    GError* rawError = nullptr;
-    GsfPtr<GsfInput> input(gsf_input_stdio_new(path.c_str(), &rawError));
-    ErrorPtr error(rawError);
-    if (!input)
-        throw CStorageException(EKind::kCannotOpen, WithDetail("Cannot open " + Quoted(path), error.get()));
-    return ReadFromInput(input.get(), Quoted(path), streamName, maxBytes);
+    return ReadFromInput(OpenFile(path).get(), Quoted(path), streamName, maxBytes);
+}
+
+std::vector<uint8_t> CCompoundFile::ReadStreamHead(const std::string& path, const std::string& streamName,
+                                                   size_t byteCount) {
+    return ReadFromInput(OpenFile(path).get(), Quoted(path), streamName, UINT64_MAX, byteCount);
 }
 
 std::vector<uint8_t> CCompoundFile::ReadStreamFromMemory(const uint8_t* data, size_t size,
@@ -210,7 +219,9 @@ std::vector<uint8_t> CCompoundFile::ReadStreamFromMemory(const uint8_t* data, si
 
 void CCompoundFile::Write(const std::string& path, const std::vector<Stream>& streams) {
     BuildInMemory(streams, [&](const uint8_t* bytes, size_t size) {
-        CSafeFileWriter::WriteFile(path, bytes, size);
+        std::string why;
+        if (!CSafeFileWriter::WriteFile(path, bytes, size, &why))
+            throw CStorageException(EKind::kCannotWrite, why);
     });
 }
 

@@ -42,6 +42,11 @@ public:
     // kDamaged (the stream's data is not all in the file).
     static std::vector<uint8_t> ReadStream(const std::string& path, const std::string& streamName,
                                            uint64_t maxBytes = kMaxStreamBytes);
+    // The first `byteCount` bytes of that stream (all of it when it is shorter), for readers
+    // that need only the head of a large stream (the preview picture). Throws as ReadStream
+    // does, without its size limit.
+    static std::vector<uint8_t> ReadStreamHead(const std::string& path, const std::string& streamName,
+                                               size_t byteCount);
     // The same for a compound file held in memory (the clipboard, the fuzzer).
     static std::vector<uint8_t> ReadStreamFromMemory(const uint8_t* data, size_t size,
                                                      const std::string& streamName,

@@ -21,6 +21,7 @@
 #include "document/undo/CUndoRemoveObject.h"
 #include "document/undo/CUndoSceneExtent.h"
 #include "document/undo/UndoNames.h"
+#include "resources/strings/DocumentStringIds.h"
 #include "resources/strings/StringTable.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DCamera.h"
@@ -33,16 +34,6 @@
 #include "scene/ISpotlightHandle.h"
 
 namespace {
-// Messages of opening and saving (resources/strings/StringsDocument.cpp).
-constexpr int kOpenFailedId = 61700;
-constexpr int kSaveFailedId = 61701;
-constexpr int kCannotReadId = 61702;
-constexpr int kNotASceneId = 61703;
-constexpr int kDamagedId = 61704;
-constexpr int kTooLargeId = 61709;
-constexpr int kCannotWriteId = 61706;
-constexpr int kEmbeddedItemsId = 61707;
-constexpr int kNewerVersionId = 61708;
 
 constexpr int32_t kReservedResolution = 96;
 constexpr int32_t kReservedLevel = 4;
@@ -60,14 +51,14 @@ public:
 std::string StorageReason(const CStorageException& e) {
     using EKind = CStorageException::EKind;
     switch (e.GetKind()) {
-    case EKind::kCannotOpen: return StringTable::Load(kCannotReadId);
+    case EKind::kCannotOpen: return StringTable::Load(DocumentString::kCannotRead);
     case EKind::kNotCompoundFile:
-    case EKind::kStreamMissing: return StringTable::Load(kNotASceneId);
-    case EKind::kDamaged: return StringTable::Format(kDamagedId, {e.what()});
-    case EKind::kStreamTooLarge: return StringTable::Load(kTooLargeId);
+    case EKind::kStreamMissing: return StringTable::Load(DocumentString::kNotAScene);
+    case EKind::kDamaged: return StringTable::Format(DocumentString::kDamaged, {e.what()});
+    case EKind::kStreamTooLarge: return StringTable::Load(DocumentString::kTooLarge);
     case EKind::kCannotWrite: break;
     }
-    return StringTable::Load(kCannotWriteId);
+    return StringTable::Format(DocumentString::kCannotWrite, {e.what()});
 }
 }  // namespace
 
@@ -186,11 +177,11 @@ CDocumentResult COrviaDoc::OnOpenDocument(const std::string& path) {
     try {
         bytes = CCompoundFile::ReadStream(path, CCompoundFile::kContentsStreamName);
     } catch (const CStorageException& e) {
-        return CDocumentResult::Failure(StringTable::Format(kOpenFailedId, {path, StorageReason(e)}));
+        return CDocumentResult::Failure(StringTable::Format(DocumentString::kOpenFailed, {path, StorageReason(e)}));
     }
     CDocumentResult read = ReadContents(bytes.data(), bytes.size());
     if (!read)
-        return CDocumentResult::Failure(StringTable::Format(kOpenFailedId, {path, read.message}));
+        return CDocumentResult::Failure(StringTable::Format(DocumentString::kOpenFailed, {path, read.message}));
     SetPathName(path, true);
     m_modified = false;
     return read;
@@ -202,9 +193,9 @@ CDocumentResult COrviaDoc::OnSaveDocument(const std::string& path) {
         const std::vector<uint8_t> bytes = WriteContents();
         CCompoundFile::Write(path, {{CCompoundFile::kContentsStreamName, bytes}});
     } catch (const CStorageException& e) {
-        return CDocumentResult::Failure(StringTable::Format(kSaveFailedId, {path, StorageReason(e)}));
+        return CDocumentResult::Failure(StringTable::Format(DocumentString::kSaveFailed, {path, StorageReason(e)}));
     } catch (const std::exception& e) {
-        return CDocumentResult::Failure(StringTable::Format(kSaveFailedId, {path, e.what()}));
+        return CDocumentResult::Failure(StringTable::Format(DocumentString::kSaveFailed, {path, e.what()}));
     }
     m_modified = false;
     return CDocumentResult::Success();
@@ -252,16 +243,16 @@ CDocumentResult COrviaDoc::ReadContents(const uint8_t* data, size_t size) {
         CArchive ar(CArchive::kLoad, data, size);
         Serialize(ar);
     } catch (const CEmbeddedItemsError&) {
-        return CDocumentResult::Failure(StringTable::Load(kEmbeddedItemsId));
+        return CDocumentResult::Failure(StringTable::Load(DocumentString::kEmbeddedItems));
     } catch (const CNewerVersionError&) {
-        return CDocumentResult::Failure(StringTable::Load(kNewerVersionId));
+        return CDocumentResult::Failure(StringTable::Load(DocumentString::kNewerVersion));
     } catch (const CArchiveException& e) {
-        return CDocumentResult::Failure(StringTable::Format(kDamagedId, {e.what()}));
+        return CDocumentResult::Failure(StringTable::Format(DocumentString::kDamaged, {e.what()}));
     } catch (const std::bad_alloc&) {
-        return CDocumentResult::Failure(StringTable::Format(kDamagedId, {"not enough memory to read it"}));
+        return CDocumentResult::Failure(StringTable::Format(DocumentString::kDamaged, {"not enough memory to read it"}));
     } catch (const std::exception& e) {
         // Whatever else a reader below throws, the open document stays as it was.
-        return CDocumentResult::Failure(StringTable::Format(kDamagedId, {e.what()}));
+        return CDocumentResult::Failure(StringTable::Format(DocumentString::kDamaged, {e.what()}));
     }
     return CDocumentResult::Success();
 }
@@ -284,7 +275,8 @@ void COrviaDoc::RenderPreviewPicture() {
     auto picture = std::make_unique<C3DBitmap>(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
     // A preview that cannot be rendered must not keep the scene from being saved: the
     // document's previous preview is written instead.
-    if (m_scene->RenderPicture(*picture, size.width, size.height, false, kPreviewPasses) == CPictureExport::kSaved &&
+    const CPictureRequest request = CPictureRequest::Picture(size.width, size.height, false, kPreviewPasses);
+    if (m_scene->ExportPicture(request, CPictureTarget::Bitmap(*picture)) == CPictureExport::kSaved &&
         picture->IsLoaded())
         m_preview = std::move(picture);
 }

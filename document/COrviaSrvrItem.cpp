@@ -13,7 +13,6 @@
 #include "scene/C3DText.h"
 #include "scene/CPictureExport.h"
 #include "scene/PictureWriter.h"
-#include "scene/SceneExportSource.h"
 
 namespace {
 
@@ -23,20 +22,16 @@ bool Failure(std::string* why, std::string text) {
     return false;
 }
 
-// The picture with straight alpha as it looks over a black background, at 24 bits.
-CPicture OverBlack(const CPicture& straight) {
-    CPicture out;
-    out.Allocate(straight.width, straight.height, 24);
-    out.order = straight.order;
-    out.rows = straight.rows;
-    for (int y = 0; y < straight.height; ++y) {
-        const uint8_t* in = straight.Row(y);
-        uint8_t* o = out.Row(y);
-        for (int x = 0; x < straight.width; ++x, in += 4, o += 3)
-            for (int c = 0; c < 3; ++c)
-                o[c] = uint8_t((in[c] * in[3] + 127) / 255);
-    }
-    return out;
+// The picture's PNG and BMP files for the clipboard, from the rendered bitmap.
+bool EncodeBoth(const CPicture& picture, CClipboardData& data) {
+    data.png.clear();
+    data.bmp.clear();
+    if (!PictureWriter::Encode(EPictureFormat::kPng, picture, 24, COrviaSrvrItem::kPictureDpi, data.png) ||
+        !PictureWriter::Encode(EPictureFormat::kBmp, picture, 24, COrviaSrvrItem::kPictureDpi, data.bmp))
+        return false;
+    data.pictureWidth = picture.width;
+    data.pictureHeight = picture.height;
+    return true;
 }
 
 }  // namespace
@@ -58,24 +53,39 @@ EmbeddedPicture::CSize COrviaSrvrItem::DrawSize(const CDrawRequest& request) con
                                         request.physicalMemory);
 }
 
-bool COrviaSrvrItem::OnDraw(C3DBitmap& bitmap, const CDrawRequest& request, std::string* why) {
+std::optional<CPictureRequest> COrviaSrvrItem::PictureRequest(const CDrawRequest& request, std::string* why) const {
     const EmbeddedPicture::CSize size = DrawSize(request);
     if (size.width < 1 || size.height < 1 || size.width > C3DOffscreenRenderer::kMaxSide ||
-        size.height > C3DOffscreenRenderer::kMaxSide)
-        return Failure(why, "the embedded picture would be " + std::to_string(size.width) + " x " +
-                                std::to_string(size.height) + " pixels");
-    if (m_document.GetScene().RenderPicture(bitmap, int(size.width), int(size.height), false,
-                                            std::clamp(request.passes, 1, kMaxPasses)) != CPictureExport::kSaved)
-        return Failure(why, "cannot render the picture: " + m_document.GetRenderer().GetExporter().LastError());
+        size.height > C3DOffscreenRenderer::kMaxSide) {
+        Failure(why, "the embedded picture would be " + std::to_string(size.width) + " x " +
+                         std::to_string(size.height) + " pixels");
+        return std::nullopt;
+    }
+    CPictureRequest picture = CPictureRequest::Picture(int(size.width), int(size.height), false,
+                                                       std::clamp(request.passes, 1, kMaxPasses));
+    picture.dpi = request.resolution;
+    return picture;
+}
+
+bool COrviaSrvrItem::OnDraw(C3DBitmap& bitmap, const CDrawRequest& request, std::string* why) {
+    const std::optional<CPictureRequest> picture = PictureRequest(request, why);
+    if (!picture)
+        return false;
+    C3DScene& scene = m_document.GetScene();
+    if (scene.ExportPicture(*picture, CPictureTarget::Bitmap(bitmap)) != CPictureExport::kSaved)
+        return Failure(why, "cannot render the picture: " + scene.LastPictureError());
     return true;
 }
 
 bool COrviaSrvrItem::RenewPictureFile(const std::string& path, std::string* why) {
-    const CDrawRequest request = DocumentDrawRequest();
-    C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    if (!OnDraw(bitmap, request, why))
+    std::optional<CPictureRequest> picture = PictureRequest(DocumentDrawRequest(), why);
+    if (!picture)
         return false;
-    return PictureWriter::Save(path, EPictureFormat::kPng, bitmap.Picture(), 24, request.resolution, why);
+    picture->format = EPictureFormat::kPng;
+    C3DScene& scene = m_document.GetScene();
+    if (scene.ExportPicture(*picture, CPictureTarget::File(path)) != CPictureExport::kSaved)
+        return Failure(why, scene.LastPictureError());
+    return true;
 }
 
 std::string COrviaSrvrItem::PictureFilePath(const std::string& documentPath) {
@@ -97,28 +107,23 @@ CClipboardData COrviaSrvrItem::GetClipboardData(int viewHeight) {
         if (m_copied->GetType() == kTypeText)
             data.text = ClipboardFormats::TextOf(static_cast<const C3DText&>(*m_copied));
     }
-    CPicture picture;
     bool rendered = false;
     try {
-        rendered = (m_copied && RenderObjectPicture(*m_copied, picture)) || RenderScenePicture(viewHeight, picture);
+        rendered = (m_copied && RenderObjectPicture(*m_copied, data)) || RenderScenePicture(viewHeight, data);
     } catch (const std::bad_alloc&) {
         rendered = false;
     }
-    if (!rendered)
-        return data;
-    const CPicture opaque = picture.bitsPerPixel == 32 ? OverBlack(picture) : picture;
-    if (!PictureWriter::Encode(EPictureFormat::kPng, picture, picture.bitsPerPixel, kPictureDpi, data.png))
+    if (!rendered) {
         data.png.clear();
-    if (!PictureWriter::Encode(EPictureFormat::kBmp, opaque, 24, kPictureDpi, data.bmp))
         data.bmp.clear();
-    data.pictureWidth = picture.width;
-    data.pictureHeight = picture.height;
+    }
     return data;
 }
 
 // The object alone in a scene of its own; false when that scene or the copy cannot be
-// made, and the document's scene is drawn instead.
-bool COrviaSrvrItem::RenderObjectPicture(const C3DSceneObject& object, CPicture& picture) {
+// made, and the document's scene is drawn instead. Its PNG has a transparent background:
+// the black backdrop is only there because a picture needs one.
+bool COrviaSrvrItem::RenderObjectPicture(const C3DSceneObject& object, CClipboardData& data) {
     std::unique_ptr<C3DSceneObject> copy = object.CloneAs<C3DSceneObject>();
     if (!copy)
         return false;
@@ -131,34 +136,34 @@ bool COrviaSrvrItem::RenderObjectPicture(const C3DSceneObject& object, CPicture&
     added->SetTransform(object.GetTransform());
     scene.NormaliseSize(*added);
 
-    const int side = kObjectPictureSide;
-    CExportSource source = MakeExportSource(scene, renderer);
-    C3DOffscreenRenderer::CRequest request;
-    request.width = side;
-    request.height = int(float(side) / scene.GetAspectRatio());
-    request.passes = ClipboardPasses();
-    const CRgb backdrop = ExportRules::BackdropRgb(source.backdropColour);
-    request.background = SbColor(backdrop.red / 255.0f, backdrop.green / 255.0f, backdrop.blue / 255.0f);
-    request.alpha = C3DOffscreenRenderer::EAlpha::kStraight;
-    request.order = EPixelOrder::kRGB;
-    source.prepareFinal();
-    const C3DOffscreenRenderer::EStatus status =
-        C3DOffscreenRenderer::Shared().Render(source.root, request, picture);
-    source.endFinal();
-    return status == C3DOffscreenRenderer::EStatus::kDone;
+    const int width = kObjectPictureSide;
+    const int height = int(float(kObjectPictureSide) / scene.GetAspectRatio());
+    C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderRGB);
+    if (scene.ExportPicture(CPictureRequest::Picture(width, height, true, ClipboardPasses()),
+                            CPictureTarget::Bitmap(bitmap)) != CPictureExport::kSaved ||
+        !EncodeBoth(bitmap.Picture(), data))
+        return false;
+    CPictureRequest transparent = CPictureRequest::Picture(width, height, true, ClipboardPasses());
+    transparent.format = EPictureFormat::kPng;
+    transparent.transparency = ETransparency::kAlpha;
+    transparent.dpi = kPictureDpi;
+    std::vector<uint8_t> png;
+    if (scene.ExportPicture(transparent, CPictureTarget::Bytes(png)) == CPictureExport::kSaved)
+        data.png = std::move(png);
+    return true;
 }
 
 // The whole scene at its own proportions: stretched to the view's width it would come out
 // distorted whenever the view is not the scene's shape.
-bool COrviaSrvrItem::RenderScenePicture(int viewHeight, CPicture& picture) {
+bool COrviaSrvrItem::RenderScenePicture(int viewHeight, CClipboardData& data) {
     C3DScene& scene = m_document.GetScene();
     const int height = std::clamp(viewHeight, 1, C3DOffscreenRenderer::kMaxSide);
     const int width = ExportRules::RenderWidth(height, height, true, scene.GetAspectRatio());
     if (width < 1)
         return false;
     C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderRGB);
-    if (scene.RenderPicture(bitmap, width, height, true, ClipboardPasses()) != CPictureExport::kSaved)
+    if (scene.ExportPicture(CPictureRequest::Picture(width, height, true, ClipboardPasses()),
+                            CPictureTarget::Bitmap(bitmap)) != CPictureExport::kSaved)
         return false;
-    picture = std::move(bitmap.Picture());
-    return !picture.IsEmpty();
+    return EncodeBoth(bitmap.Picture(), data);
 }

@@ -15,15 +15,17 @@
 // background; the BMP shows it over the black backdrop.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "document/ClipboardFormats.h"
 #include "document/EmbeddedPicture.h"
+#include "scene/CPictureRequest.h"
 
 class C3DBitmap;
+class C3DScene;
 class C3DSceneObject;
 class COrviaDoc;
-struct CPicture;
 
 class COrviaSrvrItem {
 public:
@@ -45,6 +47,9 @@ public:
     // The document's resolution and anti-aliasing on a 96-dpi screen with this machine's memory.
     CDrawRequest DocumentDrawRequest() const;
     EmbeddedPicture::CSize DrawSize(const CDrawRequest& request) const;
+    // The export pipeline's request for the embedded picture (size, framing, passes and the
+    // resolution it records); none, and why, when that size cannot be rendered.
+    std::optional<CPictureRequest> PictureRequest(const CDrawRequest& request, std::string* why = nullptr) const;
     // Renders the embedded picture into the bitmap; false (and why) when it cannot be made.
     bool OnDraw(C3DBitmap& bitmap, const CDrawRequest& request, std::string* why = nullptr);
     // Writes the embedded picture as a PNG file (beside it first, then renamed over it).
@@ -61,8 +66,8 @@ public:
 
 private:
     int ClipboardPasses() const;
-    bool RenderObjectPicture(const C3DSceneObject& object, CPicture& picture);
-    bool RenderScenePicture(int viewHeight, CPicture& picture);
+    bool RenderObjectPicture(const C3DSceneObject& object, CClipboardData& data);
+    bool RenderScenePicture(int viewHeight, CClipboardData& data);
 
     COrviaDoc& m_document;
     const C3DSceneObject* m_copied = nullptr;

@@ -15,7 +15,7 @@ public:
         kDamaged,          // the structure was read but a stream's data is not all there
         kStreamMissing,    // the compound file has no stream of the requested name
         kStreamTooLarge,   // a stream exceeds the size the program accepts
-        kCannotWrite,      // saving failed; the previous file is untouched
+        kCannotWrite,      // saving failed; the previous file is untouched; what() is the reason
     };
 
     CStorageException(EKind kind, const std::string& what) : CArchiveException(what), m_kind(kind) {}

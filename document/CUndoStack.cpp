@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/undo/UndoNames.h"
+#include "resources/strings/FrameStringIds.h"
 #include "resources/strings/StringTable.h"
 
 namespace {
@@ -112,11 +112,11 @@ std::string CUndoStack::GetUndoName(size_t i) const { return NameAt(m_undo, i); 
 std::string CUndoStack::GetRedoName(size_t i) const { return NameAt(m_redo, i); }
 
 std::string CUndoStack::GetUndoMenuText() const {
-    return MenuText(CanUndo(), GetUndoName(0), UndoName::kUndoMenuNamed, UndoName::kUndoMenuPlain);
+    return MenuText(CanUndo(), GetUndoName(0), FrameString::kUndoNamed, FrameString::kUndoPlain);
 }
 
 std::string CUndoStack::GetRedoMenuText() const {
-    return MenuText(CanRedo(), GetRedoName(0), UndoName::kRedoMenuNamed, UndoName::kRedoMenuPlain);
+    return MenuText(CanRedo(), GetRedoName(0), FrameString::kRedoNamed, FrameString::kRedoPlain);
 }
 
 std::vector<const C3DBase*> CUndoStack::ReferencedObjects() const {

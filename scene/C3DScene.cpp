@@ -374,9 +374,6 @@ void C3DScene::SetSpotlightMode(int on) {
 void C3DScene::BeginInteraction() {
     if (m_interaction != EInteraction::kNone)
         return;
-    // No selection outline while dragging: the draft look is what the user watches.
-    if (m_renderer)
-        m_renderer->ShowHighlight(false);
     if (m_wireframeEditingOff || m_spotlightMode) {
         for (const auto& object : m_objects) {
             if (object->GetDrawStyle() == kDrawFilled)
@@ -399,8 +396,6 @@ void C3DScene::BeginInteraction() {
 void C3DScene::EndInteraction() {
     const EInteraction was = m_interaction;
     m_interaction = EInteraction::kNone;
-    if (m_renderer && was != EInteraction::kNone)
-        m_renderer->ShowHighlight(true);
     if (was == EInteraction::kLowComplexity) {
         for (const auto& object : m_objects) {
             if (object->GetDrawStyle() == kDrawFilled)
@@ -731,17 +726,12 @@ void C3DScene::AfterReading(std::unique_ptr<C3DBitmap> backdrop) {
     SetLens(m_camera->GetLens());
 }
 
-int C3DScene::ExportPicture(int formatCode, int width, int height, const std::string& path, int bitsPerPixel,
-                            bool keepAspect, bool greyscale, int dpi) {
+int C3DScene::ExportPicture(const CPictureRequest& request, const CPictureTarget& target) {
     if (!m_renderer)
         return CPictureExport::kFailed;
-    return ::ExportPicture(MakeExportSource(*this, *m_renderer), m_renderer->GetExporter(), formatCode, width,
-                           height, path, bitsPerPixel, keepAspect, greyscale, dpi);
+    return m_renderer->GetExporter().Render(MakeExportSource(*this, *m_renderer), request, target);
 }
 
-int C3DScene::RenderPicture(C3DBitmap& bitmap, int width, int height, bool keepAspect, int passes) {
-    if (!m_renderer)
-        return CPictureExport::kFailed;
-    return ::RenderPicture(MakeExportSource(*this, *m_renderer), m_renderer->GetExporter(), bitmap, width, height,
-                           keepAspect, passes);
+std::string C3DScene::LastPictureError() const {
+    return m_renderer ? m_renderer->GetExporter().LastError() : std::string("the scene has no renderer");
 }

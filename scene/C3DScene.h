@@ -24,10 +24,12 @@ class C3DBitmap;
 class C3DCamera;
 class C3DDirectionalLight;
 class C3DSceneObject;
+class CPictureTarget;
 class C3DSceneRenderer;
 class C3DSpotLight;
 class ISpotlightHandle;
 class SoNode;
+struct CPictureRequest;
 
 // What a final render changed and must put back (see C3DScene::PrepareFinal).
 struct CFinalRenderState {
@@ -124,12 +126,12 @@ public:
     CFinalRenderState PreparePreview();
     void EndFinal(const CFinalRenderState& state);
     void RenderPreview(const std::function<void()>& render);
-    // The final pictures: full quality around the export pipeline's render and save
-    // (status 1 saved, 0 stopped, negative failed) or render into a bitmap. Both need an
-    // attached renderer; without one they fail.
-    int ExportPicture(int formatCode, int width, int height, const std::string& path, int bitsPerPixel,
-                      bool keepAspect, bool greyscale, int dpi = 96);
-    int RenderPicture(C3DBitmap& bitmap, int width, int height, bool keepAspect, int passes);
+    // Every finished picture of the scene: the export pipeline renders what the request
+    // asks (with full quality around the render unless the request says it is prepared)
+    // and hands it to the target, a file, bytes or a bitmap. Status 1 done, 0 stopped,
+    // negative failed (LastPictureError says why). Needs an attached renderer.
+    int ExportPicture(const CPictureRequest& request, const CPictureTarget& target);
+    std::string LastPictureError() const;
     // One render pass finished (of GetRenderPasses()): computes the percent and reports it.
     int ReportRenderProgress(int passesDone);
     int GetProgressPercent() const { return m_progressPercent; }

@@ -9,7 +9,6 @@
 #include <Inventor/SoInteraction.h>
 #include <Inventor/SoPickedPoint.h>
 #include <Inventor/SoPath.h>
-#include <Inventor/actions/SoLineHighlightRenderAction.h>
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/actions/SoRayPickAction.h>
 #include <Inventor/elements/SoCacheElement.h>
@@ -26,6 +25,7 @@
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DScene.h"
+#include "scene/CBoxHighlightAction.h"
 #include "scene/C3DSceneObject.h"
 #include "scene/C3DSpotLight.h"
 #include "scene/C3DTexture.h"
@@ -87,10 +87,7 @@ void C3DSceneRenderer::AttachRenderArea(IRenderArea* area) {
     m_highlightAction.reset();
     if (!m_area)
         return;
-    // The line highlight outlines the selected shape. The box highlight crashes inside the
-    // scene-graph library after a few renders whenever a node (here the backdrop callback)
-    // comes before the camera under the root.
-    m_highlightAction = std::make_unique<SoLineHighlightRenderAction>(m_area->GetViewportRegion());
+    m_highlightAction = std::make_unique<CBoxHighlightAction>(m_area->GetViewportRegion());
     m_highlightAction->setTransparencyType(SoGLRenderAction::BLEND);
     m_area->SetGLRenderAction(m_highlightAction.get());
     m_area->SetClearColour(m_clearColour);
@@ -213,11 +210,6 @@ void C3DSceneRenderer::Highlight(const C3DBase& object) {
 }
 
 void C3DSceneRenderer::ClearHighlight() { m_root->deselectAll(); }
-
-void C3DSceneRenderer::ShowHighlight(bool show) {
-    if (m_area && m_highlightAction)
-        m_area->SetGLRenderAction(show ? m_highlightAction.get() : nullptr);
-}
 
 // --- viewport
 

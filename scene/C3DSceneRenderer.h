@@ -26,10 +26,10 @@
 class C3DBase;
 class C3DScene;
 class C3DSceneObject;
+class CBoxHighlightAction;
 class CPictureExport;
 class IRenderArea;
 class SoAction;
-class SoLineHighlightRenderAction;
 class SoCallback;
 class SoNode;
 class SoPickedPointList;
@@ -78,8 +78,6 @@ public:
     void SortTransparent();
     void Highlight(const C3DBase& object);
     void ClearHighlight();
-    // Draws the selection box (through the highlight action) or not (a plain render).
-    void ShowHighlight(bool show);
 
     // --- viewport
     // The drawing size in pixels; also fits the backdrop picture to it.
@@ -125,7 +123,7 @@ private:
     void InstallBackdropCallback();
 
     IRenderArea* m_area = nullptr;
-    std::unique_ptr<SoLineHighlightRenderAction> m_highlightAction;
+    std::unique_ptr<CBoxHighlightAction> m_highlightAction;
     CNodeRef<SoSelection> m_root;
     CNodeRef<SoSeparator> m_objects;
     CNodeRef<SoCallback> m_backdropNode;

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "resources/strings/SceneStringIds.h"
 #include "resources/strings/StringTable.h"
 
 namespace {
-constexpr int kMsgTextureLoadFailed = 63012;
-constexpr int kMsgTextureTooLarge = 4005;
 
 std::unique_ptr<C3DBitmap> NewTextureBitmap() {
     return std::make_unique<C3DBitmap>(C3DBitmap::kRowsBottomUp, C3DBitmap::kOrderRGB);
@@ -111,15 +110,15 @@ CTextureImport ImportTexture(const std::string& path, int maxTextureSize) {
     auto texture = std::make_unique<C3DTexture>();
     const std::string shownName = Upper(path);
     if (!texture->LoadFile(path)) {
-        result.messageId = kMsgTextureLoadFailed;
-        result.message = StringTable::Format(kMsgTextureLoadFailed, {shownName});
+        result.messageId = SceneString::kTextureLoadFailed;
+        result.message = StringTable::Format(SceneString::kTextureLoadFailed, {shownName});
         return result;
     }
     const C3DBitmap& bitmap = texture->GetBitmap();
     if (bitmap.Width() > maxTextureSize || bitmap.Height() > maxTextureSize) {
         const std::string max = std::to_string(maxTextureSize);
-        result.messageId = kMsgTextureTooLarge;
-        result.message = StringTable::Format(kMsgTextureTooLarge, {shownName, max, max});
+        result.messageId = SceneString::kTextureTooLarge;
+        result.message = StringTable::Format(SceneString::kTextureTooLarge, {shownName, max, max});
         return result;
     }
     result.texture = std::move(texture);

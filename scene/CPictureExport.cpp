@@ -35,18 +35,6 @@ private:
     bool m_fitted = false;
 };
 
-// Runs a function when the scope ends, however it ends.
-class CAtExit {
-public:
-    explicit CAtExit(std::function<void()> fn) : m_fn(std::move(fn)) {}
-    ~CAtExit() { m_fn(); }
-    CAtExit(const CAtExit&) = delete;
-    CAtExit& operator=(const CAtExit&) = delete;
-
-private:
-    std::function<void()> m_fn;
-};
-
 // Final quality for the duration of a scene's own export or picture.
 class CFinalQuality {
 public:
@@ -128,12 +116,24 @@ CRgb BackdropRgb(const C3DColour& colour) {
 
 }  // namespace ExportRules
 
-CPictureExport::CPictureExport(C3DOffscreenRenderer& renderer) : m_renderer(renderer) {}
-
-void CPictureExport::SetExportTransparency(bool transparent, bool antiAliasToBackground) {
-    m_transparent = transparent;
-    m_antiAliasToBackground = antiAliasToBackground;
+CPictureRequest CPictureRequest::Picture(int width, int height, bool keepAspect, int passes) {
+    CPictureRequest request;
+    request.width = width;
+    request.height = height;
+    request.keepAspect = keepAspect;
+    request.passes = passes;
+    return request;
 }
+
+CPictureRequest CPictureRequest::File(EPictureFormat format, int width, int height, EColourDepth depth,
+                                      bool keepAspect) {
+    CPictureRequest request = Picture(width, height, keepAspect, kExportPasses);
+    request.format = format;
+    request.depth = depth;
+    return request;
+}
+
+CPictureExport::CPictureExport(C3DOffscreenRenderer& renderer) : m_renderer(renderer) {}
 
 void CPictureExport::ReleaseMemory() {
     m_picture.Clear();
@@ -180,95 +180,97 @@ int CPictureExport::RenderStretched(const CExportSource& source, const CShot& sh
     return kSaved;
 }
 
-int CPictureExport::RenderToFile(const CExportSource& source, int formatCode, int width, int height,
-                                 const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale, int dpi) {
-    const std::optional<EPictureFormat> format = PictureFormats::FromLibraryCode(formatCode);
-    if (!format) {
-        SetExportTransparency(false, false);
-        return Failed("unknown picture format code");
-    }
-    return RenderToFile(source, *format, width, height, path, bitsPerPixel, keepAspect, greyscale, dpi);
-}
-
-int CPictureExport::RenderToFile(const CExportSource& source, EPictureFormat format, int width, int height,
-                                 const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale, int dpi) {
+int CPictureExport::Render(const CExportSource& source, const CPictureRequest& request,
+                           const CPictureTarget& target) {
+    m_error.clear();
     try {
-        return ExportSteps(source, format, width, height, path, bitsPerPixel, keepAspect, greyscale, dpi);
+        std::optional<CFinalQuality> final;
+        if (request.finalQuality)
+            final.emplace(source);
+        if (target.Kind() == CPictureTarget::EKind::kBitmap)
+            return BitmapSteps(source, request, target.Picture());
+        return Steps(source, request, target);
     } catch (const std::bad_alloc&) {
         ReleaseMemory();
         return Failed("not enough memory for a picture of that size");
     }
 }
 
-int CPictureExport::ExportSteps(const CExportSource& source, EPictureFormat format, int width, int height,
-                                const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale, int dpi) {
-    const bool transparent = m_transparent;
-    CAtExit oneShot([this] { SetExportTransparency(false, false); });
-    // A transparent background without smoothing is one plain pass, so every background
-    // pixel keeps exactly the backdrop colour and the transparent colour cuts it out whole.
-    const bool smoothing = !transparent || m_antiAliasToBackground;
-    CShot shot{width, height, keepAspect, smoothing ? kExportPasses : 1, smoothing};
-    shot.alpha = transparent && format == EPictureFormat::kPng ? C3DOffscreenRenderer::EAlpha::kStraight
-                                                              : C3DOffscreenRenderer::EAlpha::kNone;
-    shot.order = WriterOrder(format);
+int CPictureExport::Steps(const CExportSource& source, const CPictureRequest& request,
+                          const CPictureTarget& target) {
+    const EColourDepth depth = PictureFormats::ForcedDepth(request.format, request.depth);
+    const bool greyscale = depth == EColourDepth::k256Grey;
+    const int bits = PictureFormats::StoredBits(request.format, PictureFormats::DepthBits(depth));
+    const bool alpha = request.transparency == ETransparency::kAlpha && !greyscale && bits >= 24 &&
+                       PictureFormats::HasAlphaChannel(request.format);
+    // A transparent colour without smoothing is one plain pass, so every background pixel
+    // keeps exactly the backdrop colour and the transparent colour cuts it out whole. An
+    // alpha channel holds the edges' coverage instead: it is always smoothed.
+    const bool smoothing = !request.IsTransparent() || alpha || request.antiAliasToBackground;
+    CShot shot{request.width, request.height, request.keepAspect, smoothing ? request.passes : 1, smoothing};
+    if (shot.passes < 1)
+        return Failed("no render passes");
+    shot.alpha = alpha ? C3DOffscreenRenderer::EAlpha::kStraight : C3DOffscreenRenderer::EAlpha::kNone;
+    shot.order = WriterOrder(request.format);
     const int rendered = RenderStretched(source, shot);
     if (rendered != kSaved)
         return rendered;
-    bool grey = false;
-    if (greyscale) {
-        if (!PictureOps::ConvertToGrey(m_picture, &m_error))
-            return kFailed;
-        grey = true;
-        bitsPerPixel = 8;
-    }
-    return Save(format, path, bitsPerPixel, grey, transparent, source.backdropColour, dpi);
+    if (greyscale && !PictureOps::ConvertToGrey(m_picture, &m_error))
+        return kFailed;
+    return Save(request, target, alpha ? 32 : bits, greyscale, source.backdropColour);
 }
 
 // Colour reduction (at 8 bits or fewer), the transparent colour, and the file.
-int CPictureExport::Save(EPictureFormat format, const std::string& path, int bitsPerPixel, bool grey, bool transparent,
-                         const C3DColour& backdrop, int dpi) {
-    int bits = PictureFormats::ForcedBits(format, bitsPerPixel, grey);
-    if (format == EPictureFormat::kPng && m_picture.bitsPerPixel == 32 && bits >= 24)
-        bits = 32;  // a transparent background travels as the alpha channel
+int CPictureExport::Save(const CPictureRequest& request, const CPictureTarget& target, int bits, bool grey,
+                         const C3DColour& backdrop) {
     if (bits > 8)
-        return PictureWriter::Save(path, format, m_picture, bits, dpi, &m_error) ? kSaved : kFailed;
+        return Write(request, target, m_picture, bits);
 
     const CRgb background = ExportRules::BackdropRgb(backdrop);
+    const bool transparent = request.IsTransparent();
     CIndexedPicture indexed;
     std::optional<CRgb> transparentColour;
-    if (grey && bits == 8) {
+    if (grey) {
         indexed = PictureOps::GreyToIndexed(m_picture);
         if (transparent)
             transparentColour = GreyOf(background);
     } else {
         if (transparent)
             transparentColour = background;
-        const auto kind = m_webSafe ? ColourReduction::EPaletteKind::kWebSafe : ColourReduction::EPaletteKind::kOptimized;
+        const auto kind = request.palette == EPalette::kWebSafe ? ColourReduction::EPaletteKind::kWebSafe
+                                                                : ColourReduction::EPaletteKind::kOptimized;
         if (!ColourReduction::Reduce(m_picture, bits, kind, transparentColour, indexed, &m_error))
             return kFailed;
     }
     if (indexed.IsEmpty())
         return Failed("colour reduction failed");
     // Formats without transparency ignore the mark; a backdrop colour the picture never
-    // shows has no entry and nothing is marked.
-    if (transparentColour)
+    // shows has no entry and nothing is marked. A palette TIFF has no transparent entry:
+    // marked, it is written with an alpha sample, which only a request for alpha gets.
+    const bool marks = request.format != EPictureFormat::kTif || request.transparency == ETransparency::kAlpha;
+    if (transparentColour && marks)
         PictureOps::MarkTransparent(indexed, *transparentColour);
-    return PictureWriter::Save(path, format, indexed, dpi, &m_error) ? kSaved : kFailed;
+    return Write(request, target, indexed);
 }
 
-int CPictureExport::RenderToBitmap(const CExportSource& source, C3DBitmap& bitmap, int width, int height,
-                                   bool keepAspect, int passes) {
-    try {
-        return BitmapSteps(source, bitmap, width, height, keepAspect, passes);
-    } catch (const std::bad_alloc&) {
-        ReleaseMemory();
-        return Failed("not enough memory for a picture of that size");
-    }
+int CPictureExport::Write(const CPictureRequest& request, const CPictureTarget& target, const CPicture& picture,
+                          int bits) {
+    const bool done = target.Kind() == CPictureTarget::EKind::kFile
+                          ? PictureWriter::Save(target.Path(), request.format, picture, bits, request.dpi, &m_error)
+                          : PictureWriter::Encode(request.format, picture, bits, request.dpi, target.Out(), &m_error);
+    return done ? kSaved : kFailed;
 }
 
-int CPictureExport::BitmapSteps(const CExportSource& source, C3DBitmap& bitmap, int width, int height,
-                                bool keepAspect, int passes) {
-    CShot shot{width, height, keepAspect, std::max(1, passes), true};
+int CPictureExport::Write(const CPictureRequest& request, const CPictureTarget& target,
+                          const CIndexedPicture& picture) {
+    const bool done = target.Kind() == CPictureTarget::EKind::kFile
+                          ? PictureWriter::Save(target.Path(), request.format, picture, request.dpi, &m_error)
+                          : PictureWriter::Encode(request.format, picture, request.dpi, target.Out(), &m_error);
+    return done ? kSaved : kFailed;
+}
+
+int CPictureExport::BitmapSteps(const CExportSource& source, const CPictureRequest& request, C3DBitmap& bitmap) {
+    CShot shot{request.width, request.height, request.keepAspect, std::max(1, request.passes), true};
     shot.order = bitmap.WantedOrder() == C3DBitmap::kOrderRGB ? EPixelOrder::kRGB : EPixelOrder::kBGR;
     const int rendered = RenderStretched(source, shot);
     if (rendered != kSaved)
@@ -276,22 +278,4 @@ int CPictureExport::BitmapSteps(const CExportSource& source, C3DBitmap& bitmap, 
     if (!bitmap.CopyFrom(m_picture))
         return Failed("the picture could not be stored");
     return kSaved;
-}
-
-int ExportPicture(const CExportSource& source, CPictureExport& exporter, int formatCode, int width, int height,
-                  const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale, int dpi) {
-    CFinalQuality final(source);
-    return exporter.RenderToFile(source, formatCode, width, height, path, bitsPerPixel, keepAspect, greyscale, dpi);
-}
-
-int ExportPicture(const CExportSource& source, CPictureExport& exporter, EPictureFormat format, int width, int height,
-                  const std::string& path, int bitsPerPixel, bool keepAspect, bool greyscale, int dpi) {
-    CFinalQuality final(source);
-    return exporter.RenderToFile(source, format, width, height, path, bitsPerPixel, keepAspect, greyscale, dpi);
-}
-
-int RenderPicture(const CExportSource& source, CPictureExport& exporter, C3DBitmap& bitmap, int width, int height,
-                  bool keepAspect, int passes) {
-    CFinalQuality final(source);
-    return exporter.RenderToBitmap(source, bitmap, width, height, keepAspect, passes);
 }

@@ -73,6 +73,43 @@ bool IndexedImage(const CIndexedPicture& p, Magick::Image& out, std::string* why
     return true;
 }
 
+// A palette TIFF cannot say that one entry is transparent (an extra sample beside palette
+// indices is refused by common readers), so a palette picture with a transparent entry is
+// written as its colours (or grey levels) with an alpha sample: the form every TIFF reader
+// takes. The colours are still the palette's.
+Magick::Image WithAlpha(const CIndexedPicture& p) {
+    const bool grey = p.IsGreyRamp();
+    const int step = grey ? 2 : 4;
+    std::vector<uint8_t> pixels(size_t(p.width) * size_t(p.height) * size_t(step));
+    uint8_t* q = pixels.data();
+    for (int y = 0; y < p.height; ++y) {
+        const uint8_t* s = p.Row(y);
+        for (int x = 0; x < p.width; ++x) {
+            const CRgb c = s[x] < p.palette.size() ? p.palette[s[x]] : CRgb{};
+            const uint8_t a = int(s[x]) == p.transparentIndex ? 0 : 255;
+            if (grey) {
+                *q++ = c.red;
+            } else {
+                *q++ = c.red;
+                *q++ = c.green;
+                *q++ = c.blue;
+            }
+            *q++ = a;
+        }
+    }
+    if (!grey)
+        return Magick::Image(unsigned(p.width), unsigned(p.height), "RGBA", Magick::CharPixel, pixels.data());
+    // Grey and alpha: built as RGBA with equal components, then stored as grey with alpha.
+    std::vector<uint8_t> rgba(size_t(p.width) * size_t(p.height) * 4);
+    for (size_t i = 0, n = size_t(p.width) * size_t(p.height); i < n; ++i) {
+        rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = pixels[i * 2];
+        rgba[i * 4 + 3] = pixels[i * 2 + 1];
+    }
+    Magick::Image image(unsigned(p.width), unsigned(p.height), "RGBA", Magick::CharPixel, rgba.data());
+    image.type(Magick::GrayscaleMatteType);
+    return image;
+}
+
 void SetDensity(Magick::Image& image, int dpi) {
     if (dpi <= 0)
         return;
@@ -94,6 +131,13 @@ bool WriteBlob(Magick::Image& image, const char* magick, std::vector<uint8_t>& o
     } catch (const Magick::Exception& e) {
         return PictureFailure(why, e.what());
     }
+}
+
+// Alpha is written as an unassociated (straight) alpha sample, which is what it holds.
+bool WriteTiff(Magick::Image& image, bool alpha, std::vector<uint8_t>& out, std::string* why) {
+    if (alpha)
+        image.defineValue("tiff", "alpha", "unassociated");
+    return WriteBlob(image, "TIFF", out, why);
 }
 
 template <class Build>
@@ -119,24 +163,28 @@ bool Gif(const CIndexedPicture& picture, std::vector<uint8_t>& out, std::string*
 
 bool Tiff(const CPicture& picture, int bitsPerPixel, int dpi, std::vector<uint8_t>& out, std::string* why) {
     return Guarded(why, [&] {
-        Magick::Image image = TrueColourImage(picture, false);
-        image.depth(bitsPerPixel == 16 ? 16 : 8);
+        const bool alpha = bitsPerPixel == 32;
+        Magick::Image image = TrueColourImage(picture, alpha);
+        image.depth(8);
         image.compressType(Magick::LZWCompression);
         SetDensity(image, dpi);
-        return WriteBlob(image, "TIFF", out, why);
+        return WriteTiff(image, alpha, out, why);
     });
 }
 
 bool Tiff(const CIndexedPicture& picture, int dpi, std::vector<uint8_t>& out, std::string* why) {
     return Guarded(why, [&] {
         Magick::Image image;
-        if (picture.IsGreyRamp())
+        const bool transparent = picture.transparentIndex >= 0;
+        if (transparent)
+            image = WithAlpha(picture);
+        else if (picture.IsGreyRamp())
             image = GreyImage(picture);
         else if (!IndexedImage(picture, image, why))
             return false;
         image.compressType(Magick::LZWCompression);
         SetDensity(image, dpi);
-        return WriteBlob(image, "TIFF", out, why);
+        return WriteTiff(image, transparent, out, why);
     });
 }
 
@@ -154,7 +202,8 @@ bool Png(const CPicture& picture, int bitsPerPixel, int dpi, int zlibLevel, std:
 bool Png(const CIndexedPicture& picture, int dpi, int zlibLevel, std::vector<uint8_t>& out, std::string* why) {
     return Guarded(why, [&] {
         Magick::Image image;
-        if (picture.IsGreyRamp())
+        // A grey picture with a transparent level keeps its palette, where tRNS can mark it.
+        if (picture.IsGreyRamp() && picture.transparentIndex < 0)
             image = GreyImage(picture);
         else if (!IndexedImage(picture, image, why))
             return false;

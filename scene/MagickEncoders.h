@@ -14,14 +14,16 @@ namespace MagickEncoders {
 
 // Palette indices; a transparent entry becomes the GIF's transparent colour.
 bool Gif(const CIndexedPicture& picture, std::vector<uint8_t>& out, std::string* why);
-// 16 (16 bits per sample) or 24 bits per pixel, LZW compressed.
+// 24 bits per pixel, or 32 (RGB with an unassociated alpha sample), LZW compressed.
 bool Tiff(const CPicture& picture, int bitsPerPixel, int dpi, std::vector<uint8_t>& out, std::string* why);
-// 8-bit palette, or 8-bit grey for the grey ramp.
+// 8-bit palette, or 8-bit grey for the grey ramp; with a transparent entry, its colours
+// (or grey levels) with an alpha sample, since palette TIFFs hold no transparency.
 bool Tiff(const CIndexedPicture& picture, int dpi, std::vector<uint8_t>& out, std::string* why);
 // 24 bits (RGB) or 32 bits (RGBA: a real alpha channel).
 bool Png(const CPicture& picture, int bitsPerPixel, int dpi, int zlibLevel, std::vector<uint8_t>& out,
          std::string* why);
-// Palette at the picture's depth with a tRNS entry for the transparent index, or grey.
+// Palette at the picture's depth with a tRNS entry for the transparent index, or grey for
+// the grey ramp without a transparent level.
 bool Png(const CIndexedPicture& picture, int dpi, int zlibLevel, std::vector<uint8_t>& out, std::string* why);
 
 }  // namespace MagickEncoders

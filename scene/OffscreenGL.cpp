@@ -26,6 +26,7 @@ EGLDisplay g_display = EGL_NO_DISPLAY;
 EGLConfig g_config = nullptr;
 bool g_installed = false;
 std::string g_error;
+OffscreenGL::WindowContextRelease g_releaseWindowContext = nullptr;
 
 bool OpenDisplay() {
     if (g_display != EGL_NO_DISPLAY)
@@ -88,6 +89,8 @@ void* CreateOffscreen(unsigned int width, unsigned int height) {
 
 SbBool MakeCurrent(void* ctx) {
     auto* h = static_cast<EglContextHandle*>(ctx);
+    if (g_releaseWindowContext)
+        g_releaseWindowContext();
     h->prevDisplay = eglGetCurrentDisplay();
     h->prevContext = eglGetCurrentContext();
     h->prevDraw = eglGetCurrentSurface(EGL_DRAW);
@@ -135,5 +138,7 @@ bool Install() {
 bool IsInstalled() { return g_installed; }
 
 const char* LastError() { return g_error.c_str(); }
+
+void SetWindowContextRelease(WindowContextRelease release) { g_releaseWindowContext = release; }
 
 }  // namespace OffscreenGL

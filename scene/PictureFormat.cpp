@@ -13,20 +13,19 @@ constexpr int kRgb32 = Bit(EColourDepth::k32Bit);
 struct FormatRow {
     EPictureFormat format;
     const char* extension;
-    int libraryCode;
     int allowedDepths;  // bit set of ColourDepth
 };
 
 // The export table: which depth buttons each file type enables.
 constexpr FormatRow kFormats[] = {
-    {EPictureFormat::kBmp, "bmp", 6, kColour256 | kGrey256 | kRgb24},
-    {EPictureFormat::kGif, "gif", 2, kColour16 | kColour256 | kGrey256},
-    {EPictureFormat::kJpg, "jpg", 10, kRgb24},
-    {EPictureFormat::kPcx, "pcx", 1, kColour16 | kColour256 | kRgb24},
-    {EPictureFormat::kTga, "tga", 4, kColour256 | kGrey256 | kRgb16 | kRgb24 | kRgb32},
-    {EPictureFormat::kTif, "tif", 3, kColour256 | kGrey256 | kRgb16 | kRgb24},
-    {EPictureFormat::kWmf, "wmf", 15, kColour256 | kGrey256 | kRgb24},
-    {EPictureFormat::kPng, "png", -1, kColour16 | kColour256 | kGrey256 | kRgb24 | kRgb32},
+    {EPictureFormat::kBmp, "bmp", kColour256 | kGrey256 | kRgb24},
+    {EPictureFormat::kGif, "gif", kColour16 | kColour256 | kGrey256},
+    {EPictureFormat::kJpg, "jpg", kRgb24},
+    {EPictureFormat::kPcx, "pcx", kColour16 | kColour256 | kRgb24},
+    {EPictureFormat::kTga, "tga", kColour256 | kGrey256 | kRgb16 | kRgb24 | kRgb32},
+    {EPictureFormat::kTif, "tif", kColour256 | kGrey256 | kRgb16 | kRgb24},
+    {EPictureFormat::kWmf, "wmf", kColour256 | kGrey256 | kRgb24},
+    {EPictureFormat::kPng, "png", kColour16 | kColour256 | kGrey256 | kRgb24 | kRgb32},
 };
 
 const FormatRow& RowOf(EPictureFormat format) {
@@ -80,13 +79,12 @@ int ForcedBits(EPictureFormat format, int bitsPerPixel, bool grey) {
 
 const char* Extension(EPictureFormat format) { return RowOf(format).extension; }
 
-std::optional<EPictureFormat> FromLibraryCode(int code) {
-    for (const FormatRow& row : kFormats)
-        if (row.libraryCode == code && code >= 0)
-            return row.format;
-    return std::nullopt;
+int StoredBits(EPictureFormat format, int bitsPerPixel) {
+    return format == EPictureFormat::kTif && bitsPerPixel == 16 ? 24 : bitsPerPixel;
 }
 
-int LibraryCode(EPictureFormat format) { return RowOf(format).libraryCode; }
+bool HasAlphaChannel(EPictureFormat format) {
+    return format == EPictureFormat::kPng || format == EPictureFormat::kTif;
+}
 
 }  // namespace PictureFormats

@@ -5,7 +5,6 @@
 // format cannot hold never reaches an encoder.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 // In the order of the export file-type list (its index is the stored "format" value).
@@ -42,11 +41,13 @@ int DepthBits(EColourDepth depth);
 // 16 Color row of the table. Bits that are no depth at all (0, 7, 48...) become 24.
 int ForcedBits(EPictureFormat format, int bitsPerPixel, bool grey);
 
+// The bits per pixel a file of the type holds for bits the rule allows. TIFF has no 16-bit
+// colour pixel that common readers take, so its 16-bit choice is written as 24 bits.
+int StoredBits(EPictureFormat format, int bitsPerPixel);
+// Whether a true-colour file of the type can carry an alpha channel (PNG, TIFF).
+bool HasAlphaChannel(EPictureFormat format);
+
 // The lower-case file extension without the dot ("bmp", "tif", ...).
 const char* Extension(EPictureFormat format);
-// The imaging library's format codes the scene's export speaks in (6 BMP, 2 GIF, 10 JPG,
-// 1 PCX, 4 TGA, 3 TIF, 15 WMF); unknown codes give nothing.
-std::optional<EPictureFormat> FromLibraryCode(int code);
-int LibraryCode(EPictureFormat format);  // -1 for PNG, which has none
 
 }  // namespace PictureFormats

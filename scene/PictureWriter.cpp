@@ -1,13 +1,6 @@
 #include "scene/PictureWriter.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
+#include "base/CSafeFileWriter.h"
 #include "scene/ColourReduction.h"
 #include "scene/JpegCodec.h"
 #include "scene/MagickEncoders.h"
@@ -57,37 +50,6 @@ bool EncodeIndexed(EPictureFormat format, const CIndexedPicture& p, int dpi, std
     return PictureFailure(why, "JPEG holds no palette");
 }
 
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 }  // namespace
 
 namespace PictureWriter {
@@ -97,7 +59,11 @@ bool Encode(EPictureFormat format, const CPicture& picture, int bitsPerPixel, in
     if (!PictureOps::IsValid(picture))
         return PictureFailure(why, "no picture to write");
     const bool grey = picture.bitsPerPixel == 8;
-    const int bits = PictureFormats::ForcedBits(format, bitsPerPixel, grey && bitsPerPixel == 8);
+    int bits = PictureFormats::ForcedBits(format, bitsPerPixel, grey && bitsPerPixel == 8);
+    // A picture with its own alpha channel keeps it in the formats that carry one.
+    if (bitsPerPixel == 32 && picture.bitsPerPixel == 32 && PictureFormats::HasAlphaChannel(format))
+        bits = 32;
+    bits = PictureFormats::StoredBits(format, bits);
     if (bits > 8)
         return EncodeTrueColour(format, picture, bits, dpi, out, why);
     if (grey && bits == 8)
@@ -112,7 +78,8 @@ bool Encode(EPictureFormat format, const CIndexedPicture& picture, int dpi, std:
             std::string* why) {
     if (!PictureOps::IsValid(picture))
         return PictureFailure(why, "no picture to write");
-    const int bits = PictureFormats::ForcedBits(format, picture.bitsPerPixel, picture.IsGreyRamp());
+    const int bits = PictureFormats::StoredBits(
+        format, PictureFormats::ForcedBits(format, picture.bitsPerPixel, picture.IsGreyRamp()));
     if (bits > 8)
         return EncodeTrueColour(format, PictureOps::ToTrueColour(picture, bits == 32), bits, dpi, out, why);
     if (bits == picture.bitsPerPixel)
@@ -125,30 +92,12 @@ bool Encode(EPictureFormat format, const CIndexedPicture& picture, int dpi, std:
 bool Save(const std::string& path, EPictureFormat format, const CPicture& picture, int bitsPerPixel, int dpi,
           std::string* why) {
     std::vector<uint8_t> bytes;
-    return Encode(format, picture, bitsPerPixel, dpi, bytes, why) && WriteFileReplacing(path, bytes, why);
+    return Encode(format, picture, bitsPerPixel, dpi, bytes, why) && CSafeFileWriter::WriteFile(path, bytes, why);
 }
 
 bool Save(const std::string& path, EPictureFormat format, const CIndexedPicture& picture, int dpi, std::string* why) {
     std::vector<uint8_t> bytes;
-    return Encode(format, picture, dpi, bytes, why) && WriteFileReplacing(path, bytes, why);
-}
-
-bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes, std::string* why) {
-    const std::string name = NameOf(path);
-    if (name.empty())
-        return PictureFailure(why, "no file name");
-    std::string temp = FolderOf(path) + "/." + name + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        return PictureFailure(why, "cannot create a file beside " + path + ": " + std::strerror(errno));
-    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, NewFileMode()) == 0 && ::fsync(fd) == 0;
-    const int error = errno;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(temp.c_str(), path.c_str()) == 0)
-        return true;
-    const std::string reason = std::strerror(ok ? errno : error);
-    ::unlink(temp.c_str());
-    return PictureFailure(why, "cannot write " + path + ": " + reason);
+    return Encode(format, picture, dpi, bytes, why) && CSafeFileWriter::WriteFile(path, bytes, why);
 }
 
 }  // namespace PictureWriter

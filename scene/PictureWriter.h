@@ -6,9 +6,9 @@
 // web-safe palette). BMP, PCX, TGA and WMF are encoded by our own writers, JPEG by TurboJPEG,
 // GIF, TIFF and PNG by GraphicsMagick.
 //
-// Saving writes the whole file beside the target under a unique name and renames it over
-// the target only when every byte is on disc: a failed save leaves the old file untouched
-// and no partial file behind.
+// Saving goes through CSafeFileWriter: a failed save leaves the old file untouched and no
+// partial file behind, a link is written through, a device or a pipe (/dev/stdout) is written
+// straight, and a folder is refused. `why` then holds the reason.
 
 #include <cstdint>
 #include <string>
@@ -37,9 +37,5 @@ bool Save(const std::string& path, EPictureFormat format, const CPicture& pictur
           std::string* why = nullptr);
 bool Save(const std::string& path, EPictureFormat format, const CIndexedPicture& picture, int dpi,
           std::string* why = nullptr);
-
-// Writes the bytes to a unique file in the target's folder, flushes it to disc and renames
-// it over `path`; on any failure the temporary file is removed and `path` is untouched.
-bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes, std::string* why = nullptr);
 
 }  // namespace PictureWriter

@@ -2,10 +2,9 @@
 // What a scene and its renderer give the exporter: the renderer's graph, the backdrop
 // colour and picture with the renderer's pixel zoom, the scene's proportions, its
 // progress report after each pass, and PrepareFinal / EndFinal around the whole render.
-// C3DScene::ExportPicture and RenderPicture are this plus the exporter's RenderToFile and
-// RenderToBitmap:
+// C3DScene::ExportPicture is this plus the exporter's Render:
 //
-//   ExportPicture(MakeExportSource(scene, renderer), exporter, code, w, h, path, bits, 1, grey)
+//   renderer.GetExporter().Render(MakeExportSource(scene, renderer), request, target)
 
 #include "scene/CPictureExport.h"
 

@@ -4,13 +4,14 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "base/AtomicFile.h"
+#include "base/CSafeFileWriter.h"
 #include "archive/CArchive.h"
 
 namespace {
@@ -175,7 +176,11 @@ bool CSettingsStore::EndGroup() {
 bool CSettingsStore::Flush() {
     if (!m_unsaved)
         return true;
-    if (m_keepFile || !Save())
+    if (m_keepFile) {
+        m_writeError = "the file could not be read, so it is left as it is";
+        return false;
+    }
+    if (!Save())
         return false;
     m_unsaved = false;
     return true;
@@ -254,13 +259,20 @@ void CSettingsStore::SetAsideDamaged(const std::string& why) {
 
 bool CSettingsStore::Save() {
     const std::string text = m_file.Format();
-    if (text.size() > CSettingsFile::kMaxFileBytes)
-        return false;  // it could not be read back
-    struct stat st;
-    const mode_t mode = ::stat(m_path.c_str(), &st) == 0 ? (st.st_mode & 07777) : m_newFileMode;
-    const mode_t folderMode = mode | ((mode & 0444) >> 2) | 0700;
-    if (!MakeFolders(ParentFolder(m_path), folderMode) || !WriteFileAtomically(m_path, text, mode))
+    if (text.size() > CSettingsFile::kMaxFileBytes) {
+        m_writeError = "the settings are too large to be read back";
         return false;
+    }
+    // The folders are made with the search bits of the file's read bits, so whoever may
+    // read the file may reach it.
+    const mode_t folderMode = m_newFileMode | ((m_newFileMode & 0444) >> 2) | 0700;
+    if (!MakeFolders(ParentFolder(m_path), folderMode)) {
+        m_writeError = std::string("cannot make its folder: ") + std::strerror(errno);
+        return false;
+    }
+    if (!CSafeFileWriter::WriteFile(m_path, text.data(), text.size(), &m_writeError, m_newFileMode))
+        return false;
+    m_writeError.clear();
     m_stamp = StampOf(m_path);
     m_keepFile = false;
     return true;

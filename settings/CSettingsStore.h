@@ -47,6 +47,10 @@ public:
     // False when the file could not take the changes.
     bool EndGroup();
 
+    // Why the last save failed ("No space left on device", "Permission denied"); empty
+    // after a save that succeeded, and while a damaged or unreadable file is kept as it is.
+    const std::string& GetWriteError() const { return m_writeError; }
+
 private:
     CSettingsStore(std::string path, mode_t newFileMode);
 
@@ -75,4 +79,5 @@ private:
     bool m_unsaved = false;   // m_file holds changes the file does not
     bool m_keepFile = false;  // the file on disk must not be replaced (unreadable or damaged)
     int m_groupDepth = 0;
+    std::string m_writeError;
 };

@@ -1,6 +1,6 @@
 #include "settings/SettingsPaths.h"
 
-#include "base/AtomicFile.h"
+#include "base/CSafeFileWriter.h"
 
 #include <cstdlib>
 #include <pwd.h>

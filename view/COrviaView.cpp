@@ -14,13 +14,15 @@
 #include "commands/CommandIds.h"
 #include "settings/CSettingsKey.h"
 #include "settings/SettingsNames.h"
+#include "resources/strings/AppStringIds.h"
 #include "resources/strings/StringTable.h"
+#include "resources/strings/ViewStringIds.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
+#include "scene/C3DSceneObject.h"
 #include "scene/C3DSceneRenderer.h"
 #include "scene/CPicture.h"
 #include "scene/CPictureExport.h"
-#include "scene/SceneExportSource.h"
 #include "view/dialogs/CPrintPreviewDialog.h"
 #include "view/CRenderArea.h"
 #include "view/dialogs/CSceneSetupDialog.h"
@@ -35,8 +37,6 @@ namespace {
 const QColor kMarginGrey(128, 128, 128);
 constexpr int kInitialSceneWindowSide = 200;
 constexpr int kHimetricPerInch = 2540;
-constexpr int kCommandFailedString = 61705;
-constexpr int kErrorCaptionString = 63000;
 
 }  // namespace
 
@@ -82,7 +82,8 @@ COrviaView::COrviaView(IEditDocument& document, IProgressSink* progress, CSettin
             m_progress->SetHintText(hint);
     });
     m_toolCommands = std::make_unique<CToolCT>(m_document, *this);
-    Register(ECommandSlot::kView, this);
+    MapCommands();
+    Register(ECommandSlot::kView, &m_commands);
     Register(ECommandSlot::kTool, m_toolCommands.get());
 }
 
@@ -90,7 +91,7 @@ COrviaView::~COrviaView() {
     if (m_router) {
         for (size_t slot = 0; slot < kCommandSlotCount; ++slot) {
             const ICommandTarget* mine =
-                ECommandSlot(slot) == ECommandSlot::kView   ? this
+                ECommandSlot(slot) == ECommandSlot::kView   ? &m_commands
                 : ECommandSlot(slot) == ECommandSlot::kTool ? m_toolCommands.get()
                                                             : m_targets[slot].get();
             if (mine && m_router->GetTarget(ECommandSlot(slot)) == mine)
@@ -254,9 +255,13 @@ void COrviaView::FlushInput() {
 
 void COrviaView::LayoutSceneWindow() {
     const CViewRect rect = SceneLayout::SceneWindowRect(SceneExtent(), {width(), height()});
+    const bool resized = m_sceneWindow->size() != QSize(rect.width, rect.height);
     m_sceneWindow->setGeometry(rect.x, rect.y, rect.width, rect.height);
     const CViewSize viewport = SceneLayout::ViewportSize({rect.width, rect.height});
     m_document.GetScene().SetViewportSize(viewport.width, viewport.height);
+    // A finished picture was made for the old size; the scene is drawn at the new one.
+    if (resized && GetRenderArea().IsShowingPicture())
+        m_document.GetScene().Redraw();
     emit SceneWindowLaidOut();
 }
 
@@ -301,55 +306,55 @@ void COrviaView::paintEvent(QPaintEvent* event) {
 // --- commands
 
 bool COrviaView::RenderWithExporter(CPicture& picture, int width, int height, int passes, bool finalQuality) {
-    C3DScene& scene = m_document.GetScene();
-    C3DSceneRenderer& renderer = m_document.GetRenderer();
     C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderRGB);
-    int status = CPictureExport::kFailed;
-    if (finalQuality) {
-        status = scene.RenderPicture(bitmap, width, height, false, passes);
-    } else {
-        // The preview's own preparation is already in place (C3DScene::RenderPreview).
-        CExportSource source = MakeExportSource(scene, renderer);
-        source.prepareFinal = nullptr;
-        source.endFinal = nullptr;
-        status = renderer.GetExporter().RenderToBitmap(source, bitmap, width, height, false, passes);
-    }
-    if (status != CPictureExport::kSaved)
+    CPictureRequest request = CPictureRequest::Picture(width, height, false, passes);
+    // The preview's own preparation is already in place (C3DScene::RenderPreview).
+    request.finalQuality = finalQuality;
+    if (m_document.GetScene().ExportPicture(request, CPictureTarget::Bitmap(bitmap)) != CPictureExport::kSaved)
         return false;
     picture = bitmap.Picture();
     return true;
 }
 
-bool COrviaView::OnCommand(int id) {
-    switch (id) {
-    case CommandId::kRenderPreview: RenderPreview(); return true;
-    case CommandId::kScaleToFrame:
-        // An embedded scene keeps the shape the other program gave it.
-        if (!m_document.IsEmbedded())
-            ScaleToFrame(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
-        return true;
-    case CommandId::kSceneSetup: SceneSetup(); return true;
-    case CommandId::kFilePrint: Print(false); return true;
-    case CommandId::kFilePrintDirect: Print(true); return true;
-    case CommandId::kFilePrintPreview: PrintPreview(); return true;
-    default: return false;
-    }
+void COrviaView::MapCommands() {
+    m_commands.Map(CommandId::kRenderPreview, [this](int) { RenderPreview(); });
+    m_commands.Map(
+        CommandId::kScaleToFrame,
+        [this](int) { ScaleToFrame(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier); },
+        // An embedded scene keeps the shape its container gave it.
+        [this](int, CCmdUI& ui) { ui.Enable(!m_document.IsEmbedded()); });
+    m_commands.Map(CommandId::kSceneSetup, [this](int) { SceneSetup(); });
+    m_commands.Map(CommandId::kFilePrint, [this](int) { Print(false); });
+    m_commands.Map(CommandId::kFilePrintDirect, [this](int) { Print(true); });
+    m_commands.Map(CommandId::kFilePrintPreview, [this](int) { PrintPreview(); });
+    m_commands.Map(
+        CommandId::kWireframeEditing,
+        [this](int) {
+            C3DScene& scene = m_document.GetScene();
+            scene.SetWireframeEditing(!scene.IsWireframeEditing());
+            m_document.Refresh();
+        },
+        [this](int, CCmdUI& ui) { ui.SetCheck(m_document.GetScene().IsWireframeEditing()); });
+    // The selected object's draw style: filled, wireframe or points, each with its
+    // tessellation. Not an undo step, and the document stays unmodified.
+    m_commands.MapRange(
+        CommandId::kDrawFilled, CommandId::kDrawPoints,
+        [this](int id) { SetSelectionDrawStyle(id - CommandId::kDrawFilled); },
+        [this](int id, CCmdUI& ui) {
+            const C3DSceneObject* object = m_document.GetScene().GetSelectedObject();
+            ui.Enable(object != nullptr);
+            ui.SetCheck(object && object->GetDrawStyle() == id - CommandId::kDrawFilled);
+        });
 }
 
-bool COrviaView::OnUpdate(int id, CCmdUI& ui) {
-    switch (id) {
-    case CommandId::kScaleToFrame:
-        ui.Enable(!m_document.IsEmbedded());
-        return true;
-    case CommandId::kRenderPreview:
-    case CommandId::kSceneSetup:
-    case CommandId::kFilePrint:
-    case CommandId::kFilePrintDirect:
-    case CommandId::kFilePrintPreview:
-        return true;
-    default:
-        return false;
-    }
+void COrviaView::SetSelectionDrawStyle(int style) {
+    static constexpr int kComplexityPercent[] = {100, 50, 70};
+    C3DSceneObject* object = m_document.GetScene().GetSelectedObject();
+    if (!object || object->GetDrawStyle() == style)
+        return;
+    object->SetDrawStyle(style);
+    object->SetComplexity(kComplexityPercent[style]);
+    m_document.Refresh();
 }
 
 void COrviaView::RenderPreview() {
@@ -448,6 +453,6 @@ void COrviaView::PrintPreview() {
 }
 
 void COrviaView::ShowCommandFailed() {
-    QMessageBox::critical(this, QString::fromUtf8(StringTable::Load(kErrorCaptionString)),
-                          QString::fromUtf8(StringTable::Load(kCommandFailedString)));
+    QMessageBox::critical(this, QString::fromUtf8(StringTable::Load(AppString::kErrorCaption)),
+                          QString::fromUtf8(StringTable::Load(ViewString::kCommandFailed)));
 }

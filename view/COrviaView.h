@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "commands/CCommandRouter.h"
+#include "commands/CCommandMap.h"
 #include "commands/ICommandTarget.h"
 #include "document/IDocumentView.h"
 #include "view/IMouseTool.h"
@@ -39,7 +40,7 @@ class IProgressSink;
 class QPrinter;
 struct CPicture;
 
-class COrviaView : public QWidget, public ISceneInput, public ICommandTarget, public IDocumentView {
+class COrviaView : public QWidget, public ISceneInput, public IDocumentView {
     Q_OBJECT
 
 public:
@@ -114,10 +115,10 @@ public:
     void EndPrinting() { m_printer.ReleasePrintPicture(); }
     const CScenePrinter& GetScenePrinter() const { return m_printer; }
 
-    // ICommandTarget: the view's own commands (Render Preview, Scale to Frame, Scene Setup,
-    // printing), for when no panel's target takes them first.
-    bool OnCommand(int id) override;
-    bool OnUpdate(int id, CCmdUI& ui) override;
+    // The view's own commands (Render Preview, Scale to Frame, Scene Setup, printing,
+    // Wireframe Editing and the selected object's draw style), for when no panel's target
+    // takes them first; registered in the view slot.
+    ICommandTarget& GetCommands() { return m_commands; }
 
     // IDocumentView: the document changed under the view (new, open, undo of the extent).
     void RefreshFromDocument() override;
@@ -150,6 +151,8 @@ private:
     void ActivateTool(IMouseTool* tool);
     void ShowActiveCursor();
     void Register(ECommandSlot slot, ICommandTarget* target);
+    void MapCommands();
+    void SetSelectionDrawStyle(int style);
     // The document's extent; only the ratio of its sides matters to the view.
     CViewSize SceneExtent() const;
 
@@ -171,6 +174,7 @@ private:
     PictureRenderer m_renderPrint;
     CScenePrinter m_printer;
     std::shared_ptr<CToolContext> m_toolContext;
+    CCommandMap m_commands;
     std::unique_ptr<CToolCT> m_toolCommands;
     std::array<std::unique_ptr<ICommandTarget>, kCommandSlotCount> m_targets;
 };

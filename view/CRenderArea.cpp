@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QGLWidget>
+#include <QOpenGLContext>
 #include <QTimer>
 #include <QWindow>
 #include <QWidget>
@@ -16,11 +17,20 @@
 
 #include "scene/C3DTexture.h"
 #include "scene/CPicture.h"
+#include "scene/OffscreenGL.h"
 
 namespace {
 
+// Qt's own release keeps its record of the current context right, so the window makes its
+// context current again before it next draws.
+void ReleaseWindowContext() {
+    if (QOpenGLContext* context = QOpenGLContext::currentContext())
+        context->doneCurrent();
+}
+
 // The toolkit is started once per process with a window of its own, which lives as long as
-// the process: the toolkit keeps it as its top-level window.
+// the process: the toolkit keeps it as its top-level window. From then on windows may hold
+// a GL context, which offscreen renders have released for them.
 void StartToolkit() {
     static QWidget* toolkitWindow = nullptr;
     if (toolkitWindow)
@@ -28,17 +38,16 @@ void StartToolkit() {
     toolkitWindow = new QWidget;
     toolkitWindow->setObjectName(QStringLiteral("RenderToolkitWindow"));
     SoQt::init(toolkitWindow);
+    OffscreenGL::SetWindowContextRelease(&ReleaseWindowContext);
 }
 
 }  // namespace
 
-// The toolkit's render area with three additions: a finished picture can stand in for the
-// scene; the first render after the window was resized or shown is done twice (Mesa's X
+// The toolkit's render area with two additions: a finished picture can stand in for the
+// scene; and the first render after the window was resized or shown is done twice (Mesa's X
 // drawables take a new size only on the frame after the one that finds it changed, so a
-// single render would leave the window drawn at its old size); and the window's GL context
-// is released after every use. A thread has one current context across GLX and EGL, so while
-// the window's stayed current every offscreen render (export, printing, previews) would
-// fail to make its own context current.
+// single render would leave the window drawn at its old size). The window's GL context stays
+// current after a render; the offscreen provider releases it when it makes its own current.
 class CRenderArea::CArea : public SoQtRenderArea {
 public:
     explicit CArea(QWidget* parent) : SoQtRenderArea(parent, "RenderArea", TRUE, TRUE, TRUE) {}
@@ -51,15 +60,8 @@ public:
             render();
         }
         render();
-        ReleaseContext();
     }
     void MarkUnsettled() { m_unsettled = true; }
-
-    void ReleaseContext() const {
-        if (auto* gl = qobject_cast<QGLWidget*>(getGLWidget()))
-            if (QGLContext::currentContext() == gl->context())
-                gl->doneCurrent();
-    }
 
     void SetPicture(const CPicture& picture) {
         m_picture = picture;
@@ -191,7 +193,6 @@ int CRenderArea::GetMaxTextureSize() const {
     gl->makeCurrent();
     GLint size = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
-    m_area->ReleaseContext();
     return size > 0 ? int(size) : kMaxTextureSizeCap;
 }
 
@@ -221,12 +222,8 @@ int CRenderArea::EventCallback(void* closure, QEvent* event) {
         self->m_area->RenderNow();
         return TRUE;
     }
-    // The window's own handling of these leaves its context current; it is released once
-    // they are through. The next draw is the first at a new size.
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
-        CArea* area = self->m_area.get();
-        area->MarkUnsettled();
-        QTimer::singleShot(0, area->getGLWidget(), [area] { area->ReleaseContext(); });
-    }
+    // The next draw is the first at a new size.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        self->m_area->MarkUnsettled();
     return self->m_filter && self->m_filter(event) ? TRUE : FALSE;
 }

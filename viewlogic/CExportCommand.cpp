@@ -30,25 +30,27 @@ CExportCommand::EResult CExportCommand::Run(const CExportScene& scene) {
     IExportCommandUi::CFileChoice choice;
     if (!AskTarget(scene, choice))
         return EResult::kCancelled;
-    const std::optional<EPictureFormat> format = ExportFileTypes::FormatOfIndex(choice.filterIndex);
-    if (!format || choice.path.empty())
+    if (choice.path.empty())
         return EResult::kCancelled;
 
-    CExportOptions options(*format, scene.aspectRatio, scene.backdropPresent, scene.windowWidth,
+    CExportOptions options(choice.format, scene.aspectRatio, scene.backdropPresent, scene.windowWidth,
                            scene.windowHeight);
     options.Open(&m_settings);
     if (!m_ui.AskOptions(options))
         return EResult::kCancelled;
 
-    m_path = ExportFileTypes::TargetPath(choice.path, *format);
+    m_path = ExportFileTypes::TargetPath(choice.path, choice.format);
     RememberChoices(choice, options);
     {
         const CWaitScope wait(m_ui);
-        m_status = Render(options);
+        m_status = m_target.ExportPicture(options.Request(), m_path);
     }
     // Only a written file is reported as exported: a render stopped before saving wrote none.
     const bool exported = m_status > 0;
-    m_ui.ShowMessage(exported ? ExportStringId::kExportedCorrectly : ExportStringId::kCannotExport, !exported);
+    if (exported)
+        m_ui.ShowMessage(ExportString::kExportedCorrectly, false, std::string());
+    else
+        m_ui.ShowMessage(ExportString::kCannotExport, true, m_status < 0 ? m_target.GetFailureReason() : "");
     return exported ? EResult::kExported : EResult::kFailed;
 }
 
@@ -56,27 +58,17 @@ bool CExportCommand::AskTarget(const CExportScene& scene, IExportCommandUi::CFil
     IExportCommandUi::CFileRequest request;
     request.filter = ExportFileTypes::FilterString();
     m_settings.ReadString(kSectionDirectories, kValueExportDir, request.folder);
-    request.filterIndex = ExportFileTypes::ValidIndexOr1(
+    request.format = ExportFileTypes::StoredFormat(
         m_settings.ReadNumberOrWriteDefault(kSectionImportExport, kValueLastExportFormat, kDefaultLastExportFormat));
-    request.titleId = ExportStringId::kExportFileTitle;
+    request.titleId = ExportString::kExportFileTitle;
     request.fileName = ExportFileTypes::InitialFileName(scene.documentPath);
-    choice.filterIndex = request.filterIndex;
+    choice.format = request.format;
     return m_ui.AskTarget(request, choice);
 }
 
 void CExportCommand::RememberChoices(const IExportCommandUi::CFileChoice& choice, const CExportOptions& options) {
     const CSettingsWriteGroup group(m_settings);
-    m_settings.WriteNumber(kSectionImportExport, kValueLastExportFormat, choice.filterIndex);
+    m_settings.WriteNumber(kSectionImportExport, kValueLastExportFormat, ExportFileTypes::IndexOfFormat(choice.format));
     m_settings.WriteString(kSectionDirectories, kValueExportDir, ExportFileTypes::ExportFolder(m_path));
     options.SaveSettings(m_settings);
-}
-
-int CExportCommand::Render(const CExportOptions& options) {
-    // The GIF options are applied whatever the type; they can only be changed for GIF.
-    if (options.GetTransparent())
-        m_target.SetExportTransparency(true, options.GetAntiAliasToBackground());
-    m_target.SetWebSafePalette(options.IsWebSafe());
-    return m_target.ExportPicture(PictureFormats::LibraryCode(options.GetFormat()), options.GetWidth(),
-                                  options.GetHeight(), m_path, options.GetBitsPerPixel(), true,
-                                  options.IsGreyscale());
 }

@@ -8,7 +8,9 @@
 // The settings the command keeps: "Directories"/"ExportDir" (the folder of the last export)
 // and "Import/Export"/"LastExportFormat" (its file type, 1 to 7) here, the colour depth and
 // the aspect option through CExportOptions. They are written once the options are accepted,
-// before the render, so they hold even when the render fails.
+// before the render, so they hold even when the render fails. The stored numbers become the
+// program's enums where they are read and go back to numbers only where they are written;
+// the options' picture request goes to the scene as it is.
 
 #include <string>
 
@@ -21,14 +23,14 @@ class IExportCommandUi {
 public:
     struct CFileRequest {
         std::string filter;    // "description|pattern|..." (ExportFileTypes::FilterString)
-        int filterIndex = 1;   // 1 to 7, the type shown first
+        EPictureFormat format = EPictureFormat::kBmp;  // the type shown first
         int titleId = 0;       // string id of the dialog's title
         std::string folder;    // where the dialog starts; empty for the current folder
         std::string fileName;  // proposed name, without extension; may be empty
     };
     struct CFileChoice {
         std::string path;
-        int filterIndex = 1;  // the type chosen, 1 to 7
+        EPictureFormat format = EPictureFormat::kBmp;  // the type chosen
     };
 
     virtual ~IExportCommandUi() = default;
@@ -41,20 +43,20 @@ public:
     virtual void BeginWait() = 0;
     virtual void EndWait() = 0;
     // A message box owned by the view, captioned with string 4001; `warning` shows the
-    // exclamation icon.
-    virtual void ShowMessage(int textId, bool warning) = 0;
+    // exclamation icon. `detail`, when not empty, is shown below the text (why an export
+    // failed, such as "No space left on device").
+    virtual void ShowMessage(int textId, bool warning, const std::string& detail) = 0;
 };
 
-// The scene's export: its renderer's export options and ExportPicture, which switches every
-// object to final quality (PrepareFinal) around the render.
+// The scene's export: ExportPicture, which switches every object to final quality
+// (PrepareFinal) around the render.
 class IExportPictureTarget {
 public:
     virtual ~IExportPictureTarget() = default;
-    virtual void SetExportTransparency(bool transparent, bool antiAliasToBackground) = 0;
-    virtual void SetWebSafePalette(bool webSafe) = 0;
     // A negative status is a failure; a positive one, a written file.
-    virtual int ExportPicture(int formatCode, int width, int height, const std::string& path, int bitsPerPixel,
-                              bool keepAspect, bool greyscale) = 0;
+    virtual int ExportPicture(const CPictureRequest& request, const std::string& path) = 0;
+    // Why the last ExportPicture failed; may be empty.
+    virtual std::string GetFailureReason() const = 0;
 };
 
 // What the command needs to know of the scene and its window.
@@ -82,7 +84,6 @@ public:
 private:
     bool AskTarget(const CExportScene& scene, IExportCommandUi::CFileChoice& choice);
     void RememberChoices(const IExportCommandUi::CFileChoice& choice, const CExportOptions& options);
-    int Render(const CExportOptions& options);
 
     CSettingsKey& m_settings;
     IExportCommandUi& m_ui;

@@ -188,6 +188,14 @@ int CExportOptions::HeightInLine(int width, int height, float aspectRatio) {
     return RoundSide(double(width) / double(aspectRatio));
 }
 
+CPictureRequest CExportOptions::Request() const {
+    CPictureRequest request = CPictureRequest::File(m_format, m_width, m_height, m_colourDepth, true);
+    request.transparency = m_transparent ? ETransparency::kBackdropColour : ETransparency::kNone;
+    request.antiAliasToBackground = m_antiAliasToBackground;
+    request.palette = m_palette;
+    return request;
+}
+
 std::string CExportOptions::RangeMessage() {
     return "Please enter an integer between " + std::to_string(kMinSide) + " and " + std::to_string(kMaxSide) + ".";
 }

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "scene/PictureFormat.h"
+#include "scene/CPictureRequest.h"
 
 class CSettingsKey;
 
@@ -29,8 +29,6 @@ public:
     static constexpr int32_t kDefaultMaintainAspectRatio = 1;
     // Proportions closer than this to the scene's count as the scene's.
     static constexpr double kAspectTolerance = 0.0001;
-
-    enum class EPalette : int32_t { kOptimized = 0, kWebSafe = 1 };
 
     // What became of the size boxes' text.
     enum class ESizeEdit {
@@ -86,6 +84,9 @@ public:
     bool Accept(const std::string& widthText, const std::string& heightText);
 
     EPictureFormat GetFormat() const { return m_format; }
+    // The picture the accepted choices ask for: the scene at its proportions stretched to
+    // the size, and the GIF options whatever the type (they can only be changed for GIF).
+    CPictureRequest Request() const;
     float GetAspectRatio() const { return m_aspectRatio; }
     bool IsBackdropPresent() const { return m_backdropPresent; }
 

@@ -4,15 +4,13 @@
 #include "scene/C3DSceneRenderer.h"
 #include "scene/CPictureExport.h"
 
-void CExportSceneTarget::SetExportTransparency(bool transparent, bool antiAliasToBackground) {
-    m_renderer.GetExporter().SetExportTransparency(transparent, antiAliasToBackground);
+int CExportSceneTarget::ExportPicture(const CPictureRequest& request, const std::string& path) {
+    return m_scene.ExportPicture(request, CPictureTarget::File(path));
 }
 
-void CExportSceneTarget::SetWebSafePalette(bool webSafe) { m_renderer.GetExporter().SetWebSafePalette(webSafe); }
-
-int CExportSceneTarget::ExportPicture(int formatCode, int width, int height, const std::string& path,
-                                      int bitsPerPixel, bool keepAspect, bool greyscale) {
-    return m_scene.ExportPicture(formatCode, width, height, path, bitsPerPixel, keepAspect, greyscale);
+std::string CExportSceneTarget::GetFailureReason() const {
+    C3DSceneRenderer* renderer = m_scene.GetRenderer();
+    return renderer ? renderer->GetExporter().LastError() : std::string();
 }
 
 CExportScene CExportSceneTarget::Describe(const C3DScene& scene, int windowWidth, int windowHeight,

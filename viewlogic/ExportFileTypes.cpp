@@ -8,9 +8,9 @@ namespace {
 
 // The list's order; the position is the filter index - 1 and the format's value.
 constexpr int kFilterIds[ExportFileTypes::kTypeCount] = {
-    ExportStringId::kFilterBmp, ExportStringId::kFilterGif, ExportStringId::kFilterJpg,
-    ExportStringId::kFilterPcx, ExportStringId::kFilterTga, ExportStringId::kFilterTif,
-    ExportStringId::kFilterWmf,
+    ExportString::kFilterBmp, ExportString::kFilterGif, ExportString::kFilterJpg,
+    ExportString::kFilterPcx, ExportString::kFilterTga, ExportString::kFilterTif,
+    ExportString::kFilterWmf,
 };
 
 }  // namespace
@@ -52,6 +52,8 @@ std::optional<EPictureFormat> FormatOfIndex(int filterIndex) {
 int IndexOfFormat(EPictureFormat format) { return int(format) + kFirstIndex; }
 
 int ValidIndexOr1(int filterIndex) { return FormatOfIndex(filterIndex) ? filterIndex : kFirstIndex; }
+
+EPictureFormat StoredFormat(int filterIndex) { return *FormatOfIndex(ValidIndexOr1(filterIndex)); }
 
 std::string InitialFileName(const std::string& documentPath) {
     return CFilePath(documentPath).GetFileTitle();

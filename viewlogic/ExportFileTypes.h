@@ -32,6 +32,8 @@ std::optional<EPictureFormat> FormatOfIndex(int filterIndex);
 int IndexOfFormat(EPictureFormat format);
 // The stored index when it names a type, else the first type (a damaged setting).
 int ValidIndexOr1(int filterIndex);
+// The type a stored "LastExportFormat" names; the first type for a damaged setting.
+EPictureFormat StoredFormat(int filterIndex);
 
 // The name proposed for the picture: the document's file name without its extension, or
 // nothing when the document has no path or its name has no ".". "/" and "\" both separate.

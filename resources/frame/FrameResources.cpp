@@ -83,6 +83,8 @@ const std::vector<CAcceleratorEntry>& GetAcceleratorResource(EFrameResourceSet s
         {"Ctrl+C", kEditCopy},      {"Ctrl+Ins", kEditCopy},        {"Ctrl+V", kEditPaste},
         {"Shift+Ins", kEditPaste},  {"Ctrl+F1", kHelp},             {"Shift+F1", kHelpContents},
         {"F6", kNextPane},          {"Shift+F6", kPrevPane},
+        // What Linux programs answer too: F1 for help, and the usual keys for Redo.
+        {"F1", kHelp},              {"Ctrl+Shift+Z", kEditRedo},    {"Ctrl+Y", kEditRedo},
     };
     // The embedded menu shows Ctrl+U beside Update, so that key works too besides Ctrl+S.
     static const std::vector<CAcceleratorEntry> embedded = {
@@ -92,6 +94,7 @@ const std::vector<CAcceleratorEntry>& GetAcceleratorResource(EFrameResourceSet s
         {"Ctrl+Ins", kEditCopy},    {"Ctrl+V", kEditPaste},         {"Shift+Ins", kEditPaste},
         {"Ctrl+F1", kHelp},         {"F1", kHelp},                  {"Shift+F1", kHelp},
         {"F6", kNextPane},          {"Shift+F6", kPrevPane},
+        {"Ctrl+Shift+Z", kEditRedo}, {"Ctrl+Y", kEditRedo},
     };
     return set == EFrameResourceSet::kEmbedded ? embedded : normal;
 }

@@ -1,12 +1,11 @@
 #pragma once
 // Ids of the application's texts in the string table (StringsApp.cpp; the document
-// strings are the frame's). Ids from 63100 on are texts this program added: help pages
+// strings, kDocumentStrings, are the frame's). Ids from 63100 on are texts this program added: help pages
 // instead of a help file, and the About box's lines, the save question.
 
 namespace AppString {
 
 inline constexpr int kVersionLine = 81;         // the version line of the start-up picture
-inline constexpr int kDocumentStrings = 128;    // title, file type, filter, extension, ...
 inline constexpr int kLoading = 4002;           // "Loading"
 inline constexpr int kInterfaceFontFace = 6104;  // "Arial"
 inline constexpr int kOpenTitle = 61440;        // the open dialog's title
@@ -14,7 +13,7 @@ inline constexpr int kErrorCaption = 63000;     // "Quillon Orvia - Error"
 inline constexpr int kInsertDisc = 63006;       // "%1" = the disc's label
 inline constexpr int kInsertUnlabelledDisc = 63100;
 inline constexpr int kHelpMissing = 63101;      // "%1" = the help page
-inline constexpr int kHelpNotShown = 63102;     // "%1" = the help page
+inline constexpr int kHelpNotShown = 63102;     // "%1" = the help page, "%2" = its folder
 inline constexpr int kAboutTitle = 63103;
 inline constexpr int kAboutTagLine = 63104;     // the line near the top of the About box
 inline constexpr int kAboutOk = 63105;

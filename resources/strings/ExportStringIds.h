@@ -1,23 +1,20 @@
 #pragma once
-// The string ids the Export and Render Quality commands show. The texts live in
-// resources/strings/StringsExport.cpp.
+// Ids of the texts the Export and Render Quality commands show (StringsExport.cpp).
 
-namespace ExportStringId {
+namespace ExportString {
 
-enum : int {
-    kRenderQualityHint = 59,  // "Hint\n..." for the Render Quality dialog's hint box
-    kExportFileTitle = 78,    // the save dialog's title
-    kCannotExport = 190,
-    kExportedCorrectly = 191,
-    kCaption = 4001,  // "Orvia", the caption of the export's message boxes
-    // The save dialog's file types, "description|pattern|" each, in the list's order.
-    kFilterBmp = 3015,
-    kFilterGif = 3002,
-    kFilterJpg = 3004,
-    kFilterPcx = 3007,
-    kFilterTga = 3010,
-    kFilterTif = 3011,
-    kFilterWmf = 3012,
-};
+inline constexpr int kRenderQualityHint = 59;  // "Hint\n..." for the Render Quality dialog's hint box
+inline constexpr int kExportFileTitle = 78;    // the save dialog's title
+inline constexpr int kCannotExport = 190;
+inline constexpr int kExportedCorrectly = 191;
+inline constexpr int kCaption = 4001;  // "Orvia", the caption of the export's message boxes
+// The save dialog's file types, "description|pattern|" each, in the list's order.
+inline constexpr int kFilterBmp = 3015;
+inline constexpr int kFilterGif = 3002;
+inline constexpr int kFilterJpg = 3004;
+inline constexpr int kFilterPcx = 3007;
+inline constexpr int kFilterTga = 3010;
+inline constexpr int kFilterTif = 3011;
+inline constexpr int kFilterWmf = 3012;
 
-}  // namespace ExportStringId
+}  // namespace ExportString

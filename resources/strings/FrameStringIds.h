@@ -20,10 +20,10 @@ inline constexpr int kAppTitle = 57344;      // "Orvia"
 inline constexpr int kIdleMessage = 57345;   // "Ready"
 
 // Prompts of the gallery's Add, Rename and Delete buttons: the base plus the library's
-// current category (0 material, 1 background, 2 light scheme, 3 VRML object, 4 object).
+// current category (0 material, 1 background, 2 light scheme, 3 VRML object, 4 object;
+// app/FramePrompts.cpp).
 inline constexpr int kLibraryAddBase = 640;
 inline constexpr int kLibraryDeleteBase = 645;
 inline constexpr int kLibraryRenameBase = 650;
-inline constexpr int kLibraryCategoryCount = 5;
 
 }  // namespace FrameString

@@ -19,6 +19,8 @@ extern const CStringEntry kStringsView[];
 extern const size_t kStringsViewCount;
 extern const CStringEntry kStringsApp[];
 extern const size_t kStringsAppCount;
+extern const CStringEntry kStringsTools[];
+extern const size_t kStringsToolsCount;
 
 namespace {
 
@@ -32,6 +34,7 @@ std::vector<Area> Areas() {
         {kStringsDocument, kStringsDocumentCount},
         {kStringsView, kStringsViewCount},
         {kStringsApp, kStringsAppCount},
+        {kStringsTools, kStringsToolsCount},
     };
 }
 

@@ -13,7 +13,7 @@ extern const CStringEntry kStringsApp[] = {
     {63006, "Please insert the disc or removable medium labeled %1."},
     {63100, "Please insert the Orvia disc or removable medium."},
     {63101, "The help page %1 cannot be found.\nIt is recommended that you re-install Orvia."},
-    {63102, "Orvia could not open the help page %1 in a browser."},
+    {63102, "Orvia could not open the help page %1 in a browser.\nYou can open the help pages yourself from the folder %2."},
     {63103, "About Orvia"},
     {63104, "Made with Coin, SoQt and Qt"},
     {63105, "OK"},

@@ -74,7 +74,7 @@ extern const CStringEntry kStringsDocument[] = {
     {61703, "The file is not an Orvia scene."},
     {61704, "The file is damaged: %1"},
     {61709, "The file is too large."},
-    {61706, "The file cannot be written."},
+    {61706, "The file cannot be written: %1."},
     {61707, "The scene holds objects embedded from other programs, which cannot be read."},
     {61708, "The file was written by a newer version of Orvia."},
 };

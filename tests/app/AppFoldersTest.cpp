@@ -21,7 +21,7 @@ std::string SourceDataFolder() {
 }
 
 TEST(AppFolders, TheInstalledFolderBesideTheExecutableComesFirst) {
-    CTempFolder root;
+    CTempDir root;
     fs::create_directories(root / "prefix/bin");
     fs::create_directories(root / "build/data");
     const std::string exe = root / "prefix/bin";
@@ -66,7 +66,7 @@ TEST(AppFolders, FoldersAreStoredWithADrivesRootKept) {
 }
 
 TEST(AppFoldersHelp, TheIndexIsFoundInTheApplicationFolderThenTheInstalledOne) {
-    CTempFolder root;
+    CTempDir root;
     const std::string app = root / "app";
     const std::string installed = root / "installed";
     fs::create_directories(app + "/help");

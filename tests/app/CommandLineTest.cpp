@@ -2,6 +2,7 @@
 // the file name and what the start-up does with them.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -84,6 +85,29 @@ TEST(CommandLineParse, StartsAfresh) {
     EXPECT_FALSE(info.IsWizardAuthoring());
     EXPECT_TRUE(info.IsLibraryBuilding());
     EXPECT_EQ(info.GetFileName(), "");
+}
+
+// "--version" and "--help" are answered with a text instead of the window; anything else,
+// even a switch that looks like them, opens the window.
+TEST(CommandLinePrinted, VersionAndHelpAreTextsOtherParametersAreNot) {
+    const struct {
+        std::vector<std::string> parameters;
+        const char* starts;  // nullptr: the window opens
+    } cases[] = {
+        {{"--version"}, "Orvia "},
+        {{"scene.orv", "--help"}, "Usage: orvia "},
+        {{}, nullptr},
+        {{"scene.orv"}, nullptr},
+        {{"/version"}, nullptr},
+        {{"--versions"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> text = COrviaCommandLineInfo::PrintedText(c.parameters);
+        ASSERT_EQ(text.has_value(), c.starts != nullptr) << (c.parameters.empty() ? "" : c.parameters[0]);
+        if (text)
+            EXPECT_EQ(text->rfind(c.starts, 0), 0u) << *text;
+    }
+    EXPECT_EQ(*COrviaCommandLineInfo::PrintedText({"--version"}), std::string("Orvia ") + ORVIA_VERSION + "\n");
 }
 
 }  // namespace

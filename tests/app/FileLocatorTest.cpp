@@ -46,7 +46,7 @@ protected:
         return path;
     }
 
-    CTempFolder m_folder;
+    CTempDir m_folder;
     CScriptedPrompt m_prompt;
 };
 

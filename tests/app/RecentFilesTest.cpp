@@ -59,7 +59,7 @@ TEST(RecentFiles, RemoveTakesOutOneEntryAndIgnoresIndicesPastTheEnd) {
 }
 
 TEST(RecentFiles, SavesAndLoadsThroughTheSettings) {
-    CTempFolder folder;
+    CTempDir folder;
     const std::string file = folder / "user.conf";
     {
         CSettingsKey key = CSettingsKey::OnFile(ESettingsScope::kUser, file);
@@ -75,7 +75,7 @@ TEST(RecentFiles, SavesAndLoadsThroughTheSettings) {
 }
 
 TEST(RecentFiles, LoadingSkipsEmptyPlacesRepeatsAndWrongTypes) {
-    CTempFolder folder;
+    CTempDir folder;
     CSettingsKey key = CSettingsKey::OnFile(ESettingsScope::kUser, folder / "user.conf");
     key.WriteString(CRecentFiles::kSection, "File1", "");
     key.WriteString(CRecentFiles::kSection, "File2", "/a.orv");
@@ -88,7 +88,7 @@ TEST(RecentFiles, LoadingSkipsEmptyPlacesRepeatsAndWrongTypes) {
 }
 
 TEST(RecentFiles, SavingAShorterListClearsTheFreedPlaces) {
-    CTempFolder folder;
+    CTempDir folder;
     CSettingsKey key = CSettingsKey::OnFile(ESettingsScope::kUser, folder / "user.conf");
     ListOf({"/a", "/b", "/c"}).Save(key);
     ListOf({"/z"}).Save(key);

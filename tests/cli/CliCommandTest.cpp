@@ -2,6 +2,7 @@
 // failures on files that are missing, not compound files, damaged or hold unknown classes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@
 #include "scene/PictureReader.h"
 #include "scene/PictureWriter.h"
 #include "tests/cli/CliTestSupport.h"
+#include "tests/support/CTempDir.h"
+#include "tests/support/RunProgram.h"
 
 namespace {
 
@@ -42,6 +46,7 @@ void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// A word for the shell, quoted whatever it holds.
 std::string Quoted(const std::string& s) {
     std::string q = "'";
     for (char c : s)
@@ -49,23 +54,21 @@ std::string Quoted(const std::string& s) {
     return q + "'";
 }
 
+
 class CliCommandTest : public ::testing::Test {
 protected:
-    fs::path m_folder;
-
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "orvia-cli-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
+    CTempDir m_temp{"orvia-cli-test"};
+    const fs::path m_folder = m_temp.Path();
 
     std::string Path(const std::string& name) const { return (m_folder / name).string(); }
 
-    CRun Run(const std::vector<std::string>& args) const {
-        std::string command = Quoted(ORVIA_CLI_PATH);
+    // Runs orvia-cli (or `program`) with standard input from `input` when one is given.
+    CRun Run(const std::vector<std::string>& args, const std::string& input = "",
+             const std::string& program = ORVIA_CLI_PATH) const {
+        std::string command = Quoted(program);
         for (const std::string& a : args)
             command += " " + Quoted(a);
+        command += " <" + Quoted(input.empty() ? "/dev/null" : input);
         command += " >" + Quoted(Path("stdout")) + " 2>" + Quoted(Path("stderr"));
         const int raw = std::system(command.c_str());
         CRun run;
@@ -165,7 +168,8 @@ TEST_F(CliCommandTest, TitleInsertsTheTextAsTheProgramDoes) {
 }
 
 TEST_F(CliCommandTest, ExportAppliesEachFileTypesDepthRule) {
-    ASSERT_EQ(Run({"title", "Depth", "-o", Path("d.orv")}).status, 0);
+    // A scene of the pictures' proportions, so nothing is stretched.
+    ASSERT_EQ(Run({"title", "Depth", "-o", Path("d.orv"), "--width", "64", "--height", "32"}).status, 0);
     const struct {
         const char* file;
         const char* depth;
@@ -186,9 +190,60 @@ TEST_F(CliCommandTest, ExportAppliesEachFileTypesDepthRule) {
         EXPECT_EQ(info.height, 32);
         EXPECT_EQ(info.bitsPerPixel, c.bits);
     }
-    const CRun failed = Run({"export", Path("d.orv"), Path("none/x.png"), "--width", "8", "--height", "8"});
+    const CRun failed = Run({"export", Path("d.orv"), Path("none/x.png"), "--width", "8"});
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(failed.err.find("Cannot Export File"), failed.err.find("orvia-cli export: ") + 18) << failed.err;
+}
+
+// Where a picture or a document goes: through a link to the file it names, straight into
+// standard output or another device, never over a folder; a failure says why.
+TEST_F(CliCommandTest, OutputGoesWhereTheTargetLeadsAndAFailureSaysWhy) {
+    ASSERT_EQ(Run({"title", "Out", "-o", Path("d.orv")}).status, 0);
+    fs::create_directory(Path("folder"));
+    fs::create_directory(Path("folder.orv"));
+    fs::create_symlink("real.png", Path("link.png"));
+    fs::create_symlink("/dev/full", Path("full.orv"));
+    const std::vector<std::string> size = {"--width", "64", "--height", "48"};
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        std::string message;  // in the error output
+    } cases[] = {
+        {"standard output", {"export", Path("d.orv"), "/dev/stdout", "--format", "png"}, 0, "Exported Correctly"},
+        {"a device", {"export", Path("d.orv"), "/dev/null", "--format", "png"}, 0, "Exported Correctly"},
+        {"a link", {"export", Path("d.orv"), Path("link.png")}, 0, "Exported Correctly"},
+        {"a folder", {"export", Path("d.orv"), Path("folder"), "--format", "png"}, 1, ": it is a folder"},
+        {"a full disc", {"export", Path("d.orv"), "/dev/full", "--format", "bmp"}, 1, ": No space left on device"},
+        {"a document onto a folder", {"title", "T", "-o", Path("folder.orv")}, 1,
+         "The file cannot be written: it is a folder."},
+        {"a document onto a full disc", {"title", "T", "-o", Path("full.orv")}, 1,
+         "The file cannot be written: No space left on device."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.args;
+        if (args[0] == "export")
+            args.insert(args.end(), size.begin(), size.end());
+        const CRun run = Run(args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    CPictureInfo info;
+    ASSERT_TRUE(PictureReader::ReadInfo(Path("real.png"), info));
+    EXPECT_EQ(info.width, 64);
+    EXPECT_TRUE(fs::is_symlink(Path("link.png")));
+    // The run into standard output: the picture and nothing else.
+    const CRun toStdout = Run({"export", Path("d.orv"), "/dev/stdout", "--format", "png", "--width", "64",
+                               "--height", "48"});
+    ASSERT_TRUE(PictureReader::ReadInfo(Path("stdout"), info)) << toStdout.err;
+    EXPECT_EQ(info.width, 64);
+    EXPECT_EQ(info.height, 48);
+    EXPECT_TRUE(fs::is_empty(Path("folder")));
+    EXPECT_TRUE(fs::is_empty(Path("folder.orv")));
+    struct stat st {};
+    ASSERT_EQ(stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 TEST_F(CliCommandTest, TitleWritesPicturesAtItsSize) {
@@ -289,6 +344,223 @@ TEST_F(CliCommandTest, TheDumpSeedsAreDocumentsTheToolReads) {
         ASSERT_TRUE(fs::exists(seeds / name)) << "run with ORVIA_WRITE_FUZZ_SEEDS=1 to make it";
         EXPECT_EQ(Run({"dump", (seeds / name).string()}).status, 0);
     }
+}
+
+// Standard output of a command as a picture's information (nothing when it is none).
+std::optional<CPictureInfo> InfoOf(const std::string& bytes) {
+    CPictureInfo info;
+    if (!PictureReader::ReadInfoFromMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), info))
+        return std::nullopt;
+    return info;
+}
+
+std::string Identify(const std::string& path, const std::string& format) {
+    std::string command = "identify -units PixelsPerInch -format " + Quoted(format) + " " + Quoted(path) + " 2>&1";
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe))
+            text += buffer;
+        pclose(pipe);
+    }
+    return text;
+}
+
+TEST_F(CliCommandTest, VersionAndHelpArePrintedWithoutAWindow) {
+    const std::string version = std::string(ORVIA_VERSION) + "\n";
+    const CRun cli = Run({"--version"});
+    EXPECT_EQ(cli.status, 0);
+    EXPECT_EQ(cli.out, "orvia-cli " + version);
+    // The program prints too, with no display to open a window on.
+    const std::string app = std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb ") + ORVIA_APP_PATH;
+    const struct {
+        const char* option;
+        std::string starts;
+    } cases[] = {{"--version", "Orvia " + version}, {"--help", "Usage: orvia "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        const std::string command = app + " " + c.option + " >" + Quoted(Path("app.out")) + " 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        EXPECT_EQ(ReadFile(Path("app.out")).rfind(c.starts, 0), 0u) << ReadFile(Path("app.out"));
+    }
+}
+
+TEST_F(CliCommandTest, MinusIsStandardInputAndStandardOutput) {
+    const CRun title = Run({"title", "Piped", "-o", "-", "--format", "orv"});
+    ASSERT_EQ(title.status, 0) << title.err;
+    WriteFile(Path("piped.orv"), title.out);
+    EXPECT_EQ(Get(Get(DumpOf(Path("piped.orv")), "scene"), "objects").Items().size(), 1u);
+
+    const CRun exported = Run({"export", "-", "-", "--format", "png", "--width", "48"}, Path("piped.orv"));
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.err, "File Exported Correctly\n");
+    const std::optional<CPictureInfo> info = InfoOf(exported.out);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->format, EPictureFormat::kPng);
+    EXPECT_EQ(info->width, 48);
+
+    const CRun rendered = Run({"render", "-", "-", "--format", "bmp"}, Path("piped.orv"));
+    ASSERT_EQ(rendered.status, 0) << rendered.err;
+    ASSERT_TRUE(InfoOf(rendered.out));
+    EXPECT_EQ(InfoOf(rendered.out)->format, EPictureFormat::kBmp);
+
+    const CRun dumped = Run({"dump", "-"}, Path("piped.orv"));
+    ASSERT_EQ(dumped.status, 0) << dumped.err;
+    WriteFile(Path("piped.json"), dumped.out);
+    const CRun built = Run({"build", "-", "-o", "-"}, Path("piped.json"));
+    ASSERT_EQ(built.status, 0) << built.err;
+    WriteFile(Path("rebuilt.orv"), built.out);
+    EXPECT_EQ(FormatJson(DumpOf(Path("rebuilt.orv"))), FormatJson(ParseJson(dumped.out)));
+
+    const CRun noFormat = Run({"export", Path("piped.orv"), "-", "--width", "8"});
+    EXPECT_EQ(noFormat.status, 2);
+    EXPECT_NE(noFormat.err.find("--format"), std::string::npos);
+    EXPECT_EQ(Run({"dump", "-"}, Path("piped.json")).status, 2);  // not a document
+}
+
+// Without --depth the export is true colour, as title writes it: 24 bits, 32 with a real
+// alpha channel when the backdrop is transparent; GIF keeps its 256 colours.
+TEST_F(CliCommandTest, ExportWithoutADepthIsTrueColour) {
+    ASSERT_EQ(Run({"title", "Deep", "-o", Path("d.orv"), "--width", "80", "--height", "40"}).status, 0);
+    const struct {
+        const char* file;
+        bool transparent;
+        int bits;
+    } cases[] = {
+        {"a.png", false, 24}, {"b.tif", false, 24}, {"c.bmp", false, 24}, {"d.gif", false, 8},
+        {"e.png", true, 32},  {"f.tif", true, 32},  {"g.gif", true, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<std::string> args = {"export", Path("d.orv"), Path(c.file), "--width", "80"};
+        if (c.transparent)
+            args.push_back("--transparent");
+        const CRun run = Run(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        CPictureInfo info;
+        ASSERT_TRUE(PictureReader::ReadInfo(Path(c.file), info));
+        EXPECT_EQ(info.bitsPerPixel, c.bits);
+        if (c.transparent && c.bits == 32) {
+            EXPECT_EQ(Identify(Path(c.file), "%[fx:p{0,0}.a]"), "0");  // the backdrop is gone
+            // The text's edges are anti-aliased into the alpha channel.
+            const std::string levels = Identify(Path(c.file), "%[fx:maxima.a] %[fx:minima.a]");
+            EXPECT_EQ(levels, "1 0");
+            const CRun alphaLevels{std::system(("convert " + Quoted(Path(c.file)) + " -alpha extract -format %k info: >" +
+                                                Quoted(Path("levels")))
+                                                   .c_str()),
+                                   ReadFile(Path("levels")), ""};
+            EXPECT_GT(std::stoi(alphaLevels.out), 2);
+        }
+    }
+}
+
+// One side alone keeps the scene's proportions; both with others stretch the picture, which
+// is said on standard error unless the scene is framed for them (--no-keep-aspect).
+TEST_F(CliCommandTest, ExportSizeFollowsTheScenesProportions) {
+    ASSERT_EQ(Run({"title", "Wide", "-o", Path("w.orv"), "--width", "200", "--height", "100"}).status, 0);
+    const struct {
+        std::vector<std::string> size;
+        int width, height;
+        bool warns;
+    } cases[] = {
+        {{"--width", "120"}, 120, 60, false},
+        {{"--height", "45"}, 90, 45, false},
+        {{"--width", "121"}, 121, 61, false},  // rounded: half a pixel is no stretch
+        {{"--width", "120", "--height", "60"}, 120, 60, false},
+        {{"--width", "120", "--height", "120"}, 120, 120, true},
+        {{"--width", "120", "--height", "120", "--no-keep-aspect"}, 120, 120, false},
+        {{"--height", "2000"}, 3000, 2000, true},  // the width stops at 3000
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size[0] + " " + c.size[1]);
+        std::vector<std::string> args = {"export", Path("w.orv"), Path("w.bmp")};
+        args.insert(args.end(), c.size.begin(), c.size.end());
+        const CRun run = Run(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        CPictureInfo info;
+        ASSERT_TRUE(PictureReader::ReadInfo(Path("w.bmp"), info));
+        EXPECT_EQ(info.width, c.width);
+        EXPECT_EQ(info.height, c.height);
+        EXPECT_EQ(run.err.find("warning: ") != std::string::npos, c.warns) << run.err;
+        EXPECT_EQ(run.err.find("stretched") != std::string::npos, c.warns) << run.err;
+    }
+    const CRun none = Run({"export", Path("w.orv"), Path("w.bmp")});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_NE(none.err.find("--width W, --height H or both"), std::string::npos) << none.err;
+}
+
+// A face that is not installed and characters a face cannot draw are said on standard error;
+// a text of which nothing can be drawn is a failure. Arial is drawn by its metric-compatible
+// stand-in without a word.
+TEST_F(CliCommandTest, FontsThatCannotDrawTheTextAreReported) {
+    const struct {
+        const char* text;
+        const char* font;
+        int status;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"Hello", "Arial", 0, {}},
+        {"Hello", "Times New Roman", 0, {}},
+        {"Hello", "No Such Face Anywhere", 0, {"the font \"No Such Face Anywhere\" is not installed"}},
+        {"Hi \xE6\xBC\xA2", "Arial", 0, {"cannot draw \"\xE6\xBC\xA2\""}},
+        {"\xE6\xBC\xA2\xE5\xAD\x97", "Arial", 1, {"nothing of the text"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + c.font);
+        const CRun run = Run({"title", c.text, "--font", c.font, "-o", Path("f.png"), "--width", "60"});
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.said.empty())
+            EXPECT_EQ(run.err, "File Exported Correctly\n");
+        for (const std::string& part : c.said)
+            EXPECT_NE(run.err.find(part), std::string::npos) << run.err;
+    }
+    // The same faults in a document are reported by the commands that draw it.
+    ASSERT_EQ(Run({"title", "Hi \xE6\xBC\xA2", "-o", Path("f.orv")}).status, 0);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"export", Path("f.orv"), Path("f.bmp"), "--width", "40"},
+          std::vector<std::string>{"render", Path("f.orv"), Path("f.bmp")}}) {
+        const CRun run = Run(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.err.find("orvia-cli " + args[0] + ": warning: "), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(CliCommandTest, DpiIsWrittenIntoThePicture) {
+    ASSERT_EQ(Run({"title", "Dots", "-o", Path("p.orv")}).status, 0);
+    const struct {
+        std::vector<std::string> args;
+        const char* dpi;
+    } cases[] = {
+        {{"export", Path("p.orv"), Path("p.png"), "--width", "30"}, "96"},
+        {{"export", Path("p.orv"), Path("p.png"), "--width", "30", "--dpi", "300"}, "300"},
+        {{"title", "Dots", "-o", Path("p.png"), "--width", "30", "--dpi", "150"}, "150"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        ASSERT_EQ(Run(c.args).status, 0);
+        const std::string x = Identify(Path("p.png"), "%[fx:round(resolution.x)]");
+        EXPECT_EQ(x, c.dpi);
+    }
+    EXPECT_EQ(Run({"export", Path("p.orv"), Path("p.png"), "--width", "30", "--dpi", "0"}).status, 2);
+}
+
+TEST_F(CliCommandTest, HelpDescribesTheNewOptions) {
+    const struct {
+        const char* command;
+        std::vector<std::string> mentions;
+    } cases[] = {
+        {"export", {"--dpi", "--no-keep-aspect", "keeps the", "standard output", "24 (default)", "alpha"}},
+        {"title", {"--dpi", "--format", "standard output", "alpha"}},
+        {"render", {"--format", "standard input"}},
+        {"dump", {"standard input"}},
+        {"build", {"standard input", "standard output"}},
+    };
+    for (const auto& c : cases) {
+        const CRun help = Run({c.command, "--help"});
+        for (const std::string& m : c.mentions)
+            EXPECT_NE(help.out.find(m), std::string::npos) << c.command << ": " << m;
+    }
+    EXPECT_NE(Run({"--help"}).out.find("--version"), std::string::npos);
 }
 
 }  // namespace

@@ -23,7 +23,8 @@
 #include "scene/PictureReader.h"
 #include "scene/PictureWriter.h"
 #include "tests/document/DocumentTestSupport.h"
-#include "tests/document/StorageTestSupport.h"
+#include "tests/support/CTempDir.h"
+#include "tests/support/TestFiles.h"
 
 using DocumentTestSupport::CDocumentTest;
 using DocumentTestSupport::StateOf;
@@ -365,9 +366,9 @@ TEST(ClipboardFuzzSeeds, TheSeedsAreObjectsPasteTakes) {
         const std::string path = folder + "/" + seed.name + ".bin";
         if (write) {
             std::filesystem::create_directories(folder);
-            StorageTestSupport::WriteAll(path, ClipboardFormats::WriteObject(*seed.make()));
+            WriteAll(path, ClipboardFormats::WriteObject(*seed.make()));
         }
-        const std::vector<uint8_t> bytes = StorageTestSupport::ReadAll(path);
+        const std::vector<uint8_t> bytes = ReadAll(path);
         EXPECT_EQ(ClipboardFormats::ReadObject(bytes.data(), bytes.size())->GetType(), seed.make()->GetType());
     }
 }
@@ -379,7 +380,7 @@ TEST_F(ClipboardTest, TheEmbeddedPictureFileHoldsTheDocumentAtItsResolution) {
     Doc().SetEmbeddedResolution(96);
     Doc().SetEmbeddedAntiAlias(1);
     AddCube();
-    StorageTestSupport::CTempFolder folder;
+    CTempDir folder;
     const std::string document = folder.File("embedded.orv");
     const std::string picture = COrviaSrvrItem::PictureFilePath(document);
     EXPECT_EQ(picture, document + ".png");

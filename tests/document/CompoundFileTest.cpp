@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,15 +17,13 @@
 
 #include "document/CCompoundFile.h"
 #include "document/CStorageException.h"
-#include "tests/document/StorageTestSupport.h"
+#include "tests/base/StorageTestSupport.h"
+#include "tests/support/RunProgram.h"
 
 extern char** environ;
 
-using StorageTestSupport::CTempFolder;
 using StorageTestSupport::Pattern;
-using StorageTestSupport::ReadAll;
 using StorageTestSupport::Text;
-using StorageTestSupport::WriteAll;
 using EKind = CStorageException::EKind;
 
 namespace {
@@ -33,39 +32,6 @@ namespace {
 // mini stream up to 4095 bytes, larger ones in 512-byte blocks of the file itself.
 const size_t kStreamSizes[] = {0, 5, 4095, 4096, 4097, (size_t(3) << 20) + 123};
 
-// Runs a program without a shell and returns its exit status (-1 when it did not run).
-int RunProgram(const std::vector<std::string>& args, bool quiet = false) {
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (quiet)
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
-// The first python3 (on PATH, then the system one) that has the olefile module; an empty
-// string when there is none.
-std::string PythonWithOlefile() {
-    std::vector<std::string> candidates;
-    std::istringstream path(std::getenv("PATH") ? std::getenv("PATH") : "");
-    for (std::string dir; std::getline(path, dir, ':');)
-        if (!dir.empty())
-            candidates.push_back(dir + "/python3");
-    candidates.push_back("/usr/bin/python3");
-    for (const std::string& python : candidates)
-        if (access(python.c_str(), X_OK) == 0 && RunProgram({python, "-c", "import olefile"}, true) == 0)
-            return python;
-    return {};
-}
 
 // Lists every entry of the file as "stream NAME" or "storage NAME" into argv[2] and copies
 // the "Contents" stream into argv[3]. Strict mode: any structural defect is an error.
@@ -112,7 +78,7 @@ constexpr size_t kEntrySizeOffset = 120;  // the stream's byte count, 32 bits
 }  // namespace
 
 TEST(CompoundFile, StreamsRoundTripThroughAFileAndThroughMemory) {
-    CTempFolder folder;
+    CTempDir folder;
     for (size_t size : kStreamSizes) {
         SCOPED_TRACE(size);
         const std::vector<uint8_t> bytes = Pattern(size, uint32_t(size));
@@ -123,6 +89,28 @@ TEST(CompoundFile, StreamsRoundTripThroughAFileAndThroughMemory) {
         EXPECT_EQ(CCompoundFile::WriteToMemory({{"Contents", bytes}}), file);
         EXPECT_EQ(CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), "Contents"), bytes);
     }
+}
+
+TEST(CompoundFile, TheHeadOfAStreamIsItsFirstBytesOrAllOfAShorterOne) {
+    CTempDir folder;
+    for (size_t size : kStreamSizes) {
+        const std::vector<uint8_t> bytes = Pattern(size, uint32_t(size) + 11);
+        const std::string path = folder.File("doc.orv");
+        CCompoundFile::Write(path, {{CCompoundFile::kContentsStreamName, bytes}});
+        for (size_t head : {size_t(0), size_t(12), size_t(4096), size, size + 1}) {
+            SCOPED_TRACE(std::to_string(size) + " bytes, head " + std::to_string(head));
+            const size_t expected = std::min(head, size);
+            EXPECT_EQ(CCompoundFile::ReadStreamHead(path, "Contents", head),
+                      std::vector<uint8_t>(bytes.begin(), bytes.begin() + expected));
+        }
+    }
+    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStreamHead(folder.File("doc.orv"), "Other", 12); }),
+              EKind::kStreamMissing);
+    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStreamHead(folder.File("missing.orv"), "Contents", 12); }),
+              EKind::kCannotOpen);
+    WriteAll(folder.File("text.orv"), Text("not a compound file"));
+    EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStreamHead(folder.File("text.orv"), "Contents", 12); }),
+              EKind::kNotCompoundFile);
 }
 
 TEST(CompoundFile, EachOfSeveralStreamsKeepsItsOwnBytes) {
@@ -137,7 +125,7 @@ TEST(CompoundFile, EachOfSeveralStreamsKeepsItsOwnBytes) {
 TEST(CompoundFile, AnIndependentReaderSeesExactlyOneContentsStreamWithOurBytes) {
     const std::string python = PythonWithOlefile();
     ASSERT_FALSE(python.empty()) << "no python3 with the olefile module (scripts/install-deps installs it)";
-    CTempFolder folder;
+    CTempDir folder;
     for (size_t size : kStreamSizes) {
         SCOPED_TRACE(size);
         const std::vector<uint8_t> bytes = Pattern(size, uint32_t(size) + 7);
@@ -168,7 +156,7 @@ TEST(CompoundFile, DataThatIsNotACompoundFileIsRefused) {
         {"a compound file cut in half", {big.begin(), big.begin() + big.size() / 2}},
         {"a compound file without its last byte", {big.begin(), big.end() - 1}},
     };
-    CTempFolder folder;
+    CTempDir folder;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteAll(folder.File("bad.orv"), c.bytes);
@@ -182,7 +170,7 @@ TEST(CompoundFile, DataThatIsNotACompoundFileIsRefused) {
 }
 
 TEST(CompoundFile, WhatCannotBeOpenedIsReportedAsSuch) {
-    CTempFolder folder;
+    CTempDir folder;
     EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStream(folder.File("missing.orv"), "Contents"); }),
               EKind::kCannotOpen);
     EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStream(folder.Path(), "Contents"); }), EKind::kCannotOpen);
@@ -247,7 +235,7 @@ TEST(CompoundFile, NamesTheFormatCannotHoldAreRefusedBeforeAnythingIsWritten) {
         {{"tab\t", bytes}},
         {{"Contents", bytes}, {"CONTENTS", bytes}},
     };
-    CTempFolder folder;
+    CTempDir folder;
     for (const auto& streams : cases) {
         SCOPED_TRACE(streams.back().name);
         EXPECT_THROW(CCompoundFile::Write(folder.File("doc.orv"), streams), std::invalid_argument);
@@ -259,7 +247,7 @@ TEST(CompoundFile, NamesTheFormatCannotHoldAreRefusedBeforeAnythingIsWritten) {
 }
 
 TEST(CompoundFile, SavingOverADocumentReplacesItWhole) {
-    CTempFolder folder;
+    CTempDir folder;
     const std::string path = folder.File("doc.orv");
     CCompoundFile::Write(path, {{"Contents", Pattern(size_t(2) << 20, 10)}, {"Extra", Text("old")}});
     const std::vector<uint8_t> small = Text("small");
@@ -268,4 +256,35 @@ TEST(CompoundFile, SavingOverADocumentReplacesItWhole) {
     EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStream(path, "Extra"); }), EKind::kStreamMissing);
     EXPECT_LT(ReadAll(path).size(), size_t(64) << 10);
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"doc.orv"});
+}
+
+// A failed save is the storage layer's kCannotWrite carrying the writer's reason, which the
+// document puts into the message the user sees; the old file is left as it was.
+TEST(CompoundFile, AFailedSaveIsCannotWriteWithTheReason) {
+    struct Case {
+        const char* name;
+        std::string target;  // below the folder, or absolute
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"the disc is full", "/dev/full", std::strerror(ENOSPC)},
+        {"the name is a folder", "taken", "it is a folder"},
+        {"the folder is gone", "gone/doc.orv", std::strerror(ENOENT)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTempDir folder;
+        WriteAll(folder.File("doc.orv"), Text("old"));
+        std::filesystem::create_directory(folder.File("taken"));
+        const std::string target = c.target.front() == '/' ? c.target : folder.File(c.target);
+        try {
+            CCompoundFile::Write(target, {{"Contents", Pattern(100000, 11)}});
+            ADD_FAILURE() << "the save did not fail";
+        } catch (const CStorageException& e) {
+            EXPECT_EQ(e.GetKind(), EKind::kCannotWrite);
+            EXPECT_EQ(e.what(), c.reason);
+        }
+        EXPECT_EQ(ReadAll(folder.File("doc.orv")), Text("old"));
+        EXPECT_EQ(folder.Entries(), (std::set<std::string>{"doc.orv", "taken"}));
+    }
 }

@@ -11,7 +11,7 @@
 #include "scene/C3DBitmap.h"
 #include "scene/C3DText.h"
 #include "tests/document/DocumentTestSupport.h"
-#include "tests/document/StorageTestSupport.h"
+#include "tests/base/StorageTestSupport.h"
 
 using DocumentTestSupport::CBoxObject;
 using DocumentTestSupport::CDocumentTest;
@@ -66,7 +66,7 @@ TEST(DocumentRules, PanelColoursTruncateEachComponentTimes255) {
 }
 
 TEST(DocumentSettings, NumbersComeFromTheSettingsStoreAndMissingOnesAreWritten) {
-    StorageTestSupport::CTempFolder folder;
+    CTempDir folder;
     const std::string path = folder.File("user.settings");
     {
         CSettingsKey key = CSettingsKey::OnFile(ESettingsScope::kUser, path);

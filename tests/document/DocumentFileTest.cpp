@@ -4,12 +4,11 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -24,50 +23,19 @@
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DText.h"
 #include "tests/document/DocumentTestSupport.h"
-#include "tests/document/StorageTestSupport.h"
+#include "tests/base/StorageTestSupport.h"
+#include "tests/support/RunProgram.h"
 
 extern char** environ;
 
 using DocumentTestSupport::CDocumentTest;
 using DocumentTestSupport::StateOf;
-using StorageTestSupport::CTempFolder;
-using StorageTestSupport::ReadAll;
-using StorageTestSupport::WriteAll;
+using StorageTestSupport::CScopedFileSizeLimit;
 
 namespace {
 
 // --- an independent reader
 
-int RunProgram(const std::vector<std::string>& args, bool quiet = false) {
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (quiet)
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
-std::string PythonWithOlefile() {
-    std::vector<std::string> candidates;
-    std::istringstream path(std::getenv("PATH") ? std::getenv("PATH") : "");
-    for (std::string dir; std::getline(path, dir, ':');)
-        if (!dir.empty())
-            candidates.push_back(dir + "/python3");
-    candidates.push_back("/usr/bin/python3");
-    for (const std::string& python : candidates)
-        if (access(python.c_str(), X_OK) == 0 && RunProgram({python, "-c", "import olefile"}, true) == 0)
-            return python;
-    return {};
-}
 
 // Lists the file's entries into argv[2] and copies "Contents" into argv[3], strictly.
 const char kOlefileScript[] = R"(
@@ -188,7 +156,7 @@ protected:
         Doc().SetEmbeddedAntiAlias(1);
     }
 
-    CTempFolder m_folder;
+    CTempDir m_folder;
 };
 
 TEST_F(DocumentFileTest, ASavedDocumentIsOneContentsStreamThatAnotherReaderFinds) {
@@ -399,46 +367,34 @@ TEST_F(DocumentDamageTest, AStreamCutAnywhereFailsCleanly) {
     ExpectUnchanged();
 }
 
-// Makes writes past `bytes` fail with EFBIG, as a full disc would, for the object's life.
-class CScopedFileSizeLimit {
-public:
-    explicit CScopedFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    }
-    ~CScopedFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
-TEST_F(DocumentFileTest, AFailedSaveReportsItAndKeepsTheOldFile) {
+// The message names the file, says the old one is kept, and gives the reason.
+TEST_F(DocumentFileTest, AFailedSaveReportsItWithTheReasonAndKeepsTheOldFile) {
     Fill();
     ASSERT_GT(Doc().WriteContents().size(), 2048u);
     const std::vector<uint8_t> oldBytes = StorageTestSupport::Text("the previous document");
     struct Case {
         const char* name;
         std::function<std::string(std::unique_ptr<CScopedFileSizeLimit>&)> arrange;
+        std::string reason;
     };
     const Case cases[] = {
-        {"the disc fills up",
+        // A device is written straight, so /dev/full fails as a full disc does.
+        {"the disc is full", [&](std::unique_ptr<CScopedFileSizeLimit>&) { return std::string("/dev/full"); },
+         std::strerror(ENOSPC)},
+        {"the file grows too large",
          [&](std::unique_ptr<CScopedFileSizeLimit>& limit) {
              limit = std::make_unique<CScopedFileSizeLimit>(1024);
              return m_folder.File("doc.orv");
-         }},
+         },
+         std::strerror(EFBIG)},
         {"the name is a folder",
          [&](std::unique_ptr<CScopedFileSizeLimit>&) {
              std::filesystem::create_directory(m_folder.File("taken"));
              return m_folder.File("taken");
-         }},
-        {"the folder is gone", [&](std::unique_ptr<CScopedFileSizeLimit>&) { return m_folder.File("gone/doc.orv"); }},
+         },
+         "it is a folder"},
+        {"the folder is gone", [&](std::unique_ptr<CScopedFileSizeLimit>&) { return m_folder.File("gone/doc.orv"); },
+         std::strerror(ENOENT)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -452,6 +408,8 @@ TEST_F(DocumentFileTest, AFailedSaveReportsItAndKeepsTheOldFile) {
         EXPECT_FALSE(result);
         EXPECT_NE(result.message.find(target), std::string::npos) << result.message;
         EXPECT_NE(result.message.find("left as it was"), std::string::npos) << result.message;
+        EXPECT_NE(result.message.find("The file cannot be written: " + c.reason + "."), std::string::npos)
+            << result.message;
         EXPECT_EQ(ReadAll(m_folder.File("doc.orv")), oldBytes);
         EXPECT_TRUE(Doc().IsModified());
         EXPECT_EQ(Doc().GetPathName(), pathBefore);

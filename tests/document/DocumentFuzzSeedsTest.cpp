@@ -11,7 +11,7 @@
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"
 #include "tests/document/DocumentTestSupport.h"
-#include "tests/document/StorageTestSupport.h"
+#include "tests/base/StorageTestSupport.h"
 
 using DocumentTestSupport::CDocumentTest;
 
@@ -52,10 +52,10 @@ TEST_F(DocumentFuzzSeedsTest, TheSeedsAreDocumentsThisProgramReads) {
             MakeDocument();
             seed.fill(Doc());
             std::filesystem::create_directories(kSeedFolder);
-            StorageTestSupport::WriteAll(path, Doc().WriteContents());
+            WriteAll(path, Doc().WriteContents());
         }
         ASSERT_TRUE(std::filesystem::exists(path)) << "run with ORVIA_WRITE_FUZZ_SEEDS=1 to make it";
-        const std::vector<uint8_t> bytes = StorageTestSupport::ReadAll(path);
+        const std::vector<uint8_t> bytes = ReadAll(path);
         MakeDocument();
         const CDocumentResult read = Doc().ReadContents(bytes.data(), bytes.size());
         EXPECT_TRUE(read) << read.message;

@@ -21,7 +21,7 @@
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DText.h"
 #include "tests/document/DocumentTestSupport.h"
-#include "tests/document/StorageTestSupport.h"
+#include "tests/base/StorageTestSupport.h"
 
 using DocumentTestSupport::CBoxObject;
 using DocumentTestSupport::CDocumentTest;
@@ -62,7 +62,7 @@ void WriteBmp(const std::string& path, int width, int height, uint8_t r, uint8_t
         for (int p = width * 3; p < rowBytes; ++p)
             file.push_back(0);
     }
-    StorageTestSupport::WriteAll(path, file);
+    WriteAll(path, file);
 }
 
 // Everything an undo step may change, to compare before and after.
@@ -116,7 +116,7 @@ protected:
         return entry;
     }
 
-    StorageTestSupport::CTempFolder m_folder;
+    CTempDir m_folder;
     C3DSceneObject* m_object = nullptr;
 };
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "scene/C3DBevelProfile.h"
-#include "scene/TextTestBytes.h"
+#include "tests/scene/TextTestBytes.h"
 
 namespace {
 using Coord = C3DBevelProfile::Coord;

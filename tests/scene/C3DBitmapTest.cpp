@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "PictureTestSupport.h"
+#include "tests/scene/PictureTestSupport.h"
 #include "archive/CArchive.h"
 #include "scene/C3DBitmap.h"
 #include "scene/JpegCodec.h"

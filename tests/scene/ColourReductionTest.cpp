@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "PictureTestSupport.h"
+#include "tests/scene/PictureTestSupport.h"
 #include "scene/ColourReduction.h"
 #include "scene/PictureOps.h"
 

@@ -14,33 +14,36 @@ using ExportFileTest = ExportFixture;
 constexpr EPictureFormat kBmp = EPictureFormat::kBmp, kGif = EPictureFormat::kGif, kJpg = EPictureFormat::kJpg,
                         kPcx = EPictureFormat::kPcx, kTga = EPictureFormat::kTga, kTif = EPictureFormat::kTif,
                         kWmf = EPictureFormat::kWmf, kPng = EPictureFormat::kPng;
+constexpr EColourDepth k16c = EColourDepth::k16Colour, k256c = EColourDepth::k256Colour,
+                       k256g = EColourDepth::k256Grey, k16 = EColourDepth::k16Bit, k24 = EColourDepth::k24Bit,
+                       k32 = EColourDepth::k32Bit;
 
 }  // namespace
 
 // Every format at every depth: the file opens in two independent readers at the size asked
 // for, and its header holds the depth the format's rule gives (a depth the format cannot
-// take becomes 256 colours for GIF and 24 bits elsewhere). TIFF has no 16-bit pixel; the
-// picture layer writes its 16-bit choice as 16 bits per sample.
+// take becomes 256 colours for GIF and 24 bits elsewhere). TIFF has no 16-bit colour pixel
+// readers take: its 16-bit choice is written as 24 bits, never as 16 bits per sample.
 TEST_F(ExportFileTest, FilesOpenAtTheSizeAndDepthAsked) {
     struct Case {
         EPictureFormat format;
-        int bitsAsked;
+        EColourDepth asked;
         int bitsInFile;
     };
     const Case cases[] = {
-        {kBmp, 8, 8},   {kBmp, 24, 24}, {kBmp, 4, 24},  {kBmp, 32, 24}, {kGif, 4, 4},   {kGif, 8, 8},
-        {kGif, 16, 8},  {kGif, 24, 8},  {kGif, 32, 8},  {kJpg, 4, 24},  {kJpg, 8, 24},  {kJpg, 24, 24},
-        {kJpg, 32, 24}, {kPcx, 4, 4},   {kPcx, 8, 8},   {kPcx, 16, 24}, {kPcx, 24, 24}, {kTga, 4, 24},
-        {kTga, 8, 8},   {kTga, 16, 16}, {kTga, 24, 24}, {kTga, 32, 32}, {kTif, 8, 8},   {kTif, 16, 48},
-        {kTif, 24, 24}, {kTif, 32, 24}, {kWmf, 4, 24},  {kWmf, 8, 8},   {kWmf, 24, 24}, {kPng, 4, 4},
-        {kPng, 8, 8},   {kPng, 24, 24}, {kPng, 32, 32},
+        {kBmp, k256c, 8}, {kBmp, k24, 24},  {kBmp, k16c, 24}, {kBmp, k32, 24},  {kGif, k16c, 4},  {kGif, k256c, 8},
+        {kGif, k16, 8},   {kGif, k24, 8},   {kGif, k32, 8},   {kJpg, k16c, 24}, {kJpg, k256c, 24}, {kJpg, k24, 24},
+        {kJpg, k32, 24},  {kPcx, k16c, 4},  {kPcx, k256c, 8}, {kPcx, k16, 24},  {kPcx, k24, 24},  {kTga, k16c, 24},
+        {kTga, k256c, 8}, {kTga, k16, 16},  {kTga, k24, 24},  {kTga, k32, 32},  {kTif, k256c, 8}, {kTif, k16, 24},
+        {kTif, k24, 24},  {kTif, k32, 24},  {kWmf, k16c, 24}, {kWmf, k256c, 8}, {kWmf, k24, 24},  {kPng, k16c, 4},
+        {kPng, k256c, 8}, {kPng, k24, 24},  {kPng, k32, 32},
     };
     for (const Case& c : cases) {
         const std::string extension = PictureFormats::Extension(c.format);
-        SCOPED_TRACE(extension + " at " + std::to_string(c.bitsAsked));
-        const std::string path = File(c.format, "depth" + std::to_string(c.bitsAsked));
-        ASSERT_EQ(Export(c.format, path, 120, 90, c.bitsAsked), CPictureExport::kSaved) << m_exporter.LastError();
-        EXPECT_EQ(FileBitsPerPixel(extension, ReadBytes(path), 120, 90), c.bitsInFile);
+        SCOPED_TRACE(extension + " at depth " + std::to_string(int(c.asked)));
+        const std::string path = File(c.format, "depth" + std::to_string(int(c.asked)));
+        ASSERT_EQ(Export(c.format, path, 120, 90, c.asked), CPictureExport::kSaved) << m_exporter.LastError();
+        EXPECT_EQ(FileBitsPerPixel(extension, ReadAll(path), 120, 90), c.bitsInFile);
         if (c.format == kWmf) {
             EXPECT_EQ(WmfSize(path), "120 90");
             EXPECT_TRUE(GraphicsMagick(path, "%m").has_value());
@@ -51,20 +54,26 @@ TEST_F(ExportFileTest, FilesOpenAtTheSizeAndDepthAsked) {
     }
 }
 
+// 256 Gray is 8-bit grey wherever the type takes it; JPG does not, and its rule makes it
+// 24-bit colour, as the Export dialog and the command line make it.
 TEST_F(ExportFileTest, GreyIsEightBitGrey) {
     for (EPictureFormat format : {kBmp, kGif, kTga, kTif, kPng, kWmf, kJpg}) {
         const std::string extension = PictureFormats::Extension(format);
         SCOPED_TRACE(extension);
         const std::string path = File(format, "grey");
-        ASSERT_EQ(Export(format, path, 100, 75, 8, false, true), CPictureExport::kSaved) << m_exporter.LastError();
-        EXPECT_EQ(FileBitsPerPixel(extension, ReadBytes(path), 100, 75), format == kJpg ? 24 : 8);
+        ASSERT_EQ(Export(format, path, 100, 75, k256g), CPictureExport::kSaved) << m_exporter.LastError();
+        EXPECT_EQ(FileBitsPerPixel(extension, ReadAll(path), 100, 75), format == kJpg ? 24 : 8);
         if (format == kWmf)
             continue;  // no second reader decodes metafiles
-        // The backdrop and the red square as their grey levels, and nothing in colour.
-        EXPECT_EQ(Magick(path, "%[type]").value_or("").rfind("Grayscale", 0), 0u);
         const auto corner = MagickPixel(path, 0, 0);
         ASSERT_TRUE(corner);
-        EXPECT_NEAR((*corner)[0], 0.299 * 51 + 0.587 * 102 + 0.114 * 153, format == kJpg ? 3 : 1);
+        if (format == kJpg) {
+            EXPECT_NEAR((*corner)[2], 153, 3);  // the blue-grey backdrop in colour
+            continue;
+        }
+        // The backdrop and the red square as their grey levels, and nothing in colour.
+        EXPECT_EQ(Magick(path, "%[type]").value_or("").rfind("Grayscale", 0), 0u);
+        EXPECT_NEAR((*corner)[0], 0.299 * 51 + 0.587 * 102 + 0.114 * 153, 1);
     }
 }
 
@@ -74,7 +83,9 @@ TEST_F(ExportFileTest, RecordsTheResolution) {
         for (int dpi : {96, 300}) {
             SCOPED_TRACE(std::string(PictureFormats::Extension(format)) + " at " + std::to_string(dpi));
             const std::string path = File(format, "dpi" + std::to_string(dpi));
-            ASSERT_EQ(Export(format, path, 64, 48, 24, false, false, dpi), CPictureExport::kSaved);
+            CPictureRequest request = Request(format, 64, 48, k24);
+            request.dpi = dpi;
+            ASSERT_EQ(Export(request, path), CPictureExport::kSaved);
             const std::optional<std::string> x = RunTool("identify -units PixelsPerInch -format '%x' '" + path + "'");
             ASSERT_TRUE(x);
             EXPECT_NEAR(std::stod(*x), dpi, 0.5);
@@ -102,7 +113,7 @@ TEST_F(ExportFileTest, WhiteBackdropStaysPureWhite) {
         SCOPED_TRACE(testing::Message() << c.backdrop.r << " " << c.backdrop.g << " " << c.backdrop.b);
         m_source.backdropColour = c.backdrop;
         const std::string path = File(kBmp, "white");
-        ASSERT_EQ(Export(kBmp, path, 80, 60, 24), CPictureExport::kSaved);
+        ASSERT_EQ(Export(kBmp, path, 80, 60, k24), CPictureExport::kSaved);
         EXPECT_EQ(MagickPixel(path, 0, 0), (std::array<int, 4>{255, 255, 255, 255}));
         EXPECT_EQ(MagickPixel(path, 79, 59), (std::array<int, 4>{255, 255, 255, 255}));
         EXPECT_EQ(MagickPixel(path, 40, 30), (std::array<int, 4>{c.square, c.square, c.square, 255}));
@@ -113,10 +124,11 @@ TEST_F(ExportFileTest, WebSafePaletteHoldsOnlyWebColours) {
     m_source.backdropColour = C3DColour(0.3f, 0.5f, 0.7f);  // not a web-safe colour
     for (bool webSafe : {false, true}) {
         SCOPED_TRACE(webSafe);
-        m_exporter.SetWebSafePalette(webSafe);
+        CPictureRequest request = Request(kGif, 80, 60, k256c);
+        request.palette = webSafe ? EPalette::kWebSafe : EPalette::kOptimized;
         const std::string path = File(kGif, webSafe ? "web" : "optimized");
-        ASSERT_EQ(Export(kGif, path, 80, 60, 8), CPictureExport::kSaved);
-        const std::optional<CGifInfo> gif = ReadGif(ReadBytes(path));
+        ASSERT_EQ(Export(request, path), CPictureExport::kSaved);
+        const std::optional<CGifInfo> gif = ReadGif(ReadAll(path));
         ASSERT_TRUE(gif);
         bool allWebSafe = true;
         for (const CRgb& c : gif->palette)

@@ -37,6 +37,13 @@ int CountIntermediateRed(const CPicture& p) {
     return count;
 }
 
+// A BMP of the scene at its own proportions stretched to 100 x 75.
+CPictureRequest Stretched() {
+    CPictureRequest request = Request(EPictureFormat::kBmp, 100, 75, EColourDepth::k24Bit);
+    request.keepAspect = true;
+    return request;
+}
+
 }  // namespace
 
 TEST_F(ExportPipelineTest, ReportsEachPassAndStops) {
@@ -45,17 +52,19 @@ TEST_F(ExportPipelineTest, ReportsEachPassAndStops) {
         passes.push_back(done);
         return true;
     };
-    ASSERT_EQ(Export(EPictureFormat::kBmp, File(EPictureFormat::kBmp), 40, 30, 24), CPictureExport::kSaved);
+    ASSERT_EQ(Export(EPictureFormat::kBmp, File(EPictureFormat::kBmp), 40, 30, EColourDepth::k24Bit), CPictureExport::kSaved);
     EXPECT_EQ(passes, (std::vector<int>{1, 2, 3, 4}));
 
     passes.clear();
     C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    m_exporter.RenderToBitmap(m_source, bitmap, 40, 30, false, 3);
+    RenderBitmap(bitmap, 40, 30, false, 3);
     EXPECT_EQ(passes, (std::vector<int>{1, 2, 3}));
 
     passes.clear();
-    m_exporter.SetExportTransparency(true, false);  // one plain pass
-    ASSERT_EQ(Export(EPictureFormat::kGif, File(EPictureFormat::kGif), 40, 30, 8), CPictureExport::kSaved);
+    CPictureRequest plain = Request(EPictureFormat::kGif, 40, 30, EColourDepth::k256Colour);
+    plain.transparency = ETransparency::kBackdropColour;  // without smoothing: one plain pass
+    plain.antiAliasToBackground = false;
+    ASSERT_EQ(Export(plain, File(EPictureFormat::kGif)), CPictureExport::kSaved);
     EXPECT_EQ(passes, (std::vector<int>{1}));
 
     passes.clear();
@@ -64,39 +73,46 @@ TEST_F(ExportPipelineTest, ReportsEachPassAndStops) {
         return done < 2;
     };
     const std::string stopped = File(EPictureFormat::kGif, "stopped");
-    EXPECT_EQ(Export(EPictureFormat::kGif, stopped, 40, 30, 8), CPictureExport::kStopped);
+    EXPECT_EQ(Export(EPictureFormat::kGif, stopped, 40, 30, EColourDepth::k256Colour), CPictureExport::kStopped);
     EXPECT_EQ(passes, (std::vector<int>{1, 2}));
     EXPECT_FALSE(std::filesystem::exists(stopped));
-    EXPECT_EQ(m_exporter.RenderToBitmap(m_source, bitmap, 40, 30, false, 4), CPictureExport::kStopped);
+    EXPECT_EQ(RenderBitmap(bitmap, 40, 30, false, 4), CPictureExport::kStopped);
 }
 
-TEST_F(ExportPipelineTest, ExportOptionsAreOneShotAndThePaletteChoiceStays) {
-    m_exporter.SetWebSafePalette(true);
+// Every choice travels in the request: one export's transparency or palette leaves nothing
+// behind for the next, whether it succeeded or not.
+TEST_F(ExportPipelineTest, NothingStaysOnTheExporterBetweenPictures) {
     for (bool succeeds : {true, false}) {
         SCOPED_TRACE(succeeds);
-        m_exporter.SetExportTransparency(true, true);
+        CPictureRequest cut = Request(EPictureFormat::kGif, 40, 30, EColourDepth::k256Colour);
+        cut.transparency = ETransparency::kBackdropColour;
+        cut.antiAliasToBackground = false;
+        cut.palette = EPalette::kWebSafe;
         const std::string path = succeeds ? File(EPictureFormat::kGif) : m_dir.File("missing/folder/picture.gif");
-        const int status = Export(EPictureFormat::kGif, path, 40, 30, 8);
-        EXPECT_EQ(status >= 0, succeeds);
-        EXPECT_FALSE(m_exporter.ExportTransparent());
-        EXPECT_FALSE(m_exporter.ExportAntiAliasToBackground());
-        EXPECT_TRUE(m_exporter.WebSafePalette());
+        EXPECT_EQ(Export(cut, path) >= 0, succeeds);
+        const std::string next = File(EPictureFormat::kGif, "next");
+        ASSERT_EQ(Export(EPictureFormat::kGif, next, 40, 30, EColourDepth::k256Colour), CPictureExport::kSaved);
+        const std::optional<CGifInfo> gif = ReadGif(ReadAll(next));
+        ASSERT_TRUE(gif);
+        EXPECT_LT(gif->transparentIndex, 0);
+        bool allWebSafe = true;
+        for (const CRgb& c : gif->palette)
+            allWebSafe = allWebSafe && c.red % 51 == 0 && c.green % 51 == 0 && c.blue % 51 == 0;
+        EXPECT_FALSE(allWebSafe);
     }
 }
 
 TEST_F(ExportPipelineTest, FailuresAreNegativeAndWriteNothing) {
     const std::string path = File(EPictureFormat::kBmp);
-    EXPECT_LT(m_exporter.RenderToFile(m_source, 99, 40, 30, path, 24, false, false), 0);  // no such format code
-    EXPECT_LT(Export(EPictureFormat::kBmp, path, 0, 30, 24), 0);
-    EXPECT_LT(Export(EPictureFormat::kBmp, path, 40, 0, 24), 0);
+    EXPECT_LT(Export(EPictureFormat::kBmp, path, 0, 30, EColourDepth::k24Bit), 0);
+    EXPECT_LT(Export(EPictureFormat::kBmp, path, 40, 0, EColourDepth::k24Bit), 0);
+    CPictureRequest noPasses = Request(EPictureFormat::kBmp, 40, 30, EColourDepth::k24Bit);
+    noPasses.passes = 0;
+    EXPECT_LT(Export(noPasses, path), 0);
     m_source.root = nullptr;
-    EXPECT_LT(Export(EPictureFormat::kBmp, path, 40, 30, 24), 0);
+    EXPECT_LT(Export(EPictureFormat::kBmp, path, 40, 30, EColourDepth::k24Bit), 0);
     EXPECT_FALSE(std::filesystem::exists(path));
-    // The library's own format codes reach the same writers.
-    m_source.root = m_scene->Root();
-    EXPECT_EQ(m_exporter.RenderToFile(m_source, 10, 40, 30, File(EPictureFormat::kJpg), 8, false, false),
-              CPictureExport::kSaved);
-    EXPECT_EQ(FileBitsPerPixel("jpg", ReadBytes(File(EPictureFormat::kJpg)), 40, 30), 24);
+    EXPECT_FALSE(m_exporter.LastError().empty());
 }
 
 // With a backdrop picture, its zoom is fitted to the frame being rendered (the scene's own
@@ -107,21 +123,21 @@ TEST_F(ExportPipelineTest, BackdropZoomFollowsTheRenderedFrame) {
     m_source.restorePixelZoom = [&calls] { calls.push_back("window"); };
     m_source.aspectRatio = 1.5f;
 
-    ASSERT_EQ(Export(EPictureFormat::kBmp, File(EPictureFormat::kBmp), 100, 75, 24, true), CPictureExport::kSaved);
+    ASSERT_EQ(Export(Stretched(), File(EPictureFormat::kBmp)), CPictureExport::kSaved);
     EXPECT_TRUE(calls.empty()) << "no backdrop picture, no zoom";
 
     m_source.backdropPresent = true;
-    ASSERT_EQ(Export(EPictureFormat::kBmp, File(EPictureFormat::kBmp), 100, 75, 24, true), CPictureExport::kSaved);
+    ASSERT_EQ(Export(Stretched(), File(EPictureFormat::kBmp)), CPictureExport::kSaved);
     EXPECT_EQ(calls, (std::vector<std::string>{"113x75", "window"}));  // round(75 x 1.5) = 112.5 -> 113
 
     calls.clear();
     C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    m_exporter.RenderToBitmap(m_source, bitmap, 64, 40, false, 1);
+    RenderBitmap(bitmap, 64, 40, false, 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"64x40", "window"}));
 
     calls.clear();
     m_source.root = nullptr;  // the render fails: the zoom still goes back
-    EXPECT_LT(Export(EPictureFormat::kBmp, File(EPictureFormat::kBmp), 100, 75, 24, true), 0);
+    EXPECT_LT(Export(Stretched(), File(EPictureFormat::kBmp)), 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"113x75", "window"}));
 }
 
@@ -133,14 +149,21 @@ TEST_F(ExportPipelineTest, WrappersPutFinalQualityAroundTheRender) {
         events.push_back(std::to_string(done));
         return true;
     };
-    ASSERT_EQ(ExportPicture(m_source, m_exporter, 6, 40, 30, File(EPictureFormat::kBmp), 24, true, false),
+    ASSERT_EQ(Export(EPictureFormat::kBmp, File(EPictureFormat::kBmp), 40, 30, EColourDepth::k24Bit),
               CPictureExport::kSaved);
     EXPECT_EQ(events, (std::vector<std::string>{"prepare", "1", "2", "3", "4", "end"}));
 
     events.clear();
     C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    RenderPicture(m_source, m_exporter, bitmap, 40, 30, false, 1);
+    RenderBitmap(bitmap, 40, 30, false, 1);
     EXPECT_EQ(events, (std::vector<std::string>{"prepare", "1", "end"}));
+
+    // A request whose scene is prepared already (the window's preview) is rendered as it is.
+    events.clear();
+    CPictureRequest prepared = CPictureRequest::Picture(40, 30, false, 1);
+    prepared.finalQuality = false;
+    ASSERT_EQ(m_exporter.Render(m_source, prepared, CPictureTarget::Bitmap(bitmap)), CPictureExport::kSaved);
+    EXPECT_EQ(events, (std::vector<std::string>{"1"}));
 }
 
 // Keeping the aspect renders the scene at its own proportions and stretches the picture to
@@ -149,9 +172,9 @@ TEST_F(ExportPipelineTest, KeepAspectStretchesTheScenesOwnFrame) {
     m_scene->Transform()->rotation.setValue(SbVec3f(0, 0, 1), 0);
     m_source.aspectRatio = 2.0f;
     C3DBitmap stretched(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    ASSERT_EQ(m_exporter.RenderToBitmap(m_source, stretched, 120, 120, true, 4), CPictureExport::kSaved);
+    ASSERT_EQ(RenderBitmap(stretched, 120, 120, true, 4), CPictureExport::kSaved);
     C3DBitmap framed(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    ASSERT_EQ(m_exporter.RenderToBitmap(m_source, framed, 120, 120, false, 4), CPictureExport::kSaved);
+    ASSERT_EQ(RenderBitmap(framed, 120, 120, false, 4), CPictureExport::kSaved);
     ASSERT_EQ(stretched.Width(), 120);
     ASSERT_EQ(stretched.Height(), 120);
     const auto [sw, sh] = RedExtent(stretched.Picture());
@@ -170,7 +193,7 @@ TEST_F(ExportPipelineTest, BitmapGetsTheRenderInItsOwnColourOrder) {
                           Case{C3DBitmap::kRowsBottomUp, C3DBitmap::kOrderRGB, 4}}) {
         SCOPED_TRACE(testing::Message() << c.order << " " << c.passes);
         C3DBitmap bitmap(c.layout, c.order);
-        ASSERT_EQ(m_exporter.RenderToBitmap(m_source, bitmap, 90, 70, false, c.passes), CPictureExport::kSaved);
+        ASSERT_EQ(RenderBitmap(bitmap, 90, 70, false, c.passes), CPictureExport::kSaved);
         ASSERT_TRUE(bitmap.IsLoaded());
         EXPECT_EQ(bitmap.Width(), 90);
         EXPECT_EQ(bitmap.Height(), 70);

@@ -62,7 +62,9 @@ using Rgba = std::array<int, 4>;
 TEST_F(ExportSceneTest, ExportReportsTheScenesProgress) {
     CPictureExport exporter;
     const std::string path = m_dir.File("scene.bmp");
-    ASSERT_EQ(ExportPicture(MakeExportSource(*m_scene, *m_renderer), exporter, 6, 120, 90, path, 24, true, false),
+    CPictureRequest request = Request(EPictureFormat::kBmp, 120, 90, EColourDepth::k24Bit);
+    request.keepAspect = true;
+    ASSERT_EQ(exporter.Render(MakeExportSource(*m_scene, *m_renderer), request, CPictureTarget::File(path)),
               CPictureExport::kSaved);
     EXPECT_EQ(m_percents, (std::vector<int>{25, 50, 75, 100}));
     EXPECT_EQ(Magick(path, "%w %h"), "120 90");
@@ -71,7 +73,8 @@ TEST_F(ExportSceneTest, ExportReportsTheScenesProgress) {
 
     m_percents.clear();
     C3DBitmap preview(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    RenderPicture(MakeExportSource(*m_scene, *m_renderer), exporter, preview, 64, 48, false, 3);
+    exporter.Render(MakeExportSource(*m_scene, *m_renderer), CPictureRequest::Picture(64, 48, false, 3),
+                    CPictureTarget::Bitmap(preview));
     EXPECT_EQ(m_percents, (std::vector<int>{25, 50, 75}));
     EXPECT_EQ(preview.Width(), 64);
 }
@@ -86,7 +89,9 @@ TEST_F(ExportSceneTest, BackdropPictureFillsTheExportedFrame) {
     for (CPictureExport* exporter : {&whole, &inTiles}) {
         SCOPED_TRACE(exporter == &whole ? "whole" : "tiles");
         const std::string path = m_dir.File(exporter == &whole ? "whole.bmp" : "tiles.bmp");
-        ASSERT_EQ(ExportPicture(MakeExportSource(*m_scene, *m_renderer), *exporter, 6, 160, 120, path, 24, true, false),
+        CPictureRequest request = Request(EPictureFormat::kBmp, 160, 120, EColourDepth::k24Bit);
+        request.keepAspect = true;
+        ASSERT_EQ(exporter->Render(MakeExportSource(*m_scene, *m_renderer), request, CPictureTarget::File(path)),
                   CPictureExport::kSaved);
         EXPECT_EQ(MagickPixel(path, 0, 0), (Rgba{255, 0, 0, 255}));
         EXPECT_EQ(MagickPixel(path, 159, 0), (Rgba{0, 255, 0, 255}));

@@ -24,46 +24,20 @@
 #include "scene/CPictureExport.h"
 #include "scene/SceneLibrary.h"
 #include "tests/scene/RenderTestScene.h"
+#include "tests/support/CTempDir.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TestFiles.h"
 
 namespace ExportTestSupport {
-
-class CTempDir {
-public:
-    CTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvia-export-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
-    ~CTempDir() {
-        std::error_code ignored;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, ignored);
-    }
-    CTempDir(const CTempDir&) = delete;
-    CTempDir& operator=(const CTempDir&) = delete;
-
-    bool IsValid() const { return !m_path.empty(); }
-    std::string File(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
 
 // Runs a command (its words are our own temporary paths and fixed options) and returns
 // what it wrote on standard output without trailing white space, or nothing when it failed.
 inline std::optional<std::string> RunTool(const std::string& command) {
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (!pipe)
+    std::optional<std::string> out = RunCommand(command + " 2>/dev/null");
+    if (!out)
         return std::nullopt;
-    std::string out;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        out.append(buffer.data(), n);
-    if (pclose(pipe) != 0)
-        return std::nullopt;
-    while (!out.empty() && std::isspace(static_cast<unsigned char>(out.back())))
-        out.pop_back();
+    while (!out->empty() && std::isspace(static_cast<unsigned char>(out->back())))
+        out->pop_back();
     return out;
 }
 
@@ -84,11 +58,6 @@ inline std::optional<std::string> WmfSize(const std::string& path) {
     if (at == std::string::npos || std::sscanf(svg->c_str() + at, "<svg width=\"%d\" height=\"%d\"", &w, &h) != 2)
         return std::nullopt;
     return std::to_string(w) + " " + std::to_string(h);
-}
-
-inline std::vector<uint8_t> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 inline uint32_t Le16(const std::vector<uint8_t>& b, size_t at) { return b[at] | (b[at + 1] << 8); }
@@ -209,6 +178,11 @@ inline std::optional<std::array<int, 4>> MagickPixel(const std::string& path, in
     return v;
 }
 
+// A picture of the scene framed for width x height.
+inline CPictureRequest Request(EPictureFormat format, int width, int height, EColourDepth depth) {
+    return CPictureRequest::File(format, width, height, depth, false);
+}
+
 // A turned red square on a blue-grey backdrop, and an exporter for it.
 class ExportFixture : public testing::Test {
 protected:
@@ -225,9 +199,15 @@ protected:
         m_source.aspectRatio = 4.0f / 3.0f;
     }
 
-    int Export(EPictureFormat format, const std::string& path, int width, int height, int bits,
-               bool keepAspect = false, bool greyscale = false, int dpi = CPictureExport::kDefaultDpi) {
-        return m_exporter.RenderToFile(m_source, format, width, height, path, bits, keepAspect, greyscale, dpi);
+    int Export(const CPictureRequest& request, const std::string& path) {
+        return m_exporter.Render(m_source, request, CPictureTarget::File(path));
+    }
+    int Export(EPictureFormat format, const std::string& path, int width, int height, EColourDepth depth) {
+        return Export(Request(format, width, height, depth), path);
+    }
+    int RenderBitmap(C3DBitmap& bitmap, int width, int height, bool keepAspect, int passes) {
+        return m_exporter.Render(m_source, CPictureRequest::Picture(width, height, keepAspect, passes),
+                                 CPictureTarget::Bitmap(bitmap));
     }
     std::string File(EPictureFormat format, const std::string& stem = "picture") const {
         return m_dir.File(stem + "." + PictureFormats::Extension(format));

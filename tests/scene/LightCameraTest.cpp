@@ -4,7 +4,7 @@
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoSpotLight.h>
 
-#include "TestShapes.h"
+#include "tests/scene/TestShapes.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DSpotLight.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "PictureTestSupport.h"
+#include "tests/scene/PictureTestSupport.h"
 #include "scene/PackedDib.h"
 #include "scene/RasterEncoders.h"
 

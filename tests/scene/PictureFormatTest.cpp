@@ -61,18 +61,19 @@ TEST(PictureFormats, BitsFollowTheSameRule) {
             << PictureFormats::Extension(c.format) << " at " << c.bits << (c.grey ? " grey" : "");
 }
 
-TEST(PictureFormats, LibraryCodesMapToFormats) {
-    const std::pair<int, EPictureFormat> codes[] = {{6, EPictureFormat::kBmp}, {2, EPictureFormat::kGif},
-                                                   {10, EPictureFormat::kJpg}, {1, EPictureFormat::kPcx},
-                                                   {4, EPictureFormat::kTga}, {3, EPictureFormat::kTif},
-                                                   {15, EPictureFormat::kWmf}};
-    for (const auto& [code, format] : codes) {
-        EXPECT_EQ(PictureFormats::FromLibraryCode(code), format);
-        EXPECT_EQ(PictureFormats::LibraryCode(format), code);
+// What the files hold for the depths the rule lets through: only TIFF's 16-bit choice is
+// stored differently (no 16-bit colour TIFF pixel that readers take), and only PNG and TIFF
+// carry an alpha channel.
+TEST(PictureFormats, StoredBitsAndAlpha) {
+    for (EPictureFormat format : {EPictureFormat::kBmp, EPictureFormat::kGif, EPictureFormat::kJpg,
+                                  EPictureFormat::kPcx, EPictureFormat::kTga, EPictureFormat::kTif,
+                                  EPictureFormat::kWmf, EPictureFormat::kPng}) {
+        SCOPED_TRACE(PictureFormats::Extension(format));
+        for (int bits : {1, 4, 8, 16, 24, 32})
+            EXPECT_EQ(PictureFormats::StoredBits(format, bits), format == EPictureFormat::kTif && bits == 16 ? 24 : bits);
+        EXPECT_EQ(PictureFormats::HasAlphaChannel(format),
+                  format == EPictureFormat::kPng || format == EPictureFormat::kTif);
     }
-    EXPECT_FALSE(PictureFormats::FromLibraryCode(0));
-    EXPECT_FALSE(PictureFormats::FromLibraryCode(-1));
-    EXPECT_FALSE(PictureFormats::FromLibraryCode(75));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PictureTestSupport.h"
+#include "tests/scene/PictureTestSupport.h"
 #include "scene/PictureOps.h"
 
 using namespace PictureTestSupport;

@@ -9,7 +9,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "PictureTestSupport.h"
+#include "tests/scene/PictureTestSupport.h"
 #include "scene/PictureOps.h"
 #include "scene/PictureReader.h"
 #include "scene/PictureWriter.h"

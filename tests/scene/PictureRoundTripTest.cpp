@@ -6,7 +6,7 @@
 
 #include <regex>
 
-#include "PictureTestSupport.h"
+#include "tests/scene/PictureTestSupport.h"
 #include "scene/PictureOps.h"
 #include "scene/PictureReader.h"
 #include "scene/PictureWriter.h"
@@ -52,7 +52,7 @@ const RoundTripCase kCases[] = {
     {"Tga32", EPictureFormat::kTga, 32, false, 32, kExact, "DirectClass", "srgba", 8, 0},
     {"Tif8", EPictureFormat::kTif, 8, false, 8, kExact, "PseudoClass", "srgb", 8, 256},
     {"TifGrey", EPictureFormat::kTif, 8, true, 8, kExact, "DirectClass", "gray", 8, 0},
-    {"Tif16", EPictureFormat::kTif, 16, false, 48, kExact, "DirectClass", "srgb", 16, 0},
+    {"Tif16", EPictureFormat::kTif, 16, false, 24, kExact, "DirectClass", "srgb", 8, 0},  // stored as 24 bits
     {"Tif24", EPictureFormat::kTif, 24, false, 24, kExact, "DirectClass", "srgb", 8, 0},
     {"Png1", EPictureFormat::kPng, 1, false, 1, kNoPixels, "PseudoClass", "srgb", 8, 2},
     {"Png4", EPictureFormat::kPng, 4, false, 4, kExact, "PseudoClass", "srgb", 8, 16},
@@ -101,7 +101,7 @@ void ExpectSamePixels(const CPicture& expected, const CPicture& actual, int tole
 
 std::string ImageMagickPixel(const std::string& path, Probe p) {
     const std::string at = "p{" + std::to_string(p.x) + "," + std::to_string(p.y) + "}";
-    return RunCommand("identify -format '%[fx:round(255*" + at + ".r)],%[fx:round(255*" + at + ".g)],%[fx:round(255*" + at +
+    return CommandOutput("identify -format '%[fx:round(255*" + at + ".r)],%[fx:round(255*" + at + ".g)],%[fx:round(255*" + at +
                ".b)]' " + Quoted(path) + " 2>/dev/null");
 }
 
@@ -149,9 +149,9 @@ TEST_P(PictureRoundTrip, GraphicsMagickIdentifyAgrees) {
     ASSERT_TRUE(PictureWriter::Save(path, c.format, SourceFor(c), c.bits, kDpi));
     // A metafile is drawn at the density it is read at; ours are framed at kDpi.
     const std::string summary =
-        RunCommand("gm identify -density " + std::to_string(kDpi) + " -format '%w %h %q' " + Quoted(path) + " 2>&1");
+        CommandOutput("gm identify -density " + std::to_string(kDpi) + " -format '%w %h %q' " + Quoted(path) + " 2>&1");
     // Bits per sample as identify reports them: 16 for metafiles, which are drawn at that depth;
-    // ImageMagick's check below tells the 16-bit TIFF and the 5-bit TGA from the rest.
+    // ImageMagick's check below tells the 5-bit TGA from the rest.
     const int depth = c.format == EPictureFormat::kWmf ? 16 : 8;
     EXPECT_EQ(summary, std::to_string(kWidth) + " " + std::to_string(kHeight) + " " + std::to_string(depth) + "\n");
 }
@@ -161,14 +161,14 @@ TEST_P(ImageMagickReadsSavedPicture, SizeDepthPaletteAndColoursAgree) {
     const std::string path = m_dir.File(std::string("picture.") + PictureFormats::Extension(c.format));
     const CPicture source = SourceFor(c);
     ASSERT_TRUE(PictureWriter::Save(path, c.format, source, c.bits, kDpi));
-    const std::string summary = RunCommand("identify -format '%w %h|%r|%z|%[channels]' " + Quoted(path) + " 2>&1");
+    const std::string summary = CommandOutput("identify -format '%w %h|%r|%z|%[channels]' " + Quoted(path) + " 2>&1");
     const std::string expected = std::to_string(kWidth) + " " + std::to_string(kHeight) + "|" + c.imClass + " " +
                                  (std::string(c.imChannels) == "gray" ? "Gray" : "sRGB") +
                                  (std::string(c.imChannels) == "srgba" ? " Matte" : " ") + "|" +
                                  std::to_string(c.imDepth) + "|" + c.imChannels;
     EXPECT_EQ(summary, expected);
 
-    const std::string verbose = RunCommand("identify -verbose " + Quoted(path) + " 2>/dev/null");
+    const std::string verbose = CommandOutput("identify -verbose " + Quoted(path) + " 2>/dev/null");
     std::smatch m;
     const bool hasMap = std::regex_search(verbose, m, std::regex("Colormap entries: (\\d+)"));
     EXPECT_EQ(hasMap ? std::stoi(m[1].str()) : 0, c.imColourMap);
@@ -178,7 +178,7 @@ TEST_P(ImageMagickReadsSavedPicture, SizeDepthPaletteAndColoursAgree) {
     const int tolerance = c.tolerance == kExact ? 0 : c.tolerance;
     // ImageMagick keeps the rows of a file whose origin is the bottom left as they are stored
     // and only notes the orientation.
-    const bool bottomUp = RunCommand("identify -format '%[orientation]' " + Quoted(path)) == "BottomLeft";
+    const bool bottomUp = CommandOutput("identify -format '%[orientation]' " + Quoted(path)) == "BottomLeft";
     for (const Probe& p : QuadrantCentres()) {
         const Rgb want = PixelAt(source.bitsPerPixel == 32 ? MakeTestPicture() : source, p.x, p.y);
         int r = -1, g = -1, b = -1;

@@ -13,38 +13,14 @@
 #include <vector>
 
 #include "scene/CPicture.h"
+#include "tests/support/CTempDir.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TestFiles.h"
 
 namespace PictureTestSupport {
 
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class CTempDir {
-public:
-    CTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvia-picture-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
-    ~CTempDir() {
-        std::error_code ignored;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, ignored);
-    }
-    CTempDir(const CTempDir&) = delete;
-    CTempDir& operator=(const CTempDir&) = delete;
-
-    bool IsValid() const { return !m_path.empty(); }
-    std::string File(const std::string& name) const { return m_path + "/" + name; }
-    const std::string& Path() const { return m_path; }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(m_path))
-            names.push_back(e.path().filename().string());
-        return names;
-    }
-
-private:
-    std::string m_path;
-};
+// What a shell command printed on standard output; empty when it failed.
+inline std::string CommandOutput(const std::string& command) { return RunCommand(command).value_or(""); }
 
 struct Rgb {
     int r, g, b;
@@ -111,29 +87,6 @@ inline std::vector<Probe> QuadrantCentres() {
             {kWidth * 3 / 4, kHeight * 3 / 4}};
 }
 
-// Runs a shell command and returns what it printed on standard output.
-inline std::string RunCommand(const std::string& command) {
-    std::string out;
-    if (FILE* f = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-            out.append(buffer, n);
-        ::pclose(f);
-    }
-    return out;
-}
-
 inline std::string Quoted(const std::string& s) { return "'" + s + "'"; }
-
-inline std::vector<uint8_t> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-inline void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 }  // namespace PictureTestSupport

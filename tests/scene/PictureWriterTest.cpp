@@ -5,10 +5,11 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
-#include "PictureTestSupport.h"
+#include "tests/scene/PictureTestSupport.h"
 #include "scene/ColourReduction.h"
 #include "scene/JpegCodec.h"
 #include "scene/PictureOps.h"
@@ -86,7 +87,7 @@ TEST_F(PictureWriterFiles, JpgIsAlwaysTwentyFourBitColour) {
         bool isGrey = true;
         ASSERT_TRUE(JpegCodec::ReadSize(jpg.data(), jpg.size(), w, h, nullptr, &isGrey));
         EXPECT_FALSE(isGrey) << bits << " bits asked";
-        EXPECT_EQ(RunCommand("identify -format '%[channels] %z' " + Quoted(path)), "srgb 8");
+        EXPECT_EQ(CommandOutput("identify -format '%[channels] %z' " + Quoted(path)), "srgb 8");
     }
 }
 
@@ -138,7 +139,7 @@ TEST_F(PictureWriterFiles, ResolutionIsRecordedWhereTheFormatHasRoomForIt) {
         const std::string path = m_dir.File(std::string("dpi.") + PictureFormats::Extension(format));
         ASSERT_TRUE(PictureWriter::Save(path, format, MakeTestPicture(), 24, 300));
         double x = 0, y = 0;
-        const std::string dpi = RunCommand("identify -units PixelsPerInch -format '%x %y' " + Quoted(path));
+        const std::string dpi = CommandOutput("identify -units PixelsPerInch -format '%x %y' " + Quoted(path));
         ASSERT_EQ(std::sscanf(dpi.c_str(), "%lf %lf", &x, &y), 2) << dpi;
         EXPECT_NEAR(x, 300, 0.1) << PictureFormats::Extension(format);
         EXPECT_NEAR(y, 300, 0.1) << PictureFormats::Extension(format);
@@ -155,7 +156,7 @@ TEST_F(PictureWriterFiles, SaveReplacesTheTargetAndLeavesNothingElse) {
     std::vector<uint8_t> expected;
     ASSERT_TRUE(PictureWriter::Encode(EPictureFormat::kBmp, MakeTestPicture(), 24, 96, expected));
     EXPECT_EQ(ReadAll(path), expected);
-    EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"picture.bmp"});
+    EXPECT_EQ(m_dir.Entries(), std::set<std::string>{"picture.bmp"});
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
@@ -174,25 +175,24 @@ TEST_F(PictureWriterFiles, FailedSaveLeavesTheOldFileAndNoPartialFile) {
     tooWide.Allocate(40000, 1, 24);
     EXPECT_FALSE(PictureWriter::Save(path, EPictureFormat::kWmf, tooWide, 24, 96, &why));
     EXPECT_EQ(ReadAll(path), old);
-    EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"picture.png"});
+    EXPECT_EQ(m_dir.Entries(), std::set<std::string>{"picture.png"});
 
     why.clear();
     EXPECT_FALSE(PictureWriter::Save(m_dir.File("no-such-folder/picture.png"), EPictureFormat::kPng, MakeTestPicture(),
                                      24, 96, &why));
-    EXPECT_NE(why.find("no-such-folder"), std::string::npos) << why;
-    EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"picture.png"});
+    EXPECT_EQ(why, std::strerror(ENOENT));
+    EXPECT_EQ(m_dir.Entries(), std::set<std::string>{"picture.png"});
 }
 
-// A folder at the target's place cannot be replaced: the rename fails, and the temporary
-// file written beside it is removed again.
-TEST_F(PictureWriterFiles, RenameFailureRemovesTheTemporaryFile) {
+// A folder at the target's place is refused, and nothing is left beside it.
+TEST_F(PictureWriterFiles, AFolderIsRefused) {
     const std::string path = m_dir.File("taken");
     ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
     ASSERT_EQ(::mkdir((path + "/inside").c_str(), 0700), 0);
     std::string why;
     EXPECT_FALSE(PictureWriter::Save(path, EPictureFormat::kTga, MakeTestPicture(), 24, 96, &why));
-    EXPECT_FALSE(why.empty());
-    EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"taken"});
+    EXPECT_EQ(why, "it is a folder");
+    EXPECT_EQ(m_dir.Entries(), std::set<std::string>{"taken"});
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <Inventor/nodes/SoDrawStyle.h>
 #include <Inventor/nodes/SoMaterial.h>
 
-#include "SceneTestDoubles.h"
+#include "tests/scene/SceneTestDoubles.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"

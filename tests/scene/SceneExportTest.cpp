@@ -2,35 +2,42 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
-#include "TestShapes.h"
+#include "tests/scene/TestShapes.h"
+#include "tests/support/CTempDir.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
+#include "scene/CPictureRequest.h"
 #include "scene/PictureReader.h"
 
-// The scene's own wrappers: final quality around the export pipeline, through the
-// renderer's exporter.
-TEST(SceneExport, ExportPictureAndRenderPictureGoThroughTheRenderer) {
+// The scene's one door: final quality around the export pipeline, through the renderer's
+// exporter, into a file, bytes or a bitmap.
+TEST(SceneExport, ExportPictureGoesThroughTheRenderer) {
     C3DScene scene;
     C3DSceneRenderer renderer;
     renderer.BuildGraph(scene);
     scene.SetBackgroundColour(C3DColour(0, 0, 1));
     scene.AddObject(std::make_unique<CTestBoxObject>());
 
-    char tmpl[] = "/tmp/orvia-scene-export-XXXXXX";
-    const std::string dir = mkdtemp(tmpl);
-    const std::string path = dir + "/out.bmp";
-    EXPECT_EQ(scene.ExportPicture(6, 80, 60, path, 24, false, false), 1);
+    const CTempDir dir("orvia-scene-export");
+    const std::string path = dir.File("out.bmp");
+    CPictureRequest request = CPictureRequest::File(EPictureFormat::kBmp, 80, 60, EColourDepth::k24Bit, false);
+    EXPECT_EQ(scene.ExportPicture(request, CPictureTarget::File(path)), 1);
     CPictureInfo info;
     ASSERT_TRUE(PictureReader::ReadInfo(path, info));
     EXPECT_EQ(info.width, 80);
     EXPECT_EQ(info.height, 60);
     EXPECT_EQ(info.bitsPerPixel, 24);
-    std::system(("rm -rf '" + dir + "'").c_str());
+    std::vector<uint8_t> bytes;
+    request.format = EPictureFormat::kPng;
+    EXPECT_EQ(scene.ExportPicture(request, CPictureTarget::Bytes(bytes)), 1);
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
 
     C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    ASSERT_EQ(scene.RenderPicture(bitmap, 40, 30, false, 1), 1);
+    ASSERT_EQ(scene.ExportPicture(CPictureRequest::Picture(40, 30, false, 1), CPictureTarget::Bitmap(bitmap)), 1);
     ASSERT_TRUE(bitmap.IsLoaded());
     EXPECT_EQ(bitmap.Width(), 40);
     // A corner shows the blue backdrop; the object covers the centre.
@@ -41,5 +48,5 @@ TEST(SceneExport, ExportPictureAndRenderPictureGoThroughTheRenderer) {
     EXPECT_LT(centre[blue], 255);
 
     C3DScene alone;
-    EXPECT_LT(alone.RenderPicture(bitmap, 10, 10, false, 1), 0);
+    EXPECT_LT(alone.ExportPicture(CPictureRequest::Picture(10, 10, false, 1), CPictureTarget::Bitmap(bitmap)), 0);
 }

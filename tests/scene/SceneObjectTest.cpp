@@ -13,7 +13,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "TestShapes.h"
+#include "tests/scene/TestShapes.h"
 #include "scene/C3DSceneObject.h"
 
 namespace {

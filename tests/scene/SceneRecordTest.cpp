@@ -2,7 +2,7 @@
 // foreign streams refused as format errors.
 #include <gtest/gtest.h>
 
-#include "SceneTestDoubles.h"
+#include "tests/scene/SceneTestDoubles.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"

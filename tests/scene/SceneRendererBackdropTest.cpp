@@ -5,7 +5,7 @@
 
 #include <Inventor/SbColor.h>
 
-#include "SceneTestDoubles.h"
+#include "tests/scene/SceneTestDoubles.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"

@@ -2,7 +2,6 @@
 // viewport alone (no window).
 #include <gtest/gtest.h>
 
-#include <Inventor/actions/SoLineHighlightRenderAction.h>
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoSelection.h>
 #include <Inventor/nodes/SoSeparator.h>
@@ -10,11 +9,12 @@
 
 #include <cmath>
 
-#include "SceneTestDoubles.h"
+#include "tests/scene/SceneTestDoubles.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
+#include "scene/CBoxHighlightAction.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ TEST_F(RendererTest, RenderAreaGetsTheGraphHighlightActionAndClearColour) {
     renderer.AttachRenderArea(&area);
     EXPECT_EQ(area.graph, renderer.GetRoot());
     ASSERT_NE(area.action, nullptr);
-    EXPECT_TRUE(area.action->isOfType(SoLineHighlightRenderAction::getClassTypeId()));
+    EXPECT_NE(dynamic_cast<CBoxHighlightAction*>(area.action), nullptr);
     EXPECT_EQ(renderer.GetMaxTextureSize(), 512);
 
     scene.SetBackgroundColour(C3DColour(0.25f, 0.5f, 1));

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "SceneTestDoubles.h"
+#include "tests/scene/SceneTestDoubles.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DScene.h"

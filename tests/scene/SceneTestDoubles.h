@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "TestShapes.h"
+#include "tests/scene/TestShapes.h"
 #include "scene/C3DSpotLight.h"
 #include "scene/IRenderArea.h"
 #include "scene/ISpotlightHandle.h"

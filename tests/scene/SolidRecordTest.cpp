@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "SolidTestSupport.h"
+#include "tests/scene/SolidTestSupport.h"
 #include "scene/C3DCone.h"
 #include "scene/C3DCube.h"
 #include "scene/C3DCylinder.h"

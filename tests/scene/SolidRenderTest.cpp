@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "SolidTestSupport.h"
+#include "tests/scene/SolidTestSupport.h"
 #include "scene/C3DSceneObject.h"
 #include "scene/SceneLibrary.h"
 #include "scene/SolidFactory.h"

@@ -1,4 +1,4 @@
-#include "SolidTestSupport.h"
+#include "tests/scene/SolidTestSupport.h"
 
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/SoOffscreenRenderer.h>

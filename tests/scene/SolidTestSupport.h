@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TestShapes.h"
+#include "tests/scene/TestShapes.h"
 #include "archive/CArchive.h"
 #include "scene/C3DSceneObject.h"
 

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "SceneTestDoubles.h"
+#include "tests/scene/SceneTestDoubles.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DCone.h"
 #include "scene/C3DDirectionalLight.h"

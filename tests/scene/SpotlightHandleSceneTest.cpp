@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "TestShapes.h"
+#include "tests/scene/TestShapes.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DCone.h"
 #include "scene/C3DDirectionalLight.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "scene/C3DText.h"
-#include "scene/TextTestBytes.h"
+#include "tests/scene/TextTestBytes.h"
 
 namespace {
 using Coord = C3DBevelProfile::Coord;

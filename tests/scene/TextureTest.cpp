@@ -15,24 +15,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "TestShapes.h"
+#include "tests/scene/TestShapes.h"
+#include "tests/support/CTempDir.h"
 #include "scene/C3DTexture.h"
 
 namespace {
-
-// A private folder for the test's files, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        char tmpl[] = "/tmp/orvia-texture-XXXXXX";
-        m_path = mkdtemp(tmpl);
-    }
-    ~TempDir() { std::system(("rm -rf '" + m_path + "'").c_str()); }
-    std::string File(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
 
 // Writes a 24-bit Windows bitmap; colour(x, y) with y counted from the top.
 template <class F>
@@ -72,7 +59,7 @@ Rgb Quadrants(int x, int y, int w, int h) {
 }  // namespace
 
 TEST(Texture, ImportRefusesUndecodableAndOversizedPictures) {
-    TempDir dir;
+    CTempDir dir("orvia-texture");
     const std::string junk = dir.File("junk.bmp");
     std::ofstream(junk) << "not a picture";
     CTextureImport bad = ImportTexture(junk, 512);
@@ -98,7 +85,7 @@ TEST(Texture, ImportRefusesUndecodableAndOversizedPictures) {
 }
 
 TEST(Texture, CopiesKeepTheImageButNotTheFileName) {
-    TempDir dir;
+    CTempDir dir("orvia-texture");
     const std::string file = dir.File("t.bmp");
     WriteBmp(file, 8, 4, [](int x, int y) { return Quadrants(x, y, 8, 4); });
     CTestBoxObject obj;
@@ -112,7 +99,7 @@ TEST(Texture, CopiesKeepTheImageButNotTheFileName) {
 }
 
 TEST(Texture, RecordWritesTheImageOnlyWhenShown) {
-    TempDir dir;
+    CTempDir dir("orvia-texture");
     const std::string file = dir.File("t.bmp");
     WriteBmp(file, 8, 4, [](int x, int y) { return Quadrants(x, y, 8, 4); });
 
@@ -140,7 +127,7 @@ TEST(Texture, RecordWritesTheImageOnlyWhenShown) {
 }
 
 TEST(Texture, FrequencySetsTheCoordinateScale) {
-    TempDir dir;
+    CTempDir dir("orvia-texture");
     const std::string file = dir.File("t.bmp");
     WriteBmp(file, 4, 4, [](int, int) { return Rgb{9, 9, 9}; });
     CTestBoxObject obj;
@@ -159,7 +146,7 @@ TEST(Texture, FrequencySetsTheCoordinateScale) {
 
 // A textured square seen head-on must show the picture upright and in its true colours.
 TEST(Texture, RendersUprightInTrueColours) {
-    TempDir dir;
+    CTempDir dir("orvia-texture");
     const std::string file = dir.File("q.bmp");
     WriteBmp(file, 64, 64, [](int x, int y) { return Quadrants(x, y, 64, 64); });
 

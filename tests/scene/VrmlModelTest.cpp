@@ -9,7 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "SolidTestSupport.h"
+#include "tests/scene/SolidTestSupport.h"
+#include "tests/support/CTempDir.h"
 #include "scene/C3DVRML.h"
 #include "scene/ModelPath.h"
 #include "scene/SceneLibrary.h"
@@ -46,16 +47,14 @@ class VrmlModel : public ::testing::Test {
 protected:
     void SetUp() override {
         InitSceneLibrary();
-        std::string pattern = (fs::temp_directory_path() / "orvia-vrml-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
+        ASSERT_TRUE(m_temp.IsValid());
+        m_dir = m_temp.Path();
         m_models = m_dir / "a" / "b" / "models";
         fs::create_directories(m_models);
         fs::create_directories(m_dir / "gallery");
     }
     void TearDown() override {
         C3DVRML::SetModelFolder("");
-        fs::remove_all(m_dir);
     }
 
     // A model record as a document holds it: the distinctive scene-object record, then the
@@ -75,6 +74,7 @@ protected:
         return std::move(import.object);
     }
 
+    CTempDir m_temp{"orvia-vrml"};
     fs::path m_dir;
     fs::path m_models;
 };

@@ -4,7 +4,7 @@
 
 #include <regex>
 
-#include "PictureTestSupport.h"
+#include "tests/scene/PictureTestSupport.h"
 #include "scene/PackedDib.h"
 #include "scene/PictureOps.h"
 #include "scene/PictureReader.h"
@@ -81,8 +81,8 @@ TEST_P(WmfWitness, Wmf2SvgShowsThePictureAtItsSizeWithItsPixels) {
     const std::string wmf = m_dir.File("picture.wmf");
     ASSERT_TRUE(PictureWriter::Save(wmf, EPictureFormat::kWmf, source, grey ? 8 : bits, 96));
     const std::string svg = m_dir.File("picture.svg");
-    RunCommand("wmf2svg -o " + Quoted(svg) + " " + Quoted(wmf) + " 2>&1");
-    const std::string text = RunCommand("cat " + Quoted(svg));
+    CommandOutput("wmf2svg -o " + Quoted(svg) + " " + Quoted(wmf) + " 2>&1");
+    const std::string text = CommandOutput("cat " + Quoted(svg));
     EXPECT_NE(text.find("<svg width=\"37\" height=\"23\""), std::string::npos) << text;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(text, m, std::regex("xlink:href=\"([^\"]+\\.png)\""))) << text;

@@ -38,7 +38,7 @@ ORVIA_IMPLEMENT_SERIAL(CTestPaletteV2, CTestPalette, 2)
 
 class SettingsKey : public ::testing::Test {
 protected:
-    CTempFolder m_folder;
+    CTempDir m_folder;
     std::string m_path = m_folder / "user.conf";
     CSettingsKey m_key = CSettingsKey::OnFile(ESettingsScope::kUser, m_path);
 };

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <cerrno>
+#include <cstring>
 
 #include "settings/CSettingsKey.h"
+#include "settings/CSettingsStore.h"
 #include "settings/SettingsPaths.h"
+#include "tests/base/StorageTestSupport.h"
 #include "tests/settings/SettingsTestSupport.h"
 
 namespace {
@@ -13,31 +15,9 @@ constexpr char kDamaged[] = "[Settings]\nx = number:6\ngarbage without a type\n"
 
 class SettingsStore : public ::testing::Test {
 protected:
-    CTempFolder m_folder;
+    CTempDir m_folder;
     std::string m_path = m_folder / "user.conf";
     CDamageRecorder m_damage;
-};
-
-// Makes every write of more than `bytes` at once fail in this process, as a full disk would.
-class CFileSizeLimit {
-public:
-    explicit CFileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~CFileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    CFileSizeLimit(const CFileSizeLimit&) = delete;
-    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = SIG_DFL;
 };
 
 }  // namespace
@@ -84,6 +64,7 @@ TEST_F(SettingsStore, ADamagedFileThatCannotBeMovedIsNeverOverwritten) {
     EXPECT_FALSE(key.ReadNumber("Settings", "x", x));
     EXPECT_EQ(m_damage.reports.size(), 1u);
     EXPECT_FALSE(key.WriteNumber("Settings", "x", 7));
+    EXPECT_EQ(key.GetStore()->GetWriteError(), "the file could not be read, so it is left as it is");
     EXPECT_TRUE(key.ReadNumber("Settings", "x", x)) << "the write holds for this run";
     EXPECT_EQ(x, 7);
     EXPECT_FALSE(
@@ -98,9 +79,10 @@ TEST_F(SettingsStore, AWriteThatFailsHalfWayLeavesTheOldFile) {
     ASSERT_TRUE(key.WriteString("Directories", "ExportDir", "/home/me/pictures"));
     const std::string before = ReadWholeFile(m_path);
     {
-        CFileSizeLimit limit(before.size() + 16);
+        StorageTestSupport::CScopedFileSizeLimit limit(before.size() + 16);
         EXPECT_FALSE(key.WriteString("Directories", "ImportDir", std::string(4096, 'f')));
     }
+    EXPECT_EQ(key.GetStore()->GetWriteError(), std::strerror(EFBIG));
     EXPECT_EQ(ReadWholeFile(m_path), before);
     EXPECT_EQ(FolderEntries(m_folder.Path()), std::vector<std::string>{"user.conf"})
         << "a temporary file was left";
@@ -111,6 +93,7 @@ TEST_F(SettingsStore, AWriteThatFailsHalfWayLeavesTheOldFile) {
     EXPECT_EQ(folder.size(), 4096u);
     // The next write that succeeds saves what could not be saved before.
     ASSERT_TRUE(key.WriteNumber("Import/Export", "ColourDepth", 2));
+    EXPECT_EQ(key.GetStore()->GetWriteError(), "");
     const std::string after = ReadWholeFile(m_path);
     EXPECT_NE(after.find("ImportDir = string:\"ffff"), std::string::npos);
     EXPECT_NE(after.find("ExportDir = string:\"/home/me/pictures\""), std::string::npos);
@@ -123,6 +106,7 @@ TEST_F(SettingsStore, AMachineScopeThatCannotBeWrittenStillAppliesThisRun) {
     CSettingsKey machine(ESettingsScope::kMachine, "Orvia", "1.0");
     EXPECT_EQ(machine.ReadStringOrWriteDefault("Directories", "VrmlDir", "VRML"), "VRML");
     EXPECT_FALSE(machine.WriteString("Directories", "AppDir", "/usr/share/orvia"));
+    EXPECT_EQ(machine.GetStore()->GetWriteError(), std::string("cannot make its folder: ") + std::strerror(ENOTDIR));
     std::string folder;
     EXPECT_TRUE(CSettingsKey(ESettingsScope::kMachine, "Orvia", "1.0")
                     .ReadString("Directories", "VrmlDir", folder));

@@ -8,7 +8,7 @@ namespace {
 
 class SettingsDefaults : public ::testing::Test {
 protected:
-    CTempFolder m_folder;
+    CTempDir m_folder;
     CSettingsKey m_user = CSettingsKey::OnFile(ESettingsScope::kUser, m_folder / "user.conf");
     CSettingsKey m_machine =
         CSettingsKey::OnFile(ESettingsScope::kMachine, m_folder / "machine.conf");

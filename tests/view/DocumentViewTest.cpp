@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "ViewTestSupport.h"
+#include "tests/view/ViewTestSupport.h"
 #include "document/COrviaDoc.h"
 #include "document/IDocumentSettings.h"
 #include "scene/SolidFactory.h"
@@ -28,7 +28,7 @@ public:
 class DocumentViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureViewTestApplication();
+        EnsureTestApplication();
         view = std::make_unique<COrviaView>(document, nullptr, nullptr);
         view->resize(600, 300);
         view->LayoutSceneWindow();
@@ -83,7 +83,7 @@ TEST_F(DocumentViewTest, TheViewRegistersItsCommandTargetsAndTakesThemBack) {
     CCommandMap application;
     router.SetTarget(ECommandSlot::kApplication, &application);
     auto routed = std::make_unique<COrviaView>(document, nullptr, nullptr, &router);
-    EXPECT_EQ(router.GetTarget(ECommandSlot::kView), routed.get());
+    EXPECT_EQ(router.GetTarget(ECommandSlot::kView), &routed->GetCommands());
     EXPECT_EQ(router.GetTarget(ECommandSlot::kTool), &routed->GetToolCommands());
     EXPECT_EQ(router.FindHandler(ToolCommandId::kRotate), ECommandSlot::kTool);
 

@@ -9,7 +9,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "ViewTestSupport.h"
+#include "tests/view/ViewTestSupport.h"
 #include "view/COrviaView.h"
 #include "view/dialogs/CPrintPreviewDialog.h"
 #include "view/CScenePrinter.h"
@@ -109,7 +109,7 @@ TEST(ScenePrinterTest, AFailedRenderPaintsNothing) {
 class ViewPrintTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureViewTestApplication();
+        EnsureTestApplication();
         view = std::make_unique<COrviaView>(document, nullptr, nullptr);
         view->resize(300, 300);
         view->SetPrintRenderer([this](CPicture& p, int w, int h, int passes) { return fill(p, w, h, passes); });
@@ -160,7 +160,7 @@ TEST_F(ViewPrintTest, PrintPreviewRendersOnceAndReusesThePictureUntilItEnds) {
 }
 
 TEST(ViewRealPrintTest, APrintIsRenderedAtFullQualityIntoThePrintFile) {
-    EnsureViewTestApplication();
+    EnsureTestApplication();
     CTestDocument document;
     COrviaView view(document, nullptr, nullptr);
     view.resize(300, 300);

@@ -8,7 +8,7 @@
 #include <QWindow>
 #include <cstdlib>
 
-#include "ViewTestSupport.h"
+#include "tests/view/ViewTestSupport.h"
 #include "view/COrviaView.h"
 #include "scene/SolidFactory.h"
 #include "view/CRenderArea.h"
@@ -18,7 +18,7 @@ namespace {
 class RenderPreviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureViewTestApplication();
+        EnsureTestApplication();
         view = std::make_unique<COrviaView>(document, &frame, nullptr);
         view->resize(200, 200);
         view->show();
@@ -67,6 +67,24 @@ TEST_F(RenderPreviewTest, ThePictureShowsUntilTheNextRedraw) {
     QTest::qWait(50);
     EXPECT_EQ(CentrePixel(), qRgb(0, 255, 0));
     document.Refresh();
+    EXPECT_FALSE(view->GetRenderArea().IsShowingPicture());
+    EXPECT_TRUE(WaitUntil([this] { return CentrePixel() == qRgb(0, 0, 0); }));
+}
+
+// A picture made for the old size does not outlive a resize: the scene is drawn again at
+// the new size once the layout settles.
+TEST_F(RenderPreviewTest, AResizeDrawsTheSceneAgainAtTheNewSize) {
+    view->SetPreviewRenderer([&](CPicture& picture, int w, int h, int) {
+        picture.Allocate(w, h, 24, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                picture.Row(y)[3 * x + 1] = 255;  // green
+        return true;
+    });
+    view->RenderPreview();
+    ASSERT_TRUE(view->GetRenderArea().IsShowingPicture());
+    view->resize(300, 300);
+    EXPECT_TRUE(WaitUntil([this] { return !view->IsRelayoutPending(); }));
     EXPECT_FALSE(view->GetRenderArea().IsShowingPicture());
     EXPECT_TRUE(WaitUntil([this] { return CentrePixel() == qRgb(0, 0, 0); }));
 }

@@ -6,7 +6,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 
-#include "ViewTestSupport.h"
+#include "tests/view/ViewTestSupport.h"
 #include "settings/CSettingsKey.h"
 #include "settings/SettingsNames.h"
 #include "view/dialogs/CAspectPreview.h"
@@ -17,7 +17,7 @@ namespace {
 class SceneSetupDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureViewTestApplication();
+        EnsureTestApplication();
         frame.resize(800, 400);
     }
 

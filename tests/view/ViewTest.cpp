@@ -6,15 +6,22 @@
 #include <QMainWindow>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 #include <cstdlib>
 
-#include "ViewTestSupport.h"
+#include "tests/view/ViewTestSupport.h"
 #include "view/COrviaView.h"
+#include "commands/CommandIds.h"
+#include "commands/CCmdUI.h"
 #include "scene/C3DBase.h"
+#include "scene/C3DBitmap.h"
+#include "scene/C3DScene.h"
+#include "scene/CPictureExport.h"
+#include "scene/CPictureRequest.h"
 #include "scene/C3DSceneObject.h"
 #include "scene/SolidFactory.h"
 #include "view/CRenderArea.h"
@@ -24,7 +31,7 @@ namespace {
 class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureViewTestApplication();
+        EnsureTestApplication();
         view = std::make_unique<COrviaView>(document, &frame, nullptr);
         view->resize(400, 200);
         view->show();
@@ -243,13 +250,128 @@ TEST_F(ViewTest, TheSceneIsDrawnOverTheBackdropColour) {
     EXPECT_GT(centre.red() + centre.green(), 0) << "the cube is lit";
 }
 
+// View > Wireframe Editing toggles the scene's option and shows its check.
+TEST_F(ViewTest, WireframeEditingTogglesTheScenesOptionWithItsCheck) {
+    ICommandTarget& commands = view->GetCommands();
+    const auto checked = [&] {
+        CCmdUI ui(CommandId::kWireframeEditing);
+        ui.Enable();
+        EXPECT_TRUE(commands.OnUpdate(CommandId::kWireframeEditing, ui));
+        return ui.GetCheck().value_or(false);
+    };
+    ASSERT_FALSE(document.GetScene().IsWireframeEditing());
+    EXPECT_FALSE(checked());
+    const int refreshes = document.refreshes;
+    ASSERT_TRUE(commands.OnCommand(CommandId::kWireframeEditing));
+    EXPECT_TRUE(document.GetScene().IsWireframeEditing());
+    EXPECT_TRUE(checked());
+    EXPECT_GT(document.refreshes, refreshes);
+    commands.OnCommand(CommandId::kWireframeEditing);
+    EXPECT_FALSE(document.GetScene().IsWireframeEditing());
+}
+
+// View > Object Draw Style: enabled only with a selection, the selected object's style
+// checked; choosing one sets the style and its tessellation, records nothing and leaves the
+// document unmodified.
+TEST_F(ViewTest, ObjectDrawStyleSetsTheSelectedObjectsStyleAndComplexity) {
+    struct CCase {
+        int command;
+        int style;
+        int complexity;
+    };
+    const CCase cases[] = {{CommandId::kDrawWireframe, kDrawLines, 50},
+                           {CommandId::kDrawPoints, kDrawPoints, 70},
+                           {CommandId::kDrawFilled, kDrawFilled, 100}};
+    ICommandTarget& commands = view->GetCommands();
+    const auto query = [&](int id) {
+        CCmdUI ui(id);
+        ui.Enable();
+        EXPECT_TRUE(commands.OnUpdate(id, ui));
+        return ui;
+    };
+    C3DScene& scene = document.GetScene();
+    C3DSceneObject* cube = scene.AddObject(CreateSolid(kTypeCube));
+    EXPECT_FALSE(query(CommandId::kDrawFilled).IsEnabled()) << "nothing selected";
+    scene.SelectObject(cube);
+    EXPECT_TRUE(query(CommandId::kDrawFilled).GetCheck().value_or(false));
+    for (const CCase& c : cases) {
+        EXPECT_TRUE(query(c.command).IsEnabled());
+        ASSERT_TRUE(commands.OnCommand(c.command));
+        EXPECT_EQ(cube->GetDrawStyle(), c.style) << c.command;
+        EXPECT_EQ(cube->GetComplexity(), c.complexity) << c.command;
+        for (int other : {CommandId::kDrawFilled, CommandId::kDrawWireframe, CommandId::kDrawPoints})
+            EXPECT_EQ(query(other).GetCheck().value_or(false), other == c.command) << other;
+    }
+    EXPECT_FALSE(document.IsModified());
+}
+
+// The selected object has a box around it on the screen: pixels of the box's colour appear
+// on selection, stay while the scene is drawn in its draft look during a drag and after it,
+// and go on deselection.
+TEST_F(ViewTest, TheSelectedObjectIsShownWithABoxOnTheScreen) {
+    C3DScene& scene = document.GetScene();
+    scene.SetBackgroundColour(C3DColour(0.0f, 0.0f, 1.0f));
+    C3DSceneObject* cube = scene.AddObject(CreateSolid(kTypeCube));
+    const QRgb boxColour = qRgb(255, 0, 0);
+    const auto boxPixels = [&] {
+        const QImage shot = view->screen()->grabWindow(view->winId()).toImage();
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                count += shot.pixel(x, y) == boxColour;
+        return count;
+    };
+    const auto showsBox = [&](bool expected) {
+        document.Refresh();
+        return WaitUntil([&] { return (boxPixels() > 200) == expected; });
+    };
+    EXPECT_TRUE(showsBox(false)) << "nothing selected yet";
+    scene.SelectObject(cube);
+    EXPECT_TRUE(showsBox(true)) << "selected";
+    if (const char* dir = std::getenv("ORVIA_SCREENSHOT_DIR"))
+        view->screen()->grabWindow(view->winId()).save(QString::fromUtf8(dir) + QStringLiteral("/view-selected.png"));
+    scene.BeginInteraction();
+    EXPECT_TRUE(showsBox(true)) << "during a drag";
+    scene.EndInteraction();
+    EXPECT_TRUE(showsBox(true)) << "after the drag";
+    scene.ClearSelection();
+    EXPECT_TRUE(showsBox(false)) << "deselected";
+}
+
+// The window leaves its GL context current after it draws, and only one context can be
+// current on a thread: an offscreen render right after a draw releases it by itself, and
+// the window still draws afterwards.
+TEST_F(ViewTest, AnOffscreenRenderRightAfterTheWindowDrewNeedsNoRelease) {
+    C3DScene& scene = document.GetScene();
+    scene.SetBackgroundColour(C3DColour(0.0f, 0.0f, 1.0f));
+    for (const C3DColour& backdrop : {C3DColour(0.0f, 1.0f, 0.0f), C3DColour(1.0f, 0.0f, 0.0f)}) {
+        view->GetRenderArea().Redraw();
+        ASSERT_NE(QOpenGLContext::currentContext(), nullptr) << "the window drew in its own context";
+        C3DBitmap picture(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+        ASSERT_EQ(scene.ExportPicture(CPictureRequest::Picture(16, 16, false, 1), CPictureTarget::Bitmap(picture)),
+                  CPictureExport::kSaved);
+        EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+        ASSERT_EQ(picture.Picture().bitsPerPixel, 24);
+        EXPECT_EQ(picture.Picture().Row(8)[3 * 8], 255) << "the backdrop, blue in BGR order";
+        EXPECT_EQ(picture.Picture().Row(8)[3 * 8 + 2], 0);
+
+        scene.SetBackgroundColour(backdrop);
+        document.Refresh();
+        const QRgb expected = qRgb(int(backdrop.r * 255), int(backdrop.g * 255), 0);
+        EXPECT_TRUE(WaitUntil([&] {
+            return view->screen()->grabWindow(view->winId()).toImage().pixel(200, 100) == expected;
+        }));
+        scene.SetBackgroundColour(C3DColour(0.0f, 0.0f, 1.0f));
+    }
+}
+
 }  // namespace
 
 namespace {
 
 // The view as the main window's central widget, as the program shows it.
 TEST(ViewInWindowTest, TheSceneWindowIsLaidOutInsideAMainWindow) {
-    EnsureViewTestApplication();
+    EnsureTestApplication();
     CTestDocument document;
     QMainWindow window;
     auto* view = new COrviaView(document, nullptr, nullptr);

@@ -14,6 +14,7 @@
 #include "commands/IProgressSink.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
+#include "tests/support/QtTestEnvironment.h"
 #include "view/IMouseTool.h"
 #include "document/IEditDocument.h"
 #include "viewlogic/SceneLayout.h"
@@ -121,19 +122,3 @@ private:
     Qt::CursorShape m_shape;
 };
 
-// The application object and the scene library, once for the whole executable.
-void EnsureViewTestApplication();
-
-// Runs the event loop until the condition holds; false when it still does not after the
-// timeout. (QTest's QTRY macros report to QTest, which a GoogleTest run does not see.)
-template <class Condition>
-bool WaitUntil(Condition condition, int timeoutMs = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}

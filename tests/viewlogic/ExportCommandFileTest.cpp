@@ -26,13 +26,13 @@ protected:
         m_scene.AddObject(std::make_unique<CTestBoxObject>());
     }
 
-    // Exports as `filterIndex` with the stored depth and the options' changes.
-    std::optional<CPictureInfo> Export(int filterIndex, EColourDepth storedDepth,
+    // Exports as `format` with the stored depth and the options' changes.
+    std::optional<CPictureInfo> Export(EPictureFormat format, EColourDepth storedDepth,
                                        std::function<void(CExportOptions&)> change = nullptr) {
         m_settings.WriteNumber(kSectionImportExport, kValueColourDepth, int32_t(storedDepth));
-        m_ui.fileChoice = {m_folder / "picture", filterIndex};
+        m_ui.fileChoice = {m_folder / "picture", format};
         m_ui.changeOptions = std::move(change);
-        CExportSceneTarget target(m_scene, m_renderer);
+        CExportSceneTarget target(m_scene);
         CExportCommand command(m_settings, m_ui, target);
         const CExportScene scene = CExportSceneTarget::Describe(m_scene, 120, 90, "/scenes/title.orv");
         if (command.Run(scene) != CExportCommand::EResult::kExported)
@@ -54,23 +54,23 @@ protected:
 
 TEST_F(ExportCommandFile, TheFileHasTheTypesDepthAndTheSizeFittedToTheScene) {
     struct Case {
-        int filterIndex;
+        EPictureFormat format;
         EColourDepth stored;
         const char* extension;
         int bits;
         bool grey;
     };
     const Case cases[] = {
-        {1, EColourDepth::k24Bit, "bmp", 24, false},
-        {2, EColourDepth::k32Bit, "gif", 8, false},  // GIF takes 256 Color instead
-        {3, EColourDepth::k16Colour, "jpg", 24, false},
-        {4, EColourDepth::k16Colour, "pcx", 4, false},
-        {5, EColourDepth::k32Bit, "tga", 32, false},
-        {6, EColourDepth::k256Grey, "tif", 8, true},
+        {EPictureFormat::kBmp, EColourDepth::k24Bit, "bmp", 24, false},
+        {EPictureFormat::kGif, EColourDepth::k32Bit, "gif", 8, false},  // GIF takes 256 Color instead
+        {EPictureFormat::kJpg, EColourDepth::k16Colour, "jpg", 24, false},
+        {EPictureFormat::kPcx, EColourDepth::k16Colour, "pcx", 4, false},
+        {EPictureFormat::kTga, EColourDepth::k32Bit, "tga", 32, false},
+        {EPictureFormat::kTif, EColourDepth::k256Grey, "tif", 8, true},
         // WMF is left out: reading a metafile back renders it, so its depth is not the file's.
     };
     for (const Case& c : cases) {
-        const std::optional<CPictureInfo> info = Export(c.filterIndex, c.stored);
+        const std::optional<CPictureInfo> info = Export(c.format, c.stored);
         ASSERT_TRUE(info) << c.extension;
         EXPECT_EQ(m_written, m_folder / (std::string("picture.") + c.extension));
         // The window is 120 x 90; the width follows the scene's 1.6 : 1.
@@ -83,7 +83,7 @@ TEST_F(ExportCommandFile, TheFileHasTheTypesDepthAndTheSizeFittedToTheScene) {
 }
 
 TEST_F(ExportCommandFile, WithoutTheAspectOptionThePictureIsStretchedToTheSizeTyped) {
-    const std::optional<CPictureInfo> info = Export(1, EColourDepth::k24Bit, [](CExportOptions& o) {
+    const std::optional<CPictureInfo> info = Export(EPictureFormat::kBmp, EColourDepth::k24Bit, [](CExportOptions& o) {
         o.ClickMaintainAspectRatio("144", "90");
         ASSERT_TRUE(o.Accept("50", "120"));
     });
@@ -94,8 +94,8 @@ TEST_F(ExportCommandFile, WithoutTheAspectOptionThePictureIsStretchedToTheSizeTy
 
 TEST_F(ExportCommandFile, AFolderThatCannotBeWrittenIsReportedAsAFailure) {
     m_settings.WriteNumber(kSectionImportExport, kValueColourDepth, int32_t(EColourDepth::k24Bit));
-    m_ui.fileChoice = {m_folder / "missing/folder/picture.bmp", 1};
-    CExportSceneTarget target(m_scene, m_renderer);
+    m_ui.fileChoice = {m_folder / "missing/folder/picture.bmp", EPictureFormat::kBmp};
+    CExportSceneTarget target(m_scene);
     CExportCommand command(m_settings, m_ui, target);
     EXPECT_EQ(command.Run(CExportSceneTarget::Describe(m_scene, 120, 90, "")), CExportCommand::EResult::kFailed);
     EXPECT_LT(command.GetStatus(), 0);

@@ -34,8 +34,7 @@ using Events = std::vector<std::string>;
 
 TEST_F(ExportCommand, AsksRemembersRendersAndReportsInThatOrder) {
     EXPECT_EQ(Run(), CExportCommand::EResult::kExported);
-    EXPECT_EQ(m_ui.events, (Events{"file", "options", "wait", "transparency 11", "web-safe 0", "export", "end wait",
-                                   "message"}));
+    EXPECT_EQ(m_ui.events, (Events{"file", "options", "wait", "export", "end wait", "message"}));
     EXPECT_EQ(m_ui.messageId, 191);
     EXPECT_FALSE(m_ui.messageWarns);
 }
@@ -46,8 +45,8 @@ TEST_F(ExportCommand, TheSaveDialogStartsFromTheSettingsAndTheDocumentsName) {
     m_ui.chooseFile = false;
     EXPECT_EQ(Run(), CExportCommand::EResult::kCancelled);
     EXPECT_EQ(m_ui.fileRequest.folder, "/home/me/pictures");
-    EXPECT_EQ(m_ui.fileRequest.filterIndex, 6);
-    EXPECT_EQ(m_ui.shownIndex, 6);
+    EXPECT_EQ(m_ui.fileRequest.format, EPictureFormat::kTif);  // the sixth type
+    EXPECT_EQ(m_ui.shownFormat, EPictureFormat::kTif);
     EXPECT_EQ(m_ui.fileRequest.titleId, 78);
     EXPECT_EQ(m_ui.fileRequest.fileName, "ship");
     EXPECT_EQ(m_ui.fileRequest.filter.substr(0, 35), "BMP - OS/2 or Windows Bitmap|*.bmp|");
@@ -58,7 +57,7 @@ TEST_F(ExportCommand, WithoutSettingsTheFirstTypeIsShownAndWrittenAndNothingElse
     m_ui.chooseFile = false;
     m_scene.documentPath.clear();
     Run();
-    EXPECT_EQ(m_ui.fileRequest.filterIndex, 1);
+    EXPECT_EQ(m_ui.fileRequest.format, EPictureFormat::kBmp);
     EXPECT_EQ(m_ui.fileRequest.folder, "");
     EXPECT_EQ(m_ui.fileRequest.fileName, "");
     EXPECT_EQ(ExportNumber(kValueLastExportFormat), 1);
@@ -69,7 +68,7 @@ TEST_F(ExportCommand, AStoredTypeOutsideTheListShowsTheFirst) {
     m_settings.WriteNumber(kSectionImportExport, kValueLastExportFormat, 42);
     m_ui.chooseFile = false;
     Run();
-    EXPECT_EQ(m_ui.fileRequest.filterIndex, 1);
+    EXPECT_EQ(m_ui.fileRequest.format, EPictureFormat::kBmp);
 }
 
 TEST_F(ExportCommand, CancellingTheOptionsKeepsOnlyWhatTheFirstStepWrote) {
@@ -97,7 +96,7 @@ TEST_F(ExportCommand, TheOptionsOpenOnTheChosenTypeTheScenesShapeAndTheWindowSiz
 }
 
 TEST_F(ExportCommand, AcceptedChoicesAreRememberedBeforeTheRender) {
-    m_ui.fileChoice = {"/home/me/out/ship", 5};
+    m_ui.fileChoice = {"/home/me/out/ship", EPictureFormat::kTga};
     m_ui.changeOptions = [](CExportOptions& o) {
         o.ChooseDepth(EColourDepth::k32Bit);
         o.ClickMaintainAspectRatio("600", "400");
@@ -110,38 +109,41 @@ TEST_F(ExportCommand, AcceptedChoicesAreRememberedBeforeTheRender) {
     EXPECT_EQ(ExportNumber(kValueMaintainAspectRatio), 0);
 }
 
-TEST_F(ExportCommand, TheRenderGetsTheTypesCodeTheSizeTheDepthAndTheAspectKept) {
+// The options' request reaches the scene as it is: the type, the depth the type's rule
+// left of the stored one, the size, and the scene's proportions kept.
+TEST_F(ExportCommand, TheRenderGetsTheTypeTheSizeTheDepthAndTheAspectKept) {
+    using D = EColourDepth;
     struct Case {
-        int filterIndex;
+        EPictureFormat format;
         int storedDepth;
-        int code;
-        int bits;
-        bool grey;
+        EColourDepth depth;
         const char* path;
     };
     const Case cases[] = {
-        {1, 0, 6, 24, false, "/p/ship.bmp"},   // BMP has no 16 Color
-        {2, 4, 2, 8, false, "/p/ship.gif"},    // GIF never above 8 bits
-        {2, 0, 2, 4, false, "/p/ship.gif"},
-        {3, 1, 10, 24, false, "/p/ship.jpg"},  // JPG always 24
-        {4, 2, 1, 24, false, "/p/ship.pcx"},   // PCX has no grey
-        {5, 5, 4, 32, false, "/p/ship.tga"},
-        {6, 2, 3, 8, true, "/p/ship.tif"},     // 256 Gray: grey at 8 bits
-        {7, 3, 15, 24, false, "/p/ship.wmf"},
+        {EPictureFormat::kBmp, 0, D::k24Bit, "/p/ship.bmp"},      // BMP has no 16 Color
+        {EPictureFormat::kGif, 4, D::k256Colour, "/p/ship.gif"},  // GIF never above 8 bits
+        {EPictureFormat::kGif, 0, D::k16Colour, "/p/ship.gif"},
+        {EPictureFormat::kJpg, 1, D::k24Bit, "/p/ship.jpg"},      // JPG always 24
+        {EPictureFormat::kPcx, 2, D::k24Bit, "/p/ship.pcx"},      // PCX has no grey
+        {EPictureFormat::kTga, 5, D::k32Bit, "/p/ship.tga"},
+        {EPictureFormat::kTif, 2, D::k256Grey, "/p/ship.tif"},    // 256 Gray: grey at 8 bits
+        {EPictureFormat::kWmf, 3, D::k24Bit, "/p/ship.wmf"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
         m_settings.WriteNumber(kSectionImportExport, kValueColourDepth, c.storedDepth);
-        m_ui.fileChoice = {"/p/ship", c.filterIndex};
+        m_ui.fileChoice = {"/p/ship", c.format};
         m_target.calls.clear();
         Run();
         const CExportCall& call = OnlyCall();
-        EXPECT_EQ(call.code, c.code) << c.filterIndex;
-        EXPECT_EQ(call.bits, c.bits) << c.filterIndex;
-        EXPECT_EQ(call.greyscale, c.grey) << c.filterIndex;
-        EXPECT_EQ(call.path, c.path) << c.filterIndex;
-        EXPECT_EQ(call.width, 600);
-        EXPECT_EQ(call.height, 400);
-        EXPECT_TRUE(call.keepAspect);
+        EXPECT_EQ(call.request.format, c.format);
+        EXPECT_EQ(call.request.depth, c.depth);
+        EXPECT_EQ(call.path, c.path);
+        EXPECT_EQ(call.request.width, 600);
+        EXPECT_EQ(call.request.height, 400);
+        EXPECT_TRUE(call.request.keepAspect);
+        EXPECT_TRUE(call.request.finalQuality);
+        EXPECT_EQ(call.request.dpi, CPictureRequest::kDefaultDpi);
     }
 }
 
@@ -151,36 +153,37 @@ TEST_F(ExportCommand, TheSizeIsTheOneAcceptedInTheOptions) {
         ASSERT_TRUE(o.Accept("1234", "99"));
     };
     Run();
-    EXPECT_EQ(OnlyCall().width, 1234);
-    EXPECT_EQ(OnlyCall().height, 99);
+    EXPECT_EQ(OnlyCall().request.width, 1234);
+    EXPECT_EQ(OnlyCall().request.height, 99);
 }
 
 TEST_F(ExportCommand, TheGifOptionsAndThePaletteReachTheRenderer) {
     struct Case {
         bool clickTransparent, clickAntiAlias, webSafe;
-        Events calls;
+        ETransparency transparency;
+        bool antiAlias;
+        EPalette palette;
     };
     const Case cases[] = {
-        {false, false, false, {"transparency 11", "web-safe 0"}},
-        {false, true, true, {"transparency 10", "web-safe 1"}},
-        {true, false, false, {"web-safe 0"}},  // not transparent: the one-shot flags stay clear
+        {false, false, false, ETransparency::kBackdropColour, true, EPalette::kOptimized},
+        {false, true, true, ETransparency::kBackdropColour, false, EPalette::kWebSafe},
+        {true, false, false, ETransparency::kNone, true, EPalette::kOptimized},
     };
     for (const Case& c : cases) {
-        m_ui.events.clear();
+        m_target.calls.clear();
         m_ui.changeOptions = [&c](CExportOptions& o) {
             if (c.clickAntiAlias)
                 o.ClickAntiAliasToBackground();
             if (c.clickTransparent)
                 o.ClickTransparent();
             if (c.webSafe)
-                o.ChoosePalette(CExportOptions::EPalette::kWebSafe);
+                o.ChoosePalette(EPalette::kWebSafe);
         };
         Run();
-        Events calls;
-        for (const std::string& e : m_ui.events)
-            if (e.rfind("transparency", 0) == 0 || e.rfind("web-safe", 0) == 0)
-                calls.push_back(e);
-        EXPECT_EQ(calls, c.calls);
+        const CPictureRequest& request = OnlyCall().request;
+        EXPECT_EQ(request.transparency, c.transparency);
+        EXPECT_EQ(request.antiAliasToBackground, c.antiAlias);
+        EXPECT_EQ(request.palette, c.palette);
     }
 }
 
@@ -190,25 +193,28 @@ TEST_F(ExportCommand, OnlyAWrittenFileIsReportedAsExported) {
         CExportCommand::EResult result;
         int message;
         bool warns;
+        std::string detail;  // the reason the renderer gave, shown with the message
     };
+    const std::string reason = "No space left on device";
     const Case cases[] = {
-        {1, CExportCommand::EResult::kExported, 191, false},
-        {-1, CExportCommand::EResult::kFailed, 190, true},
-        {-7, CExportCommand::EResult::kFailed, 190, true},
-        {0, CExportCommand::EResult::kFailed, 190, true},  // stopped before anything was saved
+        {1, CExportCommand::EResult::kExported, 191, false, ""},
+        {-1, CExportCommand::EResult::kFailed, 190, true, reason},
+        {-7, CExportCommand::EResult::kFailed, 190, true, reason},
+        // Stopped before anything was saved: no failure to explain.
+        {0, CExportCommand::EResult::kFailed, 190, true, ""},
     };
     for (const Case& c : cases) {
         m_target.status = c.status;
+        m_target.failureReason = reason;
         EXPECT_EQ(Run(), c.result) << c.status;
         EXPECT_EQ(m_ui.messageId, c.message) << c.status;
         EXPECT_EQ(m_ui.messageWarns, c.warns) << c.status;
+        EXPECT_EQ(m_ui.messageDetail, c.detail) << c.status;
     }
 }
 
 TEST_F(ExportCommand, AnEmptyChoiceIsACancel) {
-    m_ui.fileChoice = {"", 1};
-    EXPECT_EQ(Run(), CExportCommand::EResult::kCancelled);
-    m_ui.fileChoice = {"/p/x", 9};
+    m_ui.fileChoice = {"", EPictureFormat::kBmp};
     EXPECT_EQ(Run(), CExportCommand::EResult::kCancelled);
     EXPECT_TRUE(m_target.calls.empty());
 }

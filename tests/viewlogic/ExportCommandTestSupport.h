@@ -10,10 +10,8 @@
 #include "viewlogic/CExportCommand.h"
 
 struct CExportCall {
-    int code, width, height;
+    CPictureRequest request;
     std::string path;
-    int bits;
-    bool keepAspect, greyscale;
 };
 
 // Answers the command's questions as a test sets them and records the order of events.
@@ -22,7 +20,7 @@ public:
     bool AskTarget(const CFileRequest& request, CFileChoice& choice) override {
         events.push_back("file");
         fileRequest = request;
-        shownIndex = choice.filterIndex;
+        shownFormat = choice.format;
         if (!chooseFile)
             return false;
         choice = fileChoice;
@@ -37,40 +35,39 @@ public:
     }
     void BeginWait() override { events.push_back("wait"); }
     void EndWait() override { events.push_back("end wait"); }
-    void ShowMessage(int textId, bool warning) override {
+    void ShowMessage(int textId, bool warning, const std::string& detail) override {
         events.push_back("message");
         messageId = textId;
         messageWarns = warning;
+        messageDetail = detail;
     }
 
     bool chooseFile = true;
-    CFileChoice fileChoice{"/pictures/ship", 2};
+    CFileChoice fileChoice{"/pictures/ship", EPictureFormat::kGif};
     bool acceptOptions = true;
     std::function<void(CExportOptions&)> changeOptions;
 
     std::vector<std::string> events;
     CFileRequest fileRequest;
-    int shownIndex = 0;
+    EPictureFormat shownFormat = EPictureFormat::kPng;  // none the list offers
     std::unique_ptr<CExportOptions> opened;  // the options as the dialog received them
     int messageId = 0;
     bool messageWarns = false;
+    std::string messageDetail;
 };
 
 class CRecordingTarget : public IExportPictureTarget {
 public:
     explicit CRecordingTarget(std::vector<std::string>& events) : m_events(events) {}
-    void SetExportTransparency(bool transparent, bool antiAlias) override {
-        m_events.push_back("transparency " + std::to_string(transparent) + std::to_string(antiAlias));
-    }
-    void SetWebSafePalette(bool webSafe) override { m_events.push_back("web-safe " + std::to_string(webSafe)); }
-    int ExportPicture(int code, int width, int height, const std::string& path, int bits, bool keepAspect,
-                      bool greyscale) override {
+    int ExportPicture(const CPictureRequest& request, const std::string& path) override {
         m_events.push_back("export");
-        calls.push_back({code, width, height, path, bits, keepAspect, greyscale});
+        calls.push_back({request, path});
         return status;
     }
+    std::string GetFailureReason() const override { return failureReason; }
 
     int status = 1;
+    std::string failureReason;
     std::vector<CExportCall> calls;
 
 private:

@@ -38,6 +38,10 @@ TEST(ExportFileTypes, IndexesOutsideTheListMeanTheFirstType) {
         EXPECT_EQ(ExportFileTypes::ValidIndexOr1(bad), 1) << bad;
     }
     EXPECT_EQ(ExportFileTypes::ValidIndexOr1(5), 5);
+    // The stored number becomes the type once, where the setting is read.
+    EXPECT_EQ(ExportFileTypes::StoredFormat(6), EPictureFormat::kTif);
+    EXPECT_EQ(ExportFileTypes::StoredFormat(0), EPictureFormat::kBmp);
+    EXPECT_EQ(ExportFileTypes::StoredFormat(8), EPictureFormat::kBmp);  // PNG is not in the list
 }
 
 TEST(ExportFileTypes, TheProposedNameIsTheDocumentsWithoutItsExtension) {

@@ -128,10 +128,10 @@ TEST_F(ExportOptions, TheGifOptionsIgnoreClicksWhileDisabled) {
 
 TEST_F(ExportOptions, ThePaletteStartsOptimizedAndTakesEitherChoice) {
     CExportOptions options = Opened(EPictureFormat::kGif);
-    EXPECT_EQ(options.GetPalette(), CExportOptions::EPalette::kOptimized);
-    options.ChoosePalette(CExportOptions::EPalette::kWebSafe);
+    EXPECT_EQ(options.GetPalette(), EPalette::kOptimized);
+    options.ChoosePalette(EPalette::kWebSafe);
     EXPECT_TRUE(options.IsWebSafe());
-    options.ChoosePalette(CExportOptions::EPalette::kOptimized);
+    options.ChoosePalette(EPalette::kOptimized);
     EXPECT_FALSE(options.IsWebSafe());
 }
 

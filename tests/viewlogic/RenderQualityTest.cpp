@@ -122,7 +122,7 @@ TEST_F(RenderQuality, SetAsDefaultWritesEachValueOnItsOwn) {
         {true, true, 150, 1},
     };
     for (const Case& c : cases) {
-        CTempFolder folder;
+        CTempDir folder;
         CSettingsKey settings = CSettingsKey::OnFile(ESettingsScope::kUser, folder / "user.conf");
         CQualityDocument document(96, 3);
         RenderQualityCommand::Run(&document, &settings, [&c](CRenderQualityOptions& o) {

@@ -28,6 +28,6 @@ protected:
     }
     std::optional<int32_t> ExportNumber(const char* name) const { return Number(kSectionImportExport, name); }
 
-    CTempFolder m_folder;
+    CTempDir m_folder;
     CSettingsKey m_settings = CSettingsKey::OnFile(ESettingsScope::kUser, m_folder / "user.conf");
 };

@@ -34,7 +34,7 @@ std::unique_ptr<QFileDialog> CExportCommandDialogs::MakeFileDialog(const CFileRe
     dialog->setFileMode(QFileDialog::AnyFile);
     const QStringList filters = NameFilters(request.filter);
     dialog->setNameFilters(filters);
-    const int shown = ExportFileTypes::ValidIndexOr1(request.filterIndex);
+    const int shown = ExportFileTypes::IndexOfFormat(request.format);
     if (shown - 1 < filters.size())
         dialog->selectNameFilter(filters[shown - 1]);
     dialog->setDefaultSuffix(Suffix(shown));
@@ -53,7 +53,8 @@ CExportCommandDialogs::CFileChoice CExportCommandDialogs::ChoiceOf(const QFileDi
     const QStringList files = dialog.selectedFiles();
     if (!files.isEmpty())
         choice.path = files.front().toStdString();
-    choice.filterIndex = ExportFileTypes::ValidIndexOr1(int(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1);
+    // The list's position is the type's filter index.
+    choice.format = ExportFileTypes::StoredFormat(int(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1);
     return choice;
 }
 
@@ -74,9 +75,10 @@ void CExportCommandDialogs::BeginWait() { QGuiApplication::setOverrideCursor(Qt:
 
 void CExportCommandDialogs::EndWait() { QGuiApplication::restoreOverrideCursor(); }
 
-void CExportCommandDialogs::ShowMessage(int textId, bool warning) {
+void CExportCommandDialogs::ShowMessage(int textId, bool warning, const std::string& detail) {
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    QString::fromUtf8(StringTable::Load(ExportStringId::kCaption)),
+                    QString::fromUtf8(StringTable::Load(ExportString::kCaption)),
                     QString::fromUtf8(StringTable::Load(textId)), QMessageBox::Ok, m_view);
+    box.setInformativeText(QString::fromStdString(detail));
     box.exec();
 }

@@ -19,14 +19,14 @@ public:
     bool AskOptions(CExportOptions& options) override;
     void BeginWait() override;
     void EndWait() override;
-    void ShowMessage(int textId, bool warning) override;
+    void ShowMessage(int textId, bool warning, const std::string& detail) override;
 
     // The save dialog as AskTarget shows it. Its default suffix follows the chosen type, so a
     // name typed without an extension gets the type's.
     static std::unique_ptr<QFileDialog> MakeFileDialog(const CFileRequest& request, QWidget* parent);
     // "description (pattern)" for each pair of a "description|pattern|..." filter.
     static QStringList NameFilters(const std::string& filter);
-    // What the dialog returned: the path and the chosen type (1 to 7).
+    // What the dialog returned: the path and the chosen type.
     static CFileChoice ChoiceOf(const QFileDialog& dialog);
 
 private:

@@ -109,15 +109,13 @@ QWidget* CExportDialog::BuildPaletteGroup() {
     auto* group = new QGroupBox(QStringLiteral("&Palette"), this);
     auto* row = new QHBoxLayout(group);
     m_palettes = new QButtonGroup(this);
-    m_palettes->addButton(MakeButton<QRadioButton>("&Optimized", kOptimizedId, group),
-                          int(CExportOptions::EPalette::kOptimized));
-    m_palettes->addButton(MakeButton<QRadioButton>("&Web-safe", kWebSafeId, group),
-                          int(CExportOptions::EPalette::kWebSafe));
+    m_palettes->addButton(MakeButton<QRadioButton>("&Optimized", kOptimizedId, group), int(EPalette::kOptimized));
+    m_palettes->addButton(MakeButton<QRadioButton>("&Web-safe", kWebSafeId, group), int(EPalette::kWebSafe));
     for (QAbstractButton* button : m_palettes->buttons())
         row->addWidget(button);
     row->addStretch();
     connect(m_palettes, &QButtonGroup::idClicked, this, [this](int palette) {
-        m_options.ChoosePalette(CExportOptions::EPalette(palette));
+        m_options.ChoosePalette(EPalette(palette));
         ShowState();
     });
     return group;
@@ -172,7 +170,7 @@ void CExportDialog::TakeSizeEdit(CExportOptions::ESizeEdit edit, QLineEdit* box)
 
 void CExportDialog::ShowRangeMessage(QLineEdit* box) {
     m_refusing = true;
-    QMessageBox::warning(this, QString::fromUtf8(StringTable::Load(ExportStringId::kCaption)),
+    QMessageBox::warning(this, QString::fromUtf8(StringTable::Load(ExportString::kCaption)),
                          QString::fromStdString(CExportOptions::RangeMessage()));
     m_refusing = false;
     box->setFocus();

@@ -62,7 +62,7 @@ CRenderQualityDialog::CRenderQualityDialog(CRenderQualityOptions& options, QWidg
     antiAliasRow->addStretch();
     antiAliasRow->addWidget(m_antiAliasDefault);
 
-    auto* hint = new QLabel(HintHtml(ExportStringId::kRenderQualityHint), this);
+    auto* hint = new QLabel(HintHtml(ExportString::kRenderQualityHint), this);
     hint->setObjectName(QString::number(kHintId));
     hint->setFont(font());
     hint->setWordWrap(true);

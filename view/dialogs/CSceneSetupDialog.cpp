@@ -12,6 +12,7 @@
 #include "settings/CSettingsKey.h"
 #include "settings/SettingsNames.h"
 #include "resources/strings/StringTable.h"
+#include "resources/strings/ViewStringIds.h"
 #include "view/dialogs/CAspectPreview.h"
 
 namespace {
@@ -62,7 +63,7 @@ void CSceneSetupDialog::BuildControls() {
 
     m_ratioText = new QLabel(this);
     m_ratioText->setObjectName(QString::number(kRatioTextId));
-    m_hint = new QLabel(HintHtml(kHintStringId), this);
+    m_hint = new QLabel(HintHtml(ViewString::kSceneSetupHint), this);
     m_hint->setObjectName(QString::number(kHintId));
     m_hint->setWordWrap(true);
     m_hint->setFrameStyle(QFrame::Panel | QFrame::Sunken);

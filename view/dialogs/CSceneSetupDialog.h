@@ -24,7 +24,6 @@ public:
     static constexpr int kRatioTextId = 1063;
     static constexpr int kWholeNumbersId = 1064;
     static constexpr int kHintId = 1032;
-    static constexpr int kHintStringId = 76;
 
     // `frame` is the view whose shape "Scale to frame" takes (null disables it); `settings`
     // receives the default aspect ratio (null: not kept).

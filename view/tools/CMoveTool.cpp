@@ -9,19 +9,19 @@
 
 CMoveTool::CMoveTool(std::shared_ptr<CToolContext> context)
     : CMouseTool(std::move(context),
-                {UndoName::kMove, ToolHintId::kMoveIdle, ToolHintId::kMoveDrag, ToolCursorId::kMove}) {}
+                {UndoName::kMove, ToolString::kMoveIdle, ToolString::kMoveDrag, ToolCursorId::kMove}) {}
 
 int CMoveTool::GetUndoName() const {
     return m_mode == kDistanceMode ? UndoName::kDistanceMove : UndoName::kMove;
 }
 
 int CMoveTool::GetIdleHint() const {
-    return m_mode == kDistanceMode ? ToolHintId::kDistanceIdle : ToolHintId::kMoveIdle;
+    return m_mode == kDistanceMode ? ToolString::kDistanceIdle : ToolString::kMoveIdle;
 }
 
 int CMoveTool::GetDragHint(unsigned flags) const {
     (void)flags;
-    return m_mode == kDistanceMode ? ToolHintId::kDistanceDrag : ToolHintId::kMoveDrag;
+    return m_mode == kDistanceMode ? ToolString::kDistanceDrag : ToolString::kMoveDrag;
 }
 
 int CMoveTool::GetCursorId() const {

@@ -16,20 +16,20 @@ C3DText* AsText(C3DSceneObject* object) {
 
 CResizeTool::CResizeTool(std::shared_ptr<CToolContext> context)
     : CMouseTool(std::move(context),
-                {UndoName::kResize, ToolHintId::kResizeIdle, ToolHintId::kResizeDrag, ToolCursorId::kResize}) {}
+                {UndoName::kResize, ToolString::kResizeIdle, ToolString::kResizeDrag, ToolCursorId::kResize}) {}
 
 int CResizeTool::GetUndoName() const {
     return m_mode == kExtrudeMode ? UndoName::kExtrude : UndoName::kResize;
 }
 
 int CResizeTool::GetIdleHint() const {
-    return m_mode == kExtrudeMode ? ToolHintId::kExtrudeIdle : ToolHintId::kResizeIdle;
+    return m_mode == kExtrudeMode ? ToolString::kExtrudeIdle : ToolString::kResizeIdle;
 }
 
 int CResizeTool::GetDragHint(unsigned flags) const {
     if (m_mode == kExtrudeMode)
-        return ToolHintId::kExtrudeDrag;
-    return (flags & MouseFlags::kShift) ? ToolHintId::kResizeShiftDrag : ToolHintId::kResizeDrag;
+        return ToolString::kExtrudeDrag;
+    return (flags & MouseFlags::kShift) ? ToolString::kResizeShiftDrag : ToolString::kResizeDrag;
 }
 
 int CResizeTool::GetCursorId() const {

@@ -9,15 +9,15 @@
 
 CRotateTool::CRotateTool(std::shared_ptr<CToolContext> context)
     : CMouseTool(std::move(context),
-                {UndoName::kRotate, ToolHintId::kRotateIdle, ToolHintId::kRotateDrag, ToolCursorId::kRotate}) {}
+                {UndoName::kRotate, ToolString::kRotateIdle, ToolString::kRotateDrag, ToolCursorId::kRotate}) {}
 
 int CRotateTool::GetIdleHint() const {
-    return IsRotateMode() ? ToolHintId::kRotateIdle : ToolHintId::kSpinIdle;
+    return IsRotateMode() ? ToolString::kRotateIdle : ToolString::kSpinIdle;
 }
 
 int CRotateTool::GetDragHint(unsigned flags) const {
     (void)flags;
-    return IsRotateMode() ? ToolHintId::kRotateDrag : ToolHintId::kSpinDrag;
+    return IsRotateMode() ? ToolString::kRotateDrag : ToolString::kSpinDrag;
 }
 
 void CRotateTool::Press(bool right, unsigned flags, int x, int y) {

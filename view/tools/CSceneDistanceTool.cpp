@@ -13,8 +13,8 @@ constexpr int kMaxRestoreSteps = 1000;
 }  // namespace
 
 CSceneDistanceTool::CSceneDistanceTool(std::shared_ptr<CToolContext> context)
-    : CMouseTool(std::move(context), {UndoName::kCameraDistance, ToolHintId::kSceneDistanceIdle,
-                                     ToolHintId::kSceneDistanceDrag, ToolCursorId::kSceneDistance}) {}
+    : CMouseTool(std::move(context), {UndoName::kCameraDistance, ToolString::kSceneDistanceIdle,
+                                     ToolString::kSceneDistanceDrag, ToolCursorId::kSceneDistance}) {}
 
 void CSceneDistanceTool::LeftDown(unsigned flags, int x, int y) {
     (void)flags;

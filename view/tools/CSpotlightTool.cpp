@@ -9,8 +9,8 @@
 #include "view/tools/ToolIds.h"
 
 CSpotlightTool::CSpotlightTool(std::shared_ptr<CToolContext> context)
-    : CMouseTool(std::move(context), {UndoName::kSpotlightChange, ToolHintId::kSpotlightIdle,
-                                     ToolHintId::kSpotlightDrag, ToolCursorId::kSpotlight}) {}
+    : CMouseTool(std::move(context), {UndoName::kSpotlightChange, ToolString::kSpotlightIdle,
+                                     ToolString::kSpotlightDrag, ToolCursorId::kSpotlight}) {}
 
 C3DSpotLightManipulator* CSpotlightTool::Handle() const {
     return dynamic_cast<C3DSpotLightManipulator*>(Context().GetScene().GetSpotlightHandle());

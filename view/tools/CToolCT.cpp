@@ -37,7 +37,13 @@ constexpr int kPanelCommands[9] = {
 }  // namespace
 
 CToolCT::CToolCT(IEditDocument& document, COrviaView& view)
-    : m_document(document), m_view(view), m_lastChosen(ToolCommandId::kMove) {}
+    : m_document(document), m_view(view), m_lastChosen(ToolCommandId::kMove) {
+    const auto check = [this](int id, CCmdUI& ui) { ui.SetCheck(IsChecked(id)); };
+    for (const CCommandMode& entry : kCommandModes)
+        Map(entry.command, [this](int id) { ChooseTool(id); }, check);
+    Map(ToolCommandId::kSpotlight, [this](int id) { ChooseTool(id); }, check);
+    Map(ToolCommandId::kRenderPreview, [this](int) { RenderPreview(); });
+}
 
 const int (&CToolCT::PanelCommands())[9] {
     return kPanelCommands;
@@ -73,26 +79,6 @@ int CToolCT::GetCheckedCommand() const {
     if (m_view.IsSpotlightMode())
         return ToolCommandId::kSpotlight;
     return CommandForMode(m_view.GetToolMode()).value_or(m_lastChosen);
-}
-
-bool CToolCT::OnCommand(int id) {
-    if (id == ToolCommandId::kRenderPreview) {
-        RenderPreview();
-        return true;
-    }
-    if (!IsToolCommand(id))
-        return false;
-    ChooseTool(id);
-    return true;
-}
-
-bool CToolCT::OnUpdate(int id, CCmdUI& ui) {
-    if (id == ToolCommandId::kRenderPreview)
-        return true;
-    if (!IsToolCommand(id))
-        return false;
-    ui.SetCheck(IsChecked(id));
-    return true;
 }
 
 void CToolCT::ChooseTool(int id) {

@@ -11,20 +11,17 @@
 #include <functional>
 #include <optional>
 
-#include "commands/ICommandTarget.h"
+#include "commands/CCommandMap.h"
 
 class IEditDocument;
 class COrviaView;
 
-class CToolCT : public ICommandTarget {
+class CToolCT : public CCommandMap {
 public:
     using StrengthHook = std::function<void(bool enabled)>;
     using ButtonHook = std::function<void(int commandId)>;
 
     CToolCT(IEditDocument& document, COrviaView& view);
-
-    bool OnCommand(int id) override;
-    bool OnUpdate(int id, CCmdUI& ui) override;
 
     // The colour panel's strength slider and its label (on for the Spotlight tool only).
     void SetStrengthHook(StrengthHook hook) { m_strength = std::move(hook); }

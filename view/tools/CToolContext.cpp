@@ -1,7 +1,7 @@
 #include "view/tools/CToolContext.h"
 
 #include "document/IEditDocument.h"
-#include "view/tools/ToolText.h"
+#include "resources/strings/StringTable.h"
 
 CToolContext::CToolContext(IEditDocument& document, COrviaView& view, HintSink hints)
     : m_document(document), m_view(view), m_hints(std::move(hints)) {}
@@ -16,7 +16,7 @@ C3DSceneRenderer& CToolContext::GetRenderer() const {
 
 void CToolContext::ShowHint(int stringId) const {
     if (m_hints)
-        m_hints(ToolText::Load(stringId));
+        m_hints(StringTable::Load(stringId));
 }
 
 void CToolContext::RecordSpotlights(C3DBase* cone, int nameId) {

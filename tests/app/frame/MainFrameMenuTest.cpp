@@ -162,7 +162,7 @@ const CAccelerator kNormalAccelerators[] = {
     {"Ctrl+Z", 57643},    {"Alt+Backspace", 57643}, {"Ctrl+E", 57644},   {"Ctrl+X", 57635},
     {"Shift+Del", 57635}, {"Ctrl+C", 57634},   {"Ctrl+Ins", 57634},      {"Ctrl+V", 57637},
     {"Shift+Ins", 57637}, {"Ctrl+F1", 57670},  {"Shift+F1", 57667},      {"F6", 57680},
-    {"Shift+F6", 57681},
+    {"Shift+F6", 57681},  {"F1", 57670},       {"Ctrl+Shift+Z", 57644},  {"Ctrl+Y", 57644},
 };
 
 const CAccelerator kEmbeddedAccelerators[] = {
@@ -170,7 +170,8 @@ const CAccelerator kEmbeddedAccelerators[] = {
     {"Alt+Backspace", 57643}, {"Ctrl+E", 57644}, {"Ctrl+X", 57635},      {"Shift+Del", 57635},
     {"Ctrl+C", 57634},    {"Ctrl+Ins", 57634}, {"Ctrl+V", 57637},        {"Shift+Ins", 57637},
     {"Ctrl+F1", 57670},   {"F1", 57670},       {"Shift+F1", 57670},      {"F6", 57680},
-    {"Shift+F6", 57681},  {"Ctrl+N", 0},       {"Ctrl+O", 0},
+    {"Shift+F6", 57681},  {"Ctrl+Shift+Z", 57644}, {"Ctrl+Y", 57644},    {"Ctrl+N", 0},
+    {"Ctrl+O", 0},
 };
 
 class AcceleratorTest : public ::testing::TestWithParam<bool> {};

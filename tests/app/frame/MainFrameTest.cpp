@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include <QToolButton>
 
 #include "app/CCommandActions.h"
+#include "commands/CommandIds.h"
 #include "app/CHintLine.h"
 #include "app/CMainFrame.h"
 #include "tests/app/frame/UiTestSupport.h"
@@ -211,9 +214,77 @@ TEST(MainFrameProgress, ShowsPercentOnTheHintLine) {
     EXPECT_EQ(HintText(frame), "100% Complete");
     sink.EndProgress();
     EXPECT_TRUE(bar->isHidden());
+    // The count stays for a moment after the work, then the idle text returns.
+    EXPECT_EQ(HintText(frame), "100% Complete");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return HintText(frame) == "Ready"; }, 3000));
+
+    // Percentages reported without an end (printing) go back to the idle text too, unless
+    // another text came meanwhile.
+    sink.SetProgress(25);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return HintText(frame) == "Ready"; }, 3000));
+    sink.SetProgress(50);
+    sink.SetHintText("Drag to move the object");
+    QTest::qWait(CHintLine::kProgressLingerMs + 200);
+    EXPECT_EQ(HintText(frame), "Drag to move the object");
 
     sink.SetHintText("Drag to move the object");
     EXPECT_EQ(HintText(frame), "Drag to move the object");
+}
+
+// Texts on the hint line never make the main window wider (a render's "100% Complete"
+// once widened it by the text's width).
+TEST(MainFrameProgress, HintTextsLeaveTheWindowsWidthAlone) {
+    CMainFrame frame(CMainFrameOptions{}, nullptr);
+    frame.resize(300, 200);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    const int width = frame.width();
+    IProgressSink& sink = frame;
+    sink.BeginProgress();
+    sink.SetProgress(100);
+    sink.EndProgress();
+    sink.SetHintText(std::string(300, 'W'));
+    QTest::qWait(50);
+    EXPECT_EQ(frame.width(), width);
+}
+
+// F6 and Shift+F6 move the keyboard focus between the view and the shown palettes, in
+// turn and around.
+TEST(MainFramePanes, F6MovesTheFocusBetweenTheViewAndThePalettes) {
+    CMainFrame frame(CMainFrameOptions{}, nullptr);
+    auto* view = new QLineEdit;
+    view->setObjectName("view");
+    frame.SetCentralView(view);
+    const auto palette = [&](const char* name) {
+        auto* window = new QWidget(&frame, Qt::Tool);
+        auto* field = new QLineEdit(window);
+        field->setObjectName(name);
+        window->show();
+        return field;
+    };
+    QLineEdit* first = palette("first");
+    QLineEdit* second = palette("second");
+    auto* hidden = new QWidget(&frame, Qt::Tool);
+    new QLineEdit(hidden);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    view->setFocus();
+    const auto focusAfter = [&](int id) {
+        ASSERT_TRUE(frame.GetRouter().Execute(id));
+        QTest::qWait(20);
+    };
+    struct CStep {
+        int id;
+        QWidget* expected;
+    };
+    for (const CStep step : {CStep{CommandId::kNextPane, first}, CStep{CommandId::kNextPane, second},
+                             CStep{CommandId::kNextPane, view}, CStep{CommandId::kPrevPane, second},
+                             CStep{CommandId::kPrevPane, first}}) {
+        focusAfter(step.id);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == step.expected; }, 2000))
+            << step.expected->objectName().toStdString();
+    }
 }
 
 TEST(MainFrameTabs, WithoutPanelsTheTabsMenuHoldsOnlyADisabledPlaceholder) {

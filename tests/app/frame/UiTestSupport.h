@@ -24,10 +24,7 @@
 // file afresh, as a new run would.
 class CUserSettingsFile {
 public:
-    CUserSettingsFile() : m_path(m_folder / "user.conf") {
-        ::setenv(kUserSettingsEnv, m_path.c_str(), 1);
-    }
-    ~CUserSettingsFile() { ::unsetenv(kUserSettingsEnv); }
+    CUserSettingsFile() : m_path(m_folder / "user.conf"), m_env(kUserSettingsEnv, m_path) {}
 
     std::unique_ptr<CSettingsKey> Open() const {
         return std::make_unique<CSettingsKey>(ESettingsScope::kUser, kSettingsProduct,
@@ -36,8 +33,9 @@ public:
     const std::string& Path() const { return m_path; }
 
 private:
-    CTempFolder m_folder;
+    CTempDir m_folder;
     std::string m_path;
+    CScopedEnv m_env;
 };
 
 // The "Settings" number, empty when it is missing.

@@ -12,7 +12,7 @@
 #include "app/CCommandActions.h"
 #include "app/CFileDropFilter.h"
 #include "settings/SettingsNames.h"
-#include "tests/app/PreviewTestSupport.h"
+#include "tests/document/PreviewTestSupport.h"
 #include "tests/app/widgets/AppTestSupport.h"
 
 namespace {
@@ -53,6 +53,9 @@ TEST_F(AppCommands, FileOpenOpensTheChosenFileAndRemembersItsFolder) {
     EXPECT_EQ(saveOpen, std::filesystem::path(path).parent_path().string());
     EXPECT_EQ(m_t.app.GetRecentFiles().GetEntries(), (std::vector<std::string>{path}));
     EXPECT_TRUE(RecentEntryText(0).contains(QString::fromStdString(path)));
+    // The desktop's recent files (in the sandbox) have it too.
+    const QString uri = QUrl::fromLocalFile(QString::fromStdString(path)).toString(QUrl::FullyEncoded);
+    EXPECT_NE(ReadWholeFile(m_sandbox / "desktop-data/recently-used.xbel").find(uri.toStdString()), std::string::npos);
 
     // The next File Open starts in that folder.
     QDir::setCurrent(QDir::rootPath());
@@ -121,6 +124,9 @@ TEST_F(AppCommands, HelpThatCannotBeShownIsReported) {
     Run(CommandId::kHelp);
     ASSERT_EQ(m_t.prompts->stops.size(), 1u);
     EXPECT_TRUE(m_t.prompts->stops[0].text.contains("index.html"));
+    // Without a browser the user can still open the pages: the message names their folder.
+    EXPECT_TRUE(m_t.prompts->stops[0].text.contains(
+        QString::fromStdString("from the folder " + m_sandbox.DataFolder() + "/help.")));
 
     std::filesystem::remove(m_sandbox.DataFolder() + "/help/index.html");
     m_t.prompts->stops.clear();

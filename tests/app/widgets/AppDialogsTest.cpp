@@ -14,7 +14,7 @@
 #include "app/CAboutDialog.h"
 #include "app/AppArtwork.h"
 #include "app/CSplashWindow.h"
-#include "tests/app/PreviewTestSupport.h"
+#include "tests/document/PreviewTestSupport.h"
 #include "tests/settings/SettingsTestSupport.h"
 
 namespace {
@@ -103,7 +103,7 @@ TEST(SplashWindow, AnyPressClosesItAndGoesNoFurther) {
 
 class OpenDialogPreview : public ::testing::Test {
 protected:
-    CTempFolder m_folder;
+    CTempDir m_folder;
 };
 
 TEST_F(OpenDialogPreview, ShowsTheSelectedDocumentsPictureAndNothingForOtherFiles) {

@@ -7,7 +7,7 @@
 
 #include "app/CAppDocument.h"
 #include "app/CCommandActions.h"
-#include "app/DocumentPreview.h"
+#include "document/DocumentPreview.h"
 #include "settings/SettingsNames.h"
 #include "document/COrviaDoc.h"
 #include "tests/app/widgets/AppTestSupport.h"

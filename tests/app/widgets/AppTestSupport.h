@@ -93,13 +93,15 @@ public:
     std::vector<std::string> calls;
 };
 
-// A private settings pair and an installed program: <root>/prefix/bin is the executable's
-// folder, <root>/prefix/share/orvia the data folder with its help index.
+// A private settings pair, a private desktop data folder (the desktop's recent files) and an
+// installed program: <root>/prefix/bin is the executable's folder, <root>/prefix/share/orvia
+// the data folder with its help index.
 class CAppSandbox {
 public:
     CAppSandbox()
         : m_user(kUserSettingsEnv, m_root / "user.conf"),
-          m_machine(kMachineSettingsEnv, m_root / "machine.conf") {
+          m_machine(kMachineSettingsEnv, m_root / "machine.conf"),
+          m_desktopData("XDG_DATA_HOME", m_root / "desktop-data") {
         std::filesystem::create_directories(m_root / "prefix/bin");
         std::filesystem::create_directories(DataFolder() + "/help");
         WriteWholeFile(DataFolder() + "/help/index.html", "<html><title>Help</title></html>");
@@ -118,9 +120,10 @@ public:
     }
 
 private:
-    CTempFolder m_root;
+    CTempDir m_root;
     CScopedEnv m_user;
     CScopedEnv m_machine;
+    CScopedEnv m_desktopData;
 };
 
 // An application on the sandbox with scripted dialogs and the stand-in document.

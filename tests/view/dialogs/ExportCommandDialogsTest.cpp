@@ -19,10 +19,10 @@
 
 namespace {
 
-IExportCommandUi::CFileRequest Request(int filterIndex, const std::string& folder, const std::string& name) {
+IExportCommandUi::CFileRequest Request(EPictureFormat format, const std::string& folder, const std::string& name) {
     IExportCommandUi::CFileRequest request;
     request.filter = ExportFileTypes::FilterString();
-    request.filterIndex = filterIndex;
+    request.format = format;
     request.titleId = 78;
     request.folder = folder;
     request.fileName = name;
@@ -54,7 +54,7 @@ struct CFileDialogUnderTest {
 
 TEST(ExportFileDialog, OffersTheSevenTypesAndStartsOnTheStoredOne) {
     QTemporaryDir folder;
-    CFileDialogUnderTest file(Request(4, folder.path().toStdString(), "title"));
+    CFileDialogUnderTest file(Request(EPictureFormat::kPcx, folder.path().toStdString(), "title"));
     EXPECT_EQ(file.dialog->windowTitle(), "Export File");
     EXPECT_EQ(file.dialog->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_FALSE(file.dialog->testOption(QFileDialog::DontConfirmOverwrite));
@@ -71,7 +71,7 @@ TEST(ExportFileDialog, OffersTheSevenTypesAndStartsOnTheStoredOne) {
 
 TEST(ExportFileDialog, ANameTypedWithoutExtensionGetsTheTypeClicked) {
     QTemporaryDir folder;
-    CFileDialogUnderTest file(Request(1, folder.path().toStdString(), ""));
+    CFileDialogUnderTest file(Request(EPictureFormat::kBmp, folder.path().toStdString(), ""));
     ASSERT_NE(file.types, nullptr);
     for (int index : {3, 6, 2}) {
         file.ChooseType(index);
@@ -81,27 +81,29 @@ TEST(ExportFileDialog, ANameTypedWithoutExtensionGetsTheTypeClicked) {
     file.name->setText(QStringLiteral("ship"));
     QMetaObject::invokeMethod(file.dialog.get(), "accept");  // the Save button
     const IExportCommandUi::CFileChoice choice = CExportCommandDialogs::ChoiceOf(*file.dialog);
-    EXPECT_EQ(choice.filterIndex, 2);
+    EXPECT_EQ(choice.format, EPictureFormat::kGif);
     EXPECT_EQ(QFileInfo(QString::fromStdString(choice.path)).fileName(), "ship.gif");
 }
 
 TEST(ExportCommandDialogs, TheMessagesCarryTheCaptionAndTheirIcon) {
     QWidget view;
     CExportCommandDialogs ui(&view);
+    const std::string reason = "it is a folder";
     for (const auto& [id, warning] : {std::pair{190, true}, std::pair{191, false}}) {
+        const std::string detail = warning ? reason : std::string();
         QString seen;
         QMessageBox::Icon icon = QMessageBox::Question;
         QWidget* owner = nullptr;
         AnswerNextModal([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
-            seen = box->windowTitle() + "|" + box->text();
+            seen = box->windowTitle() + "|" + box->text() + "|" + box->informativeText();
             icon = box->icon();
             owner = box->parentWidget();
             box->accept();
         });
-        ui.ShowMessage(id, warning);
-        EXPECT_EQ(seen, id == 190 ? "Orvia|Cannot Export File" : "Orvia|File Exported Correctly");
+        ui.ShowMessage(id, warning, detail);
+        EXPECT_EQ(seen, id == 190 ? "Orvia|Cannot Export File|it is a folder" : "Orvia|File Exported Correctly|");
         EXPECT_EQ(icon, warning ? QMessageBox::Warning : QMessageBox::NoIcon);
         EXPECT_EQ(owner, &view);
     }

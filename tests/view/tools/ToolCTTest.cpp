@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "ToolsTestSupport.h"
+#include "tests/view/tools/ToolsTestSupport.h"
 #include "commands/CCmdUI.h"
 #include "commands/CCommandRouter.h"
 #include "commands/CommandIds.h"
@@ -24,7 +24,7 @@ protected:
         tools->SetStrengthHook([this](bool on) { strength.push_back(on); });
         tools->SetButtonHook([this](int id) { buttons.push_back(id); });
         router.SetTarget(ECommandSlot::kTool, tools.get());
-        router.SetTarget(ECommandSlot::kView, view.get());
+        router.SetTarget(ECommandSlot::kView, &view->GetCommands());
     }
     void TearDown() override {
         router.SetTarget(ECommandSlot::kTool, nullptr);

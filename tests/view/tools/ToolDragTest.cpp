@@ -5,10 +5,9 @@
 
 #include <cmath>
 
-#include "ToolsTestSupport.h"
+#include "tests/view/tools/ToolsTestSupport.h"
 #include "document/CUndoStack.h"
 #include "scene/C3DText.h"
-#include "view/tools/ToolText.h"
 
 namespace ToolsTestSupport {
 namespace {

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <vector>
 
-#include "ToolsTestSupport.h"
+#include "tests/view/tools/ToolsTestSupport.h"
 #include "document/CUndoStack.h"
 #include "scene/C3DCone.h"
 #include "scene/C3DSpotLight.h"

@@ -24,6 +24,7 @@
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneObject.h"
 #include "scene/C3DSceneRenderer.h"
+#include "tests/support/QtTestEnvironment.h"
 #include "view/COrviaView.h"
 #include "view/CRenderArea.h"
 #include "commands/IProgressSink.h"
@@ -69,18 +70,6 @@ private:
     float m_side;
 };
 
-// Runs the event loop until the condition holds; false when it does not within the time.
-template <class Condition>
-bool WaitUntil(Condition condition, int timeoutMs = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 class CToolsTest : public ::testing::Test {
 protected:
@@ -98,7 +87,7 @@ protected:
         QCoreApplication::processEvents();
         // Coin's box highlight crashes after a few redraws of this graph (its camera is not
         // the root's first child); the tests draw with the area's plain action instead.
-        view->GetRenderArea().SetGLRenderAction(nullptr);
+        // (box highlight on)
     }
     void TearDown() override {
         view.reset();

@@ -1,0 +1,88 @@
+#include "cli/CliThumbnail.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include "cli/CCliArguments.h"
+#include "cli/CliCommands.h"
+#include "cli/CliHelp.h"
+#include "document/DocumentPreview.h"
+#include "scene/C3DBitmap.h"
+#include "scene/PictureFormat.h"
+#include "scene/PictureOps.h"
+#include "scene/PictureWriter.h"
+
+namespace OrviaCli {
+namespace {
+
+constexpr char kCommand[] = "thumbnail";
+
+// The stored preview, or null with the reason in `why`.
+std::unique_ptr<C3DBitmap> ReadPreview(const std::string& path, std::string& why) {
+    try {
+        std::unique_ptr<C3DBitmap> preview = DocumentPreview::ReadDocumentPreview(path);
+        if (!preview)
+            why = path + " holds no preview picture (it is not an Orvia document, or none is stored)";
+        return preview;
+    } catch (const std::exception& e) {
+        why = path + ": " + e.what();
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+CThumbnailSize FitThumbnail(int width, int height, int side) {
+    if (width >= height)
+        return {side, std::max(1, int(std::lround(double(height) * side / width)))};
+    return {std::max(1, int(std::lround(double(width) * side / height))), side};
+}
+
+int Thumbnail(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+        out << CliHelp::ForCommand(kCommand);
+        return kExitSuccess;
+    }
+    const auto failed = [&](int status, const std::string& message) {
+        err << "orvia-cli " << kCommand << ": " << message << "\n";
+        if (status == kExitBadInput)
+            err << "Try 'orvia-cli " << kCommand << " --help'.\n";
+        return status;
+    };
+    std::string inPath, outPath;
+    int side = kDefaultThumbnailSide;
+    try {
+        const CCliArguments a = CCliArguments::Parse(args, {{"--size", true}});
+        a.RequirePositionals(2, "the document file and the picture file (FILE.orv OUT.png)");
+        inPath = a.Positionals()[0];
+        outPath = a.Positionals()[1];
+        side = a.IntValue("--size", kDefaultThumbnailSide, 1, kMaxThumbnailSide);
+        std::error_code ignored;
+        if (std::filesystem::equivalent(inPath, outPath, ignored))
+            throw CUsageError("OUT.png is the document itself");
+    } catch (const CUsageError& e) {
+        return failed(kExitBadInput, e.what());
+    }
+
+    std::string why;
+    const std::unique_ptr<C3DBitmap> preview = ReadPreview(inPath, why);
+    if (!preview)
+        return failed(kExitFailed, why);
+    try {
+        CPicture picture = preview->Picture();
+        const CThumbnailSize size = FitThumbnail(picture.width, picture.height, side);
+        if (!PictureOps::Resize(picture, size.width, size.height, &why))
+            return failed(kExitFailed, "cannot scale the preview picture: " + why);
+        if (!PictureWriter::Save(outPath, EPictureFormat::kPng, picture, 24, PictureWriter::kDefaultDpi, &why))
+            return failed(kExitFailed, "cannot write " + outPath + ": " + why);
+    } catch (const std::exception& e) {
+        return failed(kExitFailed, e.what());
+    }
+    return kExitSuccess;
+}
+
+}  // namespace OrviaCli

@@ -1,0 +1,192 @@
+// orvia-cli thumbnail: the stored preview of a real document scaled to the size asked for,
+// and no picture with exit status 1 for every file that holds no readable preview.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "archive/CArchive.h"
+#include "cli/CliCommands.h"
+#include "cli/CliThumbnail.h"
+#include "document/CCompoundFile.h"
+#include "scene/C3DBitmap.h"
+#include "scene/PictureReader.h"
+#include "tests/document/PreviewTestSupport.h"
+#include "tests/settings/SettingsTestSupport.h"
+#include "tests/support/CTempDir.h"
+
+namespace {
+
+using namespace PreviewTestSupport;
+
+struct CRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CRun RunCli(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = OrviaCli::Run(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class CliThumbnailTest : public ::testing::Test {
+protected:
+    std::string Title(const std::string& name, int width, int height) {
+        const std::string path = m_folder / name;
+        const CRun made = RunCli({"title", "Hi", "-o", path, "--width", std::to_string(width), "--height",
+                                  std::to_string(height)});
+        EXPECT_EQ(made.status, 0) << made.err;
+        return path;
+    }
+
+    CTempDir m_folder;
+};
+
+TEST_F(CliThumbnailTest, ScalesTheStoredPreviewOfARealDocumentToFit) {
+    // The preview's longer side is 150 pixels; the scene takes the title's proportions.
+    const std::string wide = Title("wide.orv", 400, 200);
+    const std::string tall = Title("tall.orv", 200, 400);
+    const struct {
+        std::string document;
+        int size;
+        int width, height;
+    } cases[] = {
+        {wide, 128, 128, 64}, {wide, 256, 256, 128}, {wide, 16, 16, 8},
+        {tall, 128, 64, 128}, {tall, 1024, 512, 1024},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.document + " " + std::to_string(c.size));
+        const std::string png = m_folder / "thumb.png";
+        const CRun run = RunCli({"thumbnail", c.document, png, "--size", std::to_string(c.size)});
+        ASSERT_EQ(run.status, 0) << run.err;
+        CPictureInfo info;
+        ASSERT_TRUE(PictureReader::ReadInfo(png, info));
+        EXPECT_EQ(info.format, EPictureFormat::kPng);
+        EXPECT_EQ(info.width, c.width);
+        EXPECT_EQ(info.height, c.height);
+    }
+}
+
+TEST_F(CliThumbnailTest, DrawsThePreviewWithoutReadingTheScene) {
+    // A red and blue picture followed by bytes that are no scene at all.
+    const std::string path = m_folder / "preview.orv";
+    WriteDocumentFile(path, Contents(12, true));
+    const std::string png = m_folder / "thumb.png";
+    const CRun run = RunCli({"thumbnail", path, png, "--size", "60"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    C3DBitmap thumbnail(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+    ASSERT_TRUE(thumbnail.LoadFile(png, 24));
+    ASSERT_EQ(thumbnail.Width(), 60);
+    ASSERT_EQ(thumbnail.Height(), 40);
+    const auto left = Rgb(thumbnail, 5, 20);
+    const auto right = Rgb(thumbnail, 54, 20);
+    EXPECT_GT(left[0], 200);
+    EXPECT_LT(left[2], 60);
+    EXPECT_GT(right[2], 200);
+    EXPECT_LT(right[0], 60);
+}
+
+TEST_F(CliThumbnailTest, FilesWithoutAReadablePreviewGiveNoPicture) {
+    const std::string good = Title("good.orv", 300, 300);
+    const std::string whole = ReadWholeFile(good);
+    const std::vector<uint8_t> contents = CCompoundFile::ReadStream(good, CCompoundFile::kContentsStreamName);
+
+    std::vector<uint8_t> brokenJpeg = contents;
+    for (size_t i = 40; i < 200 && i < brokenJpeg.size(); ++i)
+        brokenJpeg[i] ^= 0x5a;
+    std::vector<uint8_t> hugeCount = contents;
+    hugeCount[8] = hugeCount[9] = hugeCount[10] = 0xff;
+    hugeCount[11] = 0x7f;
+    std::vector<uint8_t> noPicture;
+    {
+        CArchive ar(CArchive::kStore, noPicture);
+        ar.WriteInt32(12);
+        ar.WriteInt32(0);
+        ar.WriteInt32(0);
+    }
+    const struct {
+        const char* name;
+        std::vector<uint8_t> contents;
+    } streams[] = {
+        {"broken-jpeg.orv", brokenJpeg},
+        {"huge-count.orv", hugeCount},
+        {"no-picture.orv", noPicture},
+        {"newer.orv", Contents(13, true)},
+        {"cut.orv", std::vector<uint8_t>(contents.begin(), contents.begin() + 30)},
+    };
+    std::vector<std::string> files = {m_folder / "missing.orv", m_folder.Path().string()};
+    for (const auto& s : streams) {
+        WriteDocumentFile(m_folder / s.name, s.contents);
+        files.push_back(m_folder / s.name);
+    }
+    WriteWholeFile(m_folder / "text.orv", "not a compound file");
+    files.push_back(m_folder / "text.orv");
+    WriteWholeFile(m_folder / "half.orv", whole.substr(0, whole.size() / 2));
+    files.push_back(m_folder / "half.orv");
+    CCompoundFile::Write(m_folder / "other.orv", {CCompoundFile::Stream("Other", contents)});
+    files.push_back(m_folder / "other.orv");
+    // A pipe nobody writes to would block a reader for ever.
+    ASSERT_EQ(::mkfifo((m_folder / "pipe.orv").c_str(), 0600), 0);
+    files.push_back(m_folder / "pipe.orv");
+
+    const std::string png = m_folder / "thumb.png";
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const CRun run = RunCli({"thumbnail", file, png, "--size", "128"});
+        EXPECT_EQ(run.status, OrviaCli::kExitFailed);
+        EXPECT_NE(run.err.find(file), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(png));
+    }
+    const CRun unwritable = RunCli({"thumbnail", good, m_folder / "no/such/folder.png"});
+    EXPECT_EQ(unwritable.status, OrviaCli::kExitFailed);
+    EXPECT_NE(unwritable.err.find("cannot write"), std::string::npos) << unwritable.err;
+}
+
+TEST_F(CliThumbnailTest, WrongArgumentsAreUsageErrors) {
+    const std::string good = Title("good.orv", 300, 300);
+    const std::string png = m_folder / "thumb.png";
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"thumbnail", good}, "missing"},
+        {{"thumbnail", good, png, "--size", "0"}, "--size must be 1 to 1024"},
+        {{"thumbnail", good, png, "--size", "1025"}, "--size must be 1 to 1024"},
+        {{"thumbnail", good, png, "--size"}, "--size"},
+        {{"thumbnail", good, png, "--width", "5"}, "--width"},
+        {{"thumbnail", good, good}, "the document itself"},
+    };
+    for (const auto& c : cases) {
+        const CRun run = RunCli(c.args);
+        EXPECT_EQ(run.status, OrviaCli::kExitBadInput) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(png));
+    }
+    EXPECT_EQ(ReadWholeFile(good).rfind("\xd0\xcf\x11\xe0", 0), 0u) << "the document was overwritten";
+    const CRun help = RunCli({"thumbnail", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: orvia-cli thumbnail", 0), 0u);
+    EXPECT_NE(RunCli({"--help"}).out.find("  thumbnail "), std::string::npos);
+}
+
+TEST(ThumbnailSize, KeepsTheProportionsWithTheLongerSideAtTheSize) {
+    const struct {
+        int width, height, side;
+        OrviaCli::CThumbnailSize expected;
+    } cases[] = {
+        {150, 75, 128, {128, 64}}, {75, 150, 128, {64, 128}}, {150, 150, 16, {16, 16}},
+        {150, 1, 100, {100, 1}},   {1, 150, 100, {1, 100}},   {10, 5, 40, {40, 20}},
+    };
+    for (const auto& c : cases) {
+        const OrviaCli::CThumbnailSize size = OrviaCli::FitThumbnail(c.width, c.height, c.side);
+        EXPECT_EQ(size.width, c.expected.width) << c.width << "x" << c.height << " in " << c.side;
+        EXPECT_EQ(size.height, c.expected.height) << c.width << "x" << c.height << " in " << c.side;
+    }
+}
+
+}  // namespace
