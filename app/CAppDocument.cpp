@@ -8,10 +8,12 @@
 #include "resources/strings/AppStringIds.h"
 #include "commands/CCmdUI.h"
 #include "commands/CCommandRouter.h"
+#include "app/CClipboardCommands.h"
 #include "app/COrviaApp.h"
 #include "commands/CommandIds.h"
 #include "base/CFilePath.h"
 #include "document/COrviaDoc.h"
+#include "document/COrviaSrvrItem.h"
 #include "resources/strings/FrameStringIds.h"
 #include "resources/strings/StringTable.h"
 #include "scene/C3DBitmap.h"
@@ -77,6 +79,10 @@ CAppDocument::CAppDocument(COrviaDoc& document, COrviaApp& app, std::unique_ptr<
     });
     m_commands.Map(CommandId::kExport, [this](int) { DoExport(); });
     m_commands.Map(CommandId::kOleRenderQuality, [this](int) { DoRenderQuality(); });
+    m_commands.Map(CommandId::kFileUpdate, [this](int) { DoUpdate(); });
+    m_commands.Map(CommandId::kFileSaveCopyAs, [this](int) { DoSaveCopyAs(); });
+    m_clipboard = std::make_unique<CClipboardCommands>(m_document, [this] { return m_app.GetView(); });
+    m_clipboard->MapCommands(m_commands);
 }
 
 CAppDocument::~CAppDocument() {
@@ -128,7 +134,7 @@ bool CAppDocument::DoSave() {
     return path.empty() ? DoSaveAs() : SaveTo(path);
 }
 
-bool CAppDocument::DoSaveAs() {
+std::string CAppDocument::ChooseSavePath() {
     m_app.ChangeToSaveOpenFolder();
     CFilePath suggested(GetTitle());
     if (suggested.GetExtension().empty())
@@ -136,10 +142,43 @@ bool CAppDocument::DoSaveAs() {
     CFilePath chosen(m_prompts->ChooseSavePath(m_frame, QDir::currentPath().toStdString(),
                                                suggested.GetPath()));
     if (chosen.GetPath().empty())
-        return false;
+        return {};
     if (chosen.GetExtension().empty())
         chosen.SetExtension(kDocumentExtension);
-    return SaveTo(chosen.GetPath());
+    return chosen.GetPath();
+}
+
+bool CAppDocument::DoSaveAs() {
+    const std::string path = ChooseSavePath();
+    return !path.empty() && SaveTo(path);
+}
+
+bool CAppDocument::DoUpdate() {
+    if (!DoSave())
+        return false;
+    if (!m_document.IsEmbedded())
+        return true;
+    const std::string picture = COrviaSrvrItem::PictureFilePath(m_document.GetPathName());
+    std::string why;
+    if (!COrviaSrvrItem(m_document).RenewPictureFile(picture, &why)) {
+        ShowFailure(StringTable::Format(AppString::kPictureNotRenewed, {picture, why}));
+        return false;
+    }
+    return true;
+}
+
+bool CAppDocument::DoSaveCopyAs() {
+    const std::string path = ChooseSavePath();
+    if (path.empty())
+        return false;
+    const bool modified = m_document.IsModified();
+    const CDocumentResult result = m_document.OnSaveDocument(path);
+    m_document.SetModifiedFlag(modified);
+    if (!result) {
+        ShowFailure(result.message);
+        return false;
+    }
+    return true;
 }
 
 bool CAppDocument::SaveTo(const std::string& path) {
@@ -231,8 +270,8 @@ void CAppDocument::SetSpotlightMode(bool on) {
 }
 
 void CAppDocument::NotifyItemsChanged() {
-    // The container takes the new picture from the saved document.
-    DoSave();
+    // The other program takes the new picture from the picture file.
+    DoUpdate();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "app/CMainFrame.h"
 #include "document/IDocumentFrame.h"
 
+class CClipboardCommands;
 class COrviaApp;
 class COrviaDoc;
 class QWidget;
@@ -58,6 +59,12 @@ public:
     void DoExport();
     void DoRenderQuality();
     bool DoSaveAs();
+    // Editing an embedded document: Update saves it and renews its picture file (the
+    // document's path with ".png" added); Save Copy As writes a copy and leaves the
+    // document's file, name and modified flag as they were.
+    bool DoUpdate();
+    bool DoSaveCopyAs();
+    CClipboardCommands& GetClipboard() { return *m_clipboard; }
 
     // IAppDocument
     bool SaveModified() override;
@@ -89,6 +96,7 @@ public:
 
 private:
     bool SaveTo(const std::string& path);
+    std::string ChooseSavePath();
     void ShowFailure(const std::string& message);
     void UpdateTitle();
 
@@ -98,4 +106,5 @@ private:
     QPointer<CMainFrame> m_frame;
     CCommandMap m_commands;
     std::function<void()> m_wizard;
+    std::unique_ptr<CClipboardCommands> m_clipboard;
 };

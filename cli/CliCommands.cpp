@@ -17,10 +17,10 @@
 #include "cli/CliHelp.h"
 #include "cli/CliThumbnail.h"
 #include "cli/DocumentJson.h"
-#include "cli/EmbeddedPicture.h"
 #include "cli/JsonText.h"
 #include "document/CCompoundFile.h"
 #include "document/COrviaDoc.h"
+#include "document/COrviaSrvrItem.h"
 #include "document/CStorageException.h"
 #include "resources/strings/ExportStringIds.h"
 #include "resources/strings/StringTable.h"
@@ -42,7 +42,6 @@ constexpr int kMaxExportSide = 3000;   // the export dialog's range
 constexpr int kDefaultTitleSide = 600;
 constexpr int kMaxTextStep = 1000;     // depth and bevel depth of a title, in steps
 constexpr int kMaxResolution = 2400;   // dots per inch for render
-constexpr int kMaxRenderPasses = 16;
 constexpr int kMaxDpi = 65535;         // the largest resolution every format can record
 constexpr size_t kMaxJsonFileBytes = size_t(64) << 20;
 constexpr const char* kDefaultFont = "Arial";
@@ -524,23 +523,19 @@ int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const std::optional<std::string> antialias = a.Choice("--antialias", {"1", "4"});
 
         std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0], err);
-        const int resolution = resolutionOption > 0 ? resolutionOption : doc->GetEmbeddedResolution();
-        // A document's own value is bounded: a damaged file must not ask for endless passes.
-        const int passes = antialias ? std::stoi(*antialias)
-                                     : std::clamp(doc->GetEmbeddedAntiAlias(), 1, kMaxRenderPasses);
-        const EmbeddedPicture::CSize size =
-            EmbeddedPicture::PictureSize(doc->GetExtent().width, doc->GetExtent().height, resolution,
-                                         EmbeddedPicture::kScreenDpi, EmbeddedPicture::PhysicalMemory());
-        if (size.width < 1 || size.height < 1 || size.width > C3DOffscreenRenderer::kMaxSide ||
-            size.height > C3DOffscreenRenderer::kMaxSide)
-            Failed(kExitFailed, "the embedded picture would be " + std::to_string(size.width) + " x " +
-                                    std::to_string(size.height) + " pixels");
-        CheckFonts(doc->GetScene(), "render", err);
-        CPictureRequest request = CPictureRequest::Picture(int(size.width), int(size.height), false, passes);
-        request.format = format;
-        request.dpi = resolution;
+        COrviaSrvrItem item(*doc);
+        COrviaSrvrItem::CDrawRequest draw = item.DocumentDrawRequest();
+        if (resolutionOption > 0)
+            draw.resolution = resolutionOption;
+        if (antialias)
+            draw.passes = std::stoi(*antialias);
         std::string why;
-        if (ExportTo(doc->GetScene(), request, outPath, out, why) < CPictureExport::kSaved)
+        std::optional<CPictureRequest> request = item.PictureRequest(draw, &why);
+        if (!request)
+            Failed(kExitFailed, why);
+        CheckFonts(doc->GetScene(), "render", err);
+        request->format = format;
+        if (ExportTo(doc->GetScene(), *request, outPath, out, why) < CPictureExport::kSaved)
             Failed(kExitFailed, "cannot write " + Named(outPath) + ": " + why);
     });
 }

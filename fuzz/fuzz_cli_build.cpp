@@ -2,7 +2,6 @@
 // reads as JSON must write and read back to the same value; a scene built from it must
 // end in a scene or a CBuildError, never a crash, a hang or a large allocation, and the
 // scene it builds must dump to JSON that builds the same scene again.
-#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,9 +11,9 @@
 #include "cli/CSceneBuilder.h"
 #include "cli/JsonText.h"
 #include "cli/SceneJson.h"
+#include "fuzz/FuzzSceneLibrary.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
-#include "scene/SceneLibrary.h"
 
 namespace {
 
@@ -27,15 +26,6 @@ struct CFuzzScene {
 std::string Dump(const C3DScene& scene) { return FormatJson(SceneJson::SceneToJson(scene)); }
 
 }  // namespace
-
-// The imaging library sets handlers for deadly signals when the scene library starts;
-// libFuzzer installs its own (which save the crashing input) only where none is set.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    InitSceneLibrary();
-    for (int sig : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE})
-        std::signal(sig, SIG_DFL);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CJsonValue json;

@@ -1,7 +1,6 @@
 // `orvia-cli dump` end to end on arbitrary bytes: the bytes are a compound file in memory,
 // read as a document and printed as JSON. Any input must end in JSON or a refusal, never a
 // crash, a hang or a large allocation, and what is printed must be JSON that reads back.
-#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,20 +8,11 @@
 
 #include "cli/CliCommands.h"
 #include "cli/JsonText.h"
-#include "scene/SceneLibrary.h"
+#include "fuzz/FuzzSceneLibrary.h"
 
 // The same bounded libgsf leak the compound-file fuzzer suppresses (see there).
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:gsf_infile_msole_new\n"; }
-
-// The imaging library sets handlers for deadly signals when the scene library starts;
-// libFuzzer installs its own (which save the crashing input) only where none is set.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    InitSceneLibrary();
-    for (int sig : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE})
-        std::signal(sig, SIG_DFL);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string json, message;

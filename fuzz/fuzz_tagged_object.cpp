@@ -3,7 +3,6 @@
 // input must end in an object or a CArchiveException, never a crash, a hang or a large
 // allocation. An object that was read must write itself in a form that reads back and
 // writes the same bytes again.
-#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +12,7 @@
 #include <vector>
 
 #include "archive/CArchive.h"
-#include "scene/SceneLibrary.h"
+#include "fuzz/FuzzSceneLibrary.h"
 
 namespace {
 
@@ -50,16 +49,6 @@ void CheckRewrite(const CObject& object) {
 }
 
 }  // namespace
-
-// The imaging library installs its own handlers for deadly signals while the scene library
-// starts; libFuzzer only installs its own where none is set, and needs them to save the
-// input that crashed.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    InitSceneLibrary();
-    for (int sig : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE})
-        std::signal(sig, SIG_DFL);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CReadObjects read;

@@ -20,5 +20,6 @@ inline constexpr int kAboutOk = 63105;
 inline constexpr int kAskToSave = 63106;       // "%1" = the document's title
 inline constexpr int kUntitled = 63107;
 inline constexpr int kSaveAsTitle = 63108;
+inline constexpr int kPictureNotRenewed = 63120;  // "%1" = the picture file, "%2" = why
 
 }  // namespace AppString

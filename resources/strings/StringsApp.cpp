@@ -20,5 +20,6 @@ extern const CStringEntry kStringsApp[] = {
     {63106, "Save changes to %1?"},
     {63107, "Untitled"},
     {63108, "Save As"},
+    {63120, "Failed to renew the picture %1 of the embedded scene.\n%2"},
 };
 extern const size_t kStringsAppCount = sizeof(kStringsApp) / sizeof(kStringsApp[0]);

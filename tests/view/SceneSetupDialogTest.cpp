@@ -9,7 +9,7 @@
 #include "tests/view/ViewTestSupport.h"
 #include "settings/CSettingsKey.h"
 #include "settings/SettingsNames.h"
-#include "view/dialogs/CAspectPreview.h"
+#include "view/dialogs/CProportionPreview.h"
 #include "view/dialogs/CSceneSetupDialog.h"
 
 namespace {
@@ -49,7 +49,7 @@ TEST_F(SceneSetupDialogTest, WholeNumbersFromTheSlidersAndTheDefaultKept) {
     EXPECT_EQ(Control<QLabel>(dialog, "1063")->text(), QStringLiteral("2 : 1"));
     EXPECT_EQ(width->value(), 600);
     EXPECT_EQ(height->value(), -300);
-    EXPECT_EQ(Control<CAspectPreview>(dialog, "1054")->GetRatioPercent(), 200);
+    EXPECT_EQ(Control<CProportionPreview>(dialog, "1054")->GetRatioPercent(), 200);
 
     Control<QCheckBox>(dialog, "1060")->setChecked(true);
     dialog.accept();

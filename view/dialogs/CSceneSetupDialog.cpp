@@ -13,7 +13,7 @@
 #include "settings/SettingsNames.h"
 #include "resources/strings/StringTable.h"
 #include "resources/strings/ViewStringIds.h"
-#include "view/dialogs/CAspectPreview.h"
+#include "view/dialogs/CProportionPreview.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ CSceneSetupDialog::CSceneSetupDialog(QWidget* frame, CSettingsKey* settings, QWi
 }
 
 void CSceneSetupDialog::BuildControls() {
-    m_preview = new CAspectPreview(this);
+    m_preview = new CProportionPreview(this);
     m_preview->setObjectName(QString::number(kPreviewId));
     m_horizontal = new QSlider(Qt::Horizontal, this);
     m_horizontal->setObjectName(QStringLiteral("WidthSlider"));

@@ -7,7 +7,7 @@
 
 #include "viewlogic/CSceneSetupLogic.h"
 
-class CAspectPreview;
+class CProportionPreview;
 class CSettingsKey;
 class QCheckBox;
 class QLabel;
@@ -47,7 +47,7 @@ private:
     CSettingsKey* m_settings;
     CSceneSetupLogic m_logic;
     CSceneSetupResult m_result;
-    CAspectPreview* m_preview = nullptr;
+    CProportionPreview* m_preview = nullptr;
     QSlider* m_horizontal = nullptr;
     QSlider* m_vertical = nullptr;
     QCheckBox* m_scaleToFrame = nullptr;

@@ -1,7 +1,7 @@
 // The embedded picture's size: extent, resolution and the memory budget's 5 % steps.
 #include <gtest/gtest.h>
 
-#include "cli/EmbeddedPicture.h"
+#include "document/EmbeddedPicture.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <QWidget>
 
-class CAspectPreview : public QWidget {
+class CProportionPreview : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CAspectPreview(QWidget* parent = nullptr);
+    explicit CProportionPreview(QWidget* parent = nullptr);
 
     // Width / height in percent.
     void SetRatioPercent(int percent);

@@ -1,7 +1,8 @@
 #pragma once
 // The size of a document's embedded picture: its extent (hundredths of a millimetre) on a
 // screen of kScreenDpi, at the document's embedded resolution, shrunk in 5 % steps until it
-// fits the memory budget. The command-line tool's render command draws this picture.
+// fits the memory budget. COrviaSrvrItem draws this picture for the picture file of an
+// embedded document and for the command-line tool's render command.
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "view/dialogs/CAspectPreview.h"
+#include "view/dialogs/CProportionPreview.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -9,22 +9,22 @@ namespace {
 constexpr int kInset = 4;
 }
 
-CAspectPreview::CAspectPreview(QWidget* parent) : QWidget(parent) {
+CProportionPreview::CProportionPreview(QWidget* parent) : QWidget(parent) {
     setMinimumSize(120, 120);
 }
 
-void CAspectPreview::SetRatioPercent(int percent) {
+void CProportionPreview::SetRatioPercent(int percent) {
     m_percent = std::max(1, percent);
     update();
 }
 
-QRect CAspectPreview::ShapeRect(int percent, const QSize& area) {
+QRect CProportionPreview::ShapeRect(int percent, const QSize& area) {
     const CViewSize inner{area.width() - 2 * kInset, area.height() - 2 * kInset};
     const CViewRect fit = SceneLayout::ResizeFrameRect({std::max(1, percent), 100}, inner);
     return QRect(fit.x + kInset, fit.y + kInset, fit.width, fit.height);
 }
 
-void CAspectPreview::paintEvent(QPaintEvent*) {
+void CProportionPreview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
     painter.setPen(palette().color(QPalette::Text));

@@ -1,4 +1,4 @@
-#include "cli/EmbeddedPicture.h"
+#include "document/EmbeddedPicture.h"
 
 #include <unistd.h>
 

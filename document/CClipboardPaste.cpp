@@ -1,0 +1,96 @@
+#include "document/CClipboardPaste.h"
+
+#include <stdlib.h>
+
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "base/CSafeFileWriter.h"
+#include "document/ClipboardFormats.h"
+#include "document/IEditDocument.h"
+#include "document/undo/UndoNames.h"
+#include "scene/C3DBitmap.h"
+#include "scene/C3DScene.h"
+#include "scene/C3DSceneObject.h"
+#include "scene/C3DText.h"
+#include "scene/PictureReader.h"
+
+CClipboardPaste::CClipboardPaste(IEditDocument& document) : m_document(document) {}
+
+CClipboardPaste::~CClipboardPaste() {
+    if (m_folder.empty())
+        return;
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+C3DSceneObject* CClipboardPaste::PasteObject(const std::vector<uint8_t>& bytes) {
+    std::unique_ptr<C3DSceneObject> object;
+    try {
+        object = ClipboardFormats::ReadObject(bytes.data(), bytes.size());
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    object->SetTranslation(C3DVec(0, 0, 0));
+    object->SetCenter(C3DVec(0, 0, 0));
+    C3DScene& scene = m_document.GetScene();
+    // Objects build themselves as they are read, so the scene does not size this one.
+    C3DSceneObject* added = scene.AddObject(std::move(object));
+    scene.NormaliseSize(*added);
+    m_document.RecordInsert(*added, UndoName::InsertNameId(added->GetType()));
+    if (added->GetType() == kTypeText)
+        added->CentreOnBoundingBox();
+    scene.SelectObject(added);
+    m_document.SetModifiedFlag();
+    m_document.Refresh();
+    return added;
+}
+
+bool CClipboardPaste::PasteText(const std::string& text, const std::string& fontName) {
+    const std::string line = ClipboardFormats::PasteLine(text);
+    if (line.empty())
+        return false;
+    C3DSceneObject* selected = ClipboardFormats::CopyableSelection(m_document.GetScene());
+    if (selected && selected->GetType() == kTypeText) {
+        // The text's old characters are one undo away, as with every other edit.
+        m_document.RecordObjectState(*selected, UndoName::kEditText);
+        static_cast<C3DText*>(selected)->SetText(line);
+    } else {
+        m_document.AddText(line, fontName, 0, 0, false);
+    }
+    m_document.SetModifiedFlag();
+    m_document.Refresh();
+    return true;
+}
+
+bool CClipboardPaste::PastePicture(const std::vector<uint8_t>& bytes) {
+    const std::vector<uint8_t> file = ClipboardFormats::PictureFileBytes(bytes);
+    if (file.empty())
+        return false;
+    const std::optional<EPictureFormat> format = PictureReader::DetectFormat(file.data(), file.size());
+    auto picture = std::make_unique<C3DBitmap>(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+    // The reader weighs the picture's size against the picture limits before decoding it.
+    if (!format || !picture->LoadResource(file.data(), file.size(), 24))
+        return false;
+    const std::string path = NewPictureFile(PictureFormats::Extension(*format));
+    if (path.empty() || !CSafeFileWriter::WriteFile(path, file, nullptr, 0600))
+        return false;
+    m_document.RecordBackdrop(UndoName::kAddBackgroundImage);
+    m_document.GetScene().SetBackgroundImage(std::move(picture), path);
+    m_document.SetModifiedFlag();
+    m_document.Refresh();
+    return true;
+}
+
+std::string CClipboardPaste::NewPictureFile(const char* extension) {
+    if (m_folder.empty()) {
+        std::error_code error;
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "orvia-paste-XXXXXX").string();
+        if (error || !::mkdtemp(pattern.data()))
+            return {};
+        m_folder = pattern;
+    }
+    return m_folder + "/picture-" + std::to_string(++m_pictures) + "." + extension;
+}
