@@ -12,6 +12,7 @@
 #include "document/COrviaDoc.h"
 #include "fuzz/CMemorySettings.h"
 #include "scene/C3DBitmap.h"
+#include "scene/CPictureRequest.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneObject.h"
 #include "scene/C3DText.h"
@@ -56,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!doc.ReadContents(data, size) || !SmallEnoughToDraw(doc.GetScene()))
         return 0;
     C3DBitmap picture(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    doc.GetScene().RenderPicture(picture, kPictureWidth, kPictureHeight, false, 1);
+    doc.GetScene().ExportPicture(CPictureRequest::Picture(kPictureWidth, kPictureHeight, false, 1),
+                                 CPictureTarget::Bitmap(picture));
     return 0;
 }
