@@ -177,6 +177,8 @@ bool CAppDocument::OpenFile(const std::string& path) {
         return false;
     }
     UpdateTitle();
+    if (!result.warning.empty())
+        ShowFailure(result.warning);
     return true;
 }
 

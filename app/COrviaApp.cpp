@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <filesystem>
 
-#include "app/AppFolders.h"
+#include "base/AppFolders.h"
 #include "resources/strings/AppStringIds.h"
 #include "app/AppArtwork.h"
 #include "app/CAppDocument.h"
@@ -137,7 +137,7 @@ void COrviaApp::ReadSettings() {
     m_installedDataFolder =
         AppFolders::FindInstalledDataFolder(m_folders.executableFolder, m_folders.buildDataFolder);
     const CStartupSettings startup = ReadStartupSettings(*m_user, *m_machine, m_installedDataFolder);
-    m_appFolder = startup.appFolder;
+    m_appFolder = AppFolders::UsableAppFolder(startup.appFolder, m_installedDataFolder);
     m_vrmlFolder = AppFolders::ResolveBelow(m_appFolder, startup.vrmlFolder);
     m_backgroundsFolder = AppFolders::ResolveBelow(m_appFolder, startup.backgroundsFolder);
     m_texturesFolder = AppFolders::ResolveBelow(m_appFolder, startup.texturesFolder);

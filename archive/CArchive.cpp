@@ -1,7 +1,10 @@
 #include "archive/CArchive.h"
 
+#include <cmath>
 #include <cstring>
 #include <unordered_map>
+
+#include "base/CTextEncoding.h"
 
 namespace {
 
@@ -100,10 +103,14 @@ uint8_t CArchive::ReadByte() {
     Get(&b, 1);
     return b;
 }
+// Every stored float is a coordinate, size, angle, scale or colour: a NaN or an infinity
+// reaching the scene graph makes its normal generation spin for ever, so none is read.
 float CArchive::ReadFloat() {
     uint32_t bits = ReadUInt32();
     float v;
     std::memcpy(&v, &bits, 4);
+    if (!std::isfinite(v))
+        ThrowFormatError("the data holds a value that is not a number");
     return v;
 }
 void CArchive::ReadBytes(void* data, size_t n) { Get(data, n); }
@@ -115,7 +122,8 @@ std::vector<uint8_t> CArchive::ReadByteVector(size_t n) {
     return v;
 }
 
-void CArchive::WriteString(const std::string& s) {
+void CArchive::WriteString(const std::string& text) {
+    const std::string s = EncodeStoredText(text);
     const size_t n = s.size();
     if (n < 255) {
         WriteByte(uint8_t(n));
@@ -144,7 +152,7 @@ std::string CArchive::ReadString() {
     RequireRemaining(n);
     std::string s(n, '\0');
     Get(s.data(), n);
-    return s;
+    return DecodeStoredText(s);
 }
 
 void CArchive::WriteCount(uint32_t n) {

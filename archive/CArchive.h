@@ -2,7 +2,8 @@
 // The archive every persistent thing of Orvia is written through: documents, templates,
 // clipboard objects and settings object values share one little-endian encoding with
 // length-prefixed strings and tagged objects (class name + schema on first use, then
-// indices shared by classes and objects, starting at 1).
+// indices shared by classes and objects, starting at 1). Strings are UTF-8 to the caller
+// and stored as base/CTextEncoding.h describes (Windows-1252, or the marked UTF-8).
 //
 // Reading is bounded by the bytes really present: any length, count or byte count larger
 // than what is left raises CArchiveException at once, so damaged input never causes a
@@ -91,6 +92,11 @@ public:
     // Embedded records read or write in place through their own Serialize.
     [[noreturn]] static void ThrowFormatError(const std::string& why);
 
+    // A picture whose stored bytes cannot be decoded is left without pixels and the rest is
+    // read; the reader notes it here so that the user can be told once.
+    void NoteUnreadablePicture() { ++m_unreadablePictures; }
+    int UnreadablePictures() const { return m_unreadablePictures; }
+
 private:
     void Put(const void* p, size_t n);
     void Get(void* p, size_t n);
@@ -113,6 +119,7 @@ private:
     };
     std::vector<LoadEntry> m_loaded;  // index i at m_loaded[i - 1]
     int m_depth = 0;
+    int m_unreadablePictures = 0;
 };
 
 // Stream operators for the common value kinds, so Serialize bodies read naturally.

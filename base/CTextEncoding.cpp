@@ -38,29 +38,85 @@ int SequenceLength(uint8_t lead) {
         return 4;
     return 0;
 }
+
+// The code point at s[i], advancing i past it; false for a sequence that is not UTF-8.
+bool NextCodePoint(std::string_view s, size_t& i, char32_t& c) {
+    const uint8_t lead = uint8_t(s[i]);
+    const int len = SequenceLength(lead);
+    if (len == 0 || i + size_t(len) > s.size())
+        return false;
+    c = len == 1 ? lead : lead & (0x7F >> len);
+    for (int k = 1; k < len; ++k) {
+        const uint8_t b = uint8_t(s[i + size_t(k)]);
+        if ((b & 0xC0) != 0x80)
+            return false;
+        c = (c << 6) | (b & 0x3F);
+    }
+    // Overlong three- and four-byte forms, surrogates and values beyond U+10FFFF.
+    if ((len == 3 && c < 0x800) || (len == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
+        (c >= 0xD800 && c <= 0xDFFF))
+        return false;
+    i += size_t(len);
+    return true;
+}
+
+// The Windows-1252 byte of a code point; false when the code page has none.
+bool Windows1252Byte(char32_t c, uint8_t& byte) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        byte = uint8_t(c);
+        return true;
+    }
+    for (size_t k = 0; k < kHighControls.size(); ++k)
+        if (kHighControls[k] == c && c != 0xFFFD) {
+            byte = uint8_t(0x80 + k);
+            return true;
+        }
+    return false;
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 }  // namespace
 
 bool IsValidUtf8(std::string_view s) {
     size_t i = 0;
+    char32_t c = 0;
+    while (i < s.size())
+        if (!NextCodePoint(s, i, c))
+            return false;
+    return true;
+}
+
+bool Utf8ToWindows1252(std::string_view s, std::string& out) {
+    out.clear();
+    out.reserve(s.size());
+    size_t i = 0;
+    char32_t c = 0;
+    uint8_t byte = 0;
     while (i < s.size()) {
-        const uint8_t lead = uint8_t(s[i]);
-        const int len = SequenceLength(lead);
-        if (len == 0 || i + size_t(len) > s.size())
+        if (!NextCodePoint(s, i, c) || !Windows1252Byte(c, byte))
             return false;
-        char32_t c = len == 1 ? lead : lead & (0x7F >> len);
-        for (int k = 1; k < len; ++k) {
-            const uint8_t b = uint8_t(s[i + size_t(k)]);
-            if ((b & 0xC0) != 0x80)
-                return false;
-            c = (c << 6) | (b & 0x3F);
-        }
-        // Overlong three- and four-byte forms, surrogates and values beyond U+10FFFF.
-        if ((len == 3 && c < 0x800) || (len == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
-            (c >= 0xD800 && c <= 0xDFFF))
-            return false;
-        i += size_t(len);
+        out += char(byte);
     }
     return true;
+}
+
+std::string EncodeStoredText(std::string_view s) {
+    // Text whose Windows-1252 bytes would begin like the mark ("ï»¿") is stored marked.
+    std::string out;
+    if (Utf8ToWindows1252(s, out) && out.compare(0, kUtf8Mark.size(), kUtf8Mark) != 0)
+        return out;
+    // Bytes that are not UTF-8 have no characters to mark: they are kept as they are.
+    if (!IsValidUtf8(s))
+        return std::string(s);
+    out = kUtf8Mark;
+    out += s;
+    return out;
+}
+
+std::string DecodeStoredText(std::string_view s) {
+    if (s.substr(0, kUtf8Mark.size()) == kUtf8Mark)
+        return DisplayUtf8(s.substr(kUtf8Mark.size()));
+    return Windows1252ToUtf8(s);
 }
 
 std::string Windows1252ToUtf8(std::string_view s) {

@@ -1,9 +1,10 @@
 #pragma once
-// Text as the scene graph takes it. Coin reads the strings of its text nodes as UTF-8 and
-// draws nothing for a string that does not decode. Texts typed into this program are UTF-8,
-// but documents, templates and gallery items written on Windows hold 8-bit Windows-1252
-// text ("\xC4rger \x80" for "Ärger €"). Stored strings are kept byte for byte; only what is
-// handed to a text node passes through DisplayUtf8.
+// Text inside the program is UTF-8; Coin reads the strings of its text nodes as UTF-8 and
+// draws nothing for a string that does not decode. Stored strings are 8-bit: a string is
+// written in Windows-1252 when every character has a form there ("\xC4rger \x80" for
+// "Ärger €"), which older files and readers expect, and otherwise as its UTF-8 bytes after
+// the UTF-8 byte-order mark EF BB BF. A stored string that starts with the mark is UTF-8,
+// any other is Windows-1252. The archive encodes and decodes every string it carries.
 
 #include <string>
 #include <string_view>
@@ -14,3 +15,10 @@ bool IsValidUtf8(std::string_view s);
 std::string Windows1252ToUtf8(std::string_view s);
 // The string itself when it is valid UTF-8, otherwise its Windows-1252 reading.
 std::string DisplayUtf8(std::string_view s);
+// The Windows-1252 form of UTF-8 text; false when the text is not UTF-8 or holds a
+// character the code page lacks.
+bool Utf8ToWindows1252(std::string_view s, std::string& out);
+// The stored form of UTF-8 text: Windows-1252 where it fits, else the mark and UTF-8.
+std::string EncodeStoredText(std::string_view s);
+// The UTF-8 text of a stored string.
+std::string DecodeStoredText(std::string_view s);

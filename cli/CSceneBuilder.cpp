@@ -1,6 +1,7 @@
 #include "cli/CSceneBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -58,9 +59,18 @@ void CheckKeys(const CJsonValue& o, const std::set<std::string>& keys, const std
             Fail(Key(path, m.first.c_str()), "unknown key");
 }
 
+// The dump writes "NaN" and "Infinity" for what a damaged document held, but no scene is
+// built with them: they reach geometry and the camera and would hang the drawing.
+float FiniteFloat(const CJsonValue& v) {
+    const float f = v.AsFloat();
+    if (!std::isfinite(f))
+        throw CJsonError("holds a value that is not a number");
+    return f;
+}
+
 float Float(const CJsonValue& o, const char* key, float def, const std::string& path) {
     const CJsonValue* v = o.Find(key);
-    return v ? At(Key(path, key), [&] { return v->AsFloat(); }) : def;
+    return v ? At(Key(path, key), [&] { return FiniteFloat(*v); }) : def;
 }
 
 int32_t Int(const CJsonValue& o, const char* key, int32_t def, int32_t lo, int32_t hi, const std::string& path) {
@@ -80,7 +90,7 @@ std::vector<float> Floats(const CJsonValue& v, size_t n, const std::string& path
             throw CJsonError("expected " + std::to_string(n) + " numbers, found " + std::to_string(items.size()));
         std::vector<float> out;
         for (const CJsonValue& item : items)
-            out.push_back(item.AsFloat());
+            out.push_back(FiniteFloat(item));
         return out;
     });
 }
@@ -248,8 +258,6 @@ std::unique_ptr<C3DSceneObject> MakeText(const CJsonValue& o, const std::string&
         text->SetFont(font, String(o, "face_name", font, path));
     text->SetBold(Flag(o, "bold", text->GetBold(), path));
     text->SetItalic(Flag(o, "italic", text->GetItalic(), path));
-    if (o.Find("justification"))
-        text->SetJustification(Int(o, "justification", 0, kJustifyLeft, kJustifyCentre, path));
     text->SetDepth(Int(o, "depth", text->GetDepth(), 0, kMaxSizeStep, path));
     text->SetBevelDepth(Int(o, "bevel_depth", text->GetBevelDepth(), 0, kMaxSizeStep, path));
     text->SetBevelType(
@@ -322,6 +330,10 @@ C3DSceneObject* CSceneBuilder::AddObject(const CJsonValue& json, C3DScene& scene
     C3DSceneObject* added = scene.AddObject(std::move(object));
     if (built)
         scene.NormaliseSize(*added);
+    // Justification keeps the text's centre where it was, which only holds once the text
+    // has its size: the Text panel, too, justifies an inserted text.
+    if (auto* text = dynamic_cast<C3DText*>(added); text && json.Find("justification"))
+        text->SetJustification(Int(json, "justification", 0, kJustifyLeft, kJustifyCentre, path));
     if (added->GetType() == kTypeMesh)
         PlaceInsertedFloor(*added);
     ApplyCommon(json, *added, path);

@@ -123,7 +123,7 @@ std::vector<uint8_t> ReadStandardInput(size_t limit) {
     return bytes;
 }
 
-std::unique_ptr<COrviaDoc> OpenDocument(const std::string& path) {
+std::unique_ptr<COrviaDoc> OpenDocument(const std::string& path, std::ostream& err) {
     auto doc = std::make_unique<COrviaDoc>(std::make_unique<CCliSettings>());
     if (IsStandardStream(path)) {
         const std::vector<uint8_t> file = ReadStandardInput(size_t(CCompoundFile::kMaxStreamBytes));
@@ -136,10 +136,14 @@ std::unique_ptr<COrviaDoc> OpenDocument(const std::string& path) {
         const CDocumentResult read = doc->ReadContents(contents.data(), contents.size());
         if (!read)
             Failed(kExitBadInput, "standard input: " + OneLine(read.message));
+        if (!read.warning.empty())
+            err << "orvia-cli: warning: standard input: " << OneLine(read.warning) << "\n";
     } else {
         const CDocumentResult opened = doc->OnOpenDocument(path);
         if (!opened)
             Failed(kExitBadInput, OneLine(opened.message));
+        if (!opened.warning.empty())
+            err << "orvia-cli: warning: " << path << ": " << OneLine(opened.warning) << "\n";
     }
     DocumentJson::ApplyExtentProportions(*doc);
     return doc;
@@ -333,7 +337,7 @@ int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     return Guarded("dump", args, out, err, [&] {
         const CCliArguments a = CCliArguments::Parse(args, {{"--compact", false}});
         a.RequirePositionals(1, "the document file (FILE.orv)");
-        std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0]);
+        std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0], err);
         out << FormatJson(DocumentJson::DocumentToJson(*doc), !a.Has("--compact"));
         if (a.Has("--compact"))
             out << "\n";
@@ -480,7 +484,7 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
             throw CUsageError("--aa-background goes with --transparent");
         const int dpi = DpiOption(a);
 
-        std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0]);
+        std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0], err);
         const float aspect = doc->GetScene().GetAspectRatio();
         const CPictureSize size = SizeFor(a, aspect);
         if (size.stretched)
@@ -512,7 +516,7 @@ int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const int resolutionOption = a.IntValue("--resolution", 0, 1, kMaxResolution);
         const std::optional<std::string> antialias = a.Choice("--antialias", {"1", "4"});
 
-        std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0]);
+        std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0], err);
         const int resolution = resolutionOption > 0 ? resolutionOption : doc->GetEmbeddedResolution();
         // A document's own value is bounded: a damaged file must not ask for endless passes.
         const int passes = antialias ? std::stoi(*antialias)

@@ -30,8 +30,8 @@ Prints the document as JSON on standard output (indented, or on one line with --
 FILE.orv may be - for standard input.
 Keys are snake_case and stay stable; vectors and colours are arrays of numbers, flags are
 0 or 1, picture sizes are [width, height] or null. Numbers print in the shortest form that
-reads back to the stored float; a stored value that is not a number prints as "NaN",
-"Infinity" or "-Infinity". Texts written on Windows (not UTF-8) print as Windows-1252.
+reads back to the stored float; a document holding a value that is not a number is refused
+as damaged. Texts print as UTF-8, whether stored in Windows-1252 or as marked UTF-8.
 
   version, extent [w, h] (hundredths of a millimetre), embedded_resolution,
   embedded_antialias, preview [w, h] or null,

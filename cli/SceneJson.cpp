@@ -27,7 +27,8 @@ CJsonValue Vec(const C3DVec& v) { return JsonFloats({v.x, v.y, v.z}); }
 CJsonValue Colour(const C3DColour& c) { return JsonFloats({c.r, c.g, c.b}); }
 CJsonValue Num(float f) { return CJsonValue::Number(f); }
 CJsonValue Int(int64_t i) { return CJsonValue::Number(i); }
-// Texts written on Windows are Windows-1252; JSON needs UTF-8.
+// Texts read from documents are UTF-8; one set from elsewhere that is not prints as
+// Windows-1252, since JSON needs UTF-8.
 CJsonValue Text(const std::string& s) { return CJsonValue::String(DisplayUtf8(s)); }
 
 CJsonValue Rotation(const C3DRotation& r) {
@@ -208,7 +209,7 @@ CJsonValue SceneToJson(const C3DScene& scene) {
     for (const auto& light : scene.GetLights())
         lights.Append(Spotlight(*light));
     o.Set("spotlights", std::move(lights));
-    o.Set("handle", CJsonValue::Bool(scene.GetSpotlightHandle() != nullptr));
+    o.Set("handle", CJsonValue::Bool(scene.WasHandleRead()));
     CJsonValue objects = CJsonValue::Array();
     for (const auto& object : scene.GetObjects())
         objects.Append(ObjectToJson(*object));

@@ -1,6 +1,6 @@
 // orvia-cli: the command-line tool. The commands are in CliCommands; this only starts the
-// scene library, keeps the scene-graph library's messages in order and hands over the
-// arguments.
+// scene library, keeps the scene-graph library's messages in order, sets the model folder
+// and hands over the arguments.
 #include <Inventor/C/base/string.h>
 #include <Inventor/C/errors/debugerror.h>
 
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "cli/CliCommands.h"
+#include "cli/CliFolders.h"
+#include "scene/C3DVRML.h"
 #include "scene/SceneLibrary.h"
 
 namespace {
@@ -35,5 +37,6 @@ int main(int argc, char** argv) {
     if (args.empty() || args[0] != "thumbnail")
         InitSceneLibrary();
     cc_debugerror_set_handler_callback(&FilterCoinMessage, nullptr);
+    C3DVRML::SetModelFolder(CliFolders::ModelFolder(CliFolders::ExecutableFolder()));
     return OrviaCli::Run(args, std::cout, std::cerr);
 }

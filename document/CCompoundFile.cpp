@@ -21,6 +21,7 @@
 
 #include "base/CSafeFileWriter.h"
 #include "document/CStorageException.h"
+#include "base/Diagnostics.h"
 
 namespace {
 
@@ -44,9 +45,25 @@ struct GErrorFree {
 };
 using ErrorPtr = std::unique_ptr<GError, GErrorFree>;
 
+// The library and GObject complain about damaged files with their own CRITICAL and
+// WARNING lines, which look like crashes to a user; the reader already turns the damage
+// into its own message, so their words go to the program's diagnostics.
+// Some of its messages carry no domain at all (null).
+constexpr const char* kLibraryLogDomains[] = {nullptr, "libgsf", "libgsf:msole", "libgsf:utils", "GLib-GObject",
+                                              "GLib"};
+
+void RouteLibraryMessage(const gchar* domain, GLogLevelFlags, const gchar* message, gpointer) {
+    Diagnostic(domain ? domain : "libgsf", message ? message : "");
+}
+
 void InitGsf() {
     static std::once_flag once;
-    std::call_once(once, [] { gsf_init(); });
+    std::call_once(once, [] {
+        for (const char* domain : kLibraryLogDomains)
+            g_log_set_handler(domain, GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+                              &RouteLibraryMessage, nullptr);
+        gsf_init();
+    });
 }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }

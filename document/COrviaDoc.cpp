@@ -239,9 +239,12 @@ std::vector<uint8_t> COrviaDoc::WriteContents() {
 }
 
 CDocumentResult COrviaDoc::ReadContents(const uint8_t* data, size_t size) {
+    CDocumentResult read = CDocumentResult::Success();
     try {
         CArchive ar(CArchive::kLoad, data, size);
         Serialize(ar);
+        if (ar.UnreadablePictures() > 0)
+            read.warning = StringTable::Load(DocumentString::kPicturesLeftOut);
     } catch (const CEmbeddedItemsError&) {
         return CDocumentResult::Failure(StringTable::Load(DocumentString::kEmbeddedItems));
     } catch (const CNewerVersionError&) {
@@ -254,7 +257,7 @@ CDocumentResult COrviaDoc::ReadContents(const uint8_t* data, size_t size) {
         // Whatever else a reader below throws, the open document stays as it was.
         return CDocumentResult::Failure(StringTable::Format(DocumentString::kDamaged, {e.what()}));
     }
-    return CDocumentResult::Success();
+    return read;
 }
 
 void COrviaDoc::Store(CArchive& ar) {

@@ -42,6 +42,9 @@ std::unique_ptr<C3DBitmap> ReadPreviewFromContents(const uint8_t* data, size_t s
     ReadUpToPicture(ar);
     auto picture = std::make_unique<C3DBitmap>(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
     picture->Serialize(ar);
+    // Opening the document leaves such a picture out; here the picture is all there is.
+    if (ar.UnreadablePictures() > 0)
+        CArchive::ThrowFormatError("the preview picture is damaged");
     if (!picture->IsLoaded())
         return nullptr;
     return picture;

@@ -6,30 +6,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "document/COrviaDoc.h"
-#include "document/IDocumentSettings.h"
+#include "fuzz/CMemorySettings.h"
 #include "archive/CArchive.h"
 #include "scene/C3DScene.h"
 #include "scene/SceneLibrary.h"
 
 namespace {
-
-// Settings held in memory, so fuzzing never touches the user's settings file.
-class CMemorySettings : public IDocumentSettings {
-public:
-    int32_t ReadNumberOrWriteDefault(const std::string& section, const std::string& name,
-                                     int32_t defaultValue) override {
-        return m_values.emplace(section + "/" + name, defaultValue).first->second;
-    }
-
-private:
-    std::map<std::string, int32_t> m_values;
-};
 
 std::vector<uint8_t> SceneRecord(C3DScene& scene) {
     std::vector<uint8_t> bytes;

@@ -142,10 +142,14 @@ void C3DBitmap::Serialize(CArchive& ar) {
         Release();
         return;
     }
+    // The byte count was sound, so the stream goes on after the block: a block that does
+    // not decode costs only its picture, like an empty one.
     CPicture decoded;
-    std::string why;
-    if (!JpegCodec::Decode(jpeg.data(), jpeg.size(), decoded, &why, EPixelOrder::kRGB))
-        CArchive::ThrowFormatError("damaged picture: " + why);
+    if (!JpegCodec::Decode(jpeg.data(), jpeg.size(), decoded, nullptr, EPixelOrder::kRGB)) {
+        Release();
+        ar.NoteUnreadablePicture();
+        return;
+    }
     m_wantedOrder = kOrderRGB;
     AdoptPicture(std::move(decoded));
 }

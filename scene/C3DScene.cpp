@@ -694,6 +694,7 @@ void C3DScene::Load(CArchive& ar) {
     m_handle.reset();
     m_lights = std::move(lights);
     m_objects = std::move(objects);
+    m_handleRead = handle != nullptr;
     m_handle = std::move(handle);
     m_handlePresent = handlePresent;
     AfterReading(std::move(backdrop));

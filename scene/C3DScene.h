@@ -106,6 +106,9 @@ public:
     void AttachSpotlightHandle(std::unique_ptr<ISpotlightHandle> handle);
     ISpotlightHandle* GetSpotlightHandle() const { return m_handle.get(); }
     bool IsHandlePresent() const { return m_handlePresent != 0; }
+    // Whether the stream this scene was last read from held a handle; the document gives
+    // every scene one after reading, so only this tells what the file held.
+    bool WasHandleRead() const { return m_handleRead; }
     // A new handle of the registered handle class; null when none is registered.
     static std::unique_ptr<ISpotlightHandle> CreateSpotlightHandle();
     // Nothing without a handle.
@@ -226,6 +229,7 @@ private:
     int32_t m_savedBackdropShown = 0;
     int32_t m_renderPasses = kDefaultRenderPasses;
     int32_t m_handlePresent = 0;
+    bool m_handleRead = false;
     int32_t m_spotlightMode = 0;
     // Declared after the lights: the handle points at them and goes first.
     std::unique_ptr<ISpotlightHandle> m_handle;

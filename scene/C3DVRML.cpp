@@ -20,11 +20,33 @@ struct CModelRead {
     CNodeRef<SoSeparator> root;
 };
 
+// The model's own folder is searched first for the files it names (textures, inlines) for
+// the time of one read.
+class CModelFolderFirst {
+public:
+    explicit CModelFolderFirst(const std::string& path) : m_folder(SoInput::getPathname(path.c_str())) {
+        if (m_folder.getLength() > 0)
+            SoInput::addDirectoryFirst(m_folder.getString());
+    }
+    ~CModelFolderFirst() {
+        if (m_folder.getLength() > 0)
+            SoInput::removeDirectory(m_folder.getString());
+    }
+    CModelFolderFirst(const CModelFolderFirst&) = delete;
+    CModelFolderFirst& operator=(const CModelFolderFirst&) = delete;
+
+private:
+    SbString m_folder;
+};
+
 // A model is a file the reader recognises that yields at least one node.
 CModelRead ReadModelFile(const std::string& path) {
     CModelRead read;
+    if (path.empty())
+        return read;
+    const CModelFolderFirst folderFirst(path);
     SoInput in;
-    if (path.empty() || !in.openFile(path.c_str(), TRUE))
+    if (!in.openFile(path.c_str(), TRUE))
         return read;
     if (!in.isValidFile()) {
         in.closeFile();

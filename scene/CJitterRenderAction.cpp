@@ -59,6 +59,12 @@ namespace {
 // Rotated-grid pattern for the common four-pass case: four distinct rows and columns.
 const SbVec2f kFourPasses[4] = {{-0.125f, -0.375f}, {0.375f, -0.125f}, {0.125f, 0.375f}, {-0.375f, 0.125f}};
 
+// Rows of the eight- and sixteen-pass patterns, column i taking row kRows[i]. A lattice of
+// one step leaves x - y only a few values (the step's residues), so an edge along that
+// diagonal got three shades; these rows spread x, y, x + y and x - y alike.
+const int kEightPassRows[8] = {2, 7, 4, 0, 6, 3, 5, 1};
+const int kSixteenPassRows[16] = {7, 11, 1, 5, 15, 9, 2, 12, 8, 4, 14, 0, 6, 10, 3, 13};
+
 // A step coprime with n near n times the golden section, so the lattice spreads evenly.
 int LatticeStep(int n) {
     const int target = std::max(1, int(std::lround(n * 0.618034)));
@@ -77,13 +83,15 @@ std::vector<SbVec2f> JitterOffsets(int passes) {
         return {SbVec2f(0.0f, 0.0f)};
     if (passes == 4)
         return std::vector<SbVec2f>(std::begin(kFourPasses), std::end(kFourPasses));
-    // An n-rooks lattice: column i takes row (i * step) mod n. Both coordinate sets are
-    // symmetric about zero, so the shifts sum to zero.
+    // An n-rooks pattern: every column and every row once. Both coordinate sets are
+    // symmetric about zero, so the shifts sum to zero. Without a chosen table, column i
+    // takes row (i * step) mod n.
+    const int* rows = passes == 8 ? kEightPassRows : passes == 16 ? kSixteenPassRows : nullptr;
     const int step = LatticeStep(passes);
     std::vector<SbVec2f> offsets;
     offsets.reserve(size_t(passes));
     for (int i = 0; i < passes; ++i) {
-        const int row = int((int64_t(i) * step) % passes);
+        const int row = rows ? rows[i] : int((int64_t(i) * step) % passes);
         offsets.emplace_back((i + 0.5f) / passes - 0.5f, (row + 0.5f) / passes - 0.5f);
     }
     return offsets;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "scene/C3DBase.h"
 
@@ -42,7 +43,10 @@ float FramedCameraZ(float z, float k0, float k1) {
     // Same angle: keep z exact rather than round it through the product.
     if (!(k1 > 0) || k0 == k1)
         return z;
-    return z * k0 / k1;
+    // A damaged file's angle can be any finite float: a product that leaves the float range
+    // would put the camera at infinity, so z stays as it was.
+    const double framed = double(z) * k0 / k1;
+    return std::fabs(framed) <= double(std::numeric_limits<float>::max()) ? float(framed) : z;
 }
 
 float NormaliseFactor(const C3DBox& box, int type) {

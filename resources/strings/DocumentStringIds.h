@@ -81,5 +81,7 @@ inline constexpr int kCannotWrite = 61706;
 inline constexpr int kEmbeddedItems = 61707;
 inline constexpr int kNewerVersion = 61708;
 inline constexpr int kTooLarge = 61709;
+// After opening: pictures that could not be decoded were left out of the scene.
+inline constexpr int kPicturesLeftOut = 61710;
 
 }  // namespace DocumentString

@@ -77,5 +77,6 @@ extern const CStringEntry kStringsDocument[] = {
     {61706, "The file cannot be written: %1."},
     {61707, "The scene holds objects embedded from other programs, which cannot be read."},
     {61708, "The file was written by a newer version of Orvia."},
+    {61710, "Some pictures in the scene are damaged and were left out."},
 };
 extern const size_t kStringsDocumentCount = sizeof(kStringsDocument) / sizeof(kStringsDocument[0]);

@@ -90,6 +90,21 @@ TEST(Archive, ScalarsAreLittleEndianAndRoundTrip) {
     EXPECT_THROW(in.ReadByte(), CArchiveException);
 }
 
+// A NaN or an infinity in a coordinate, size or camera field would hang the drawing.
+TEST(Archive, FloatsThatAreNotNumbersAreFormatErrors) {
+    for (uint32_t bits : {0x7FC00000u, 0xFFC00001u, 0x7F800000u, 0xFF800000u}) {
+        SCOPED_TRACE(bits);
+        std::vector<uint8_t> buf;
+        CArchive(CArchive::kStore, buf).WriteUInt32(bits);
+        try {
+            CArchive(CArchive::kLoad, buf).ReadFloat();
+            ADD_FAILURE() << "read without complaint";
+        } catch (const CArchiveException& e) {
+            EXPECT_NE(std::string(e.what()).find("not a number"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(Archive, StringLengthPrefixes) {
     struct Case {
         size_t length;
@@ -115,6 +130,39 @@ TEST(Archive, StringLengthPrefixes) {
         EXPECT_EQ(in.ReadString(), s);
         EXPECT_EQ(in.Remaining(), 0u);
     }
+}
+
+// Strings are UTF-8 to the program. Stored, they are Windows-1252 where every character
+// has a form there, otherwise the UTF-8 bytes after the mark EF BB BF.
+TEST(Archive, StringsAreStoredInWindows1252OrAsMarkedUtf8) {
+    const std::pair<std::string, std::vector<uint8_t>> cases[] = {
+        {"Orvia", Bytes({5, 'O', 'r', 'v', 'i', 'a'})},
+        {"\xC3\x84rger \xE2\x82\xAC", Bytes({7, 0xC4, 'r', 'g', 'e', 'r', ' ', 0x80})},
+        {"\xE2\x80\x9Cq\xE2\x80\x9D \xC5\xB8", Bytes({5, 0x93, 'q', 0x94, ' ', 0x9F})},
+        {"\xE6\x97\xA5 \xC3\x84", Bytes({9, 0xEF, 0xBB, 0xBF, 0xE6, 0x97, 0xA5, ' ', 0xC3, 0x84})},
+        {"\xC2\x81", Bytes({5, 0xEF, 0xBB, 0xBF, 0xC2, 0x81})},  // a control Windows-1252 lacks
+        // Windows-1252 bytes that would begin like the mark are stored marked.
+        {"\xC3\xAF\xC2\xBB\xC2\xBF!", Bytes({10, 0xEF, 0xBB, 0xBF, 0xC3, 0xAF, 0xC2, 0xBB, 0xC2, 0xBF, '!'})},
+    };
+    for (const auto& [text, stored] : cases) {
+        SCOPED_TRACE(text);
+        std::vector<uint8_t> buf;
+        CArchive(CArchive::kStore, buf).WriteString(text);
+        EXPECT_EQ(buf, stored);
+        EXPECT_EQ(CArchive(CArchive::kLoad, buf).ReadString(), text);
+    }
+}
+
+// Files written before the mark existed hold Windows-1252; every such string reads as its
+// characters, including bytes that happen to form UTF-8.
+TEST(Archive, UnmarkedStringsReadAsWindows1252) {
+    const std::pair<std::vector<uint8_t>, std::string> cases[] = {
+        {Bytes({6, 0xC4, 'r', 'g', 'e', 'r', 0x99}), "\xC3\x84rger\xE2\x84\xA2"},
+        {Bytes({2, 0xC3, 0xA9}), "\xC3\x83\xC2\xA9"},
+        {Bytes({3, 0xEF, 0xBB, 0xBF}), ""},  // the mark alone: an empty UTF-8 string
+    };
+    for (const auto& [stored, text] : cases)
+        EXPECT_EQ(CArchive(CArchive::kLoad, stored).ReadString(), text);
 }
 
 TEST(Archive, CountPrefixes) {

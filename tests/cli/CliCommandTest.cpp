@@ -10,17 +10,28 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "archive/CArchive.h"
 #include "cli/CCliSettings.h"
 #include "cli/JsonText.h"
 #include "cli/SceneJson.h"
 #include "document/CCompoundFile.h"
 #include "document/COrviaDoc.h"
+#include "settings/CSettingsKey.h"
+#include "settings/SettingsNames.h"
+#include "settings/SettingsPaths.h"
+#include "scene/C3DBevelProfile.h"
+#include "scene/C3DCamera.h"
 #include "scene/C3DScene.h"
+#include "scene/C3DSpotLight.h"
+#include "scene/C3DText.h"
+#include "scene/CPicture.h"
+#include "scene/ISpotlightHandle.h"
 #include "scene/PictureReader.h"
 #include "scene/PictureWriter.h"
 #include "tests/cli/CliTestSupport.h"
@@ -57,15 +68,23 @@ std::string Quoted(const std::string& s) {
 
 class CliCommandTest : public ::testing::Test {
 protected:
+    static constexpr int kRunSeconds = 120;
+    static constexpr int kTimedOut = 124;
     CTempDir m_temp{"orvia-cli-test"};
     const fs::path m_folder = m_temp.Path();
+    std::vector<std::string> m_environment;
 
     std::string Path(const std::string& name) const { return (m_folder / name).string(); }
 
     // Runs orvia-cli (or `program`) with standard input from `input` when one is given.
+    // Environment settings ("NAME=value") given in m_environment apply to every run. A run
+    // that hangs is stopped and reported with status 124.
     CRun Run(const std::vector<std::string>& args, const std::string& input = "",
              const std::string& program = ORVIA_CLI_PATH) const {
-        std::string command = Quoted(program);
+        std::string command;
+        for (const std::string& e : m_environment)
+            command += e.substr(0, e.find('=') + 1) + Quoted(e.substr(e.find('=') + 1)) + " ";
+        command += "timeout -k 5 " + std::to_string(kRunSeconds) + " " + Quoted(program);
         for (const std::string& a : args)
             command += " " + Quoted(a);
         command += " <" + Quoted(input.empty() ? "/dev/null" : input);
@@ -564,3 +583,196 @@ TEST_F(CliCommandTest, HelpDescribesTheNewOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<uint8_t> FloatBytes(float f) {
+    std::vector<uint8_t> bytes;
+    CArchive(CArchive::kStore, bytes).WriteFloat(f);
+    return bytes;
+}
+
+// Where `needle` stands in `bytes`; fails the test unless it stands there exactly once.
+size_t OnlyPlaceOf(const std::vector<uint8_t>& bytes, const std::vector<uint8_t>& needle) {
+    auto at = std::search(bytes.begin(), bytes.end(), needle.begin(), needle.end());
+    EXPECT_NE(at, bytes.end());
+    if (at == bytes.end())
+        return 0;
+    EXPECT_EQ(std::search(at + 1, bytes.end(), needle.begin(), needle.end()), bytes.end()) << "not unique";
+    return size_t(at - bytes.begin());
+}
+
+// The bounds of the pixels brighter than the black backdrop, and how many there are.
+struct CLitArea {
+    int count = 0;
+    int left = 0, right = -1, top = 0, bottom = -1;
+    int width = 0, height = 0;
+    double redShare = 0;  // of the lit pixels, those clearly red
+};
+
+CLitArea LitAreaOf(const std::string& path) {
+    CPicture picture;
+    EXPECT_TRUE(PictureReader::Load(path, 24, picture)) << path;
+    CLitArea a;
+    a.width = picture.width;
+    a.height = picture.height;
+    a.left = picture.width;
+    a.top = picture.height;
+    int red = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        const uint8_t* row = picture.RowFromTop(y);
+        for (int x = 0; x < picture.width; ++x) {
+            const uint8_t* p = row + x * 3;  // red, green, blue
+            if (std::max({p[0], p[1], p[2]}) < 40)
+                continue;
+            ++a.count;
+            red += p[0] > 2 * std::max(p[1], p[2]) ? 1 : 0;
+            a.left = std::min(a.left, x);
+            a.right = std::max(a.right, x);
+            a.top = std::min(a.top, y);
+            a.bottom = std::max(a.bottom, y);
+        }
+    }
+    a.redShare = a.count ? double(red) / a.count : 0;
+    return a;
+}
+
+}  // namespace
+
+// A NaN or an infinity stored where a value reaches geometry, sizes or the camera once made
+// every render spin for ever. Each command refuses such a document as damaged, and none
+// hangs; nor does build make one from a scene that asks for it.
+TEST_F(CliCommandTest, ValuesThatAreNotNumbersAreRefusedByEveryCommand) {
+    COrviaDoc doc(std::make_unique<CCliSettings>());
+    ASSERT_TRUE(doc.OnNewDocument());
+    auto* text = static_cast<C3DText*>(doc.AddText("Bevel", "Arial", 0, 0, false));
+    text->SetBevelType(3);
+    text->SetTranslation(C3DVec(12.375f, 0, 0));
+    text->SetScale(C3DVec(2.625f, 2.75f, 2.875f));
+    doc.GetScene().GetCamera()->SetPosition(C3DVec(0, 0, 43.125f));
+    ASSERT_FALSE(doc.GetScene().GetLights().empty());
+    doc.GetScene().GetLights()[0]->SetLocation(C3DVec(7.875f, 1, 1));
+    const std::vector<uint8_t> stream = doc.WriteContents();
+
+    // The bevel profile's points as they are stored: a count, then x and y of each.
+    const std::vector<C3DBevelProfile::Coord>& points = text->GetProfile().GetPoints();
+    ASSERT_GE(points.size(), 2u);
+    std::vector<uint8_t> stored;
+    {
+        CArchive ar(CArchive::kStore, stored);
+        ar.WriteInt32(int32_t(points.size()));
+        for (const C3DBevelProfile::Coord& c : points)
+            ar << c.x << c.y;
+    }
+    const size_t bevelPoint = OnlyPlaceOf(stream, stored) + 4 + 8;  // the second point's x
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* name;
+        size_t at;
+        float value;
+    } cases[] = {
+        {"bevel profile point", bevelPoint, nan},
+        {"object translation", OnlyPlaceOf(stream, FloatBytes(12.375f)), nan},
+        {"object scale", OnlyPlaceOf(stream, FloatBytes(2.625f)), inf},
+        {"camera position", OnlyPlaceOf(stream, FloatBytes(43.125f)), -inf},
+        {"spotlight location", OnlyPlaceOf(stream, FloatBytes(7.875f)), nan},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> damaged = stream;
+        const std::vector<uint8_t> value = FloatBytes(c.value);
+        std::copy(value.begin(), value.end(), damaged.begin() + long(c.at));
+        const std::string file = Path("not a number.orv");
+        CCompoundFile::Write(file, {{"Contents", damaged}});
+        const std::vector<std::vector<std::string>> commands = {
+            {"dump", file},
+            {"export", file, Path("out.png"), "--width", "32", "--height", "24"},
+            {"render", file, Path("out.bmp"), "--resolution", "10"},
+        };
+        for (const std::vector<std::string>& command : commands) {
+            const CRun run = Run(command);
+            EXPECT_NE(run.status, kTimedOut) << command[0] << " hung";
+            EXPECT_EQ(run.status, 2) << command[0];
+            EXPECT_NE(run.err.find("not a number"), std::string::npos) << command[0] << ": " << run.err;
+        }
+    }
+
+    WriteFile(Path("nan.json"), R"({"scene": {"camera": {"position": [0, "NaN", 30]}}})");
+    const CRun built = Run({"build", Path("nan.json"), "-o", Path("nan.orv")});
+    EXPECT_EQ(built.status, 2);
+    EXPECT_NE(built.err.find("not a number"), std::string::npos) << built.err;
+    EXPECT_FALSE(fs::exists(Path("nan.orv")));
+}
+
+// The command line draws what the window draws: a document's model comes from the model
+// folder the window uses (the machine-wide settings), and a justified text stays where the
+// window keeps it, inside the picture.
+TEST_F(CliCommandTest, ExportDrawsModelsAndJustifiedTextsAsTheWindowDoes) {
+    const fs::path models = m_folder / "models";
+    fs::create_directories(models);
+    WriteFile(models / "box.wrl",
+              "#VRML V2.0 utf8\nShape { appearance Appearance { material Material { diffuseColor 1 0 0 } }\n"
+              "        geometry Box { size 4 4 4 } }\n");
+    CSettingsKey::OnFile(ESettingsScope::kMachine, Path("machine.conf"))
+        .WriteString(kSectionDirectories, kValueVrmlDir, models.string());
+    m_environment = {std::string(kMachineSettingsEnv) + "=" + Path("machine.conf")};
+
+    WriteFile(Path("model.json"), R"({"scene": {"objects": [{"class": "C3DVRML", "model_file": "box.wrl"}]}})");
+    ASSERT_EQ(Run({"build", Path("model.json"), "-o", Path("model.orv")}).status, 0);
+    const CRun exported = Run({"export", Path("model.orv"), Path("model.png"), "--width", "80", "--height", "60"});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    const CLitArea model = LitAreaOf(Path("model.png"));
+    EXPECT_GT(model.count, 80 * 60 / 20) << "the model is drawn";
+    EXPECT_GT(model.redShare, 0.5);
+
+    for (int justification : {kJustifyLeft, kJustifyRight, kJustifyCentre}) {
+        SCOPED_TRACE(justification);
+        WriteFile(Path("text.json"), R"({"scene": {"objects": [{"class": "C3DText", "text": "Orvia", "justification": )" +
+                                         std::to_string(justification) + "}]}}");
+        ASSERT_EQ(Run({"build", Path("text.json"), "-o", Path("text.orv")}).status, 0);
+        ASSERT_EQ(Run({"export", Path("text.orv"), Path("text.png"), "--width", "160", "--height", "120"}).status, 0);
+        const CLitArea text = LitAreaOf(Path("text.png"));
+        ASSERT_GT(text.count, 0);
+        EXPECT_GT(text.left, 0);
+        EXPECT_LT(text.right, text.width - 1);
+        const int centre = (text.left + text.right) / 2;
+        EXPECT_GT(centre, text.width / 3);
+        EXPECT_LT(centre, text.width * 2 / 3);
+    }
+}
+
+// dump tells what the file holds: a spotlight handle only when the file stores one.
+TEST_F(CliCommandTest, DumpTellsWhetherTheFileHoldsASpotlightHandle) {
+    for (bool withHandle : {false, true}) {
+        SCOPED_TRACE(withHandle);
+        COrviaDoc doc(std::make_unique<CCliSettings>());
+        ASSERT_TRUE(doc.OnNewDocument());
+        if (!withHandle)
+            doc.GetScene().AttachSpotlightHandle(nullptr);
+        ASSERT_EQ(doc.GetScene().GetSpotlightHandle() != nullptr, withHandle);
+        ASSERT_TRUE(doc.OnSaveDocument(Path("handle.orv")));
+        const CJsonValue dump = DumpOf(Path("handle.orv"));
+        EXPECT_EQ(Get(Get(dump, "scene"), "handle").AsBool(), withHandle);
+    }
+}
+
+// A picture that cannot be decoded is left out: the document is read, the command does its
+// work and warns once on standard error.
+TEST_F(CliCommandTest, ADamagedPictureIsLeftOutWithOneWarning) {
+    ASSERT_EQ(Run({"title", "Picture", "-o", Path("p.orv")}).status, 0);
+    std::vector<uint8_t> contents = CCompoundFile::ReadStream(Path("p.orv"), "Contents");
+    ASSERT_EQ(contents[12], 0xFF);  // the preview's JPEG block
+    contents[12] = contents[13] = 'X';
+    CCompoundFile::Write(Path("damaged.orv"), {{"Contents", contents}});
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"dump", Path("damaged.orv")},
+          std::vector<std::string>{"export", Path("damaged.orv"), Path("d.png"), "--width", "16", "--height", "16"}}) {
+        const CRun run = Run(command);
+        EXPECT_EQ(run.status, 0) << command[0] << ": " << run.err;
+        const size_t warning = run.err.find("left out");
+        EXPECT_NE(warning, std::string::npos) << command[0] << ": " << run.err;
+        EXPECT_EQ(run.err.find("left out", warning + 1), std::string::npos) << "told once";
+    }
+}

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "document/CCompoundFile.h"
+#include "base/Diagnostics.h"
 #include "document/CStorageException.h"
 #include "tests/base/StorageTestSupport.h"
 #include "tests/support/RunProgram.h"
@@ -287,4 +288,36 @@ TEST(CompoundFile, AFailedSaveIsCannotWriteWithTheReason) {
         EXPECT_EQ(ReadAll(folder.File("doc.orv")), Text("old"));
         EXPECT_EQ(folder.Entries(), (std::set<std::string>{"doc.orv", "taken"}));
     }
+}
+
+// Damaged files make the compound-file library complain in its own words (a CRITICAL or
+// WARNING line that looks like a crash). Those go to the program's diagnostics: nothing on
+// standard error unless diagnostics are asked for, and then through the program's sink.
+TEST(CompoundFileDamage, LibraryWarningsGoToTheProgramsDiagnostics) {
+    const std::vector<uint8_t> file =
+        CCompoundFile::WriteToMemory({{CCompoundFile::kContentsStreamName, Pattern(9000, 1)}, {"Small", Pattern(100, 2)}});
+    auto readEveryDamage = [&file] {
+        // Each byte in turn made into one the tables do not expect.
+        for (size_t i = 0; i < file.size(); ++i) {
+            std::vector<uint8_t> damaged = file;
+            damaged[i] = damaged[i] == 0x04 ? 0xFF : 0x04;
+            try {
+                CCompoundFile::ReadStreamFromMemory(damaged.data(), damaged.size(), CCompoundFile::kContentsStreamName);
+            } catch (const CStorageException&) {
+            }
+        }
+    };
+
+    ::testing::internal::CaptureStderr();
+    readEveryDamage();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+    std::vector<std::string> lines;
+    SetDiagnosticSink([&lines](const std::string& line) { lines.push_back(line); });
+    SetDiagnosticsEnabled(true);
+    readEveryDamage();
+    SetDiagnosticsEnabled(false);
+    SetDiagnosticSink({});
+    ASSERT_FALSE(lines.empty()) << "no damage made the library say anything";
+    EXPECT_EQ(lines.front().rfind("orvia: libgsf", 0), 0u) << lines.front();
 }

@@ -242,7 +242,8 @@ TEST_F(DocumentFileTest, SavingAndOpeningGivesBackTheSameDocument) {
 }
 
 TEST_F(DocumentFileTest, DocumentsOfOlderVersionsReadTheFieldsTheyHave) {
-    for (int32_t version : {2, 5, 8, 11, 12}) {
+    // Every version, so each gate is met both at its first version and at the one before.
+    for (int32_t version = 1; version <= COrviaDoc::kFileVersion; ++version) {
         SCOPED_TRACE(version);
         MakeDocument();
         // Values a field missing from the file must leave alone.
@@ -336,6 +337,14 @@ TEST_F(DocumentDamageTest, ADamagedFileFailsWithAReasonAndLeavesTheDocumentAsItW
         {"negative item count", patched([](std::vector<uint8_t>& b) { PutInt32At(b, 4, -1); }), "embedded"},
         {"newer version", patched([](std::vector<uint8_t>& b) { PutInt32At(b, 0, 13); }), "newer version"},
         {"version 0", patched([](std::vector<uint8_t>& b) { PutInt32At(b, 0, 0); }), "damaged"},
+        {"a value that is not a number", patched([](std::vector<uint8_t>& b) {
+             // The backdrop colour's blue, 0.3, made a NaN.
+             const uint8_t blue[] = {0x9A, 0x99, 0x99, 0x3E}, nan[] = {0x00, 0x00, 0xC0, 0x7F};
+             auto at = std::search(b.begin(), b.end(), std::begin(blue), std::end(blue));
+             ASSERT_NE(at, b.end());
+             std::copy(std::begin(nan), std::end(nan), at);
+         }),
+         "not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -349,6 +358,28 @@ TEST_F(DocumentDamageTest, ADamagedFileFailsWithAReasonAndLeavesTheDocumentAsItW
         ExpectUnchanged();
         EXPECT_EQ(m_frame.waitDepth, 0);
     }
+}
+
+// A picture whose block is framed soundly but does not decode is left out; the rest of the
+// document is read and the user is told once. An undamaged document carries no warning.
+TEST_F(DocumentDamageTest, ADamagedPictureIsLeftOutAndTheRestIsRead) {
+    const CDocumentResult sound = Doc().ReadContents(m_valid.data(), m_valid.size());
+    ASSERT_TRUE(sound) << sound.message;
+    EXPECT_EQ(sound.warning, "");
+    const DocumentTestSupport::CDocumentState whole = StateOf(Doc());
+    ASSERT_TRUE(Doc().GetPreviewPicture().IsLoaded());
+
+    std::vector<uint8_t> damaged = m_valid;
+    ASSERT_EQ(damaged[12], 0xFF);  // the preview's JPEG starts after version, items and count
+    damaged[12] = damaged[13] = 'X';
+    const std::string path = m_folder.File("damaged picture.orv");
+    WriteAll(path, CCompoundFile::WriteToMemory({{"Contents", damaged}}));
+    const CDocumentResult opened = Doc().OnOpenDocument(path);
+    ASSERT_TRUE(opened) << opened.message;
+    EXPECT_NE(opened.warning.find("left out"), std::string::npos) << opened.warning;
+    EXPECT_FALSE(Doc().GetPreviewPicture().IsLoaded());
+    EXPECT_EQ(StateOf(Doc()).sceneRecord, whole.sceneRecord);
+    EXPECT_EQ(Doc().GetPathName(), path);
 }
 
 TEST_F(DocumentDamageTest, AStreamCutAnywhereFailsCleanly) {

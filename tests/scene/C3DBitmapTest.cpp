@@ -115,17 +115,48 @@ TEST(C3DBitmapArchive, DamagedRecordsAreFormatErrors) {
     countTooLarge[0] = uint8_t(countTooLarge[0] + 1);  // one byte more than the stream holds
     const std::vector<uint8_t> huge = Record(0x7FFFFFF0, std::vector<uint8_t>(16, 0xFF));
     const std::vector<uint8_t> negative = Record(-5);
-    const std::vector<uint8_t> notJpeg = Record(8, {'n', 'o', 't', ' ', 'j', 'p', 'e', 'g'});
-    const size_t half = (good.size() - 4) / 2;
-    const std::vector<uint8_t> truncated = Record(int32_t(half), std::vector<uint8_t>(good.begin() + 4, good.begin() + 4 + long(half)));
     const std::vector<uint8_t> countOnly(good.begin(), good.begin() + 3);
 
     const std::pair<const char*, const std::vector<uint8_t>*> cases[] = {
         {"count one beyond the data", &countTooLarge}, {"huge count", &huge}, {"negative count", &negative},
-        {"not a JPEG", &notJpeg}, {"truncated JPEG", &truncated}, {"partial count", &countOnly}};
+        {"partial count", &countOnly}};
     for (const auto& [name, bytes] : cases) {
         C3DBitmap bitmap(C3DBitmap::kRowsBottomUp, C3DBitmap::kOrderRGB);
         EXPECT_THROW(LoadInto(bitmap, *bytes), CArchiveException) << name;
+    }
+}
+
+// A JPEG that frames its block soundly but does not decode costs only its picture: the
+// bitmap is left without pixels, the archive notes it and reads on after the block.
+TEST(C3DBitmapArchive, UndecodableBlocksLeaveThePictureOutAndReadOn) {
+    const std::vector<uint8_t> good = Stored(*BitmapOf(MakeTestPicture()));
+    const size_t half = (good.size() - 4) / 2;
+    std::vector<uint8_t> oversized(good.begin() + 4, good.end());
+    for (size_t i = 2; i + 9 < oversized.size(); ++i)
+        if (oversized[i] == 0xFF && oversized[i + 1] == 0xC0) {
+            // The frame header claims 60000 x 60000 pixels, beyond the picture limit.
+            oversized[i + 5] = oversized[i + 7] = 60000 >> 8;
+            oversized[i + 6] = oversized[i + 8] = 60000 & 0xFF;
+            break;
+        }
+    const std::pair<const char*, std::vector<uint8_t>> cases[] = {
+        {"not a JPEG", Record(8, {'n', 'o', 't', ' ', 'j', 'p', 'e', 'g'})},
+        {"truncated JPEG", Record(int32_t(half), std::vector<uint8_t>(good.begin() + 4, good.begin() + 4 + long(half)))},
+        {"beyond the pixel limit", Record(int32_t(oversized.size()), oversized)}};
+    for (const auto& [name, record] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<uint8_t> bytes = record;
+        bytes.insert(bytes.end(), good.begin(), good.end());  // a sound picture follows
+        auto first = BitmapOf(MakeTestPicture());
+        C3DBitmap second(C3DBitmap::kRowsBottomUp, C3DBitmap::kOrderRGB);
+        CArchive ar(CArchive::kLoad, bytes);
+        first->Serialize(ar);
+        EXPECT_FALSE(first->IsLoaded());
+        EXPECT_EQ(ar.UnreadablePictures(), 1);
+        second.Serialize(ar);
+        EXPECT_TRUE(second.IsLoaded());
+        EXPECT_EQ(ar.Remaining(), 0u);
+        EXPECT_EQ(ar.UnreadablePictures(), 1);
     }
 }
 
@@ -146,10 +177,6 @@ TEST(C3DBitmapArchive, OversizedJpegHeaderIsRefusedBeforeDecoding) {
     std::string why;
     EXPECT_FALSE(JpegCodec::Decode(jpeg.data(), jpeg.size(), decoded, &why));
     EXPECT_NE(why.find("limit"), std::string::npos) << why;
-
-    const std::vector<uint8_t> record = Record(int32_t(jpeg.size()), jpeg);
-    C3DBitmap bitmap(C3DBitmap::kRowsBottomUp, C3DBitmap::kOrderRGB);
-    EXPECT_THROW(LoadInto(bitmap, record), CArchiveException);
 }
 
 TEST(C3DBitmapArchive, EmptyBitmapIsAZeroCountAndReadsBackEmpty) {

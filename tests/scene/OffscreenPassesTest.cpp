@@ -57,6 +57,22 @@ TEST(JitterOffsets, SpreadEvenlyAndAverageToZero) {
     EXPECT_EQ(JitterOffsets(1)[0], SbVec2f(0, 0));
 }
 
+// An edge along either diagonal is smoothed by as many shades as the offsets have distinct
+// positions across it: x + y and x - y must spread as well as x and y do.
+TEST(JitterOffsets, SpreadAlongBothDiagonals) {
+    for (int passes : {4, 8, 16}) {
+        SCOPED_TRACE(passes);
+        std::set<long> sums, differences;
+        for (const SbVec2f& o : JitterOffsets(passes)) {
+            // In units of 1 / (2 * passes), where every sum and difference lies on the grid.
+            sums.insert(std::lround((o[0] + o[1]) * 2 * passes));
+            differences.insert(std::lround((o[0] - o[1]) * 2 * passes));
+        }
+        EXPECT_GE(sums.size(), size_t(passes * 3 / 4));
+        EXPECT_GE(differences.size(), size_t(passes * 3 / 4));
+    }
+}
+
 // Any number of identical passes averages back to exactly the pass, with and without
 // alpha, in either colour order, over the batch sizes and over the folding into sums
 // (more than four passes).

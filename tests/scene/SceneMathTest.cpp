@@ -1,6 +1,9 @@
 // The edge cases of the scene's arithmetic that the scene itself rarely reaches.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "scene/C3DBase.h"
 #include "scene/SceneMath.h"
 
@@ -43,4 +46,25 @@ TEST(SceneMath, ProgressRoundsToTheNearestPercent) {
     EXPECT_EQ(SceneMath::ProgressPercent(1, 3), 33);
     EXPECT_EQ(SceneMath::ProgressPercent(2, 3), 67);
     EXPECT_EQ(SceneMath::ProgressPercent(3, 0), 100);
+}
+
+// Changing the lens keeps the framing; a damaged file's angles may be any finite floats,
+// and no product of them may put the camera at infinity.
+TEST(SceneMath, FramedCameraZStaysFinite) {
+    const float big = std::numeric_limits<float>::max();
+    const struct {
+        float z, k0, k1, expected;
+    } cases[] = {
+        {30, 0.5f, 0.25f, 60},
+        {30, 0.5f, 0.5f, 30},
+        {30, 0.5f, 0, 30},           // no new angle
+        {1e30f, 1e30f, 0.5f, 1e30f},  // beyond the float range
+        {big, 2, 1, big},
+        {-big, 2, 1, -big},
+    };
+    for (const auto& c : cases) {
+        const float z = SceneMath::FramedCameraZ(c.z, c.k0, c.k1);
+        EXPECT_TRUE(std::isfinite(z)) << c.z << " " << c.k0 << " " << c.k1;
+        EXPECT_FLOAT_EQ(z, c.expected);
+    }
 }

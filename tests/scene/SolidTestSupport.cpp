@@ -133,6 +133,14 @@ CRenderStats RenderObject(SoNode* objectRoot, const std::string& name) {
         ++stats.covered;
         stats.brightest = std::max(stats.brightest, level);
         stats.darkest = std::min(stats.darkest, level);
+        stats.red += p[0];
+        stats.green += p[1];
+        stats.blue += p[2];
+    }
+    if (stats.covered > 0) {
+        stats.red /= stats.covered;
+        stats.green /= stats.covered;
+        stats.blue /= stats.covered;
     }
     if (const char* folder = std::getenv("ORVIA_TEST_PICTURES"))
         WritePng(std::string(folder) + "/" + name + ".png", px, comps, kPictureSide, kPictureSide);

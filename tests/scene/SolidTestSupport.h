@@ -42,6 +42,7 @@ struct CRenderStats {
     int covered = 0;     // pixels that are not background
     int brightest = 0;   // largest channel value among them
     int darkest = 255;   // smallest "largest channel" among them
+    double red = 0, green = 0, blue = 0;  // mean channel values of the covered pixels
     double CoveredFraction() const { return double(covered) / (width * height); }
 };
 

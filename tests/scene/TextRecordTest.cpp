@@ -222,3 +222,40 @@ TEST(TextRecord, DamagedRecordsFailAsFormatErrors) {
         EXPECT_THROW(r.Serialize(ar), CArchiveException);
     }
 }
+
+// The text and the font names of a text record: Windows-1252 where it fits (what older
+// readers expect), marked UTF-8 otherwise; a record written on Windows reads as its
+// characters, so the text node gets the Unicode text.
+TEST(TextRecord, TextsAreStoredInWindows1252WhereTheyFit) {
+    const struct {
+        const char* text;
+        std::string stored;
+    } cases[] = {
+        {"\xC3\x84rger \xE2\x82\xAC", "\xC4rger \x80"},
+        {"\xE6\x97\xA5\xE6\x9C\xAC", "\xEF\xBB\xBF\xE6\x97\xA5\xE6\x9C\xAC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        C3DText t;
+        t.BuildNodes();
+        t.SetText(c.text);
+        t.SetFont("Arial", "Arial");
+        t.SetDepth(10);
+        t.SetBevelDepth(50);
+        t.SetBevelType(C3DBevelProfile::k45Degree);
+        t.SetJustification(kJustifyLeft);
+        t.SetTranslation(C3DVec());
+
+        CBytes expected;
+        expected.SceneObjectRecord(12);
+        TextFields(expected, c.stored, "Arial", 10, 50, kJustifyLeft);
+        Profile45(expected, 12);
+        expected.I32(100).I32(0).I32(0).Str("Arial");
+        EXPECT_EQ(Write(t), expected.Get());
+
+        const auto read = Read(expected.Get());
+        EXPECT_EQ(read->GetText(), c.text);
+        ASSERT_NE(read->TextNode(), nullptr);
+        EXPECT_STREQ(read->TextNode()->string[0].getString(), c.text);
+    }
+}

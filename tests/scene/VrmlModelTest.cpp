@@ -4,6 +4,7 @@
 #include <Inventor/nodes/SoTransform.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,9 @@
 #include "tests/scene/SolidTestSupport.h"
 #include "tests/support/CTempDir.h"
 #include "scene/C3DVRML.h"
+#include "scene/CPicture.h"
 #include "scene/ModelPath.h"
+#include "scene/PictureWriter.h"
 #include "scene/SceneLibrary.h"
 
 namespace {
@@ -287,5 +290,39 @@ TEST_F(VrmlModel, ImportedModelsRenderAsLitShapes) {
         EXPECT_GT(stats.CoveredFraction(), 0.05) << file;
         EXPECT_GT(stats.brightest, 120) << file;
         EXPECT_GT(stats.brightest - stats.darkest, 30) << file;
+    }
+}
+
+// A model's own textures: a VRML ImageTexture and an Inventor Texture2, each naming a green
+// picture beside the model by a relative URL, on a white shape. Imported from the model's
+// folder (whatever the current directory is), the shapes show the picture's green rather
+// than their white.
+TEST_F(VrmlModel, ModelsShowTheirOwnTexturesFromBesideTheModel) {
+    ASSERT_TRUE(InitSceneLibrary());
+    CPicture green;
+    green.Allocate(8, 8, 24);
+    for (int y = 0; y < green.height; ++y)
+        for (int x = 0; x < green.width; ++x)
+            green.RowFromTop(y)[x * 3 + 1] = 255;
+    ASSERT_TRUE(PictureWriter::Save((m_models / "green.png").string(), EPictureFormat::kPng, green, 24, 96));
+    WriteFile(m_models / "textured.wrl",
+              "#VRML V2.0 utf8\n"
+              "Shape { appearance Appearance { material Material { diffuseColor 1 1 1 }\n"
+              "                                texture ImageTexture { url \"green.png\" } }\n"
+              "        geometry Box { size 4 4 4 } }\n");
+    WriteFile(m_models / "textured.iv",
+              "#Inventor V2.1 ascii\n"
+              "Separator { Material { diffuseColor 1 1 1 } Texture2 { filename \"green.png\" } Cube { } }\n");
+    for (const char* file : {"textured.wrl", "textured.iv"}) {
+        SCOPED_TRACE(file);
+        C3DVRML::CImport import = C3DVRML::ImportModel((m_models / file).string());
+        ASSERT_NE(import.object, nullptr);
+        const std::unique_ptr<C3DVRML>& model = import.object;
+        model->SetRotation(C3DRotation(C3DVec(1, 1, 0), 0.6f));
+        const CRenderStats stats = RenderObject(model->GetRootNode(), std::string("texture-") + file);
+        ASSERT_GT(stats.CoveredFraction(), 0.05);
+        EXPECT_GT(stats.green, 60);
+        EXPECT_GT(stats.green, 3 * std::max(stats.red, stats.blue))
+            << "red " << stats.red << ", green " << stats.green << ", blue " << stats.blue;
     }
 }

@@ -9,6 +9,7 @@
 #include "app/CCommandActions.h"
 #include "document/DocumentPreview.h"
 #include "settings/SettingsNames.h"
+#include "document/CCompoundFile.h"
 #include "document/COrviaDoc.h"
 #include "tests/app/widgets/AppTestSupport.h"
 #include "view/COrviaView.h"
@@ -92,6 +93,23 @@ TEST_F(AppDocument, TheSavedDocumentsPreviewIsReadFromTheFile) {
     EXPECT_EQ(picture->Width(), own.Width());
     EXPECT_EQ(picture->Height(), own.Height());
     EXPECT_GT(picture->Width(), COrviaDoc::kInitialPreviewSide) << "rendered at its save";
+}
+
+// A picture of the file that cannot be decoded is left out: the document opens and the
+// user is told once.
+TEST_F(AppDocument, ADamagedPictureIsLeftOutAndTheUserIsToldOnce) {
+    const std::string path = m_sandbox / "pictures.orv";
+    m_prompts->savePath = path;
+    ASSERT_TRUE(Run(CommandId::kFileSaveAs));
+    std::vector<uint8_t> contents = CCompoundFile::ReadStream(path, CCompoundFile::kContentsStreamName);
+    ASSERT_EQ(contents[12], 0xFF);  // the preview's JPEG block
+    contents[12] = contents[13] = 'X';
+    CCompoundFile::Write(path, {{CCompoundFile::kContentsStreamName, contents}});
+    m_t.prompts->stops.clear();
+    EXPECT_TRUE(m_window->OpenFile(path));
+    ASSERT_EQ(m_t.prompts->stops.size(), 1u);
+    EXPECT_TRUE(m_t.prompts->stops[0].text.contains("left out")) << m_t.prompts->stops[0].text.toStdString();
+    EXPECT_EQ(Doc().GetPathName(), path);
 }
 
 TEST_F(AppDocument, AModifiedDocumentAsksBeforeItIsReplaced) {

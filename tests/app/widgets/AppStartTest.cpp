@@ -3,6 +3,8 @@
 // the end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
@@ -60,6 +62,8 @@ TEST(AppStart, TheFirstStartWritesTheDefaultsOfBothScopes) {
 
 TEST(AppStart, StoredFoldersAndTheDiscLabelAreTakenAsTheyStand) {
     CAppSandbox sandbox;
+    std::filesystem::create_directories(sandbox / "elsewhere/help");
+    WriteWholeFile(sandbox / "elsewhere/help/index.html", "<html></html>");
     {
         CSettingsKey machine = sandbox.Machine();
         machine.WriteString(kSectionDirectories, kValueAppDir, sandbox / "elsewhere");
@@ -73,8 +77,26 @@ TEST(AppStart, StoredFoldersAndTheDiscLabelAreTakenAsTheyStand) {
     EXPECT_EQ(t.app.GetVrmlFolder(), "/srv/models");
     EXPECT_EQ(t.app.GetTexturesFolder(), sandbox / "elsewhere/Pictures/Textures");
     EXPECT_EQ(t.app.GetDiscLabel(), "ORVIA_1");
-    // The installed help still serves an application folder that has none.
-    EXPECT_EQ(t.app.GetHelpIndexPath(), sandbox.DataFolder() + "/help/index.html");
+    EXPECT_EQ(t.app.GetHelpIndexPath(), sandbox / "elsewhere/help/index.html");
+}
+
+// The machine-wide folder written by another copy of the program: gone, or without the
+// program's data. This copy uses its own data folder and leaves the setting as it stands.
+TEST(AppStart, AStoredApplicationFolderWithoutTheDataGivesWayToTheInstalledOne) {
+    for (const char* stored : {"gone", "bare"}) {
+        SCOPED_TRACE(stored);
+        CAppSandbox sandbox;
+        std::filesystem::create_directories(sandbox / "bare");
+        sandbox.Machine().WriteString(kSectionDirectories, kValueAppDir, sandbox / stored);
+        {
+            CTestApp t(sandbox);
+            ASSERT_TRUE(t.Start());
+            EXPECT_EQ(t.app.GetAppFolder(), sandbox.DataFolder());
+            EXPECT_EQ(C3DVRML::GetModelFolder(), sandbox.DataFolder() + "/VRML");
+            EXPECT_EQ(t.app.GetHelpIndexPath(), sandbox.DataFolder() + "/help/index.html");
+        }
+        EXPECT_EQ(StringOf(sandbox.Machine(), kSectionDirectories, kValueAppDir), sandbox / stored);
+    }
 }
 
 // File New as the main frame runs it: the wizard when the application's option says so.

@@ -35,6 +35,12 @@ std::string HelpPagePath(const std::string& appFolder, const std::string& page);
 std::string FindHelpPage(const std::string& appFolder, const std::string& installedDataFolder,
                          const std::string& page);
 
+// The application folder to use: the stored "AppDir" when it holds the program's data (the
+// help index), else the installed data folder. The setting is machine-wide, so a folder
+// written by another copy of the program (a build tree since removed) must not pin this
+// copy to it.
+std::string UsableAppFolder(const std::string& storedFolder, const std::string& installedDataFolder);
+
 // The form a folder is stored in: a bare drive ("C:") gets its separator ("C:\"), so it
 // still names the drive's root rather than its current folder.
 std::string FolderSettingValue(const std::string& folder);

@@ -8,8 +8,9 @@
 #include <set>
 #include <string>
 
-#include "app/AppFolders.h"
-#include "tests/settings/SettingsTestSupport.h"
+#include "base/AppFolders.h"
+#include "tests/support/CTempDir.h"
+#include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -102,3 +103,30 @@ TEST(AppFoldersHelp, TheShippedPagesExistAndTheirLinksLeadToShippedFiles) {
 }
 
 }  // namespace
+
+// The stored application folder is machine-wide: one that is gone or lacks the program's
+// data (written by another copy, a build tree since removed) gives way to this copy's
+// installed data folder.
+TEST(AppFolders, AStoredFolderWithoutTheProgramsDataGivesWayToTheInstalledOne) {
+    CTempDir root;
+    const std::string installed = root / "installed";
+    const std::string other = root / "other";
+    const std::string empty = root / "empty";
+    fs::create_directories(installed + "/help");
+    WriteWholeFile(installed + "/help/index.html", "<html></html>");
+    fs::create_directories(other + "/help");
+    WriteWholeFile(other + "/help/index.html", "<html></html>");
+    fs::create_directories(empty);
+    struct CCase {
+        std::string stored;
+        std::string expected;
+    };
+    const CCase cases[] = {
+        {other, other},                      // another data folder that is really there
+        {root / "gone", installed},          // no longer exists
+        {empty, installed},                  // exists but holds no data
+        {"", installed},                     // nothing stored
+    };
+    for (const CCase& c : cases)
+        EXPECT_EQ(AppFolders::UsableAppFolder(c.stored, installed), c.expected) << c.stored;
+}

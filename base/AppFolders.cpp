@@ -1,4 +1,4 @@
-#include "app/AppFolders.h"
+#include "base/AppFolders.h"
 
 #include <algorithm>
 #include <cctype>
@@ -71,6 +71,12 @@ std::string FindHelpPage(const std::string& appFolder, const std::string& instal
             return path;
     }
     return std::string();
+}
+
+std::string UsableAppFolder(const std::string& storedFolder, const std::string& installedDataFolder) {
+    if (!storedFolder.empty() && IsFile(HelpPagePath(storedFolder, kHelpIndexPage)))
+        return storedFolder;
+    return installedDataFolder;
 }
 
 std::string FolderSettingValue(const std::string& folder) {
