@@ -14,10 +14,12 @@
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
 #include "scene/C3DSpotLight.h"
+#include "scene/C3DText.h"
 #include "scene/C3DTexture.h"
 #include "scene/C3DTorus.h"
 #include "scene/C3DVRML.h"
 #include "scene/CPictureRequest.h"
+#include "scene/SolidFactory.h"
 
 CPrivateTempFolder::CPrivateTempFolder() {
     const char* tmp = std::getenv("TMPDIR");
@@ -107,6 +109,44 @@ bool RenderModel(const std::string& modelPath, const std::string& picturePath) {
     return preview.Export(picturePath);
 }
 
+namespace {
+// The spotlights keep their direction when they move: these are aimed at the object.
+void UseMaterialLights(C3DScene& scene) {
+    const auto& lights = scene.GetLights();
+    for (size_t i = 0; i < lights.size() && i < 3; ++i) {
+        const C3DVec& at = kMaterialSpots[i].location;
+        lights[i]->SetLocation(at);
+        lights[i]->SetDirection(C3DVec(-at.x, -at.y, -at.z));
+        lights[i]->SetColour(kMaterialSpots[i].colour);
+        lights[i]->SetIntensity(kMaterialSpots[i].intensity);
+    }
+}
+}  // namespace
+
+bool RenderObject(int sceneType, const std::string& picturePath) {
+    CPreviewScene preview;
+    std::unique_ptr<C3DSceneObject> made = sceneType == kTypeText ? C3DText::CreateForInsert("Orvia", "Arial")
+                                                                   : CreateSolid(sceneType);
+    if (!made)
+        return false;
+    C3DSceneObject* object = preview.scene.AddObject(std::move(made));
+    if (sceneType == kTypeMesh) {
+        PlaceInsertedFloor(*object);
+    } else {
+        if (sceneType != kTypeText && sceneType != kTypeCube)
+            object->SetRotation(C3DRotation(C3DVec(1, 0.3f, 0), 0.45f));
+        Scale(*object, sceneType == kTypeText ? 1.4f : 2.2f);
+    }
+    C3DMaterial look;
+    look.diffuse = C3DColour(0.35f, 0.55f, 0.95f);
+    look.specular = C3DColour(0.6f, 0.6f, 0.6f);
+    look.shininess = 0.6f;
+    object->SetMaterial(look);
+    UseMaterialLights(preview.scene);
+    SetFloodlight(preview.scene, 40, C3DDirectionalLight::kLevelNormal);
+    return preview.Export(picturePath);
+}
+
 bool RenderMaterial(const C3DMaterial& material, const std::string& textureFile, int frequency,
                     int viewTextures, const std::string& picturePath) {
     CPreviewScene preview;
@@ -121,12 +161,7 @@ bool RenderMaterial(const C3DMaterial& material, const std::string& textureFile,
     Scale(*cube, 1.6f);
     Move(*cube, C3DVec(0, 0, 0.5f));
     cube->SetRotation(C3DRotation(C3DVec(0.612033f, 0.753162f, 0.241171f), 0.964062f));
-    const auto& lights = preview.scene.GetLights();
-    for (size_t i = 0; i < lights.size() && i < 3; ++i) {
-        lights[i]->SetLocation(kMaterialSpots[i].location);
-        lights[i]->SetColour(kMaterialSpots[i].colour);
-        lights[i]->SetIntensity(kMaterialSpots[i].intensity);
-    }
+    UseMaterialLights(preview.scene);
     cube->SetMaterial(material);
     SetFloodlight(preview.scene, 40, C3DDirectionalLight::kLevelNormal);
     return preview.Export(picturePath);

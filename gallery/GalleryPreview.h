@@ -41,6 +41,9 @@ bool RenderModel(const std::string& modelPath, const std::string& picturePath);
 // given), lit by three fixed spotlights.
 bool RenderMaterial(const C3DMaterial& material, const std::string& textureFile, int frequency,
                     int viewTextures, const std::string& picturePath);
+// A built-in object of that scene type code (text shows "Orvia"), turned so its shape
+// shows, in the material preview's light; for the items of the program's Objects folder.
+bool RenderObject(int sceneType, const std::string& picturePath);
 // A shiny torus under the scene's first three spotlights and its floodlight.
 bool RenderLights(const C3DScene& lightsOf, const std::string& picturePath);
 
