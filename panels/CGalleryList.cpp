@@ -2,36 +2,13 @@
 
 #include <QApplication>
 #include <QDrag>
-#include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include "gallery/CGalleryStore.h"
-
-namespace {
-
-// A thumbnail (top rows first, blue first) as a picture Qt draws.
-QImage ToImage(const C3DBitmap& bitmap) {
-    const CPicture& p = bitmap.Picture();
-    if (!bitmap.IsLoaded() || p.bitsPerPixel != 24)
-        return QImage();
-    QImage image(p.width, p.height, QImage::Format_RGB888);
-    for (int y = 0; y < p.height; ++y) {
-        const uint8_t* from = p.RowFromTop(y);
-        uchar* to = image.scanLine(y);
-        for (int x = 0; x < p.width; ++x) {
-            const bool bgr = bitmap.WantedOrder() == C3DBitmap::kOrderBGR;
-            to[3 * x] = from[3 * x + (bgr ? 2 : 0)];
-            to[3 * x + 1] = from[3 * x + 1];
-            to[3 * x + 2] = from[3 * x + (bgr ? 0 : 2)];
-        }
-    }
-    return image;
-}
-
-}  // namespace
+#include "view/CScenePrinter.h"
 
 CGalleryList::CGalleryList(QWidget* parent) : QAbstractScrollArea(parent) {
     setObjectName(QString::number(kControlId));
@@ -107,7 +84,7 @@ void CGalleryList::paintEvent(QPaintEvent*) {
         const QRect rowRect(0, top, width, kRowHeight);
         if (row == m_selected)
             painter.fillRect(rowRect, palette().highlight());
-        const QImage thumbnail = ToImage(entry->GetThumbnail());
+        const QImage thumbnail = CScenePrinter::ToImage(entry->GetThumbnail().Picture());
         if (!thumbnail.isNull()) {
             const int x = (width - thumbnail.width()) / 2;
             const int y = top + (kPictureBand - thumbnail.height()) / 2;

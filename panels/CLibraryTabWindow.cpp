@@ -82,14 +82,21 @@ CLibraryTabWindow::CLibraryTabWindow(QWidget* parent)
     m_list->setToolTip(QString::fromUtf8(StringTable::HintPart(CGalleryList::kControlId).c_str()));
     layout->addWidget(m_list, 1);
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(2);
     m_add = new QPushButton(Text(GalleryString::kAddButton), this);
     m_rename = new QPushButton(Text(GalleryString::kRenameButton), this);
     m_delete = new QPushButton(Text(GalleryString::kDeleteButton), this);
     m_add->setObjectName(QString::number(kAddButton));
     m_rename->setObjectName(QString::number(kRenameButton));
     m_delete->setObjectName(QString::number(kDeleteButton));
+    // Three buttons share the narrow panel's width.
+    QFont small = font();
+    small.setPixelSize(11);
     for (QPushButton* b : {m_add, m_rename, m_delete}) {
         b->setAutoDefault(false);
+        b->setFont(small);
+        b->setMinimumWidth(0);
+        b->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 2px; }"));
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
