@@ -1,8 +1,11 @@
 #include "app/CFramePanels.h"
 
 #include "app/CCommandActions.h"
+#include "app/CGalleryHost.h"
 #include "app/CMainFrame.h"
+#include "app/COrviaApp.h"
 #include "commands/CCommandRouter.h"
+#include "panels/CLibraryTabWindow.h"
 #include "panels/CToolsTabWindow.h"
 #include "panels/PanelIds.h"
 #include "panels/PanelTabs.h"
@@ -51,6 +54,10 @@ CFramePanels::CFramePanels(CMainFrame& frame, COrviaView* view, CSettingsKey* se
             // A tool chosen from the keyboard or the toolbar shows at once.
             QObject::connect(actions, &CCommandActions::CommandExecuted, tools,
                              &CToolsTabWindow::RefreshButtons);
+        }
+        if (auto* library = qobject_cast<CLibraryTabWindow*>(tab); library && view && COrviaApp::Get()) {
+            m_galleryHost = std::make_unique<CGalleryHost>(*COrviaApp::Get());
+            m_galleryHost->Connect(*library, *view);
         }
     }
     if (m_settings && CPaletteManager::HasSavedLayout(*m_settings))

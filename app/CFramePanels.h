@@ -8,12 +8,14 @@
 // The palettes belong to the frame's window: they stay above it and go with it.
 
 #include <QPointer>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/IPanelHost.h"
 
+class CGalleryHost;
 class CMainFrame;
 class COrviaView;
 class CPaletteManager;
@@ -44,4 +46,5 @@ private:
     CPaletteManager* m_manager;
     QPointer<COrviaView> m_view;
     CSettingsKey* m_settings;
+    std::unique_ptr<CGalleryHost> m_galleryHost;
 };

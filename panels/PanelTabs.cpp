@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+#include "panels/CLibraryTabWindow.h"
 #include "panels/CToolsTabWindow.h"
 #include "panels/PanelIds.h"
 #include "resources/strings/StringTable.h"
@@ -36,6 +37,10 @@ std::vector<CTabWindow*> CreateTabWindows() {
     for (const CTabEntry& entry : entries) {
         if (entry.id == PanelId::kTools) {
             tabs.push_back(new CToolsTabWindow);
+            continue;
+        }
+        if (entry.id == PanelId::kLibrary) {
+            tabs.push_back(new CLibraryTabWindow);
             continue;
         }
         auto* tab = new CTabWindow(entry.id, QString::fromUtf8(StringTable::Load(entry.nameId)));

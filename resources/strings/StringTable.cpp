@@ -27,6 +27,8 @@ extern const CStringEntry kStringsPanels[];
 extern const size_t kStringsPanelsCount;
 extern const CStringEntry kStringsWizards[];
 extern const size_t kStringsWizardsCount;
+extern const CStringEntry kStringsGallery[];
+extern const size_t kStringsGalleryCount;
 
 namespace {
 
@@ -44,6 +46,7 @@ std::vector<Area> Areas() {
         {kStringsToolkit, kStringsToolkitCount},
         {kStringsPanels, kStringsPanelsCount},
         {kStringsWizards, kStringsWizardsCount},
+        {kStringsGallery, kStringsGalleryCount},
     };
 }
 

@@ -1,0 +1,192 @@
+#include "gallery/GalleryApply.h"
+
+#include "document/IEditDocument.h"
+#include "document/undo/UndoNames.h"
+#include "gallery/CGalleryEntry.h"
+#include "resources/strings/DocumentStringIds.h"
+#include "resources/strings/GalleryStringIds.h"
+#include "scene/C3DDirectionalLight.h"
+#include "scene/C3DScene.h"
+#include "scene/C3DSceneRenderer.h"
+#include "scene/C3DSpotLight.h"
+#include "scene/C3DTexture.h"
+#include "scene/C3DVRML.h"
+#include "scene/ISpotlightHandle.h"
+#include "scene/ModelPath.h"
+#include "scene/SolidFactory.h"
+
+namespace GalleryApply {
+
+namespace {
+
+constexpr char kTextItemText[] = "Orvia";
+constexpr char kTextItemFont[] = "Arial";
+constexpr int kSchemeSpotlights = 3;
+
+// A library item's data file is a bare name in a media folder; it is reduced to its
+// file-name part again, so that no stored name reaches outside that folder.
+std::string DataFilePath(const CGalleryEntry& entry) {
+    return entry.libraryItem ? ModelFileName(entry.dataFile) : entry.dataFile;
+}
+
+bool ApplyModel(const CGalleryEntry& entry, IEditDocument& document, IGalleryHost& host,
+                const CGalleryFolders& folders, int x, int y) {
+    std::string path = DataFilePath(entry);
+    if (!host.LocateFile(path, entry.libraryItem != 0, folders.models, GalleryString::kModelNotFound))
+        return false;
+    C3DScene& scene = document.GetScene();
+    if (scene.ImportModel(path) != C3DVRML::kImportDone) {
+        host.ShowFileError(GalleryString::kModelNotFound, path);
+        return false;
+    }
+    C3DSceneObject& model = *scene.GetObjects().back();
+    scene.NormaliseSize(model);
+    scene.PlaceAtPoint(model, x, y);
+    document.RecordInsert(model, UndoName::kInsertVRMLModel);
+    scene.SelectObject(&model);
+    document.SetModifiedFlag();
+    document.Refresh();
+    return true;
+}
+
+bool ApplyBackground(const CGalleryEntry& entry, IEditDocument& document, IGalleryHost& host,
+                     const CGalleryFolders& folders) {
+    C3DScene& scene = document.GetScene();
+    if (entry.dataFile.empty()) {
+        if (!scene.HasBackgroundImage())
+            return false;
+        document.RecordBackdrop(UndoName::kAddBackgroundImage);
+        scene.ClearBackgroundImage();
+        document.SetModifiedFlag();
+        document.Refresh();
+        return true;
+    }
+    std::string path = DataFilePath(entry);
+    if (!host.LocateFile(path, entry.libraryItem != 0, folders.backgrounds, GalleryString::kBackgroundNotFound))
+        return false;
+    // The backdrop is recorded only once the picture has loaded: a picture that fails
+    // leaves no undo step behind.
+    auto backdrop = std::make_unique<C3DBitmap>(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+    if (!backdrop->LoadFile(path, 24)) {
+        host.ShowFileError(GalleryString::kBackgroundNotFound, path);
+        return false;
+    }
+    document.RecordBackdrop(UndoName::kAddBackgroundImage);
+    scene.SetBackgroundImage(std::move(backdrop), path);
+    document.GetRenderer().RestorePixelZoom();
+    document.SetModifiedFlag();
+    document.Refresh();
+    return true;
+}
+
+bool ApplyLights(const CGalleryEntry& entry, IEditDocument& document) {
+    C3DScene& scene = document.GetScene();
+    document.RecordSpotlights(UndoName::kAddLightScheme);
+    const auto& lights = scene.GetLights();
+    for (size_t i = 0; i < lights.size() && i < size_t(kSchemeSpotlights); ++i) {
+        lights[i]->SetLocation(entry.spotLocations[i]);
+        lights[i]->SetColour(entry.spotColours[i]);
+    }
+    scene.SetFloodlightLevel(SchemeFloodlightLevel(entry.floodlightLevel));
+    if (ISpotlightHandle* handle = scene.GetSpotlightHandle())
+        handle->RefreshFromLights();
+    document.SetModifiedFlag();
+    document.Refresh();
+    return true;
+}
+
+bool ApplyMaterial(const CGalleryEntry& entry, IEditDocument& document, IGalleryHost& host,
+                   const CGalleryFolders& folders) {
+    C3DScene& scene = document.GetScene();
+    C3DSceneObject* object = scene.GetSelectedObject();
+    if (!object || scene.IsSpotlightMode() || object->GetType() == kTypeVRML || !scene.ContainsObject(object))
+        return false;
+    document.RecordObjectState(*object, UndoName::kAddMaterial);
+    if (entry.dataFile.empty()) {
+        object->ApplyTexture(0);
+    } else {
+        std::string path = DataFilePath(entry);
+        if (!host.LocateFile(path, entry.libraryItem != 0, folders.textures, GalleryString::kTextureNotFound))
+            return false;
+        auto texture = std::make_unique<C3DTexture>();
+        if (!texture->LoadFile(path)) {
+            host.ShowFileError(GalleryString::kTextureNotFound, path);
+            return false;
+        }
+        texture->SetFrequency(float(entry.textureFrequency));
+        object->SetTexture(std::move(texture), scene.GetViewTextures());
+        host.TextureChanged();
+    }
+    document.SetModifiedFlag();
+    object->SetMaterial(entry.material);
+    scene.Redraw();
+    document.Refresh();
+    return true;
+}
+
+bool ApplyObject(const CGalleryEntry& entry, IEditDocument& document, int x, int y) {
+    const int type = GalleryKinds::SceneTypeOfEntry(entry.entryType);
+    if (type < 0)
+        return false;
+    if (type == kTypeText) {
+        document.AddText(kTextItemText, kTextItemFont, x, y, true);
+        return true;
+    }
+    std::unique_ptr<C3DSceneObject> solid = CreateSolid(type);
+    if (!solid)
+        return false;
+    C3DScene& scene = document.GetScene();
+    C3DSceneObject* added = scene.AddObject(std::move(solid));
+    if (type == kTypeMesh)
+        PlaceInsertedFloor(*added);
+    const int nameId = type == kTypePyramid ? UndoName::kInsertPyramid : UndoName::InsertNameId(type);
+    document.RecordInsert(*added, nameId);
+    scene.PlaceAtPoint(*added, x, y);
+    scene.SelectObject(added);
+    document.SetModifiedFlag();
+    document.Refresh();
+    return true;
+}
+
+}  // namespace
+
+int SchemeFloodlightLevel(int storedLevel) {
+    if (storedLevel > C3DDirectionalLight::kLevelBright)
+        return C3DDirectionalLight::kLevelNormal;
+    if (storedLevel < C3DDirectionalLight::kLevelOff)
+        return C3DDirectionalLight::kLevelOff;
+    return storedLevel;
+}
+
+bool CanDrop(EGalleryKind kind, const C3DScene& scene, const C3DSceneObject* underPointer) {
+    if (kind == EGalleryKind::kLights)
+        return true;
+    if (scene.IsSpotlightMode() || kind == EGalleryKind::kUnknown)
+        return false;
+    if (kind == EGalleryKind::kMaterials)
+        return underPointer && underPointer->GetType() != kTypeVRML;
+    return true;
+}
+
+bool Apply(EGalleryKind kind, const CGalleryEntry& entry, IEditDocument& document, IGalleryHost& host,
+           const CGalleryFolders& folders, int x, int y) {
+    if (document.GetScene().IsSpotlightMode() && kind != EGalleryKind::kLights)
+        return false;
+    switch (kind) {
+    case EGalleryKind::kModels:
+        return ApplyModel(entry, document, host, folders, x, y);
+    case EGalleryKind::kBackgrounds:
+        return ApplyBackground(entry, document, host, folders);
+    case EGalleryKind::kLights:
+        return ApplyLights(entry, document);
+    case EGalleryKind::kMaterials:
+        return ApplyMaterial(entry, document, host, folders);
+    case EGalleryKind::kObjects:
+        return ApplyObject(entry, document, x, y);
+    case EGalleryKind::kUnknown:
+        break;
+    }
+    return false;
+}
+
+}  // namespace GalleryApply

@@ -1,0 +1,122 @@
+#include "panels/CGalleryList.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "gallery/CGalleryStore.h"
+#include "view/CScenePrinter.h"
+
+CGalleryList::CGalleryList(QWidget* parent) : QAbstractScrollArea(parent) {
+    setObjectName(QString::number(kControlId));
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setSingleStep(kRowHeight);
+    QFont font = this->font();
+    font.setPixelSize(12);
+    setFont(font);
+}
+
+void CGalleryList::SetStore(CGalleryStore* store) {
+    m_store = store;
+    Refill();
+}
+
+void CGalleryList::Refill() {
+    const int count = m_store ? m_store->GetCount() : 0;
+    if (m_selected >= count)
+        m_selected = count - 1;
+    UpdateScrollBar();
+    viewport()->update();
+}
+
+void CGalleryList::SetSelection(int row) {
+    const int count = m_store ? m_store->GetCount() : 0;
+    const int selected = row >= 0 && row < count ? row : -1;
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    viewport()->update();
+    emit SelectionChanged(m_selected);
+}
+
+void CGalleryList::ScrollToRow(int row) {
+    const int count = m_store ? m_store->GetCount() : 0;
+    int top = row <= 2 ? 0 : std::min(row - 2, count - 4);
+    top = std::max(0, top);
+    verticalScrollBar()->setValue(top * kRowHeight);
+}
+
+int CGalleryList::RowAt(int y) const {
+    const int row = (y + verticalScrollBar()->value()) / kRowHeight;
+    const int count = m_store ? m_store->GetCount() : 0;
+    return y >= 0 && row < count ? row : -1;
+}
+
+void CGalleryList::UpdateScrollBar() {
+    const int count = m_store ? m_store->GetCount() : 0;
+    verticalScrollBar()->setPageStep(viewport()->height());
+    verticalScrollBar()->setRange(0, std::max(0, count * kRowHeight - viewport()->height()));
+}
+
+void CGalleryList::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBar();
+}
+
+void CGalleryList::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().base());
+    if (!m_store)
+        return;
+    const int offset = verticalScrollBar()->value();
+    const int width = viewport()->width();
+    const int first = offset / kRowHeight;
+    for (int row = first; row < m_store->GetCount(); ++row) {
+        const int top = row * kRowHeight - offset;
+        if (top > viewport()->height())
+            break;
+        CGalleryEntry* entry = m_store->GetEntry(row);
+        const QRect rowRect(0, top, width, kRowHeight);
+        if (row == m_selected)
+            painter.fillRect(rowRect, palette().highlight());
+        const QImage thumbnail = CScenePrinter::ToImage(entry->GetThumbnail().Picture());
+        if (!thumbnail.isNull()) {
+            const int x = (width - thumbnail.width()) / 2;
+            const int y = top + (kPictureBand - thumbnail.height()) / 2;
+            painter.drawImage(x, y, thumbnail);
+        }
+        painter.setPen(row == m_selected ? palette().highlightedText().color() : palette().text().color());
+        const QRect nameRect(0, top + kRowHeight - kNameBand, width, kNameBand);
+        painter.drawText(nameRect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
+                         QString::fromStdString(entry->name));
+    }
+}
+
+void CGalleryList::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int row = RowAt(event->pos().y());
+    m_pressOnSelection = row >= 0 && row == m_selected;
+    m_pressAt = event->pos();
+    if (row >= 0)
+        SetSelection(row);
+}
+
+void CGalleryList::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton) || m_selected < 0)
+        return;
+    if ((event->pos() - m_pressAt).manhattanLength() < QApplication::startDragDistance())
+        return;
+    auto* mime = new QMimeData;
+    mime->setData(kMimeType, QByteArray::number(m_selected));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    const int row = m_selected;
+    drag->exec(Qt::CopyAction);
+    emit Dropped(row, drag->target() ? qobject_cast<QWidget*>(drag->target()) : nullptr, QCursor::pos());
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The Library panel's picture list: one row of 85 pixels per gallery item, its thumbnail
+// centred in the row's upper 69 pixels and its name centred in the bottom 16, the selected
+// row filled with the menu highlight colour. Pressing on the selected row and moving starts
+// a drag of that item into the scene window; a press elsewhere selects the row.
+
+#include <QAbstractScrollArea>
+
+class CGalleryStore;
+
+class CGalleryList : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    static constexpr int kControlId = 109;
+    static constexpr int kRowHeight = 85;  // pixels
+    static constexpr int kPictureBand = 69;
+    static constexpr int kNameBand = 16;
+    // The MIME type a dragged item travels under; its data is the item's row.
+    static constexpr char kMimeType[] = "application/x-orvia-gallery-item";
+
+    explicit CGalleryList(QWidget* parent = nullptr);
+
+    // The store whose current category the list shows (not owned); call Refill after the
+    // store changed.
+    void SetStore(CGalleryStore* store);
+    void Refill();
+    int GetSelection() const { return m_selected; }
+    void SetSelection(int row);
+    // Scrolls so the row shows, as after Add, Rename and Delete: the top row becomes 0
+    // for rows 0 to 2, else row - 2, but never more than count - 4.
+    void ScrollToRow(int row);
+    int RowAt(int y) const;
+
+signals:
+    void SelectionChanged(int row);
+    // A drag of the selected row ended over `target` (null outside the program) at the
+    // global position.
+    void Dropped(int row, QWidget* target, const QPoint& globalPos);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void UpdateScrollBar();
+
+    CGalleryStore* m_store = nullptr;
+    int m_selected = -1;
+    bool m_pressOnSelection = false;
+    QPoint m_pressAt;
+};

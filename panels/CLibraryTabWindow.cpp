@@ -1,0 +1,398 @@
+#include "panels/CLibraryTabWindow.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QToolButton>
+#include <QButtonGroup>
+#include <QVBoxLayout>
+
+#include "base/CFilePath.h"
+#include "document/IEditDocument.h"
+#include "gallery/GalleryPreview.h"
+#include "panels/CGalleryList.h"
+#include "panels/PanelIds.h"
+#include "resources/strings/GalleryStringIds.h"
+#include "resources/strings/PanelStringIds.h"
+#include "resources/strings/StringTable.h"
+#include "scene/C3DScene.h"
+#include "scene/C3DSceneObject.h"
+#include "scene/C3DDirectionalLight.h"
+#include "scene/C3DSceneRenderer.h"
+#include "scene/C3DSpotLight.h"
+#include "scene/C3DTexture.h"
+
+namespace {
+
+QString Text(int id) { return QString::fromUtf8(StringTable::Load(id)); }
+
+// The category buttons from left to right, with the position in the sorted folder list
+// each one chooses.
+struct CCategoryButton {
+    int id;
+    int position;
+    const char* label;
+};
+const CCategoryButton kCategoryButtons[] = {
+    {CLibraryTabWindow::kObjectsButton, 4, "Obj"},
+    {CLibraryTabWindow::kMaterialsButton, 3, "Mat"},
+    {CLibraryTabWindow::kBackgroundsButton, 1, "Bkg"},
+    {CLibraryTabWindow::kLightsButton, 2, "Lgt"},
+    {CLibraryTabWindow::kModelsButton, 0, "3D"},
+};
+
+constexpr int kPanelWidth = 150;
+constexpr int kPanelHeight = 300;
+
+}  // namespace
+
+CLibraryTabWindow::CLibraryTabWindow(QWidget* parent)
+    : CTabWindow(PanelId::kLibrary, Text(PanelString::kLibraryName), parent) {
+    SetNeededSize(QSize(kPanelWidth, kPanelHeight));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+    auto* categories = new QHBoxLayout;
+    categories->setSpacing(1);
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(true);
+    for (const CCategoryButton& c : kCategoryButtons) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::number(c.id));
+        button->setCheckable(true);
+        button->setText(QString::fromLatin1(c.label));
+        button->setToolTip(QString::fromUtf8(StringTable::TipPart(c.id).c_str()));
+        button->setAccessibleName(button->toolTip());
+        button->setChecked(c.id == kObjectsButton);
+        group->addButton(button, c.id);
+        categories->addWidget(button);
+    }
+    connect(group, &QButtonGroup::idClicked, this, &CLibraryTabWindow::ChooseCategory);
+    layout->addLayout(categories);
+    m_list = new CGalleryList(this);
+    m_list->setToolTip(QString::fromUtf8(StringTable::HintPart(CGalleryList::kControlId).c_str()));
+    layout->addWidget(m_list, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(2);
+    m_add = new QPushButton(Text(GalleryString::kAddButton), this);
+    m_rename = new QPushButton(Text(GalleryString::kRenameButton), this);
+    m_delete = new QPushButton(Text(GalleryString::kDeleteButton), this);
+    m_add->setObjectName(QString::number(kAddButton));
+    m_rename->setObjectName(QString::number(kRenameButton));
+    m_delete->setObjectName(QString::number(kDeleteButton));
+    // Three buttons share the narrow panel's width.
+    QFont small = font();
+    small.setPixelSize(11);
+    for (QPushButton* b : {m_add, m_rename, m_delete}) {
+        b->setAutoDefault(false);
+        b->setFont(small);
+        b->setMinimumWidth(0);
+        b->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 2px; }"));
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+    connect(m_add, &QPushButton::clicked, this, &CLibraryTabWindow::Add);
+    connect(m_rename, &QPushButton::clicked, this, &CLibraryTabWindow::Rename);
+    connect(m_delete, &QPushButton::clicked, this, &CLibraryTabWindow::Delete);
+    connect(m_list, &CGalleryList::SelectionChanged, this, &CLibraryTabWindow::UpdateButtons);
+    m_list->SetStore(&m_store);
+    UpdateButtons();
+}
+
+CLibraryTabWindow::~CLibraryTabWindow() {
+    if (m_sceneWindow)
+        m_sceneWindow->removeEventFilter(this);
+}
+
+void CLibraryTabWindow::Open(const std::string& root, bool buildingLibrary) {
+    m_building = buildingLibrary;
+    m_store.SetRoot(root);
+    m_store.ListCategories();
+    ChooseCategory(kObjectsButton);
+}
+
+void CLibraryTabWindow::Attach(IEditDocument* document, QWidget* sceneWindow, IGalleryHost* host,
+                               CGalleryFolders folders) {
+    if (m_sceneWindow)
+        m_sceneWindow->removeEventFilter(this);
+    m_document = document;
+    m_sceneWindow = sceneWindow;
+    m_host = host;
+    m_folders = std::move(folders);
+    if (m_sceneWindow) {
+        m_sceneWindow->setAcceptDrops(true);
+        m_sceneWindow->installEventFilter(this);
+    }
+    UpdateButtons();
+}
+
+void CLibraryTabWindow::ChooseCategory(int buttonId) {
+    for (const CCategoryButton& c : kCategoryButtons) {
+        if (c.id != buttonId)
+            continue;
+        if (auto* button = findChild<QToolButton*>(QString::number(c.id)))
+            button->setChecked(true);
+        // Choosing the shown category again reads nothing new; the list is refilled
+        // without a second " None".
+        const bool again = m_store.GetCurrentCategory() == c.position;
+        if (!m_store.SelectCategory(c.position)) {
+            m_status.clear();
+            m_list->Refill();
+            UpdateButtons();
+            return;
+        }
+        Fill(!again);
+        const int leftOut = m_store.GetLeftOutCount();
+        m_status = leftOut > 0 ? StringTable::Format(GalleryString::kItemsLeftOut, {std::to_string(leftOut)})
+                               : std::string();
+        return;
+    }
+}
+
+void CLibraryTabWindow::Fill(bool selectFirstAndNone) {
+    if (selectFirstAndNone && m_store.GetKind() == EGalleryKind::kBackgrounds)
+        m_store.AddNoneBackground();
+    m_list->Refill();
+    if (selectFirstAndNone) {
+        m_list->SetSelection(m_store.GetCount() > 0 ? 0 : -1);
+        m_list->ScrollToRow(0);
+    }
+    UpdateButtons();
+}
+
+void CLibraryTabWindow::UpdateButtons() {
+    const EGalleryKind kind = m_store.GetKind();
+    const C3DScene* scene = m_document ? &m_document->GetScene() : nullptr;
+    bool add = false;
+    switch (kind) {
+    case EGalleryKind::kBackgrounds:
+    case EGalleryKind::kLights:
+        add = true;
+        break;
+    case EGalleryKind::kMaterials:
+        add = scene && scene->GetSelectedObject() && !scene->IsSpotlightMode();
+        break;
+    case EGalleryKind::kModels:
+        add = m_building;
+        break;
+    default:
+        break;
+    }
+    const CGalleryEntry* entry = m_store.GetEntry(m_list->GetSelection());
+    const bool changeableKind = kind == EGalleryKind::kBackgrounds || kind == EGalleryKind::kLights ||
+                                kind == EGalleryKind::kMaterials || (kind == EGalleryKind::kModels && m_building);
+    const bool change = entry && changeableKind && !entry->itemPath.empty() &&
+                        CGalleryStore::MayChange(*entry, m_building);
+    m_add->setEnabled(add);
+    m_rename->setEnabled(change);
+    m_delete->setEnabled(change);
+}
+
+bool CLibraryTabWindow::AskName(int titleId, int hintId, std::string& name) {
+    QDialog dialog(this);
+    dialog.setObjectName("229");
+    dialog.setWindowTitle(Text(titleId));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(QStringLiteral("&Name"), &dialog);
+    auto* edit = new QLineEdit(QString::fromStdString(name), &dialog);
+    edit->setObjectName("1001");
+    edit->setMaxLength(int(GalleryNames::kMaxNameLength));
+    label->setBuddy(edit);
+    auto* hint = new QLabel(Text(hintId), &dialog);
+    hint->setObjectName("1035");
+    hint->setWordWrap(true);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    layout->addWidget(hint);
+    layout->addWidget(box);
+    QPushButton* ok = box->button(QDialogButtonBox::Ok);
+    const auto check = [&] { ok->setEnabled(GalleryNames::IsUsableName(edit->text().toStdString())); };
+    connect(edit, &QLineEdit::textChanged, &dialog, check);
+    connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    check();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    name = edit->text().toStdString();
+    return true;
+}
+
+void CLibraryTabWindow::Add() {
+    const EGalleryKind kind = m_store.GetKind();
+    const int offset = GalleryKinds::TextOffset(kind);
+    auto entry = std::make_unique<CGalleryEntry>();
+    entry->libraryItem = m_building ? 1 : 0;
+    CPrivateTempFolder temp;
+    const std::string preview = temp.File(GalleryPreview::kPreviewFileName);
+    const auto dataName = [this](const std::string& path) {
+        return m_building ? CFilePath(path).GetFileName() : path;
+    };
+    if (kind == EGalleryKind::kBackgrounds || kind == EGalleryKind::kModels) {
+        const bool models = kind == EGalleryKind::kModels;
+        const QString filter = models ? QStringLiteral("VRML Files (*.wrl);;OpenInventor Files (*.iv)")
+                                      : QStringLiteral("Image Files (*.bmp *.gif *.jpg *.tga *.tif)");
+        const std::string path =
+            QFileDialog::getOpenFileName(this, Text(GalleryString::kAddTitleBase + offset), QString(), filter)
+                .toStdString();
+        if (path.empty())
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        entry->name = CFilePath(path).GetFileTitle().substr(0, GalleryNames::kMaxNameLength);
+        entry->dataFile = dataName(path);
+        if (models) {
+            entry->entryType = GalleryEntryType::kModel;
+            GalleryPreview::RenderModel(path, preview);
+            entry->pictureSource = preview;
+            entry->deleteSource = true;
+        } else {
+            entry->entryType = GalleryEntryType::kBackground;
+            entry->pictureSource = path;
+        }
+    } else if (kind == EGalleryKind::kLights || kind == EGalleryKind::kMaterials) {
+        std::string name;
+        if (!m_document || !AskName(GalleryString::kAddTitleBase + offset, GalleryString::kAddHintBase + offset, name))
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        entry->name = name;
+        const C3DScene& scene = m_document->GetScene();
+        if (kind == EGalleryKind::kLights) {
+            entry->entryType = GalleryEntryType::kLightScheme;
+            for (size_t i = 0; i < 3 && i < scene.GetLights().size(); ++i) {
+                entry->spotLocations[i] = scene.GetLights()[i]->GetLocation();
+                entry->spotColours[i] = scene.GetLights()[i]->GetColour();
+            }
+            entry->floodlightLevel = scene.GetFloodlight() ? scene.GetFloodlight()->GetLevel() : 0;
+            GalleryPreview::RenderLights(scene, preview);
+        } else {
+            const C3DSceneObject* object = scene.GetSelectedObject();
+            if (!object) {
+                QApplication::restoreOverrideCursor();
+                return;
+            }
+            entry->entryType = GalleryEntryType::kMaterial;
+            entry->material = object->GetMaterial();
+            const std::string texture = object->GetTexture().HasImage() ? object->GetTexture().GetFileName() : "";
+            if (!texture.empty()) {
+                entry->dataFile = dataName(texture);
+                entry->textureFrequency = int(object->GetTexture().GetScaleS());
+            }
+            GalleryPreview::RenderMaterial(entry->material, texture, entry->textureFrequency,
+                                           scene.GetViewTextures(), preview);
+        }
+        entry->pictureSource = preview;
+        entry->deleteSource = true;
+    } else {
+        return;
+    }
+    std::string why;
+    const int row = m_store.AddEntry(std::move(entry), m_building, &why);
+    QApplication::restoreOverrideCursor();
+    if (row < 0) {
+        QMessageBox::warning(this, Text(GalleryString::kAddTitleBase + offset), QString::fromStdString(why));
+        return;
+    }
+    AfterChange(row);
+}
+
+void CLibraryTabWindow::AfterChange(int row) {
+    m_list->Refill();
+    m_list->SetSelection(row);
+    m_list->ScrollToRow(row);
+    UpdateButtons();
+}
+
+void CLibraryTabWindow::Rename() {
+    int row = m_list->GetSelection();
+    CGalleryEntry* entry = m_store.GetEntry(row);
+    if (!entry || !m_rename->isEnabled())
+        return;
+    const int offset = GalleryKinds::TextOffset(m_store.GetKind());
+    std::string name = entry->name;
+    if (!AskName(GalleryString::kRenameTitleBase + offset, GalleryString::kRenameHintBase + offset, name))
+        return;
+    if (!m_store.Rename(row, name)) {
+        QMessageBox::critical(this, Text(63000), Text(GalleryString::kCannotRename));
+        return;
+    }
+    AfterChange(row);
+}
+
+void CLibraryTabWindow::Delete() {
+    const int row = m_list->GetSelection();
+    if (!m_store.GetEntry(row) || !m_delete->isEnabled())
+        return;
+    const int offset = GalleryKinds::TextOffset(m_store.GetKind());
+    if (QMessageBox::question(this, Text(GalleryString::kDeleteTitleBase + offset),
+                              Text(GalleryString::kDeleteQuestion)) != QMessageBox::Yes)
+        return;
+    if (!m_store.Delete(row)) {
+        QMessageBox::critical(this, Text(63000), Text(GalleryString::kCannotDelete));
+        return;
+    }
+    AfterChange(std::max(0, row - 1));
+}
+
+bool CLibraryTabWindow::CanDropAt(int x, int y) const {
+    if (!m_document)
+        return false;
+    C3DScene& scene = m_document->GetScene();
+    const C3DSceneObject* under = nullptr;
+    if (m_store.GetKind() == EGalleryKind::kMaterials) {
+        for (const auto& object : scene.GetObjects())
+            if (m_document->GetRenderer().HitTest(x, y, *object)) {
+                under = object.get();
+                break;
+            }
+    }
+    return GalleryApply::CanDrop(m_store.GetKind(), scene, under);
+}
+
+bool CLibraryTabWindow::DropRow(int row, int x, int y) {
+    const CGalleryEntry* entry = m_store.GetEntry(row);
+    if (!entry || !m_document || !m_host)
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool applied = GalleryApply::Apply(m_store.GetKind(), *entry, *m_document, *m_host, m_folders, x, y);
+    QApplication::restoreOverrideCursor();
+    UpdateButtons();
+    return applied;
+}
+
+bool CLibraryTabWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_sceneWindow)
+        return CTabWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!drag->mimeData()->hasFormat(CGalleryList::kMimeType))
+            return false;
+        if (CanDropAt(drag->pos().x(), drag->pos().y()))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!drop->mimeData()->hasFormat(CGalleryList::kMimeType))
+            return false;
+        const int row = drop->mimeData()->data(CGalleryList::kMimeType).toInt();
+        drop->acceptProposedAction();
+        DropRow(row, drop->pos().x(), drop->pos().y());
+        return true;
+    }
+    default:
+        return false;
+    }
+}

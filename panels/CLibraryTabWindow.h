@@ -1,0 +1,76 @@
+#pragma once
+// The Library panel: the five category buttons, the picture list of the category's items,
+// and Add, Rename and Delete. Items are dragged from the list into the scene window, where
+// the panel's drop filter asks the gallery whether they can land under the pointer and
+// applies them there.
+
+#include <memory>
+#include <string>
+
+#include "gallery/CGalleryStore.h"
+#include "gallery/GalleryApply.h"
+#include "toolkit/CTabWindow.h"
+
+class CGalleryList;
+class QAbstractButton;
+class QPushButton;
+
+class CLibraryTabWindow : public CTabWindow {
+    Q_OBJECT
+public:
+    // Control ids: the category buttons, the list, Add, Rename and Delete.
+    static constexpr int kLightsButton = 111;
+    static constexpr int kMaterialsButton = 112;
+    static constexpr int kBackgroundsButton = 113;
+    static constexpr int kObjectsButton = 114;
+    static constexpr int kModelsButton = 115;
+    static constexpr int kAddButton = 110;
+    static constexpr int kRenameButton = 136;
+    static constexpr int kDeleteButton = 137;
+
+    explicit CLibraryTabWindow(QWidget* parent = nullptr);
+    ~CLibraryTabWindow() override;
+
+    // Shows the gallery under `root` (Objects chosen); `buildingLibrary` is the
+    // library-building switch.
+    void Open(const std::string& root, bool buildingLibrary);
+    // The document items are applied to, the window they are dropped into (both not
+    // owned), the media folders and the application's file search.
+    void Attach(IEditDocument* document, QWidget* sceneWindow, IGalleryHost* host, CGalleryFolders folders);
+
+    // Chooses a category by its button's id, as a click does.
+    void ChooseCategory(int buttonId);
+    CGalleryStore& GetStore() { return m_store; }
+    CGalleryList& GetList() { return *m_list; }
+    // Applies the list's row under window pixel (x, y) of the scene window, as a drop does.
+    bool DropRow(int row, int x, int y);
+    bool CanDropAt(int x, int y) const;
+
+    // The enabling of Add, Rename and Delete for the current state.
+    void UpdateButtons();
+    // What the hint line says after the category was read; empty when nothing was left out.
+    const std::string& GetStatusText() const { return m_status; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Fill(bool selectFirstAndNone);
+    void Add();
+    void Rename();
+    void Delete();
+    void AfterChange(int row);
+    bool AskName(int titleId, int hintId, std::string& name);
+
+    CGalleryStore m_store;
+    CGalleryList* m_list = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_rename = nullptr;
+    QPushButton* m_delete = nullptr;
+    bool m_building = false;
+    IEditDocument* m_document = nullptr;
+    QWidget* m_sceneWindow = nullptr;
+    IGalleryHost* m_host = nullptr;
+    CGalleryFolders m_folders;
+    std::string m_status;
+};

@@ -1,0 +1,76 @@
+// Texts of the gallery: its category folders, buttons, dialog titles and hints, and the
+// messages of adding, renaming, deleting and applying items.
+#include <cstddef>
+
+#include "resources/strings/StringTable.h"
+
+extern const CStringEntry kStringsGallery[] = {
+    // The category folders, as they are named under the gallery root.
+    {1, "Lights"},
+    {2, "Materials"},
+    {3, "Backgrounds"},
+    {20, "Objects"},
+    {21, "3D Objects"},
+    {45, " None"},
+    {46, "Are you sure you want to delete the selected item?"},
+    {47, "Unable to delete the item."},
+    {55, "Unable to rename the item."},
+    // The list and the category buttons.
+    {109, "Drag and drop into the scene window\n"},
+    {111, "Click to display Lights gallery\nLights"},
+    {112, "Click to display Materials gallery\nMaterials"},
+    {113, "Click to display Backgrounds gallery\nBackgrounds"},
+    {114, "Click to display Objects gallery\nObjects"},
+    {115, "Click to display Clipart gallery\n3D Clipart"},
+    {192, "Add"},
+    {193, "Rename"},
+    {194, "Delete"},
+    // Titles of the Add, Delete and Rename dialogs, by category.
+    {600, "Add Material"},
+    {601, "Add Background"},
+    {602, "Add Light Scheme"},
+    {603, "Add VRML Object"},
+    {604, "Add Object"},
+    {605, "Delete Material"},
+    {606, "Delete Background"},
+    {607, "Delete Light Scheme"},
+    {608, "Delete VRML Object"},
+    {609, "Delete Object"},
+    {610, "Rename Material"},
+    {611, "Rename Background"},
+    {612, "Rename Light Scheme"},
+    {613, "Rename VRML Object"},
+    {614, "Rename Object"},
+    // Hints of the name dialog.
+    {620, "Type a name for the selected object's material."},
+    {621, "Type a name for the background."},
+    {622, "Type a name for the current light scheme."},
+    {623, "Type a name for the VRML object."},
+    {624, "Type a name for the object."},
+    {630, "Type a new name for the material."},
+    {631, "Type a new name for the background."},
+    {632, "Type a new name for the light scheme."},
+    {633, "Type a new name for the VRML object."},
+    {634, "Type a new name for the object."},
+    // The hint line of Add, Delete and Rename, by category.
+    {640, "Add the selected object's material to the library\nAdd Material"},
+    {641, "Add a picture file to the library as a background\nAdd Background"},
+    {642, "Add the current light scheme to the library\nAdd Light Scheme"},
+    {643, "Add a VRML file to the library\nAdd VRML Object"},
+    {644, "Objects cannot be added to the library\nAdd"},
+    {645, "Delete the selected material from the library\nDelete Material"},
+    {646, "Delete the selected background from the library\nDelete Background"},
+    {647, "Delete the selected light scheme from the library\nDelete Light Scheme"},
+    {648, "Delete the selected VRML object from the library\nDelete VRML Object"},
+    {649, "Objects cannot be deleted from the library\nDelete"},
+    {650, "Rename the selected material\nRename Material"},
+    {651, "Rename the selected background\nRename Background"},
+    {652, "Rename the selected light scheme\nRename Light Scheme"},
+    {653, "Rename the selected VRML object\nRename VRML Object"},
+    {654, "Objects cannot be renamed\nRename"},
+    {63001, "Unable to find the background file\r%1."},
+    {63002, "Unable to find the texture file\r%1."},
+    {63003, "Unable to find the VRML file\r%1."},
+    {63020, "%1 damaged library items were left out."},
+};
+extern const size_t kStringsGalleryCount = sizeof(kStringsGallery) / sizeof(kStringsGallery[0]);

@@ -1,0 +1,154 @@
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+
+#include "gallery/CGalleryStore.h"
+#include "panels/CGalleryList.h"
+#include "panels/CLibraryTabWindow.h"
+#include "scene/C3DDirectionalLight.h"
+#include "scene/C3DSpotLight.h"
+#include "scene/ISpotlightHandle.h"
+#include "tests/panels/PanelsTestSupport.h"
+#include "tests/support/CTempDir.h"
+
+namespace {
+
+// The program's own gallery, shipped in the source tree's data folder.
+const std::string kShippedGallery =
+    (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "Gallery").string();
+
+class CNoFiles : public IGalleryHost {
+public:
+    bool LocateFile(std::string& path, bool libraryItem, const std::string& folder, int) override {
+        if (libraryItem)
+            path = folder + "/" + path;
+        return std::filesystem::exists(path);
+    }
+    void ShowFileError(int, const std::string&) override {}
+};
+
+class LibraryPanelTest : public PanelsTest {
+protected:
+    void Show(CLibraryTabWindow& panel) {
+        panel.resize(150, 420);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    }
+    QPushButton* Button(CLibraryTabWindow& panel, int id) {
+        return panel.findChild<QPushButton*>(QString::number(id));
+    }
+    CNoFiles m_host;
+};
+
+TEST_F(LibraryPanelTest, EachCategoryButtonShowsItsShippedItemsWithThumbnails) {
+    CLibraryTabWindow panel;
+    panel.Open(kShippedGallery, false);
+    Show(panel);
+    const struct {
+        int button;
+        EGalleryKind kind;
+        int atLeast;
+    } cases[] = {
+        {CLibraryTabWindow::kObjectsButton, EGalleryKind::kObjects, 11},
+        {CLibraryTabWindow::kMaterialsButton, EGalleryKind::kMaterials, 20},
+        {CLibraryTabWindow::kBackgroundsButton, EGalleryKind::kBackgrounds, 13},
+        {CLibraryTabWindow::kLightsButton, EGalleryKind::kLights, 8},
+        {CLibraryTabWindow::kModelsButton, EGalleryKind::kModels, 6},
+    };
+    for (const auto& c : cases) {
+        auto* button = panel.findChild<QToolButton*>(QString::number(c.button));
+        ASSERT_NE(button, nullptr) << c.button;
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(button->isChecked()) << c.button;
+        EXPECT_EQ(panel.GetStore().GetKind(), c.kind) << c.button;
+        EXPECT_GE(panel.GetStore().GetCount(), c.atLeast) << c.button;
+        EXPECT_EQ(panel.GetStore().GetLeftOutCount(), 0) << c.button;
+        EXPECT_EQ(panel.GetList().GetSelection(), 0) << c.button;
+        // Shipped items belong to the library: nobody but its builder renames or deletes them.
+        EXPECT_FALSE(Button(panel, CLibraryTabWindow::kRenameButton)->isEnabled()) << c.button;
+        EXPECT_FALSE(Button(panel, CLibraryTabWindow::kDeleteButton)->isEnabled()) << c.button;
+        // The first row's thumbnail is drawn: its centre is not the list's background.
+        const QImage shot = panel.GetList().viewport()->grab().toImage();
+        const QColor background = panel.GetList().palette().base().color();
+        int differing = 0;
+        for (int x = 30; x < 120; x += 3)
+            differing += shot.pixelColor(x, 30) != background && shot.pixelColor(x, 30) !=
+                         panel.GetList().palette().highlight().color();
+        EXPECT_GT(differing, 5) << c.button;
+        shot.save(QString("/tmp/orvia-library-%1.png").arg(c.button));
+    }
+    // Backgrounds start with " None"; choosing the category again adds no second one.
+    panel.ChooseCategory(CLibraryTabWindow::kBackgroundsButton);
+    EXPECT_EQ(panel.GetStore().GetEntry(0)->name, " None");
+    const int count = panel.GetStore().GetCount();
+    panel.ChooseCategory(CLibraryTabWindow::kBackgroundsButton);
+    EXPECT_EQ(panel.GetStore().GetCount(), count);
+    EXPECT_NE(panel.GetStore().GetEntry(1)->name, " None");
+}
+
+TEST_F(LibraryPanelTest, AddRenameAndDeleteFollowTheEnablingTable) {
+    const CTempDir dir("orvia-library-panel");
+    const std::string root = dir.File("Gallery");
+    std::filesystem::copy(kShippedGallery, root, std::filesystem::copy_options::recursive);
+    CGalleryEntry user;
+    user.entryType = GalleryEntryType::kLightScheme;
+    user.MakeThumbnail(std::string());
+    ASSERT_TRUE(user.Save(root + "/Lights/Mine.oll"));
+
+    CLibraryTabWindow panel;
+    panel.Open(root, false);
+    panel.Attach(&m_document, &m_view->GetSceneWindow(), &m_host, {});
+    Show(panel);
+    QPushButton* add = Button(panel, CLibraryTabWindow::kAddButton);
+    QPushButton* rename = Button(panel, CLibraryTabWindow::kRenameButton);
+    EXPECT_FALSE(add->isEnabled());  // Objects: never
+    panel.ChooseCategory(CLibraryTabWindow::kMaterialsButton);
+    EXPECT_FALSE(add->isEnabled());  // no selected object
+    panel.ChooseCategory(CLibraryTabWindow::kModelsButton);
+    EXPECT_FALSE(add->isEnabled());  // only while the library is built
+    panel.ChooseCategory(CLibraryTabWindow::kLightsButton);
+    EXPECT_TRUE(add->isEnabled());
+    const int mine = panel.GetStore().IndexOf([&] {
+        for (const auto& e : panel.GetStore().GetEntries())
+            if (e->name == "Mine")
+                return e.get();
+        return static_cast<CGalleryEntry*>(nullptr);
+    }());
+    ASSERT_GE(mine, 0);
+    panel.GetList().SetSelection(mine);
+    EXPECT_TRUE(rename->isEnabled());
+    EXPECT_TRUE(Button(panel, CLibraryTabWindow::kDeleteButton)->isEnabled());
+    panel.GetList().SetSelection(mine == 0 ? 1 : 0);
+    EXPECT_FALSE(rename->isEnabled());
+}
+
+TEST_F(LibraryPanelTest, DroppingALightSchemeSetsTheLightsAndOnlyLightsDropInSpotlightMode) {
+    CLibraryTabWindow panel;
+    panel.Open(kShippedGallery, false);
+    panel.Attach(&m_document, &m_view->GetSceneWindow(), &m_host, {});
+    panel.ChooseCategory(CLibraryTabWindow::kLightsButton);
+    const CGalleryEntry& scheme = *panel.GetStore().GetEntry(0);
+    ASSERT_TRUE(panel.DropRow(0, 10, 10));
+    const auto& lights = m_document.GetScene().GetLights();
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(lights[i]->GetColour(), scheme.spotColours[i]) << i;
+
+    std::unique_ptr<ISpotlightHandle> handle = C3DScene::CreateSpotlightHandle();
+    ASSERT_NE(handle, nullptr);
+    m_document.GetScene().AttachSpotlightHandle(std::move(handle));
+    m_document.GetScene().SetSpotlightMode(1);
+    ASSERT_TRUE(m_document.GetScene().IsSpotlightMode());
+    EXPECT_TRUE(panel.CanDropAt(10, 10));
+    panel.ChooseCategory(CLibraryTabWindow::kObjectsButton);
+    EXPECT_FALSE(panel.CanDropAt(10, 10));
+    const size_t objects = m_document.GetScene().GetObjects().size();
+    EXPECT_FALSE(panel.DropRow(1, 10, 10));
+    EXPECT_EQ(m_document.GetScene().GetObjects().size(), objects);
+    m_document.GetScene().SetSpotlightMode(0);
+    EXPECT_TRUE(panel.DropRow(1, 10, 10));
+    EXPECT_EQ(m_document.GetScene().GetObjects().size(), objects + 1);
+}
+
+}  // namespace
