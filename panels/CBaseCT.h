@@ -30,6 +30,10 @@ public:
     virtual void Init() {}
     // A notification from another part of the program (three arguments the sender defines).
     virtual void Notify(int what, int first, int second);
+    // The panel shows the selected object again (the view's RefreshPanels calls it when the
+    // selection or the document changed); nothing for a target whose panel follows no
+    // selection.
+    virtual void RefreshPanel() {}
 
     // --- the tab windows, through palette manager 2829 (floating palettes, then hidden)
     static CTabWindow* GetTextTab();

@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+#include "panels/CProfileTabWindow.h"
+#include "panels/CTextTabWindow.h"
 #include "panels/CToolsTabWindow.h"
 #include "panels/PanelIds.h"
 #include "resources/strings/StringTable.h"
@@ -36,6 +38,14 @@ std::vector<CTabWindow*> CreateTabWindows() {
     for (const CTabEntry& entry : entries) {
         if (entry.id == PanelId::kTools) {
             tabs.push_back(new CToolsTabWindow);
+            continue;
+        }
+        if (entry.id == PanelId::kText) {
+            tabs.push_back(new CTextTabWindow);
+            continue;
+        }
+        if (entry.id == PanelId::kProfile) {
+            tabs.push_back(new CProfileTabWindow);
             continue;
         }
         auto* tab = new CTabWindow(entry.id, QString::fromUtf8(StringTable::Load(entry.nameId)));

@@ -25,6 +25,8 @@ extern const CStringEntry kStringsToolkit[];
 extern const size_t kStringsToolkitCount;
 extern const CStringEntry kStringsPanels[];
 extern const size_t kStringsPanelsCount;
+extern const CStringEntry kStringsTextPanels[];
+extern const size_t kStringsTextPanelsCount;
 
 namespace {
 
@@ -41,6 +43,7 @@ std::vector<Area> Areas() {
         {kStringsTools, kStringsToolsCount},
         {kStringsToolkit, kStringsToolkitCount},
         {kStringsPanels, kStringsPanelsCount},
+        {kStringsTextPanels, kStringsTextPanelsCount},
     };
 }
 

@@ -1,0 +1,121 @@
+#include "panels/CProfileTabWindow.h"
+
+#include <QAbstractEventDispatcher>
+#include <QLabel>
+#include <QSignalBlocker>
+
+#include "commands/CCmdUI.h"
+#include "panels/PanelIds.h"
+#include "panels/TextPanelIds.h"
+#include "panels/TextPanelPictures.h"
+#include "resources/strings/StringTable.h"
+#include "toolkit/CTPBitmapButton.h"
+#include "toolkit/CTPHint.h"
+#include "toolkit/CTPSlider.h"
+
+namespace {
+
+constexpr int kPanelWidth = 142;
+constexpr int kPanelHeight = 150;
+constexpr int kButtonsLeft = 7;
+constexpr int kFirstRowTop = 70;
+constexpr int kSecondRowTop = 102;
+constexpr int kTypesPerRow = 4;
+
+// The bevel types in the order of their buttons.
+constexpr int kTypeOfButton[] = {0, 2, 3, 4, 1, 5, 6, 7};
+
+QLabel* MakeLabel(int id, int textId, const QRect& rect, QWidget* parent) {
+    auto* label = new QLabel(QString::fromUtf8(StringTable::Load(textId)), parent);
+    label->setObjectName(QString::number(id));
+    label->setGeometry(rect);
+    CTPHint::Attach(*label, id);
+    label->setAccessibleName(label->text());
+    return label;
+}
+
+}  // namespace
+
+CProfileTabWindow::CProfileTabWindow(QWidget* parent)
+    : CTabWindow(PanelId::kProfile, QString::fromUtf8(StringTable::Load(PanelString::kProfileName)), parent) {
+    MakeLabel(ProfilePanelId::kDepthLabel, TextPanelString::kDepthLabel, QRect(7, 5, 93, 20), this);
+    m_slider = new CTPSlider(ProfilePanelId::kDepthSlider, this);
+    m_slider->setRange(0, 100);
+    m_slider->setPageStep(10);
+    m_slider->setValue(kInitialDepth);
+    m_slider->setGeometry(7, 25, 125, 15);
+    CTPHint::Attach(*m_slider, ProfilePanelId::kDepthSlider);
+    m_slider->setAccessibleName(QString::fromUtf8(StringTable::Load(TextPanelString::kDepthLabel)));
+    connect(m_slider, &CTPSlider::ValueChosen, this, [this] { Send(ProfilePanelId::kDepthSlider); });
+
+    MakeLabel(ProfilePanelId::kTypeLabel, TextPanelString::kTypeLabel, QRect(7, 50, 93, 20), this);
+    for (int i = 0; i < 8; ++i) {
+        const int id = ProfilePanelId::kFirstType + i;
+        const QSize size(kButtonWidth, kButtonHeight);
+        auto* button = new CTPBitmapButton(id, TextPanelPictures::ProfilePicture(kTypeOfButton[i], size - QSize(6, 6)),
+                                           size, this);
+        button->move(kButtonsLeft + (i % kTypesPerRow) * kButtonWidth,
+                     i < kTypesPerRow ? kFirstRowTop : kSecondRowTop);
+        CTPHint::Attach(*button, id);
+        m_types.AddButton(button, id);
+    }
+    m_types.SetChecked(ProfilePanelId::kFirstType);
+    connect(&m_types, &QButtonGroup::idClicked, this, &CProfileTabWindow::Send);
+
+    SetNeededSize(QSize(kPanelWidth, kPanelHeight));
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (isVisible())
+                RefreshControls();
+        });
+}
+
+void CProfileTabWindow::Attach(std::function<void(int)> execute, std::function<void(CCmdUI&)> update) {
+    m_execute = std::move(execute);
+    m_update = std::move(update);
+    RefreshControls();
+}
+
+int CProfileTabWindow::TypeOfButton(int buttonId) {
+    const int index = buttonId - ProfilePanelId::kFirstType;
+    return index >= 0 && index < 8 ? kTypeOfButton[index] : -1;
+}
+
+int CProfileTabWindow::ButtonOfType(int bevelType) {
+    for (int i = 0; i < 8; ++i)
+        if (kTypeOfButton[i] == bevelType)
+            return ProfilePanelId::kFirstType + i;
+    return -1;
+}
+
+void CProfileTabWindow::SetCurrentType(int bevelType) {
+    m_currentType = bevelType;
+    m_types.SetChecked(ButtonOfType(bevelType));
+}
+
+int CProfileTabWindow::GetDepth() const { return m_slider->value(); }
+
+void CProfileTabWindow::SetDepth(int depth) {
+    const QSignalBlocker quiet(m_slider);
+    m_slider->setValue(depth);
+}
+
+void CProfileTabWindow::Send(int id) {
+    if (m_execute)
+        m_execute(id);
+    RefreshControls();
+}
+
+void CProfileTabWindow::RefreshControls() {
+    if (!m_update)
+        return;
+    for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        bool numbered = false;
+        const int id = control->objectName().toInt(&numbered);
+        if (!numbered)
+            continue;
+        CCmdUI ui(id);
+        m_update(ui);
+        control->setEnabled(ui.IsEnabled());
+    }
+}
