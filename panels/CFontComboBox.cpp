@@ -92,6 +92,17 @@ int CFontComboBox::FindEntry(const QString& name) const {
     return -1;
 }
 
+void CFontComboBox::AddFace(const QString& name, const CFaceStyles& styles) {
+    const int match = FindEntry(name);
+    if (match >= 0) {
+        m_entries[size_t(match)].styles = styles;
+        return;
+    }
+    m_entries.push_back({name, styles});
+    const QSignalBlocker quiet(this);
+    addItem(name);
+}
+
 bool CFontComboBox::HasFace(const std::string& face) const {
     return FindEntry(QString::fromStdString(face)) >= 0;
 }

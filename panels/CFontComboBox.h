@@ -35,6 +35,9 @@ public:
     // draws it with, or every style when fontconfig knows no font at all.
     CFaceStyles GetStyles(const std::string& face) const;
     bool HasFace(const std::string& face) const;
+    // Lists a face with the given styles (a face with that name changes its styles), where
+    // the installed fonts do not have one of the kind wanted (tests).
+    void AddFace(const QString& name, const CFaceStyles& styles);
 
 private:
     struct CEntry {

@@ -93,7 +93,8 @@ void CProfileTabWindow::SetCurrentType(int bevelType) {
     m_types.SetChecked(ButtonOfType(bevelType));
 }
 
-int CProfileTabWindow::GetDepth() const { return m_slider->value(); }
+// The position the thumb is going to: a page step reports itself before the value follows.
+int CProfileTabWindow::GetDepth() const { return m_slider->sliderPosition(); }
 
 void CProfileTabWindow::SetDepth(int depth) {
     const QSignalBlocker quiet(m_slider);
