@@ -136,6 +136,8 @@ void CFontComboBox::SelectFace(const std::string& face) {
         setCurrentIndex(-1);
         setEditText(name);
     }
+    // A long name shows from its start.
+    lineEdit()->setCursorPosition(0);
 }
 
 CFaceStyles CFontComboBox::GetStyles(const std::string& face) const {
