@@ -5,9 +5,8 @@
 #include "app/CMainFrame.h"
 #include "commands/CCommandRouter.h"
 #include "panels/CProfileCT.h"
-#include "panels/CProfileTabWindow.h"
+#include "panels/CCommandTabWindow.h"
 #include "panels/CTextCT.h"
-#include "panels/CTextTabWindow.h"
 #include "panels/CToolsTabWindow.h"
 #include "panels/PanelIds.h"
 #include "panels/PanelTabs.h"
@@ -74,10 +73,8 @@ void CFramePanels::AttachTextPanel(CMainFrame& frame, CTabWindow* tab) {
     CCommandRouter* router = &frame.GetRouter();
     auto execute = [actions](int id) { actions->Execute(id); };
     auto update = [router](CCmdUI& ui) { router->Update(ui); };
-    if (auto* text = qobject_cast<CTextTabWindow*>(tab))
-        text->Attach(execute, update);
-    else if (auto* profile = qobject_cast<CProfileTabWindow*>(tab))
-        profile->Attach(execute, update);
+    if (auto* panel = qobject_cast<CCommandTabWindow*>(tab))
+        panel->Attach(execute, update);
 }
 
 void CFramePanels::MakeTextTargets(CMainFrame& frame, COrviaView& view) {

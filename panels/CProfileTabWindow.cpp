@@ -1,6 +1,5 @@
 #include "panels/CProfileTabWindow.h"
 
-#include <QAbstractEventDispatcher>
 #include <QLabel>
 #include <QSignalBlocker>
 
@@ -25,20 +24,11 @@ constexpr int kTypesPerRow = 4;
 // The bevel types in the order of their buttons.
 constexpr int kTypeOfButton[] = {0, 2, 3, 4, 1, 5, 6, 7};
 
-QLabel* MakeLabel(int id, int textId, const QRect& rect, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(StringTable::Load(textId)), parent);
-    label->setObjectName(QString::number(id));
-    label->setGeometry(rect);
-    CTPHint::Attach(*label, id);
-    label->setAccessibleName(label->text());
-    return label;
-}
-
 }  // namespace
 
 CProfileTabWindow::CProfileTabWindow(QWidget* parent)
-    : CTabWindow(PanelId::kProfile, QString::fromUtf8(StringTable::Load(PanelString::kProfileName)), parent) {
-    MakeLabel(ProfilePanelId::kDepthLabel, TextPanelString::kDepthLabel, QRect(7, 5, 93, 20), this);
+    : CCommandTabWindow(PanelId::kProfile, QString::fromUtf8(StringTable::Load(PanelString::kProfileName)), parent) {
+    MakeLabel(ProfilePanelId::kDepthLabel, TextPanelString::kDepthLabel, QRect(7, 5, 93, 20));
     m_slider = new CTPSlider(ProfilePanelId::kDepthSlider, this);
     m_slider->setRange(0, 100);
     m_slider->setPageStep(10);
@@ -48,7 +38,7 @@ CProfileTabWindow::CProfileTabWindow(QWidget* parent)
     m_slider->setAccessibleName(QString::fromUtf8(StringTable::Load(TextPanelString::kDepthLabel)));
     connect(m_slider, &CTPSlider::ValueChosen, this, [this] { Send(ProfilePanelId::kDepthSlider); });
 
-    MakeLabel(ProfilePanelId::kTypeLabel, TextPanelString::kTypeLabel, QRect(7, 50, 93, 20), this);
+    MakeLabel(ProfilePanelId::kTypeLabel, TextPanelString::kTypeLabel, QRect(7, 50, 93, 20));
     for (int i = 0; i < 8; ++i) {
         const int id = ProfilePanelId::kFirstType + i;
         const QSize size(kButtonWidth, kButtonHeight);
@@ -63,17 +53,6 @@ CProfileTabWindow::CProfileTabWindow(QWidget* parent)
     connect(&m_types, &QButtonGroup::idClicked, this, &CProfileTabWindow::Send);
 
     SetNeededSize(QSize(kPanelWidth, kPanelHeight));
-    if (auto* dispatcher = QAbstractEventDispatcher::instance())
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (isVisible())
-                RefreshControls();
-        });
-}
-
-void CProfileTabWindow::Attach(std::function<void(int)> execute, std::function<void(CCmdUI&)> update) {
-    m_execute = std::move(execute);
-    m_update = std::move(update);
-    RefreshControls();
 }
 
 int CProfileTabWindow::TypeOfButton(int buttonId) {
@@ -101,22 +80,15 @@ void CProfileTabWindow::SetDepth(int depth) {
     m_slider->setValue(depth);
 }
 
-void CProfileTabWindow::Send(int id) {
-    if (m_execute)
-        m_execute(id);
-    RefreshControls();
-}
-
 void CProfileTabWindow::RefreshControls() {
-    if (!m_update)
-        return;
     for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         bool numbered = false;
         const int id = control->objectName().toInt(&numbered);
         if (!numbered)
             continue;
         CCmdUI ui(id);
-        m_update(ui);
+        if (!Query(ui))
+            return;
         control->setEnabled(ui.IsEnabled());
     }
 }

@@ -2,18 +2,15 @@
 // The Bevel panel: the bevel depth slider (0..100) and eight buttons, one per bevel type,
 // each showing the type's cross-section; exactly one is down, the panel's current type.
 // The slider sends its command only for a page step or the release of its dragged thumb;
-// the buttons send theirs. Enabled states come from the commands' enabling queries, asked
-// on idle and after every command, as in the Text panel.
+// the buttons send theirs. Enabled states come from the commands' enabling queries
+// (CCommandTabWindow).
 
-#include <functional>
-
+#include "panels/CCommandTabWindow.h"
 #include "toolkit/CTPRadioGroup.h"
-#include "toolkit/CTabWindow.h"
 
-class CCmdUI;
 class CTPSlider;
 
-class CProfileTabWindow : public CTabWindow {
+class CProfileTabWindow : public CCommandTabWindow {
     Q_OBJECT
 
 public:
@@ -22,8 +19,6 @@ public:
     static constexpr int kInitialDepth = 50;
 
     explicit CProfileTabWindow(QWidget* parent = nullptr);
-
-    void Attach(std::function<void(int id)> execute, std::function<void(CCmdUI& ui)> update);
 
     // The bevel type of a button (3026 -> 0, 3027 -> 2, ...), and the button of a type.
     static int TypeOfButton(int buttonId);
@@ -36,14 +31,10 @@ public:
     int GetDepth() const;
     void SetDepth(int depth);
 
-    void RefreshControls();
+    void RefreshControls() override;
 
 private:
-    void Send(int id);
-
     CTPSlider* m_slider = nullptr;
     CTPRadioGroup m_types;
     int m_currentType = 0;
-    std::function<void(int)> m_execute;
-    std::function<void(CCmdUI&)> m_update;
 };

@@ -1,6 +1,5 @@
 #include "panels/CTextTabWindow.h"
 
-#include <QAbstractEventDispatcher>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -26,15 +25,6 @@ const int kControls[] = {
     TextPanelId::kFontLabel, TextPanelId::kFontList, TextPanelId::kLeft,  TextPanelId::kCentre,
     TextPanelId::kRight,     TextPanelId::kBold,     TextPanelId::kItalic,
 };
-
-QLabel* MakeLabel(int id, int textId, const QRect& rect, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(StringTable::Load(textId)), parent);
-    label->setObjectName(QString::number(id));
-    label->setGeometry(rect);
-    CTPHint::Attach(*label, id);
-    label->setAccessibleName(label->text());
-    return label;
-}
 
 CTPBitmapButton* MakeButton(int id, const QRect& rect, bool checkable, QWidget* parent) {
     auto* button = new CTPBitmapButton(id, TextPanelPictures::Picture(id, rect.size() - QSize(4, 4)),
@@ -78,8 +68,8 @@ std::string TextLines(const std::string& boxText) {
 }
 
 CTextTabWindow::CTextTabWindow(QWidget* parent)
-    : CTabWindow(PanelId::kText, QString::fromUtf8(StringTable::Load(PanelString::kTextName)), parent) {
-    MakeLabel(TextPanelId::kTextLabel, TextPanelString::kTextLabel, Box(7, 5, 60, 20), this);
+    : CCommandTabWindow(PanelId::kText, QString::fromUtf8(StringTable::Load(PanelString::kTextName)), parent) {
+    MakeLabel(TextPanelId::kTextLabel, TextPanelString::kTextLabel, Box(7, 5, 60, 20));
 
     m_edit = new QPlainTextEdit(this);
     m_edit->setObjectName(QString::number(TextPanelId::kEditBox));
@@ -108,7 +98,7 @@ CTextTabWindow::CTextTabWindow(QWidget* parent)
     connect(accept, &QAbstractButton::clicked, this, [this] { Send(TextPanelId::kAccept); });
     connect(cancel, &QAbstractButton::clicked, this, [this] { Send(TextPanelId::kCancel); });
 
-    MakeLabel(TextPanelId::kFontLabel, TextPanelString::kFontLabel, Box(7, 65, 60, 80), this);
+    MakeLabel(TextPanelId::kFontLabel, TextPanelString::kFontLabel, Box(7, 65, 60, 80));
     m_fonts = new CFontComboBox(TextPanelId::kFontList, this);
     m_fonts->setGeometry(7, 85, 125, 20);
     CTPHint::Attach(*m_fonts, TextPanelId::kFontList);
@@ -136,25 +126,6 @@ CTextTabWindow::CTextTabWindow(QWidget* parent)
     connect(m_italic, &QAbstractButton::clicked, this, [this] { Send(TextPanelId::kItalic); });
 
     SetNeededSize(QSize(kPanelWidth, kPanelHeight));
-    // What the controls may do changes with the selection and the document: idle time brings
-    // them up to date, as it does the toolbar.
-    if (auto* dispatcher = QAbstractEventDispatcher::instance())
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (isVisible())
-                RefreshControls();
-        });
-}
-
-void CTextTabWindow::Attach(std::function<void(int)> execute, std::function<void(CCmdUI&)> update) {
-    m_execute = std::move(execute);
-    m_update = std::move(update);
-    RefreshControls();
-}
-
-void CTextTabWindow::Send(int id) {
-    if (m_execute)
-        m_execute(id);
-    RefreshControls();
 }
 
 QWidget* CTextTabWindow::Control(int id) const {
@@ -162,12 +133,13 @@ QWidget* CTextTabWindow::Control(int id) const {
 }
 
 void CTextTabWindow::RefreshControls() {
-    if (!m_update || m_refreshing)
+    if (m_refreshing)
         return;
     m_refreshing = true;
     for (int id : kControls) {
         CCmdUI ui(id);
-        m_update(ui);
+        if (!Query(ui))
+            break;
         QWidget* control = Control(id);
         if (!control)
             continue;
