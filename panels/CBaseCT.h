@@ -11,6 +11,7 @@
 
 class C3DBase;
 class C3DLight;
+class C3DText;
 class COrviaView;
 class CTabWindow;
 class IEditDocument;
@@ -44,6 +45,9 @@ public:
     static CTabWindow* GetLibraryTab();
     // The main window the palettes belong to; null without a library tab.
     static QWidget* GetMainWindow();
+
+    // The scene's selection when it is a text; null without a document or such a selection.
+    C3DText* GetSelectedText() const;
 
     // --- one-entry recorders; false when there is no document
     bool RecordObjectState(C3DBase& object, int nameId);

@@ -12,13 +12,13 @@
 CProfileCT::CProfileCT(IEditDocument* document, COrviaView* view) : CBaseCT(document, view) {
     Map(ProfilePanelId::kDepthSlider, [this](int) { OnDepth(); }, [this](int, CCmdUI& ui) {
         const CProfileTabWindow* panel = Panel();
-        ui.Enable(SelectedText() && panel && panel->GetCurrentType() != C3DBevelProfile::kNone);
+        ui.Enable(GetSelectedText() && panel && panel->GetCurrentType() != C3DBevelProfile::kNone);
     });
     MapRange(ProfilePanelId::kFirstType, ProfilePanelId::kLastType, [this](int id) { OnType(id); },
-             [this](int, CCmdUI& ui) { ui.Enable(SelectedText() != nullptr); });
-    Map(ProfilePanelId::kTypeLabel, [](int) {}, [this](int, CCmdUI& ui) { ui.Enable(SelectedText() != nullptr); });
+             [this](int, CCmdUI& ui) { ui.Enable(GetSelectedText() != nullptr); });
+    Map(ProfilePanelId::kTypeLabel, [](int) {}, [this](int, CCmdUI& ui) { ui.Enable(GetSelectedText() != nullptr); });
     Map(ProfilePanelId::kDepthLabel, [](int) {}, [this](int, CCmdUI& ui) {
-        const C3DText* text = SelectedText();
+        const C3DText* text = GetSelectedText();
         ui.Enable(text && text->GetBevelType() != C3DBevelProfile::kNone);
     });
 }
@@ -27,16 +27,9 @@ CProfileTabWindow* CProfileCT::Panel() const {
     return qobject_cast<CProfileTabWindow*>(GetProfileTab());
 }
 
-C3DText* CProfileCT::SelectedText() const {
-    if (!GetDocument())
-        return nullptr;
-    C3DBase* selected = GetDocument()->GetScene().GetSelection();
-    return selected && selected->GetType() == kTypeText ? static_cast<C3DText*>(selected) : nullptr;
-}
-
 void CProfileCT::RefreshPanel() {
     CProfileTabWindow* panel = Panel();
-    const C3DText* text = SelectedText();
+    const C3DText* text = GetSelectedText();
     if (!panel || !text)
         return;
     panel->SetDepth(text->GetBevelDepth());
@@ -46,7 +39,7 @@ void CProfileCT::RefreshPanel() {
 
 void CProfileCT::OnDepth() {
     CProfileTabWindow* panel = Panel();
-    C3DText* text = SelectedText();
+    C3DText* text = GetSelectedText();
     if (!panel || !text)
         return;
     RecordObjectState(*text, UndoName::kBevelDepth);
@@ -58,7 +51,7 @@ void CProfileCT::OnDepth() {
 
 void CProfileCT::OnType(int id) {
     CProfileTabWindow* panel = Panel();
-    C3DText* text = SelectedText();
+    C3DText* text = GetSelectedText();
     const int type = CProfileTabWindow::TypeOfButton(id);
     if (!panel || !text || type < 0)
         return;

@@ -22,7 +22,6 @@ public:
 
 private:
     CProfileTabWindow* Panel() const;
-    C3DText* SelectedText() const;
     void OnDepth();
     void OnType(int id);
 

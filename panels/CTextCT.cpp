@@ -63,13 +63,6 @@ CTextTabWindow* CTextCT::Panel() const {
     return qobject_cast<CTextTabWindow*>(GetTextTab());
 }
 
-C3DText* CTextCT::SelectedText() const {
-    if (!GetDocument())
-        return nullptr;
-    C3DBase* selected = GetDocument()->GetScene().GetSelection();
-    return selected && selected->GetType() == kTypeText ? static_cast<C3DText*>(selected) : nullptr;
-}
-
 bool CTextCT::IsUsable() const {
     if (!GetDocument())
         return false;
@@ -87,7 +80,7 @@ void CTextCT::LookUpStyles(const std::string& face) {
 }
 
 CTextStyle CTextCT::ShownStyle() const {
-    if (const C3DText* text = SelectedText())
+    if (const C3DText* text = GetSelectedText())
         return {text->GetBold() != 0, text->GetItalic() != 0};
     const CTextTabWindow* panel = Panel();
     return panel ? CTextStyle{panel->IsBoldDown(), panel->IsItalicDown()} : CTextStyle{};
@@ -123,7 +116,7 @@ void CTextCT::RefreshPanel() {
     CTextTabWindow* panel = Panel();
     if (!panel)
         return;
-    const C3DText* text = SelectedText();
+    const C3DText* text = GetSelectedText();
     if (!text) {
         panel->SetText(std::string());
         m_lastShown.clear();
@@ -150,7 +143,7 @@ void CTextCT::OnAccept() {
     if (!panel || !document)
         return;
     const std::string typed = panel->GetText();
-    C3DText* text = SelectedText();
+    C3DText* text = GetSelectedText();
     if (!text) {
         const std::string face = panel->GetFontList().GetCurrentFace();
         C3DSceneObject* made = document->AddText(typed, face, 0, 0, false);
@@ -189,7 +182,7 @@ void CTextCT::OnFont() {
     if (!panel)
         return;
     const std::string face = panel->GetFontList().GetCurrentFace();
-    C3DText* text = SelectedText();
+    C3DText* text = GetSelectedText();
     // Without a text the choice is kept for the next Accept; its styles decide what the
     // toggles may do.
     LookUpStyles(face);
@@ -205,7 +198,7 @@ void CTextCT::OnFont() {
 }
 
 void CTextCT::OnJustify(int id) {
-    C3DText* text = SelectedText();
+    C3DText* text = GetSelectedText();
     if (!text)
         return;
     RecordObjectState(*text, UndoNameOf(id));
@@ -214,7 +207,7 @@ void CTextCT::OnJustify(int id) {
 }
 
 void CTextCT::OnBold() {
-    C3DText* text = SelectedText();
+    C3DText* text = GetSelectedText();
     if (!text)
         return;
     RecordObjectState(*text, UndoName::kBold);
@@ -226,7 +219,7 @@ void CTextCT::OnBold() {
 }
 
 void CTextCT::OnItalic() {
-    C3DText* text = SelectedText();
+    C3DText* text = GetSelectedText();
     if (!text)
         return;
     RecordObjectState(*text, UndoName::kItalic);
@@ -242,7 +235,7 @@ void CTextCT::OnItalic() {
 void CTextCT::UpdateAccept(CCmdUI& ui) const {
     const CTextTabWindow* panel = Panel();
     const std::string typed = panel ? panel->GetText() : std::string();
-    ui.Enable(IsUsable() && !typed.empty() && (!SelectedText() || typed != m_lastShown));
+    ui.Enable(IsUsable() && !typed.empty() && (!GetSelectedText() || typed != m_lastShown));
 }
 
 void CTextCT::UpdateCancel(CCmdUI& ui) const {
@@ -253,7 +246,7 @@ void CTextCT::UpdateCancel(CCmdUI& ui) const {
 
 void CTextCT::UpdateJustify(int id, CCmdUI& ui) const {
     ui.Enable(IsUsable());
-    if (const C3DText* text = SelectedText())
+    if (const C3DText* text = GetSelectedText())
         ui.SetCheck(text->GetJustification() == JustificationOf(id));
 }
 
@@ -261,7 +254,7 @@ void CTextCT::UpdateStyle(int id, CCmdUI& ui) const {
     // The styles of the face shown: the selected text's, or the one chosen in the list.
     CFaceStyles styles = m_styles;
     const CTextTabWindow* panel = Panel();
-    const C3DText* text = SelectedText();
+    const C3DText* text = GetSelectedText();
     if (panel && !text)
         styles = panel->GetFontList().GetStyles(panel->GetFontList().ShownFace());
     const CTextStyle now = ShownStyle();

@@ -41,7 +41,6 @@ public:
 
 private:
     CTextTabWindow* Panel() const;
-    C3DText* SelectedText() const;
     bool IsUsable() const;
     void LookUpStyles(const std::string& face);
     void Changed(C3DText& text);
