@@ -20,6 +20,7 @@
 #include "scene/C3DScene.h"
 #include "document/undo/CUndoEmbeddedQuality.h"
 #include "document/undo/UndoNames.h"
+#include "panels/CBaseCT.h"
 #include "view/COrviaView.h"
 #include "view/CSceneWindow.h"
 #include "viewlogic/CExportCommand.h"
@@ -330,4 +331,11 @@ void CAppDocument::DoRenderQuality() {
                                [owner](CRenderQualityOptions& options) {
                                    return CRenderQualityDialog::Ask(options, owner);
                                });
+}
+
+void CAppDocument::RefreshTextPanel() {
+    // The selection is empty now: the Text panel empties its box.
+    COrviaView* view = m_app.GetView();
+    if (auto* text = view ? dynamic_cast<CBaseCT*>(view->GetCommandTarget(ECommandSlot::kText)) : nullptr)
+        text->RefreshPanel();
 }

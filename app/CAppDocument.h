@@ -90,7 +90,7 @@ public:
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
     void ShowCurrentColour(uint32_t) override {}
-    void RefreshTextPanel() override {}
+    void RefreshTextPanel() override;
     void AddRecentFile(const std::string& path) override;
 
 

@@ -2,10 +2,14 @@
 
 #include "app/CCommandActions.h"
 #include "app/CGalleryHost.h"
+#include "commands/CCmdUI.h"
 #include "app/CMainFrame.h"
 #include "app/COrviaApp.h"
 #include "commands/CCommandRouter.h"
 #include "panels/CLibraryTabWindow.h"
+#include "panels/CProfileCT.h"
+#include "panels/CCommandTabWindow.h"
+#include "panels/CTextCT.h"
 #include "panels/CToolsTabWindow.h"
 #include "panels/PanelIds.h"
 #include "panels/PanelTabs.h"
@@ -59,13 +63,50 @@ CFramePanels::CFramePanels(CMainFrame& frame, COrviaView* view, CSettingsKey* se
             m_galleryHost = std::make_unique<CGalleryHost>(*COrviaApp::Get());
             m_galleryHost->Connect(*library, *view);
         }
+        AttachTextPanel(frame, tab);
     }
     if (m_settings && CPaletteManager::HasSavedLayout(*m_settings))
         m_manager->RestoreLayout(*m_settings, tabs);
     else
         MakeDefaultPalettes();
-    if (view)
+    if (view) {
+        MakeTextTargets(frame, *view);
         RegisterCommandTargets(*view);
+    }
+    // The panels' controls show their state from the start, not only after the first idle.
+    for (CTabWindow* tab : tabs)
+        if (auto* panel = qobject_cast<CCommandTabWindow*>(tab))
+            panel->RefreshControls();
+}
+
+void CFramePanels::AttachTextPanel(CMainFrame& frame, CTabWindow* tab) {
+    CCommandActions* actions = &frame.GetActions();
+    CCommandRouter* router = &frame.GetRouter();
+    auto execute = [actions](int id) { actions->Execute(id); };
+    auto update = [router](CCmdUI& ui) { router->Update(ui); };
+    if (auto* panel = qobject_cast<CCommandTabWindow*>(tab))
+        panel->Attach(execute, update);
+}
+
+void CFramePanels::MakeTextTargets(CMainFrame& frame, COrviaView& view) {
+    auto text = std::make_unique<CTextCT>(&view.GetDocument(), &view);
+    QPointer<CMainFrame> owner = &frame;
+    text->SetFontNotice([owner](const std::string& message) {
+        if (owner && !message.empty())
+            owner->SetMessageText(message);
+    });
+    text->Init();
+    auto profile = std::make_unique<CProfileCT>(&view.GetDocument(), &view);
+    profile->Init();
+    view.SetCommandTarget(ECommandSlot::kText, std::move(text));
+    view.SetCommandTarget(ECommandSlot::kProfile, std::move(profile));
+    // Every panel's target follows the selection.
+    COrviaView* shown = &view;
+    view.SetPanelRefresh([shown] {
+        for (size_t slot = 0; slot < kCommandSlotCount; ++slot)
+            if (auto* target = dynamic_cast<CBaseCT*>(shown->GetCommandTarget(ECommandSlot(slot))))
+                target->RefreshPanel();
+    });
 }
 
 CFramePanels::~CFramePanels() {

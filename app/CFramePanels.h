@@ -20,6 +20,7 @@ class CMainFrame;
 class COrviaView;
 class CPaletteManager;
 class CSettingsKey;
+class CTabWindow;
 
 class CFramePanels : public IPanelHost {
 public:
@@ -42,6 +43,9 @@ public:
 private:
     void MakeDefaultPalettes();
     void RegisterCommandTargets(COrviaView& view);
+    // The Text and Bevel panels' command targets, owned by the view, and the panels' hooks.
+    static void MakeTextTargets(CMainFrame& frame, COrviaView& view);
+    static void AttachTextPanel(CMainFrame& frame, CTabWindow* tab);
 
     CPaletteManager* m_manager;
     QPointer<COrviaView> m_view;

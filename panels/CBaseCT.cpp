@@ -2,6 +2,8 @@
 
 #include "document/IEditDocument.h"
 #include "panels/PanelIds.h"
+#include "scene/C3DScene.h"
+#include "scene/C3DText.h"
 #include "toolkit/CPalette.h"
 #include "toolkit/CPaletteManager.h"
 #include "toolkit/CTabStrip.h"
@@ -31,6 +33,11 @@ QWidget* CBaseCT::GetMainWindow() {
     const CTabWindow* library = GetLibraryTab();
     const CTabStrip* strip = library ? library->GetStrip() : nullptr;
     return strip ? strip->GetPalette().GetManager().GetOwner() : nullptr;
+}
+
+C3DText* CBaseCT::GetSelectedText() const {
+    C3DBase* selected = m_document ? m_document->GetScene().GetSelection() : nullptr;
+    return selected && selected->GetType() == kTypeText ? static_cast<C3DText*>(selected) : nullptr;
 }
 
 bool CBaseCT::RecordObjectState(C3DBase& object, int nameId) {

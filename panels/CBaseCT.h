@@ -11,6 +11,7 @@
 
 class C3DBase;
 class C3DLight;
+class C3DText;
 class COrviaView;
 class CTabWindow;
 class IEditDocument;
@@ -30,6 +31,10 @@ public:
     virtual void Init() {}
     // A notification from another part of the program (three arguments the sender defines).
     virtual void Notify(int what, int first, int second);
+    // The panel shows the selected object again (the view's RefreshPanels calls it when the
+    // selection or the document changed); nothing for a target whose panel follows no
+    // selection.
+    virtual void RefreshPanel() {}
 
     // --- the tab windows, through palette manager 2829 (floating palettes, then hidden)
     static CTabWindow* GetTextTab();
@@ -40,6 +45,9 @@ public:
     static CTabWindow* GetLibraryTab();
     // The main window the palettes belong to; null without a library tab.
     static QWidget* GetMainWindow();
+
+    // The scene's selection when it is a text; null without a document or such a selection.
+    C3DText* GetSelectedText() const;
 
     // --- one-entry recorders; false when there is no document
     bool RecordObjectState(C3DBase& object, int nameId);

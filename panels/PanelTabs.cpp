@@ -3,6 +3,8 @@
 #include <QSize>
 
 #include "panels/CLibraryTabWindow.h"
+#include "panels/CProfileTabWindow.h"
+#include "panels/CTextTabWindow.h"
 #include "panels/CToolsTabWindow.h"
 #include "panels/PanelIds.h"
 #include "resources/strings/StringTable.h"
@@ -37,6 +39,14 @@ std::vector<CTabWindow*> CreateTabWindows() {
     for (const CTabEntry& entry : entries) {
         if (entry.id == PanelId::kTools) {
             tabs.push_back(new CToolsTabWindow);
+            continue;
+        }
+        if (entry.id == PanelId::kText) {
+            tabs.push_back(new CTextTabWindow);
+            continue;
+        }
+        if (entry.id == PanelId::kProfile) {
+            tabs.push_back(new CProfileTabWindow);
             continue;
         }
         if (entry.id == PanelId::kLibrary) {

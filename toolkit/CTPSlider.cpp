@@ -9,7 +9,7 @@ CTPSlider::CTPSlider(int controlId, QWidget* parent) : QSlider(Qt::Horizontal, p
 }
 
 void CTPSlider::OnAction(int action) {
-    if (action == SliderMove || action == SliderNoAction)
+    if (action != SliderPageStepAdd && action != SliderPageStepSub)
         return;
     // The action is reported before the value follows the thumb: tell where it goes.
     emit ValueChosen(sliderPosition());

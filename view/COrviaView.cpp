@@ -268,6 +268,8 @@ void COrviaView::LayoutSceneWindow() {
 void COrviaView::RefreshFromDocument() {
     LayoutSceneWindow();
     m_document.GetScene().Redraw();
+    // An undo or a new scene can change what the selection shows.
+    RefreshPanels();
 }
 
 void COrviaView::DeferLayout() {

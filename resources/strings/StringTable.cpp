@@ -29,6 +29,8 @@ extern const CStringEntry kStringsWizards[];
 extern const size_t kStringsWizardsCount;
 extern const CStringEntry kStringsGallery[];
 extern const size_t kStringsGalleryCount;
+extern const CStringEntry kStringsTextPanels[];
+extern const size_t kStringsTextPanelsCount;
 
 namespace {
 
@@ -47,6 +49,7 @@ std::vector<Area> Areas() {
         {kStringsPanels, kStringsPanelsCount},
         {kStringsWizards, kStringsWizardsCount},
         {kStringsGallery, kStringsGalleryCount},
+        {kStringsTextPanels, kStringsTextPanelsCount},
     };
 }
 

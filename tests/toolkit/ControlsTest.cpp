@@ -98,6 +98,15 @@ TEST_F(ControlsTest, TheSliderActsOnPageStepsAndOnTheThumbsReleaseOnly) {
     // Setting the value from the model tells nobody.
     slider->setValue(20);
     EXPECT_EQ(chosen.count(), 0);
+
+    // Arrow keys, Home and End move the thumb without settling on a value.
+    slider->setFocus();
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Home, Qt::Key_End})
+        QTest::keyClick(slider, key);
+    EXPECT_EQ(slider->value(), 100);
+    EXPECT_EQ(chosen.count(), 0);
+    QTest::keyClick(slider, Qt::Key_PageDown);
+    ASSERT_EQ(chosen.count(), 1);
 }
 
 TEST_F(ControlsTest, TheNumberFieldActsWhenTheUserIsDoneWithAValue) {
