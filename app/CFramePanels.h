@@ -39,6 +39,8 @@ public:
 
 private:
     void MakeDefaultPalettes();
+    // The Color, Material and Studio panels' command targets, which the view owns.
+    void MakeCommandTargets(COrviaView& view);
     void RegisterCommandTargets(COrviaView& view);
 
     CPaletteManager* m_manager;

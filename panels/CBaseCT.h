@@ -30,6 +30,8 @@ public:
     virtual void Init() {}
     // A notification from another part of the program (three arguments the sender defines).
     virtual void Notify(int what, int first, int second);
+    // Notify's `what` when the view asks the panels to follow the model (RefreshPanels).
+    static constexpr int kNotifyRefreshPanel = 1;
 
     // --- the tab windows, through palette manager 2829 (floating palettes, then hidden)
     static CTabWindow* GetTextTab();

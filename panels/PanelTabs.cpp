@@ -2,6 +2,9 @@
 
 #include <QSize>
 
+#include "panels/CColourTabWindow.h"
+#include "panels/CPropertyTabWindow.h"
+#include "panels/CStudioTabWindow.h"
 #include "panels/CToolsTabWindow.h"
 #include "panels/PanelIds.h"
 #include "resources/strings/StringTable.h"
@@ -36,6 +39,18 @@ std::vector<CTabWindow*> CreateTabWindows() {
     for (const CTabEntry& entry : entries) {
         if (entry.id == PanelId::kTools) {
             tabs.push_back(new CToolsTabWindow);
+            continue;
+        }
+        if (entry.id == PanelId::kColour) {
+            tabs.push_back(new CColourTabWindow);
+            continue;
+        }
+        if (entry.id == PanelId::kProperty) {
+            tabs.push_back(new CPropertyTabWindow);
+            continue;
+        }
+        if (entry.id == PanelId::kStudio) {
+            tabs.push_back(new CStudioTabWindow);
             continue;
         }
         auto* tab = new CTabWindow(entry.id, QString::fromUtf8(StringTable::Load(entry.nameId)));

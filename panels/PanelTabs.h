@@ -1,7 +1,8 @@
 #pragma once
 // The seven tab windows of the program, made in the order the frame lists them: Library,
-// Text, Bevel, Material, Color, Tools, Studio. The Tools panel has its buttons; the other
-// six are the empty tab windows their panels are built into.
+// Text, Bevel, Material, Color, Tools, Studio. The Tools, Color, Material and Studio
+// panels have their controls; the others are the empty tab windows their panels are built
+// into.
 
 #include <vector>
 

@@ -9,7 +9,8 @@ CTPSlider::CTPSlider(int controlId, QWidget* parent) : QSlider(Qt::Horizontal, p
 }
 
 void CTPSlider::OnAction(int action) {
-    if (action == SliderMove || action == SliderNoAction)
+    // Only page steps count: arrow keys, Home and End move the thumb without acting.
+    if (action != SliderPageStepAdd && action != SliderPageStepSub)
         return;
     // The action is reported before the value follows the thumb: tell where it goes.
     emit ValueChosen(sliderPosition());
