@@ -98,6 +98,14 @@ TEST_F(ControlsTest, TheSliderActsOnPageStepsAndOnTheThumbsReleaseOnly) {
     // Setting the value from the model tells nobody.
     slider->setValue(20);
     EXPECT_EQ(chosen.count(), 0);
+
+    // Arrow keys, Home and End move the thumb without acting.
+    for (QAbstractSlider::SliderAction action :
+         {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+          QAbstractSlider::SliderToMinimum, QAbstractSlider::SliderToMaximum})
+        slider->triggerAction(action);
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_EQ(slider->value(), 100);
 }
 
 TEST_F(ControlsTest, TheNumberFieldActsWhenTheUserIsDoneWithAValue) {
