@@ -10,6 +10,7 @@
 #include "panels/PaletteColour.h"
 #include "resources/strings/LookPanelStringIds.h"
 #include "resources/strings/StringTable.h"
+#include "resources/strings/ToolkitStringIds.h"
 #include "settings/CAppColourTable.h"
 #include "toolkit/CColourPaletteWnd.h"
 #include "toolkit/CTPComponentBar.h"
@@ -38,7 +39,9 @@ CColourWell::CColourWell(QWidget* parent) : QWidget(parent) {
 
 void CColourWell::ShowCurrent() {
     const uint32_t c = CTPComponentBar::GetCurrentColour();
-    setAccessibleDescription(QStringLiteral("R%1 G%2 B%3").arg(c & 0xFF).arg(c >> 8 & 0xFF).arg(c >> 16 & 0xFF));
+    setAccessibleDescription(QString::fromStdString(StringTable::Format(
+        ToolkitString::kColourCellName,
+        {std::to_string(c & 0xFF), std::to_string(c >> 8 & 0xFF), std::to_string(c >> 16 & 0xFF)})));
     update();
 }
 

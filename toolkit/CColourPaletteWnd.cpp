@@ -1,7 +1,6 @@
 #include "toolkit/CColourPaletteWnd.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,7 +13,7 @@
 #include "settings/CAppColourTable.h"
 #include "settings/CSettingsKey.h"
 #include "settings/SettingsNames.h"
-#include "toolkit/CTPPartAccessible.h"
+#include "toolkit/ToolkitAccessibility.h"
 
 namespace {
 
@@ -30,70 +29,6 @@ void DrawSunken(QPainter& painter, const QRect& r, const QPalette& colours) {
     painter.drawLine(r.topRight(), r.bottomRight());
 }
 
-class CPaletteCellAccessible : public CTPPartAccessible, public QAccessibleActionInterface {
-public:
-    using CTPPartAccessible::CTPPartAccessible;
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? Grid()->CellHint(Index()) : QString();
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        if (!isValid()) {
-            s.invalid = true;
-            return s;
-        }
-        s.selectable = true;
-        s.selected = Grid()->GetSelected() == Index();
-        s.invisible = Grid()->CellRect(Index()).isEmpty();
-        return s;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction() && isValid())
-            Grid()->ClickCell(Index());
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-protected:
-    int PartCount() const override { return Grid()->GetCount(); }
-    QRect PartRect() const override { return Grid()->CellRect(Index()); }
-
-private:
-    CColourPaletteWnd* Grid() const { return static_cast<CColourPaletteWnd*>(Control()); }
-};
-
-class CPaletteAccessible : public QAccessibleWidget {
-public:
-    explicit CPaletteAccessible(CColourPaletteWnd* grid)
-        : QAccessibleWidget(grid, QAccessible::List),
-          m_cells([grid](int index) { return new CPaletteCellAccessible(grid, index); }) {}
-
-    int childCount() const override { return Grid()->GetCount(); }
-    QAccessibleInterface* child(int index) const override {
-        return index >= 0 && index < Grid()->GetCount() ? m_cells.Get(index) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override { return m_cells.IndexOf(child); }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint p = Grid()->mapFromGlobal(QPoint(x, y));
-        return child(Grid()->CellAt(p.x(), p.y()));
-    }
-
-private:
-    CColourPaletteWnd* Grid() const { return static_cast<CColourPaletteWnd*>(widget()); }
-    mutable CTPPartCache m_cells;
-};
-
-QAccessibleInterface* Factory(const QString&, QObject* object) {
-    if (auto* grid = qobject_cast<CColourPaletteWnd*>(object))
-        return new CPaletteAccessible(grid);
-    return nullptr;
-}
-
 }  // namespace
 
 CColourPaletteWnd::CColourPaletteWnd(int controlId, CAppColourTable* table, int rows, int columns,
@@ -104,11 +39,7 @@ CColourPaletteWnd::CColourPaletteWnd(int controlId, CAppColourTable* table, int 
       m_columns(std::max(1, columns)),
       m_hints(hints),
       m_scroll(new QScrollBar(Qt::Vertical, this)) {
-    static const bool installed = [] {
-        QAccessible::installFactory(&Factory);
-        return true;
-    }();
-    (void)installed;
+    ToolkitAccessibility::Install();
     setObjectName(QString::number(controlId));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(hints);
