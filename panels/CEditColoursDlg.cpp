@@ -71,7 +71,9 @@ CEditColoursDlg::CEditColoursDlg(CAppColourTable& table, int index, IEditDocumen
     colours->setGeometry(du.Rect(5, 5, 150, 115));
     m_grid = new CColourPaletteWnd(ColourControl::kPalette, &m_table, 12, 14, false, this);
     m_grid->setAccessibleName(colours->title());
-    m_grid->move(20, 25);
+    // 20, 25 pixels from the client origin, or below the group's title where the font is
+    // larger than the one the layout was drawn for.
+    m_grid->move(std::max(20, colours->x() + 12), std::max(25, colours->y() + metrics.height() + 6));
     m_grid->resize(m_grid->sizeHint());
     m_grid->SelectIndex(index, false);
 
