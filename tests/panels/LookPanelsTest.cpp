@@ -186,7 +186,15 @@ TEST_P(ColourTargets, AGridCellColoursTheTargetUnderOneStepThatUndoTakesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, ColourTargets,
-                         ::testing::Values(ETarget::kCube, ETarget::kSpotlight, ETarget::kBackdrop));
+                         ::testing::Values(ETarget::kCube, ETarget::kSpotlight, ETarget::kBackdrop),
+                         [](const ::testing::TestParamInfo<ETarget>& info) {
+                             switch (info.param) {
+                             case ETarget::kCube: return std::string("Cube");
+                             case ETarget::kSpotlight: return std::string("Spotlight");
+                             case ETarget::kBackdrop: return std::string("Backdrop");
+                             }
+                             return std::string();
+                         });
 
 TEST_F(LookPanelsTest, AGreyCellBeyondTheTableClearsTheSelectionAndAppliesNothing) {
     CBox* cube = PlaceBox(200, 200);
