@@ -7,7 +7,7 @@
 #include "resources/strings/AppStringIds.h"
 #include "resources/strings/FrameStringIds.h"
 #include "document/DocumentPreview.h"
-#include "app/PicturePainting.h"
+#include "toolkit/PicturePainting.h"
 #include "archive/CArchive.h"
 #include "resources/strings/StringTable.h"
 #include "scene/C3DBitmap.h"

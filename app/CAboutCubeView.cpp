@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "app/AppArtwork.h"
-#include "app/PicturePainting.h"
+#include "toolkit/PicturePainting.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DCube.h"

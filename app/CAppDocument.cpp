@@ -21,6 +21,7 @@
 #include "document/undo/CUndoEmbeddedQuality.h"
 #include "document/undo/UndoNames.h"
 #include "panels/CBaseCT.h"
+#include "panels/CColourTabWindow.h"
 #include "view/COrviaView.h"
 #include "view/CSceneWindow.h"
 #include "viewlogic/CExportCommand.h"
@@ -293,9 +294,23 @@ void CAppDocument::AddRecentFile(const std::string& path) {
 // ---------------------------------------------------------------------------------------
 // Undo, export and render quality
 
-void CAppDocument::DoUndo() { m_document.Undo(); }
+// The panels follow what undo and redo bring back.
+void CAppDocument::DoUndo() {
+    if (m_document.Undo())
+        if (COrviaView* view = m_app.GetView())
+            view->RefreshPanels();
+}
 
-void CAppDocument::DoRedo() { m_document.Redo(); }
+void CAppDocument::DoRedo() {
+    if (m_document.Redo())
+        if (COrviaView* view = m_app.GetView())
+            view->RefreshPanels();
+}
+
+void CAppDocument::ShowCurrentColour(uint32_t rgb) {
+    if (auto* colour = qobject_cast<CColourTabWindow*>(CBaseCT::GetColourTab()))
+        colour->ShowColour(rgb);
+}
 
 void CAppDocument::DoExport() {
     COrviaView* view = m_app.GetView();

@@ -89,7 +89,7 @@ public:
     // IDocumentFrame
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
-    void ShowCurrentColour(uint32_t) override {}
+    void ShowCurrentColour(uint32_t rgb) override;
     void RefreshTextPanel() override;
     void AddRecentFile(const std::string& path) override;
 

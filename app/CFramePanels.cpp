@@ -10,6 +10,11 @@
 #include "panels/CProfileCT.h"
 #include "panels/CCommandTabWindow.h"
 #include "panels/CTextCT.h"
+#include "panels/CColourCT.h"
+#include "panels/CColourTabWindow.h"
+#include "panels/CCommandPanel.h"
+#include "panels/CPropertyCT.h"
+#include "panels/CStudioCT.h"
 #include "panels/CToolsTabWindow.h"
 #include "panels/PanelIds.h"
 #include "panels/PanelTabs.h"
@@ -18,6 +23,7 @@
 #include "toolkit/CPaletteManager.h"
 #include "toolkit/CTabStrip.h"
 #include "toolkit/CTabWindow.h"
+#include "document/IEditDocument.h"
 #include "view/COrviaView.h"
 #include "view/tools/CToolCT.h"
 
@@ -50,8 +56,16 @@ CFramePanels::CFramePanels(CMainFrame& frame, COrviaView* view, CSettingsKey* se
       m_settings(settings) {
     m_manager->SetOwner(&frame);
     const std::vector<CTabWindow*> tabs = PanelTabs::CreateTabWindows();
+    if (view)
+        MakeCommandTargets(*view);
     for (CTabWindow* tab : tabs) {
         m_manager->AddTabWindow(tab);
+        if (auto* panel = qobject_cast<CCommandPanel*>(tab)) {
+            CCommandActions* actions = &frame.GetActions();
+            CCommandRouter* router = &frame.GetRouter();
+            panel->AttachCommands([actions](int id) { actions->Execute(id); },
+                                  [router](CCmdUI& ui) { router->Update(ui); });
+        }
         if (auto* tools = qobject_cast<CToolsTabWindow*>(tab)) {
             CCommandActions* actions = &frame.GetActions();
             tools->Attach(view, [actions](int id) { actions->Execute(id); });
@@ -100,13 +114,6 @@ void CFramePanels::MakeTextTargets(CMainFrame& frame, COrviaView& view) {
     profile->Init();
     view.SetCommandTarget(ECommandSlot::kText, std::move(text));
     view.SetCommandTarget(ECommandSlot::kProfile, std::move(profile));
-    // Every panel's target follows the selection.
-    COrviaView* shown = &view;
-    view.SetPanelRefresh([shown] {
-        for (size_t slot = 0; slot < kCommandSlotCount; ++slot)
-            if (auto* target = dynamic_cast<CBaseCT*>(shown->GetCommandTarget(ECommandSlot(slot))))
-                target->RefreshPanel();
-    });
 }
 
 CFramePanels::~CFramePanels() {
@@ -124,6 +131,27 @@ void CFramePanels::MakeDefaultPalettes() {
         palette->FitToStrip();
         palette->show();
     }
+}
+
+void CFramePanels::MakeCommandTargets(COrviaView& view) {
+    IEditDocument* document = &view.GetDocument();
+    view.SetCommandTarget(ECommandSlot::kColour, std::make_unique<CColourCT>(document, &view));
+    view.SetCommandTarget(ECommandSlot::kProperty, std::make_unique<CPropertyCT>(document, &view, m_settings));
+    view.SetCommandTarget(ECommandSlot::kStudio, std::make_unique<CStudioCT>(document, &view));
+    // The panels' targets follow the selection when the view asks.
+    COrviaView* shown = &view;
+    view.SetPanelRefresh([shown] {
+        for (ECommandSlot slot : kPanelSlots)
+            if (auto* target = dynamic_cast<CBaseCT*>(shown->GetCommandTarget(slot))) {
+                target->RefreshPanel();
+                target->Notify(CBaseCT::kNotifyRefreshPanel, 0, 0);
+            }
+    });
+    // The strength slider applies with the Spotlight tool only.
+    view.GetToolCommands().SetStrengthHook([](bool on) {
+        if (auto* colour = qobject_cast<CColourTabWindow*>(CBaseCT::GetColourTab()))
+            colour->EnableIntensity(on, false);
+    });
 }
 
 void CFramePanels::RegisterCommandTargets(COrviaView& view) {

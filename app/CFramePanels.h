@@ -42,6 +42,8 @@ public:
 
 private:
     void MakeDefaultPalettes();
+    // The Color, Material and Studio panels' command targets, which the view owns.
+    void MakeCommandTargets(COrviaView& view);
     void RegisterCommandTargets(COrviaView& view);
     // The Text and Bevel panels' command targets, owned by the view, and the panels' hooks.
     static void MakeTextTargets(CMainFrame& frame, COrviaView& view);

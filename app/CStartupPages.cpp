@@ -16,7 +16,7 @@
 
 #include "app/C3DFileDialog.h"
 #include "app/CHintBox.h"
-#include "app/PicturePainting.h"
+#include "toolkit/PicturePainting.h"
 #include "archive/CArchive.h"
 #include "base/CTextEncoding.h"
 #include "resources/strings/StringTable.h"

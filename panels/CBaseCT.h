@@ -35,6 +35,8 @@ public:
     // selection or the document changed); nothing for a target whose panel follows no
     // selection.
     virtual void RefreshPanel() {}
+    // Notify's `what` when the view asks the panels to follow the model (RefreshPanels).
+    static constexpr int kNotifyRefreshPanel = 1;
 
     // --- the tab windows, through palette manager 2829 (floating palettes, then hidden)
     static CTabWindow* GetTextTab();

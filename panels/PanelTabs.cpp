@@ -5,6 +5,9 @@
 #include "panels/CLibraryTabWindow.h"
 #include "panels/CProfileTabWindow.h"
 #include "panels/CTextTabWindow.h"
+#include "panels/CColourTabWindow.h"
+#include "panels/CPropertyTabWindow.h"
+#include "panels/CStudioTabWindow.h"
 #include "panels/CToolsTabWindow.h"
 #include "panels/PanelIds.h"
 #include "resources/strings/StringTable.h"
@@ -39,6 +42,18 @@ std::vector<CTabWindow*> CreateTabWindows() {
     for (const CTabEntry& entry : entries) {
         if (entry.id == PanelId::kTools) {
             tabs.push_back(new CToolsTabWindow);
+            continue;
+        }
+        if (entry.id == PanelId::kColour) {
+            tabs.push_back(new CColourTabWindow);
+            continue;
+        }
+        if (entry.id == PanelId::kProperty) {
+            tabs.push_back(new CPropertyTabWindow);
+            continue;
+        }
+        if (entry.id == PanelId::kStudio) {
+            tabs.push_back(new CStudioTabWindow);
             continue;
         }
         if (entry.id == PanelId::kText) {

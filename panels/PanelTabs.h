@@ -1,7 +1,6 @@
 #pragma once
 // The seven tab windows of the program, made in the order the frame lists them: Library,
-// Text, Bevel, Material, Color, Tools, Studio. The Tools, Text and Bevel panels have their
-// controls; the other four are the empty tab windows their panels are built into.
+// Text, Bevel, Material, Color, Tools, Studio, each with its controls.
 
 #include <vector>
 

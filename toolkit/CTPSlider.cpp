@@ -9,6 +9,7 @@ CTPSlider::CTPSlider(int controlId, QWidget* parent) : QSlider(Qt::Horizontal, p
 }
 
 void CTPSlider::OnAction(int action) {
+    // Only page steps count: arrow keys, Home and End move the thumb without acting.
     if (action != SliderPageStepAdd && action != SliderPageStepSub)
         return;
     // The action is reported before the value follows the thumb: tell where it goes.

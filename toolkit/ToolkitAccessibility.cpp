@@ -3,7 +3,7 @@
 #include <QAccessibleWidget>
 
 #include "toolkit/CTPColourBar.h"
-#include "toolkit/CTPColourGrid.h"
+#include "toolkit/CColourPaletteWnd.h"
 #include "toolkit/CTPPartAccessible.h"
 #include "toolkit/CTabStripAccessible.h"
 
@@ -38,14 +38,17 @@ private:
     CTPColourBar* Bar() const { return static_cast<CTPColourBar*>(widget()); }
 };
 
-// One cell of a colour grid.
-class CColourCellAccessible : public CTPPartAccessible {
+// One cell of a colour palette grid: named by its hint, pressed as a click on it.
+class CPaletteCellAccessible : public CTPPartAccessible, public QAccessibleActionInterface {
 public:
     using CTPPartAccessible::CTPPartAccessible;
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? Grid()->CellName(Index()) : QString();
+        return t == QAccessible::Name && isValid() ? Grid()->CellHint(Index()) : QString();
     }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -54,38 +57,44 @@ public:
             return s;
         }
         s.selectable = true;
-        s.selected = Grid()->GetChosen() == Index();
+        s.selected = Grid()->GetSelected() == Index();
+        s.invisible = Grid()->CellRect(Index()).isEmpty();
         return s;
     }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && isValid())
+            Grid()->ClickCell(Index());
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 protected:
-    int PartCount() const override { return Grid()->GetCellCount(); }
+    int PartCount() const override { return Grid()->GetCount(); }
     QRect PartRect() const override { return Grid()->CellRect(Index()); }
 
 private:
-    CTPColourGrid* Grid() const { return static_cast<CTPColourGrid*>(Control()); }
+    CColourPaletteWnd* Grid() const { return static_cast<CColourPaletteWnd*>(Control()); }
 };
 
-class CColourGridAccessible : public QAccessibleWidget {
+// The palette grid: a list of the table's colours.
+class CPaletteAccessible : public QAccessibleWidget {
 public:
-    explicit CColourGridAccessible(CTPColourGrid* grid)
+    explicit CPaletteAccessible(CColourPaletteWnd* grid)
         : QAccessibleWidget(grid, QAccessible::List),
-          m_cells([grid](int index) { return new CColourCellAccessible(grid, index); }) {}
+          m_cells([grid](int index) { return new CPaletteCellAccessible(grid, index); }) {}
 
-    int childCount() const override { return Grid()->GetCellCount(); }
+    int childCount() const override { return Grid()->GetCount(); }
     QAccessibleInterface* child(int index) const override {
-        return index < Grid()->GetCellCount() ? m_cells.Get(index) : nullptr;
+        return index >= 0 && index < Grid()->GetCount() ? m_cells.Get(index) : nullptr;
     }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return m_cells.IndexOf(child);
-    }
+    int indexOfChild(const QAccessibleInterface* child) const override { return m_cells.IndexOf(child); }
     QAccessibleInterface* childAt(int x, int y) const override {
-        return child(Grid()->CellAt(Grid()->mapFromGlobal(QPoint(x, y))));
+        const QPoint p = Grid()->mapFromGlobal(QPoint(x, y));
+        return child(Grid()->CellAt(p.x(), p.y()));
     }
 
 private:
-    CTPColourGrid* Grid() const { return static_cast<CTPColourGrid*>(widget()); }
-
+    CColourPaletteWnd* Grid() const { return static_cast<CColourPaletteWnd*>(widget()); }
     mutable CTPPartCache m_cells;
 };
 
@@ -94,8 +103,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         return strip;
     if (auto* bar = qobject_cast<CTPColourBar*>(object))
         return new CColourBarAccessible(bar);
-    if (auto* grid = qobject_cast<CTPColourGrid*>(object))
-        return new CColourGridAccessible(grid);
+    if (auto* grid = qobject_cast<CColourPaletteWnd*>(object))
+        return new CPaletteAccessible(grid);
     return nullptr;
 }
 

@@ -21,6 +21,8 @@ extern const CStringEntry kStringsApp[];
 extern const size_t kStringsAppCount;
 extern const CStringEntry kStringsTools[];
 extern const size_t kStringsToolsCount;
+extern const CStringEntry kStringsLookPanels[];
+extern const size_t kStringsLookPanelsCount;
 extern const CStringEntry kStringsToolkit[];
 extern const size_t kStringsToolkitCount;
 extern const CStringEntry kStringsPanels[];
@@ -45,6 +47,7 @@ std::vector<Area> Areas() {
         {kStringsView, kStringsViewCount},
         {kStringsApp, kStringsAppCount},
         {kStringsTools, kStringsToolsCount},
+        {kStringsLookPanels, kStringsLookPanelsCount},
         {kStringsToolkit, kStringsToolkitCount},
         {kStringsPanels, kStringsPanelsCount},
         {kStringsWizards, kStringsWizardsCount},

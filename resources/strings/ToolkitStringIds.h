@@ -1,6 +1,6 @@
 #pragma once
 // String ids of the tab palettes: the caption buttons' prompts (hint-line text, line break,
-// tooltip), and the name a colour cell has for assistive technology.
+// tooltip), and how a colour is described to assistive technology.
 
 namespace ToolkitString {
 inline constexpr int kRollUpButton = 4093;  // "Roll the palette up to its tabs, or unroll it\nRoll up"

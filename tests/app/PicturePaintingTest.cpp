@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "app/PicturePainting.h"
+#include "toolkit/PicturePainting.h"
 #include "scene/CPicture.h"
 
 namespace {

@@ -18,6 +18,8 @@
 #include "toolkit/CPaletteManager.h"
 #include "toolkit/CTabStrip.h"
 #include "view/COrviaView.h"
+#include "tests/support/CScopedEnv.h"
+#include "tests/support/CTempDir.h"
 #include "tests/view/ViewTestSupport.h"
 
 // Counts what the panels record.
@@ -81,6 +83,9 @@ protected:
         return *manager;
     }
 
+    // The Color panel stores the colour table in the per-user settings: a file of the test's.
+    CTempDir m_settingsDir;
+    CScopedEnv m_userSettings{"ORVIA_USER_SETTINGS", m_settingsDir / "user.conf"};
     CRecordingDocument m_document;
     CCommandRouter m_router;
     std::unique_ptr<COrviaView> m_view;

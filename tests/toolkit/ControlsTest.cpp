@@ -9,12 +9,18 @@
 
 #include "toolkit/CTPBitmapButton.h"
 #include "toolkit/CTPColourBar.h"
-#include "toolkit/CTPColourGrid.h"
+#include "toolkit/CColourPaletteWnd.h"
 #include "toolkit/CTPHint.h"
 #include "toolkit/CTPHintBox.h"
 #include "toolkit/CTPNumberEdit.h"
 #include "toolkit/CTPRadioGroup.h"
 #include "toolkit/CTPSlider.h"
+#include "settings/CAppColourTable.h"
+#include "tests/support/CScopedEnv.h"
+#include "tests/support/CTempDir.h"
+
+#include <QScrollBar>
+#include <memory>
 
 namespace {
 
@@ -154,32 +160,96 @@ TEST_F(ControlsTest, AColourBarIsASliderWithItsValueForAssistiveTechnology) {
     EXPECT_EQ(bar->GetValue(), 255);
 }
 
-TEST_F(ControlsTest, TheColourGridsCellsAreNamedAndChosen) {
-    auto* grid = new CTPColourGrid(110, 4, 2, &m_window);
-    grid->setGeometry(10, 180, 4 * 20 + 1, 2 * 20 + 1);
+TEST_F(ControlsTest, ThePaletteGridScrollsItsRowsAndReportsReleasesOverUsedCells) {
+    CTempDir dir;
+    CScopedEnv user("ORVIA_USER_SETTINGS", dir / "user.conf");
+    CAppColourTable table;
+    // Sixteen basic colours and four more: 20 cells over 5 rows of 4, 2 rows visible.
+    table.Colours() = CAppColourTable::DefaultColours();
+    table.Colours().resize(20);
+    // Goes before the table it shows (it stores the table when it goes).
+    auto owned = std::make_unique<CColourPaletteWnd>(110, &table, 2, 4, true, &m_window);
+    CColourPaletteWnd* grid = owned.get();
+    grid->move(10, 180);
     grid->show();
-    grid->SetColour(5, QColor(255, 128, 0));
-    QSignalSpy chosen(grid, &CTPColourGrid::CellChosen);
-    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, grid->CellRect(5).center());
-    ASSERT_EQ(chosen.count(), 1);
-    EXPECT_EQ(chosen.first().at(0).toInt(), 5);
+    const int cell = CColourPaletteWnd::kCellSize;
+    EXPECT_EQ(grid->GetTotalRows(), 5);
+    EXPECT_EQ(grid->GetScrollBar()->maximum(), 3);
+    EXPECT_EQ(grid->GetSelected(), 0);
+    QSignalSpy clicked(grid, &CColourPaletteWnd::CellClicked);
+    QSignalSpy hints(grid, &CColourPaletteWnd::HintChanged);
+    // Press and release over cell 5 (row 1, column 1).
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, QPoint(1 + cell + 6, 1 + cell + 6));
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.first().at(0).toInt(), 5);
+    EXPECT_EQ(grid->GetSelectedColour(), table.Colours()[5]);
+    // The same cell again reports again.
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, QPoint(1 + cell + 6, 1 + cell + 6));
+    EXPECT_EQ(clicked.count(), 2);
+    // Selecting a cell out of sight scrolls it into sight.
+    grid->SelectIndex(18, false);
+    EXPECT_EQ(grid->GetTopRow(), 3);
+    EXPECT_EQ(grid->GetScrollBar()->value(), 3);
+    QTest::mouseMove(grid, QPoint(1 + 6, 1 + 6));
+    ASSERT_GE(hints.count(), 1);
+    const uint32_t c12 = table.Colours()[12];
+    EXPECT_EQ(hints.last().at(0).toString(),
+              QStringLiteral("Click to use the color shown - [R%1 G%2 B%3]").arg(c12 & 0xFF).arg(c12 >> 8 & 0xFF).arg(c12 >> 16 & 0xFF));
+    // Adding goes to the end, selected; removing the last selects the one before.
+    grid->AddColour(CAppColourTable::Rgb(1, 2, 3));
+    EXPECT_EQ(grid->GetSelected(), 20);
+    EXPECT_EQ(grid->GetTotalRows(), 6);
+    EXPECT_EQ(grid->GetTopRow(), 4);
+    grid->RemoveSelected();
+    EXPECT_EQ(grid->GetSelected(), 19);
+    EXPECT_EQ(table.Colours().size(), 20u);
+    // Keys move the selection; Space reports it.
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Up);
-    EXPECT_EQ(grid->GetChosen(), 1);
+    EXPECT_EQ(grid->GetSelected(), 15);
+    clicked.clear();
+    QTest::keyClick(grid, Qt::Key_Space);
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.first().at(0).toInt(), 15);
+    // A release over a grey cell beyond the table clears the selection, reporting nothing.
+    table.Colours().resize(18);
+    grid->TableChanged();
+    grid->GetScrollBar()->setValue(3);
+    clicked.clear();
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, QPoint(1 + 3 * cell + 6, 1 + cell + 6));
+    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_EQ(grid->GetSelected(), -1);
+    EXPECT_EQ(grid->GetSelectedColour(), 0u);
+}
 
+TEST_F(ControlsTest, ThePaletteGridsCellsAreNamedByTheirHintsAndPressedAsClicks) {
+    CTempDir dir;
+    CScopedEnv user("ORVIA_USER_SETTINGS", dir / "user.conf");
+    CAppColourTable table;
+    table.Colours() = {CAppColourTable::Rgb(0, 0, 0), CAppColourTable::Rgb(255, 128, 0), CAppColourTable::Rgb(0, 0, 255)};
+    auto owned = std::make_unique<CColourPaletteWnd>(110, &table, 2, 4, false, &m_window);
+    CColourPaletteWnd* grid = owned.get();
+    grid->move(10, 180);
+    grid->show();
+    QSignalSpy clicked(grid, &CColourPaletteWnd::CellClicked);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(grid);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->role(), QAccessible::List);
-    ASSERT_EQ(face->childCount(), 8);
-    QAccessibleInterface* cell = face->child(5);
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->role(), QAccessible::ListItem);
-    EXPECT_EQ(cell->text(QAccessible::Name), QLatin1String("Red 255, Green 128, Blue 0"));
-    EXPECT_FALSE(cell->state().selected);
-    EXPECT_TRUE(face->child(1)->state().selected);
-    EXPECT_EQ(face->indexOfChild(cell), 5);
-    const QPoint centre = grid->mapToGlobal(grid->CellRect(6).center());
-    EXPECT_EQ(face->childAt(centre.x(), centre.y()), face->child(6));
+    ASSERT_EQ(face->childCount(), 3);
+    QAccessibleInterface* orange = face->child(1);
+    ASSERT_NE(orange, nullptr);
+    EXPECT_EQ(orange->role(), QAccessible::ListItem);
+    EXPECT_EQ(orange->text(QAccessible::Name), QLatin1String("Click to use the color shown - [R255 G128 B0]"));
+    EXPECT_FALSE(orange->state().selected);
+    EXPECT_TRUE(face->child(0)->state().selected);
+    EXPECT_EQ(face->indexOfChild(orange), 1);
+    const QPoint centre = grid->mapToGlobal(grid->CellRect(2).center());
+    EXPECT_EQ(face->childAt(centre.x(), centre.y()), face->child(2));
+    ASSERT_NE(orange->actionInterface(), nullptr);
+    orange->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.first().at(0).toInt(), 1);
+    EXPECT_TRUE(orange->state().selected);
 }
 
 TEST_F(ControlsTest, TheHintBoxExplainsTheControlUnderThePointer) {

@@ -9,7 +9,18 @@
 #include "tests/app/widgets/AppTestSupport.h"
 #include "app/CCommandActions.h"
 #include "document/COrviaDoc.h"
+#include "panels/CColourTabWindow.h"
+#include "panels/CPropertyTabWindow.h"
 #include "panels/CToolsTabWindow.h"
+#include "panels/LookPanelIds.h"
+#include "panels/PaletteColour.h"
+#include "commands/CommandIds.h"
+#include "scene/C3DCamera.h"
+#include "scene/C3DCube.h"
+#include "scene/C3DScene.h"
+#include "settings/CAppColourTable.h"
+#include "toolkit/CColourPaletteWnd.h"
+#include "toolkit/CTPSlider.h"
 #include "panels/PanelIds.h"
 #include "toolkit/CPalette.h"
 #include "toolkit/CPaletteManager.h"
@@ -119,6 +130,64 @@ TEST(AppPanels, ANewUserFindsThreePalettesBesideTheMainWindowAndTheNextRunKeepsT
     EXPECT_TRUE(frame.GetActions().Execute(kToolsEntry));
     EXPECT_EQ(TabIds(*manager.GetPalette(1)), (std::vector<int>{PanelId::kTools, PanelId::kStudio}));
     EXPECT_EQ(TabsMenu(frame).last(), QLatin1String("Tools *"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AppPanels, TheLookPanelsWorkOnTheOpenDocumentAndFollowUndoAndTheTool) {
+    CAppSandbox sandbox;
+    CTestApp t(sandbox, {}, CTestApp::EDocument::kReal);
+    ASSERT_TRUE(t.Start());
+    CMainFrame& frame = *t.app.GetMainFrame();
+    CPaletteManager& manager = Manager();
+    COrviaDoc& document = *t.app.GetOrviaDoc();
+    C3DSceneObject* cube = document.GetScene().AddObject(std::make_unique<C3DCube>());
+    document.GetScene().SelectObject(cube);
+    t.app.GetView()->RefreshPanels();
+    auto* colour = qobject_cast<CColourTabWindow*>(manager.FindTabWindow(PanelId::kColour));
+    auto* material = qobject_cast<CPropertyTabWindow*>(manager.FindTabWindow(PanelId::kProperty));
+    ASSERT_TRUE(colour && material);
+    colour->UpdateControls();
+    material->UpdateControls();
+
+    // A cell of the grid colours the cube; Edit > Undo takes it back and the grid shows
+    // the cube's colour again.
+    const C3DColour before = cube->GetMaterial().diffuse;
+    CColourPaletteWnd* grid = colour->GetGrid();
+    grid->ClickCell(40);
+    EXPECT_EQ(cube->GetMaterial().diffuse, PaletteToModelColour(grid->GetColour(40)));
+    EXPECT_EQ(document.GetUndoStack().GetUndoName(0), "Color Change");
+    ASSERT_TRUE(frame.GetActions().Execute(CommandId::kEditUndo));
+    EXPECT_EQ(cube->GetMaterial().diffuse, before);
+    // The cube's colour again: its first cell is selected (a new cube is 192, 192, 192 grey).
+    const auto& colours = grid->GetTable()->Colours();
+    const auto grey = std::find(colours.begin(), colours.end(), CAppColourTable::Rgb(192, 192, 192));
+    ASSERT_NE(grey, colours.end());
+    EXPECT_EQ(grid->GetSelected(), int(grey - colours.begin()));
+
+    // The shininess slider follows the object through undo.
+    material->GetShininess()->setValue(90);
+    material->GetShininess()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(cube->GetShininessPercent(), 100);
+    ASSERT_TRUE(frame.GetActions().Execute(CommandId::kEditUndo));
+    EXPECT_EQ(material->GetShininess()->value(), cube->GetShininessPercent());
+    EXPECT_NE(cube->GetShininessPercent(), 100);
+
+    // The strength slider applies with the Spotlight tool only.
+    EXPECT_FALSE(colour->GetIntensitySlider()->isEnabled());
+    frame.GetActions().Execute(ToolCommandId::kSpotlight);
+    EXPECT_TRUE(colour->GetIntensitySlider()->isEnabled());
+    frame.GetActions().Execute(ToolCommandId::kMove);
+    EXPECT_FALSE(colour->GetIntensitySlider()->isEnabled());
+
+    // The Studio buttons reach the scene through the frame's routing.
+    ASSERT_TRUE(frame.GetActions().Execute(StudioControl::kWideAngle));
+    EXPECT_EQ(document.GetScene().GetCamera()->GetLens(), C3DCamera::kLensWideAngle);
+    EXPECT_EQ(document.GetUndoStack().GetUndoName(0), "Wide Angle Lens");
+    document.SetModifiedFlag(false);
+    EXPECT_TRUE(frame.close());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/PicturePainting.h"
+#include "toolkit/PicturePainting.h"
 
 #include <QPainter>
 #include <QPalette>
