@@ -127,6 +127,15 @@ bool BareJpegExport(SoOffscreenRenderer& renderer, SoNode* root, tjhandle encode
     return written;
 }
 
+// One export of ours into the file, in milliseconds.
+double TimedExport(benchmark::State& state, CPictureExport& exporter, const CExportSource& source,
+                   const CPictureRequest& request, const std::string& path) {
+    const Clock::time_point start = Clock::now();
+    if (exporter.Render(source, request, CPictureTarget::File(path)) != CPictureExport::kSaved)
+        state.SkipWithError("export failed");
+    return Milliseconds(start);
+}
+
 void Report(benchmark::State& state, double ours, double baseline) {
     const double n = double(state.iterations());
     state.counters["ours_ms"] = ours / n;
@@ -150,12 +159,8 @@ void BM_Export(benchmark::State& state, EPictureFormat format, EColourDepth dept
 
     double oursMs = 0, baselineMs = 0;
     for (auto _ : state) {
+        oursMs += TimedExport(state, exporter, source, request, ours);
         Clock::time_point start = Clock::now();
-        if (exporter.Render(source, request, CPictureTarget::File(ours)) != CPictureExport::kSaved)
-            state.SkipWithError("export failed");
-        oursMs += Milliseconds(start);
-
-        start = Clock::now();
         const unsigned char* pixels = PlainRenders(plain, scene.Root());
         baselineMs += Milliseconds(start);
         // Handing the buffer to the picture layer is left out of the baseline's time.
@@ -189,11 +194,8 @@ void BM_ExportJpgBare(benchmark::State& state) {
 
     double oursMs = 0, baselineMs = 0;
     for (auto _ : state) {
+        oursMs += TimedExport(state, exporter, source, request, ours);
         Clock::time_point start = Clock::now();
-        if (exporter.Render(source, request, CPictureTarget::File(ours)) != CPictureExport::kSaved)
-            state.SkipWithError("export failed");
-        oursMs += Milliseconds(start);
-        start = Clock::now();
         if (!BareJpegExport(plain, scene.Root(), encoder, sums, average, theirs))
             state.SkipWithError("bare export failed");
         baselineMs += Milliseconds(start);
