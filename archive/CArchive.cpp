@@ -1,5 +1,7 @@
 #include "archive/CArchive.h"
 
+#include "base/ParallelTasks.h"
+
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -319,4 +321,24 @@ CObject* CArchive::ReadObjectTagged(const CRuntimeClass* expected, bool* isNew) 
     m_loaded[index].obj = obj.get();
     *isNew = true;
     return obj.release();
+}
+
+void CArchive::Decode(std::function<bool()> decode) {
+    if (m_deferDecodes) {
+        m_decodes.push_back(std::move(decode));
+        return;
+    }
+    if (!decode())
+        NoteUnreadablePicture();
+}
+
+void CArchive::RunDeferredDecodes() {
+    constexpr unsigned kMaxThreads = 6;
+    std::vector<std::function<bool()>> decodes = std::move(m_decodes);
+    m_decodes.clear();
+    std::vector<char> read(decodes.size(), 0);
+    RunParallelTasks(int(decodes.size()), kMaxThreads, [&](int i) { read[size_t(i)] = decodes[size_t(i)]() ? 1 : 0; });
+    for (char ok : read)
+        if (!ok)
+            NoteUnreadablePicture();
 }

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -97,6 +98,15 @@ public:
     void NoteUnreadablePicture() { ++m_unreadablePictures; }
     int UnreadablePictures() const { return m_unreadablePictures; }
 
+    // Decoding pictures may wait until the whole archive is read, so that the pictures of a
+    // document are decoded side by side: a reader that wants this calls DeferDecodes()
+    // before reading and RunDeferredDecodes() after (the objects the decodes fill in must
+    // still exist then). Otherwise a decode runs at once. A decode returns false for a
+    // picture it could not read, which is noted as NoteUnreadablePicture does.
+    void DeferDecodes() { m_deferDecodes = true; }
+    void Decode(std::function<bool()> decode);
+    void RunDeferredDecodes();
+
 private:
     void Put(const void* p, size_t n);
     void Get(void* p, size_t n);
@@ -120,6 +130,8 @@ private:
     std::vector<LoadEntry> m_loaded;  // index i at m_loaded[i - 1]
     int m_depth = 0;
     int m_unreadablePictures = 0;
+    bool m_deferDecodes = false;
+    std::vector<std::function<bool()>> m_decodes;
 };
 
 // Stream operators for the common value kinds, so Serialize bodies read naturally.

@@ -3,7 +3,8 @@
 // The scene is what a busy title looks like: ten bevelled texts and ten solids under the
 // camera and the four lights, drawn at 1280 x 800 in the scene's fast drawing (the state a
 // drag puts it in). A drag step turns the selected object as the Rotate tool does (half a
-// degree per pixel, both axes) and redraws; the baseline redraws the same graph unchanged.
+// degree per pixel, both axes) and redraws; the baseline is a steady redraw of the same
+// graph left unchanged. Both figures are medians of the frame times.
 // The renders go offscreen through the program's renderer, which reads every frame back,
 // so both sides pay the same readback. Two figures: the selection a text (whose bevelled
 // sides are rebuilt when its cache goes) and a solid.
@@ -12,8 +13,10 @@
 
 #include <Inventor/nodes/SoSelection.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "scene/C3DBase.h"
 #include "scene/C3DBevelProfile.h"
@@ -83,13 +86,6 @@ CDragScene& Scene() {
     return *scene;
 }
 
-void Report(benchmark::State& state, double ours, double baseline) {
-    const double n = double(state.iterations());
-    state.counters["ours_ms"] = ours / n;
-    state.counters["baseline_ms"] = baseline / n;
-    state.counters["ratio"] = ours / baseline;
-}
-
 bool Draw(CDragScene& scene, CPicture& picture) {
     C3DOffscreenRenderer::CRequest request;
     request.width = kWidth;
@@ -100,28 +96,39 @@ bool Draw(CDragScene& scene, CPicture& picture) {
            C3DOffscreenRenderer::EStatus::kDone;
 }
 
+// The median of the frame times, in milliseconds.
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times.empty() ? 0.0 : times[times.size() / 2];
+}
+
 void BM_RotateStep(benchmark::State& state, bool text) {
     CDragScene& scene = Scene();
     scene.scene.SelectObject(text ? scene.firstText : scene.firstSolid);
     CPicture picture;
-    // Warm up: the context, the buffers and every cache exist before the clock starts.
+    // The baseline is a steady redraw: the scene left alone, every cache built, the same
+    // graph drawn again and again (not a frame drawn right after a change).
     for (int i = 0; i < 3; ++i)
         Draw(scene, picture);
+    std::vector<double> steady;
+    for (int64_t i = 0; i < state.max_iterations; ++i) {
+        const Clock::time_point start = Clock::now();
+        if (!Draw(scene, picture))
+            state.SkipWithError("render failed");
+        steady.push_back(Milliseconds(start));
+    }
 
-    double oursMs = 0, baselineMs = 0;
+    std::vector<double> steps;
     for (auto _ : state) {
-        Clock::time_point start = Clock::now();
+        const Clock::time_point start = Clock::now();
         scene.scene.RotateSelected(kStepPixels, kStepPixels, kFreeAxes, 0);
         if (!Draw(scene, picture))
             state.SkipWithError("render failed");
-        oursMs += Milliseconds(start);
-
-        start = Clock::now();
-        if (!Draw(scene, picture))
-            state.SkipWithError("render failed");
-        baselineMs += Milliseconds(start);
+        steps.push_back(Milliseconds(start));
     }
-    Report(state, oursMs, baselineMs);
+    state.counters["ours_ms"] = Median(steps);
+    state.counters["baseline_ms"] = Median(steady);
+    state.counters["ratio"] = Median(steps) / Median(steady);
 }
 
 }  // namespace

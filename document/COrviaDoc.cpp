@@ -266,6 +266,10 @@ void COrviaDoc::Store(CArchive& ar) {
     // This program embeds no OLE items.
     ar << int32_t(0);
     RenderPreviewPicture();
+    // Every picture's JPEG block is made side by side first; the archive then takes them.
+    std::vector<const C3DBitmap*> pictures = m_scene->StoredPictures();
+    pictures.push_back(m_preview.get());
+    C3DBitmap::PrepareBlocks(pictures);
     m_preview->Serialize(ar);
     m_scene->Serialize(ar);
     ar << m_embeddedResolution << m_reservedResolution;
@@ -294,8 +298,10 @@ COrviaDoc::CReadContents COrviaDoc::Read(CArchive& ar) {
     if (read.version >= kFirstItemListVersion && ar.ReadInt32() != 0)
         throw CEmbeddedItemsError();
 
+    // The pictures are decoded side by side once everything is read.
+    ar.DeferDecodes();
     read.preview = std::make_unique<C3DBitmap>(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    read.preview->Serialize(ar);
+    read.preview->SerializeDeferrable(ar);
     read.scene = MakeScene();
     read.scene->Serialize(ar);
 
@@ -310,6 +316,7 @@ COrviaDoc::CReadContents COrviaDoc::Read(CArchive& ar) {
         ar >> read.extent.width >> read.extent.height;
     if (read.version >= kFirstAntiAliasVersion)
         ar >> read.reservedLevel >> read.embeddedAntiAlias;
+    ar.RunDeferredDecodes();
     return read;
 }
 

@@ -10,6 +10,7 @@
 #include <new>
 #include <utility>
 
+#include "base/ParallelTasks.h"
 #include "scene/JpegCodec.h"
 #include "scene/PictureLimits.h"
 #include "scene/PictureOps.h"
@@ -48,12 +49,16 @@ C3DBitmap::C3DBitmap(int pixelLayout, int wantedOrder)
 C3DBitmap::~C3DBitmap() = default;
 
 void C3DBitmap::AdoptPicture(CPicture&& picture) {
+    m_block.clear();
+    m_blockReady = false;
     m_pixelLayout = LayoutOf(picture.rows);
     m_picture = std::move(picture);
     m_loaded = true;
 }
 
 void C3DBitmap::Release() {
+    m_block.clear();
+    m_blockReady = false;
     m_picture.Clear();
     m_loaded = false;
 }
@@ -124,12 +129,30 @@ void C3DBitmap::ConvertRows(int layout) {
     m_pixelLayout = layout;
 }
 
-void C3DBitmap::Serialize(CArchive& ar) {
+void C3DBitmap::PrepareBlock() const {
+    m_block.clear();
+    m_blockReady = m_loaded && JpegCodec::Encode(m_picture, JpegCodec::kBlockQuality, 0, m_block);
+}
+
+void C3DBitmap::PrepareBlocks(const std::vector<const C3DBitmap*>& bitmaps) {
+    constexpr unsigned kMaxThreads = 6;
+    RunParallelTasks(int(bitmaps.size()), kMaxThreads, [&bitmaps](int i) { bitmaps[size_t(i)]->PrepareBlock(); });
+}
+
+void C3DBitmap::Serialize(CArchive& ar) { SerializeBlock(ar, false); }
+
+void C3DBitmap::SerializeDeferrable(CArchive& ar) { SerializeBlock(ar, true); }
+
+void C3DBitmap::SerializeBlock(CArchive& ar, bool deferrable) {
     if (ar.IsStoring()) {
         std::vector<uint8_t> jpeg;
         std::string why;
-        if (m_loaded && !JpegCodec::Encode(m_picture, JpegCodec::kBlockQuality, 0, jpeg, &why))
+        if (m_blockReady) {
+            jpeg.swap(m_block);
+            m_blockReady = false;
+        } else if (m_loaded && !JpegCodec::Encode(m_picture, JpegCodec::kBlockQuality, 0, jpeg, &why)) {
             CArchive::ThrowFormatError("cannot store the picture: " + why);
+        }
         ar.WriteInt32(int32_t(jpeg.size()));
         ar.WriteBytes(jpeg.data(), jpeg.size());
         return;
@@ -137,19 +160,29 @@ void C3DBitmap::Serialize(CArchive& ar) {
     const int32_t count = ar.ReadInt32();
     if (count < 0)
         CArchive::ThrowFormatError("negative picture byte count");
-    const std::vector<uint8_t> jpeg = ar.ReadByteVector(size_t(count));
-    if (jpeg.empty()) {
-        Release();
+    std::vector<uint8_t> jpeg = ar.ReadByteVector(size_t(count));
+    Release();
+    if (jpeg.empty())
         return;
-    }
     // The byte count was sound, so the stream goes on after the block: a block that does
     // not decode costs only its picture, like an empty one.
-    CPicture decoded;
-    if (!JpegCodec::Decode(jpeg.data(), jpeg.size(), decoded, nullptr, EPixelOrder::kRGB)) {
-        Release();
-        ar.NoteUnreadablePicture();
+    if (!deferrable) {
+        if (!DecodeBlock(jpeg))
+            ar.NoteUnreadablePicture();
         return;
+    }
+    ar.Decode([this, jpeg = std::move(jpeg)] { return DecodeBlock(jpeg); });
+}
+
+bool C3DBitmap::DecodeBlock(const std::vector<uint8_t>& jpeg) {
+    // Decoded straight into the layout the owner made the bitmap with (a texture's rows
+    // bottom-up), so no flip follows.
+    CPicture decoded;
+    if (!JpegCodec::Decode(jpeg.data(), jpeg.size(), decoded, nullptr, EPixelOrder::kRGB, RowsOf(m_constructedLayout))) {
+        Release();
+        return false;
     }
     m_wantedOrder = kOrderRGB;
     AdoptPicture(std::move(decoded));
+    return true;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "archive/CArchive.h"
 #include "scene/CPicture.h"
@@ -49,6 +50,17 @@ public:
     void Release();
 
     void Serialize(CArchive& ar) override;
+    // As Serialize, but on reading the block's decoding goes through CArchive::Decode, so it
+    // may run after the whole archive is read: until then the bitmap is not loaded. For
+    // owners that do not look at the pixels while reading (textures, the preview).
+    void SerializeDeferrable(CArchive& ar);
+    // Encodes the JPEG block the next store writes, ahead of it and on any thread, so the
+    // pictures of a document can be coded side by side before the archive is written.
+    // The next store takes the block and forgets it; a picture that does not encode is
+    // encoded (and reported) by the store as before. The pixels must not change in between.
+    void PrepareBlock() const;
+    // PrepareBlock for several bitmaps on a few threads.
+    static void PrepareBlocks(const std::vector<const C3DBitmap*>& bitmaps);
 
     bool IsLoaded() const { return m_loaded; }
     int Width() const { return m_picture.width; }
@@ -66,10 +78,14 @@ public:
 private:
     C3DBitmap() : C3DBitmap(kRowsTopDown, kOrderBGR) {}
     void AdoptPicture(CPicture&& picture);
+    void SerializeBlock(CArchive& ar, bool deferrable);
+    bool DecodeBlock(const std::vector<uint8_t>& jpeg);
 
     CPicture m_picture;
     int m_pixelLayout;
     int m_wantedOrder;
     int m_constructedLayout;
     bool m_loaded = false;
+    mutable std::vector<uint8_t> m_block;  // from PrepareBlock, until the next store
+    mutable bool m_blockReady = false;
 };

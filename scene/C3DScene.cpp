@@ -660,6 +660,18 @@ void C3DScene::Store(CArchive& ar) {
         m_backdrop->Serialize(ar);
 }
 
+std::vector<const C3DBitmap*> C3DScene::StoredPictures() const {
+    std::vector<const C3DBitmap*> pictures;
+    for (const auto& object : m_objects)
+        if (object->GetTexture().HasImage())
+            pictures.push_back(&object->GetTexture().GetBitmap());
+    if (m_handle && m_handle->Object().GetTexture().HasImage())
+        pictures.push_back(&m_handle->Object().GetTexture().GetBitmap());
+    if (m_backdropPresent && m_backdrop)
+        pictures.push_back(m_backdrop.get());
+    return pictures;
+}
+
 void C3DScene::Load(CArchive& ar) {
     SetSpotlightMode(0);
     ClearSelection();

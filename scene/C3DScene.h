@@ -154,6 +154,9 @@ public:
     bool HasBackgroundImage() const { return m_backdropPresent != 0; }
     bool IsBackgroundShown() const { return m_backdropShown != 0; }
     const C3DBitmap* GetBackgroundImage() const { return m_backdrop.get(); }
+    // The pictures a store of the scene writes: the objects' texture images and the
+    // backdrop picture when it is stored.
+    std::vector<const C3DBitmap*> StoredPictures() const;
     const std::string& GetBackgroundFileName() const { return m_backdropFileName; }
 
     // --- camera and lights

@@ -92,9 +92,8 @@ void C3DTexture::Serialize(CArchive& ar) {
     if (m_hasImage) {
         if (ar.IsLoading())
             m_bitmap = NewTextureBitmap();
-        m_bitmap->Serialize(ar);
-        if (ar.IsLoading())
-            m_bitmap->ConvertRows(C3DBitmap::kRowsBottomUp);
+        // A texture bitmap is made bottom-up, so its block is decoded that way.
+        m_bitmap->SerializeDeferrable(ar);
     }
     m_changed = 1;
 }

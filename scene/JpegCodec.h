@@ -30,10 +30,10 @@ bool Encode(const CPicture& picture, int quality, int dpi, std::vector<uint8_t>&
 bool ReadSize(const uint8_t* data, size_t size, int& width, int& height, std::string* why = nullptr,
               bool* grey = nullptr);
 
-// Decodes a complete JPEG at 24 bits per pixel, rows top-down, in the given colour order.
+// Decodes a complete JPEG at 24 bits per pixel, in the given colour order and row order.
 // The header's size is checked against the picture limits before anything is allocated;
 // damaged or truncated data (including what libjpeg only warns about) is a failure.
 bool Decode(const uint8_t* data, size_t size, CPicture& out, std::string* why = nullptr,
-            EPixelOrder order = EPixelOrder::kRGB);
+            EPixelOrder order = EPixelOrder::kRGB, ERowOrder rows = ERowOrder::kTopDown);
 
 }  // namespace JpegCodec

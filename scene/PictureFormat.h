@@ -16,7 +16,7 @@ enum class EPictureFormat : int32_t {
     kTga = 4,
     kTif = 5,
     kWmf = 6,
-    kPng = 7,  // not offered by the export list; used for the clipboard and by the tools
+    kPng = 7,
 };
 
 // The export dialog's colour-depth buttons, in their order (the index is the stored value).

@@ -4,6 +4,7 @@
 #include "scene/ColourReduction.h"
 #include "scene/JpegCodec.h"
 #include "scene/MagickEncoders.h"
+#include "scene/PngEncoder.h"
 #include "scene/PictureFailure.h"
 #include "scene/PictureOps.h"
 #include "scene/RasterEncoders.h"
@@ -29,6 +30,9 @@ bool EncodeTrueColour(EPictureFormat format, const CPicture& p, int bits, int dp
     case EPictureFormat::kTif: return MagickEncoders::Tiff(p, bits, dpi, out, why);
     case EPictureFormat::kWmf: return Produced(WmfWriter::Encode(p, dpi), out, why);
     case EPictureFormat::kPng:
+        // Straight from our rows when they already have the file's depth.
+        if (PngEncoder::Takes(p, bits == 32))
+            return PngEncoder::TrueColour(p, bits == 32, dpi, PictureWriter::kPngZlibLevel, out, why);
         return MagickEncoders::Png(p, bits, dpi, PictureWriter::kPngZlibLevel, out, why);
     case EPictureFormat::kGif: break;
     }

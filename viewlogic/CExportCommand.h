@@ -6,7 +6,7 @@
 // Qt side (CExportCommandDialogs) only shows what it is asked to.
 //
 // The settings the command keeps: "Directories"/"ExportDir" (the folder of the last export)
-// and "Import/Export"/"LastExportFormat" (its file type, 1 to 7) here, the colour depth and
+// and "Import/Export"/"LastExportFormat" (its file type, 1 to 8) here, the colour depth and
 // the aspect option through CExportOptions. They are written once the options are accepted,
 // before the render, so they hold even when the render fails. The stored numbers become the
 // program's enums where they are read and go back to numbers only where they are written;

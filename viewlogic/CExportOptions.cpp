@@ -53,9 +53,12 @@ void CExportOptions::Open(CSettingsKey* settings) {
 }
 
 void CExportOptions::ApplyFileType() {
-    m_colourDepth = PictureFormats::ForcedDepth(m_format, m_colourDepth);
+    if (!IsDepthEnabled(m_colourDepth))
+        m_colourDepth = m_format == EPictureFormat::kPng ? EColourDepth::k24Bit
+                                                          : PictureFormats::ForcedDepth(m_format, m_colourDepth);
     m_bitsPerPixel = PictureFormats::DepthBits(m_colourDepth);
-    m_transparencyEnabled = m_format == EPictureFormat::kGif && !m_backdropPresent;
+    m_transparencyEnabled =
+        (m_format == EPictureFormat::kGif || m_format == EPictureFormat::kPng) && !m_backdropPresent;
     m_antiAliasEnabled = m_transparencyEnabled;
 }
 
@@ -65,6 +68,9 @@ void CExportOptions::SaveSettings(CSettingsKey& settings) const {
 }
 
 bool CExportOptions::IsDepthEnabled(EColourDepth depth) const {
+    // The dialog offers PNG as a true-colour type only.
+    if (m_format == EPictureFormat::kPng)
+        return depth == EColourDepth::k24Bit || depth == EColourDepth::k32Bit;
     return PictureFormats::IsDepthAllowed(m_format, depth);
 }
 
@@ -190,7 +196,12 @@ int CExportOptions::HeightInLine(int width, int height, float aspectRatio) {
 
 CPictureRequest CExportOptions::Request() const {
     CPictureRequest request = CPictureRequest::File(m_format, m_width, m_height, m_colourDepth, true);
-    request.transparency = m_transparent ? ETransparency::kBackdropColour : ETransparency::kNone;
+    // A transparent PNG gets a real alpha channel at 32 bits; GIF cuts out the backdrop colour.
+    if (!m_transparent)
+        request.transparency = ETransparency::kNone;
+    else
+        request.transparency = m_format == EPictureFormat::kPng && m_transparencyEnabled ? ETransparency::kAlpha
+                                                                                         : ETransparency::kBackdropColour;
     request.antiAliasToBackground = m_antiAliasToBackground;
     request.palette = m_palette;
     return request;

@@ -6,7 +6,9 @@
 //
 // The file type is chosen before the dialog opens (in the save dialog) and fixes which depth
 // buttons are enabled; a stored depth the type cannot take is changed to the one it can
-// (PictureFormats::ForcedDepth: 256 Color for GIF, 24-bit otherwise).
+// (PictureFormats::ForcedDepth: 256 Color for GIF, 24-bit otherwise). PNG is offered at 24
+// and 32 bits; its "Transparent Background" (as GIF's, without a backdrop picture) gives it a
+// real alpha channel.
 //
 // With "Maintain Aspect Ratio" the size follows the scene's proportions: leaving one size box
 // after changing it brings the other in line, and switching the option on (or opening with
@@ -62,7 +64,7 @@ public:
     EPalette GetPalette() const { return m_palette; }
     bool IsWebSafe() const { return m_palette == EPalette::kWebSafe; }
 
-    // --- GIF options: enabled for GIF without a backdrop picture; after a click on
+    // --- GIF options: enabled for GIF and PNG without a backdrop picture; after a click on
     // "Transparent Background", "Anti-alias to Background" is enabled only while it is checked.
     bool IsTransparentEnabled() const { return m_transparencyEnabled; }
     bool IsAntiAliasToBackgroundEnabled() const { return m_antiAliasEnabled; }

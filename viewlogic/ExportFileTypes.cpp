@@ -10,7 +10,7 @@ namespace {
 constexpr int kFilterIds[ExportFileTypes::kTypeCount] = {
     ExportString::kFilterBmp, ExportString::kFilterGif, ExportString::kFilterJpg,
     ExportString::kFilterPcx, ExportString::kFilterTga, ExportString::kFilterTif,
-    ExportString::kFilterWmf,
+    ExportString::kFilterWmf, ExportString::kFilterPng,
 };
 
 }  // namespace

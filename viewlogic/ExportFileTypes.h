@@ -2,7 +2,7 @@
 // The file types of the Export command's save dialog: their filter strings, the format each
 // filter index stands for, and the names the dialog proposes and returns.
 //
-// A filter index counts from 1 in the list's order (BMP, GIF, JPG, PCX, TGA, TIF, WMF), as
+// A filter index counts from 1 in the list's order (BMP, GIF, JPG, PCX, TGA, TIF, WMF, PNG), as
 // the "LastExportFormat" setting stores it; the format is index - 1.
 
 #include <optional>
@@ -14,20 +14,20 @@
 namespace ExportFileTypes {
 
 constexpr int kFirstIndex = 1;
-constexpr int kTypeCount = 7;
+constexpr int kTypeCount = 8;
 
 struct CFilter {
     std::string description;  // "BMP - OS/2 or Windows Bitmap"
     std::string pattern;      // "*.bmp"
 };
 
-// The seven filter strings joined in the list's order ("description|pattern|" each).
+// The eight filter strings joined in the list's order ("description|pattern|" each).
 std::string FilterString();
 // Splits "description|pattern|description|pattern|..." into its pairs; a description with
 // no pattern after it is dropped.
 std::vector<CFilter> ParseFilterString(const std::string& filter);
 
-// The format of a filter index; nothing for an index outside 1..7.
+// The format of a filter index; nothing for an index outside 1..8.
 std::optional<EPictureFormat> FormatOfIndex(int filterIndex);
 int IndexOfFormat(EPictureFormat format);
 // The stored index when it names a type, else the first type (a damaged setting).

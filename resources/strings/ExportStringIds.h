@@ -16,5 +16,6 @@ inline constexpr int kFilterPcx = 3007;
 inline constexpr int kFilterTga = 3010;
 inline constexpr int kFilterTif = 3011;
 inline constexpr int kFilterWmf = 3012;
+inline constexpr int kFilterPng = 3016;
 
 }  // namespace ExportString

@@ -17,6 +17,7 @@ extern const CStringEntry kStringsExport[] = {
     {3011, "TIF - Tagged Image File Format|*.tif|"},
     {3012, "WMF - Windows Metafile|*.wmf|"},
     {3015, "BMP - OS/2 or Windows Bitmap|*.bmp|"},
+    {3016, "PNG - Portable Network Graphics|*.png|"},
     {4001, "Orvia"},
 };
 extern const size_t kStringsExportCount = sizeof(kStringsExport) / sizeof(kStringsExport[0]);

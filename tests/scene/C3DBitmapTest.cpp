@@ -323,3 +323,65 @@ TEST_F(C3DBitmapFiles, LoadResourceReadsAPictureFileHeldInMemory) {
 }
 
 }  // namespace
+
+// Blocks made ahead on several threads are the bytes a plain store writes, and deferred
+// decoding (the document's open) gives the pixels and the damage count of decoding at once,
+// whichever row layout the bitmap was made with.
+TEST(C3DBitmapArchive, BlocksMadeAheadAndDecodedLaterMatchThePlainPath) {
+    std::vector<std::unique_ptr<C3DBitmap>> bitmaps;
+    std::vector<const C3DBitmap*> pointers;
+    std::vector<uint8_t> plain;
+    {
+        CArchive ar(CArchive::kStore, plain);
+        for (int i = 0; i < 9; ++i) {
+            CPicture picture = MakeTestPicture();
+            picture.pixels[size_t(i) * 7] ^= 0x5A;  // each picture a little different
+            bitmaps.push_back(BitmapOf(picture, i % 2 ? C3DBitmap::kRowsTopDown : C3DBitmap::kRowsBottomUp));
+            pointers.push_back(bitmaps.back().get());
+            bitmaps.back()->Serialize(ar);
+        }
+    }
+    C3DBitmap::PrepareBlocks(pointers);
+    std::vector<uint8_t> ahead;
+    {
+        CArchive ar(CArchive::kStore, ahead);
+        for (auto& bitmap : bitmaps)
+            bitmap->Serialize(ar);
+    }
+    EXPECT_EQ(ahead, plain);
+    // A block is taken once: the next store encodes again, to the same bytes.
+    EXPECT_EQ(Stored(*bitmaps[0]), Stored(*bitmaps[0]));
+
+    // The second block is damaged: its picture is left out, counted once, the rest is read.
+    std::vector<uint8_t> damaged = plain;
+    const size_t firstEnd = 4 + size_t(reinterpret_cast<const int32_t&>(damaged[0]));
+    damaged[firstEnd + 4 + 200] ^= 0xFF;
+    damaged[firstEnd + 4 + 201] ^= 0xFF;
+    for (const std::vector<uint8_t>* bytes : {&plain, &damaged})
+        for (int layout : {C3DBitmap::kRowsBottomUp, C3DBitmap::kRowsTopDown}) {
+            std::vector<std::unique_ptr<C3DBitmap>> now, later;
+            CArchive atOnce(CArchive::kLoad, *bytes), deferred(CArchive::kLoad, *bytes);
+            deferred.DeferDecodes();
+            for (size_t i = 0; i < bitmaps.size(); ++i) {
+                now.push_back(std::make_unique<C3DBitmap>(layout, C3DBitmap::kOrderRGB));
+                now.back()->Serialize(atOnce);
+                later.push_back(std::make_unique<C3DBitmap>(layout, C3DBitmap::kOrderRGB));
+                later.back()->SerializeDeferrable(deferred);
+                EXPECT_FALSE(later.back()->IsLoaded());
+            }
+            deferred.RunDeferredDecodes();
+            EXPECT_EQ(deferred.UnreadablePictures(), atOnce.UnreadablePictures());
+            for (size_t i = 0; i < bitmaps.size(); ++i) {
+                SCOPED_TRACE(i);
+                ASSERT_EQ(later[i]->IsLoaded(), now[i]->IsLoaded());
+                if (!now[i]->IsLoaded())
+                    continue;
+                EXPECT_EQ(later[i]->PixelLayout(), layout);
+                EXPECT_EQ(later[i]->Picture().pixels, now[i]->Picture().pixels);
+                // Decoded in the bitmap's layout, the picture is the stored one upright.
+                for (const Probe& p : QuadrantCentres())
+                    EXPECT_TRUE(Near(PixelAt(bitmaps[i]->Picture(), p.x, p.y), PixelAt(later[i]->Picture(), p.x, p.y),
+                                     kJpegTolerance));
+            }
+        }
+}

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ public:
 
     std::vector<std::string> events;
     CFileRequest fileRequest;
-    EPictureFormat shownFormat = EPictureFormat::kPng;  // none the list offers
+    std::optional<EPictureFormat> shownFormat;
     std::unique_ptr<CExportOptions> opened;  // the options as the dialog received them
     int messageId = 0;
     bool messageWarns = false;

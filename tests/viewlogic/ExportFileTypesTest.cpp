@@ -5,15 +5,15 @@
 
 #include "viewlogic/ExportFileTypes.h"
 
-TEST(ExportFileTypes, TheFilterListsTheSevenTypesInOrder) {
+TEST(ExportFileTypes, TheFilterListsTheEightTypesInOrder) {
     EXPECT_EQ(ExportFileTypes::FilterString(),
               "BMP - OS/2 or Windows Bitmap|*.bmp|GIF - Compuserve|*.gif|JPG - JPEG - JFIF Compliant|*.jpg|"
               "PCX - ZSoft Paintbrush|*.pcx|TGA - Truvision Targa|*.tga|TIF - Tagged Image File Format|*.tif|"
-              "WMF - Windows Metafile|*.wmf|");
+              "WMF - Windows Metafile|*.wmf|PNG - Portable Network Graphics|*.png|");
     const std::vector<ExportFileTypes::CFilter> filters =
         ExportFileTypes::ParseFilterString(ExportFileTypes::FilterString());
-    ASSERT_EQ(filters.size(), 7u);
-    for (int index = 1; index <= 7; ++index) {
+    ASSERT_EQ(filters.size(), 8u);
+    for (int index = 1; index <= 8; ++index) {
         const EPictureFormat format = *ExportFileTypes::FormatOfIndex(index);
         EXPECT_EQ(filters[size_t(index - 1)].pattern, std::string("*.") + PictureFormats::Extension(format));
         EXPECT_EQ(ExportFileTypes::IndexOfFormat(format), index);
@@ -33,7 +33,8 @@ TEST(ExportFileTypes, FilterStringsWithoutPatternsLoseTheirLastEntry) {
 TEST(ExportFileTypes, IndexesOutsideTheListMeanTheFirstType) {
     EXPECT_EQ(ExportFileTypes::FormatOfIndex(1), EPictureFormat::kBmp);
     EXPECT_EQ(ExportFileTypes::FormatOfIndex(7), EPictureFormat::kWmf);
-    for (int bad : {0, 8, -1, 1000}) {
+    EXPECT_EQ(ExportFileTypes::FormatOfIndex(8), EPictureFormat::kPng);
+    for (int bad : {0, 9, -1, 1000}) {
         EXPECT_EQ(ExportFileTypes::FormatOfIndex(bad), std::nullopt) << bad;
         EXPECT_EQ(ExportFileTypes::ValidIndexOr1(bad), 1) << bad;
     }
@@ -41,7 +42,8 @@ TEST(ExportFileTypes, IndexesOutsideTheListMeanTheFirstType) {
     // The stored number becomes the type once, where the setting is read.
     EXPECT_EQ(ExportFileTypes::StoredFormat(6), EPictureFormat::kTif);
     EXPECT_EQ(ExportFileTypes::StoredFormat(0), EPictureFormat::kBmp);
-    EXPECT_EQ(ExportFileTypes::StoredFormat(8), EPictureFormat::kBmp);  // PNG is not in the list
+    EXPECT_EQ(ExportFileTypes::StoredFormat(8), EPictureFormat::kPng);  // after the seven older types
+    EXPECT_EQ(ExportFileTypes::StoredFormat(9), EPictureFormat::kBmp);
 }
 
 TEST(ExportFileTypes, TheProposedNameIsTheDocumentsWithoutItsExtension) {

@@ -36,6 +36,7 @@ const FileTypeRow kFileTypes[] = {
     {EPictureFormat::kTga, "-xxxxx", {D::k24Bit, D::k256Colour, D::k256Grey, D::k16Bit, D::k24Bit, D::k32Bit}, false},
     {EPictureFormat::kTif, "-xxxx-", {D::k24Bit, D::k256Colour, D::k256Grey, D::k16Bit, D::k24Bit, D::k24Bit}, false},
     {EPictureFormat::kWmf, "-xx-x-", {D::k24Bit, D::k256Colour, D::k256Grey, D::k24Bit, D::k24Bit, D::k24Bit}, false},
+    {EPictureFormat::kPng, "----xx", {D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit, D::k32Bit}, true},
 };
 
 constexpr int kBits[6] = {4, 8, 8, 16, 24, 32};
@@ -88,7 +89,7 @@ TEST_F(ExportOptions, OnlyEnabledDepthButtonsTakeAClickAndTheBitsAndPaletteFollo
     }
 }
 
-TEST_F(ExportOptions, TheGifOptionsAreEnabledOnlyForGifWithoutABackdropPicture) {
+TEST_F(ExportOptions, TheGifOptionsAreEnabledOnlyForGifAndPngWithoutABackdropPicture) {
     for (const FileTypeRow& row : kFileTypes)
         for (bool backdrop : {false, true}) {
             const CExportOptions options = Opened(row.format, nullptr, backdrop);
@@ -113,6 +114,32 @@ TEST_F(ExportOptions, AntiAliasToBackgroundIsEnabledOnlyWhileTransparentIsChecke
     options.ClickAntiAliasToBackground();
     EXPECT_FALSE(options.GetAntiAliasToBackground());
     EXPECT_TRUE(options.GetTransparent());
+}
+
+TEST_F(ExportOptions, TransparentAsksForAlphaInPngAndTheBackdropColourElsewhere) {
+    using T = ETransparency;
+    struct Case {
+        EPictureFormat format;
+        bool backdrop;
+        bool untick;
+        T asked;
+    };
+    const Case cases[] = {
+        {EPictureFormat::kPng, false, false, T::kAlpha},
+        {EPictureFormat::kPng, false, true, T::kNone},
+        // With a backdrop picture the box is disabled; the picture is opaque.
+        {EPictureFormat::kPng, true, false, T::kBackdropColour},
+        {EPictureFormat::kGif, false, false, T::kBackdropColour},
+        {EPictureFormat::kGif, false, true, T::kNone},
+        {EPictureFormat::kBmp, false, false, T::kBackdropColour},
+    };
+    for (const Case& c : cases) {
+        CExportOptions options = Opened(c.format, nullptr, c.backdrop);
+        if (c.untick)
+            options.ClickTransparent();
+        EXPECT_EQ(options.Request().transparency, c.asked)
+            << PictureFormats::Extension(c.format) << " backdrop " << c.backdrop << " untick " << c.untick;
+    }
 }
 
 TEST_F(ExportOptions, TheGifOptionsIgnoreClicksWhileDisabled) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -11,10 +13,20 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "tests/view/dialogs/DialogTestSupport.h"
 #include "view/dialogs/CExportCommandDialogs.h"
 #include "view/dialogs/CExportDialog.h"
+#include "scene/C3DScene.h"
+#include "scene/C3DSceneRenderer.h"
+#include "scene/PictureReader.h"
+#include "settings/CSettingsKey.h"
+#include "settings/SettingsNames.h"
+#include "tests/scene/TestShapes.h"
+#include "viewlogic/CExportCommand.h"
+#include "viewlogic/CExportSceneTarget.h"
 #include "viewlogic/ExportFileTypes.h"
 
 namespace {
@@ -50,18 +62,36 @@ struct CFileDialogUnderTest {
     QLineEdit* name = nullptr;
 };
 
+// As AnswerNextModal, for the next modal window of that class (the one before it may still
+// be closing).
+template <class Window>
+void AnswerNextModalOf(std::function<void(Window*)> answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(modal);
+    });
+    timer->start();
+}
+
 }  // namespace
 
-TEST(ExportFileDialog, OffersTheSevenTypesAndStartsOnTheStoredOne) {
+TEST(ExportFileDialog, OffersTheEightTypesAndStartsOnTheStoredOne) {
     QTemporaryDir folder;
     CFileDialogUnderTest file(Request(EPictureFormat::kPcx, folder.path().toStdString(), "title"));
     EXPECT_EQ(file.dialog->windowTitle(), "Export File");
     EXPECT_EQ(file.dialog->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_FALSE(file.dialog->testOption(QFileDialog::DontConfirmOverwrite));
     const QStringList filters = file.dialog->nameFilters();
-    ASSERT_EQ(filters.size(), 7);
+    ASSERT_EQ(filters.size(), 8);
     EXPECT_EQ(filters[0], "BMP - OS/2 or Windows Bitmap (*.bmp)");
     EXPECT_EQ(filters[6], "WMF - Windows Metafile (*.wmf)");
+    EXPECT_EQ(filters[7], "PNG - Portable Network Graphics (*.png)");
     EXPECT_EQ(file.dialog->selectedNameFilter(), "PCX - ZSoft Paintbrush (*.pcx)");
     EXPECT_EQ(file.dialog->defaultSuffix(), "pcx");
     EXPECT_EQ(QDir(file.dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
@@ -120,4 +150,51 @@ TEST(ExportCommandDialogs, TheOptionsDialogEndsWithTheButtonPressed) {
         });
         EXPECT_EQ(ui.AskOptions(options), std::string(button) == "IDOK") << button;
     }
+}
+
+// The whole command through the real windows: PNG picked in the save dialog's list, 32 bits
+// in the options dialog, and the transparent backdrop gives the file a real alpha channel.
+TEST(ExportCommandDialogs, PngPickedInTheListIsExportedWithAlpha) {
+    QTemporaryDir folder;
+    C3DSceneRenderer renderer;
+    C3DScene scene{[](int) { return 1; }};
+    renderer.BuildGraph(scene);
+    scene.SetViewportSize(80, 60);
+    scene.AddObject(std::make_unique<CTestBoxObject>());
+    CSettingsKey settings =
+        CSettingsKey::OnFile(ESettingsScope::kUser, (folder.path() + "/user.conf").toStdString());
+    CExportCommandDialogs ui(nullptr);
+    CExportSceneTarget target(scene);
+    CExportCommand command(settings, ui, target);
+    const CExportScene described = CExportSceneTarget::Describe(scene, 80, 60, "");
+
+    const QString name = folder.path() + "/picture";
+    AnswerNextModalOf<QFileDialog>([name](QFileDialog* dialog) {
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        QTest::keyClick(types, Qt::Key_End);  // PNG is last
+        EXPECT_EQ(dialog->defaultSuffix(), "png");
+        dialog->selectFile(name);  // typed without an extension
+        QMetaObject::invokeMethod(dialog, "accept");  // the Save button
+    });
+    // The options dialog is next: 32 bits, Transparent Background left checked, OK.
+    AnswerNextModalOf<CExportDialog>([](CExportDialog* options) {
+        auto* bits32 = ControlById<QRadioButton>(*options, CExportDialog::kDepthIds[int(EColourDepth::k32Bit)]);
+        ASSERT_TRUE(bits32 && bits32->isEnabled());
+        QTest::mouseClick(bits32, Qt::LeftButton);
+        EXPECT_TRUE(ControlById<QCheckBox>(*options, CExportDialog::kTransparentId)->isChecked());
+        QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("IDOK")), Qt::LeftButton);
+    });
+    // Then the message that the file was written.
+    AnswerNextModalOf<QMessageBox>([](QMessageBox* message) { message->accept(); });
+    ASSERT_EQ(command.Run(described), CExportCommand::EResult::kExported);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(command.GetPath())).fileName(), "picture.png");
+    CPictureInfo info;
+    ASSERT_TRUE(PictureReader::ReadInfo(command.GetPath(), info));
+    EXPECT_EQ(info.format, EPictureFormat::kPng);
+    EXPECT_EQ(info.bitsPerPixel, 32);
+    EXPECT_TRUE(info.alpha);
+    int32_t stored = 0;
+    ASSERT_TRUE(settings.ReadNumber(kSectionImportExport, kValueLastExportFormat, stored));
+    EXPECT_EQ(stored, 8);
 }

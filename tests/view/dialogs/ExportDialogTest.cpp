@@ -35,7 +35,7 @@ struct FileTypeRow {
 const FileTypeRow kFileTypes[] = {
     {EPictureFormat::kBmp, "-xx-x-", 1}, {EPictureFormat::kGif, "xxx---", 1}, {EPictureFormat::kJpg, "----x-", 4},
     {EPictureFormat::kPcx, "xx--x-", 1}, {EPictureFormat::kTga, "-xxxxx", 1}, {EPictureFormat::kTif, "-xxxx-", 1},
-    {EPictureFormat::kWmf, "-xx-x-", 1},
+    {EPictureFormat::kWmf, "-xx-x-", 1}, {EPictureFormat::kPng, "----xx", 4},
 };
 
 class ExportDialog : public ::testing::Test {
@@ -89,9 +89,10 @@ TEST_F(ExportDialog, EachFileTypeEnablesItsDepthButtons) {
         Make(row.format);
         EXPECT_EQ(EnabledMarks(), row.enabled) << PictureFormats::Extension(row.format);
         EXPECT_TRUE(Depth(row.checkedFromStoredDefault)->isChecked()) << PictureFormats::Extension(row.format);
-        const bool gif = row.format == EPictureFormat::kGif;
-        EXPECT_EQ(Id<QCheckBox>(1065)->isEnabled(), gif);
-        EXPECT_EQ(Id<QCheckBox>(1066)->isEnabled(), gif);
+        // The transparency options: GIF's cut-out colour and PNG's alpha.
+        const bool transparency = row.format == EPictureFormat::kGif || row.format == EPictureFormat::kPng;
+        EXPECT_EQ(Id<QCheckBox>(1065)->isEnabled(), transparency);
+        EXPECT_EQ(Id<QCheckBox>(1066)->isEnabled(), transparency);
         EXPECT_TRUE(Id<QCheckBox>(1065)->isChecked());
     }
 }
