@@ -6,6 +6,7 @@
 #include "app/CMainFrame.h"
 #include "app/COrviaApp.h"
 #include "commands/CCommandRouter.h"
+#include "panels/CLibraryCT.h"
 #include "panels/CLibraryTabWindow.h"
 #include "panels/CProfileCT.h"
 #include "panels/CCommandTabWindow.h"
@@ -73,6 +74,14 @@ CFramePanels::CFramePanels(CMainFrame& frame, COrviaView* view, CSettingsKey* se
             QObject::connect(actions, &CCommandActions::CommandExecuted, tools,
                              &CToolsTabWindow::RefreshButtons);
         }
+        if (auto* library = qobject_cast<CLibraryTabWindow*>(tab)) {
+            // Items left out of a category are told on the hint line.
+            QPointer<CMainFrame> owner = &frame;
+            library->SetStatusNotice([owner](const std::string& text) {
+                if (owner)
+                    owner->SetMessageText(text);
+            });
+        }
         if (auto* library = qobject_cast<CLibraryTabWindow*>(tab); library && view && COrviaApp::Get()) {
             m_galleryHost = std::make_unique<CGalleryHost>(*COrviaApp::Get());
             m_galleryHost->Connect(*library, *view);
@@ -138,6 +147,7 @@ void CFramePanels::MakeCommandTargets(COrviaView& view) {
     view.SetCommandTarget(ECommandSlot::kColour, std::make_unique<CColourCT>(document, &view));
     view.SetCommandTarget(ECommandSlot::kProperty, std::make_unique<CPropertyCT>(document, &view, m_settings));
     view.SetCommandTarget(ECommandSlot::kStudio, std::make_unique<CStudioCT>(document, &view));
+    view.SetCommandTarget(ECommandSlot::kLibrary, std::make_unique<CLibraryCT>(document, &view));
     // The panels' targets follow the selection when the view asks.
     COrviaView* shown = &view;
     view.SetPanelRefresh([shown] {
@@ -189,6 +199,11 @@ void CFramePanels::ShowTab(int tabId, bool show) {
         m_manager->ShowTab(*tab);
     else
         m_manager->HideTab(*tab);
+}
+
+std::optional<int> CFramePanels::GetLibraryCategory() const {
+    const auto* library = qobject_cast<const CLibraryTabWindow*>(m_manager->FindTabWindow(PanelId::kLibrary));
+    return library ? library->GetTextOffset() : std::nullopt;
 }
 
 void CFramePanels::SaveLayout() {

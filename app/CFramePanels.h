@@ -37,7 +37,7 @@ public:
     std::string GetTabName(int tabId) const override;
     bool IsTabShown(int tabId) const override;
     void ShowTab(int tabId, bool show) override;
-    std::optional<int> GetLibraryCategory() const override { return std::nullopt; }
+    std::optional<int> GetLibraryCategory() const override;
     void SaveLayout() override;
 
 private:

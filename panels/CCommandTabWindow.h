@@ -26,6 +26,8 @@ public:
 
 protected:
     void Send(int id);
+    // Whether commands go through the routing (Attach was given an execute function).
+    bool IsAttached() const { return bool(m_execute); }
     // The answer to the enabling query of one control; false without an update function.
     bool Query(CCmdUI& ui) const;
     // A label with its id, text and (empty) prompt, named by its text.

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "base/CFilePath.h"
+#include "commands/CCmdUI.h"
 #include "document/IEditDocument.h"
 #include "gallery/GalleryPreview.h"
 #include "panels/CGalleryList.h"
@@ -56,7 +57,7 @@ constexpr int kPanelHeight = 300;
 }  // namespace
 
 CLibraryTabWindow::CLibraryTabWindow(QWidget* parent)
-    : CTabWindow(PanelId::kLibrary, Text(PanelString::kLibraryName), parent) {
+    : CCommandTabWindow(PanelId::kLibrary, Text(PanelString::kLibraryName), parent) {
     SetNeededSize(QSize(kPanelWidth, kPanelHeight));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -76,7 +77,7 @@ CLibraryTabWindow::CLibraryTabWindow(QWidget* parent)
         group->addButton(button, c.id);
         categories->addWidget(button);
     }
-    connect(group, &QButtonGroup::idClicked, this, &CLibraryTabWindow::ChooseCategory);
+    connect(group, &QButtonGroup::idClicked, this, &CLibraryTabWindow::Press);
     layout->addLayout(categories);
     m_list = new CGalleryList(this);
     m_list->setToolTip(QString::fromUtf8(StringTable::HintPart(CGalleryList::kControlId).c_str()));
@@ -100,9 +101,9 @@ CLibraryTabWindow::CLibraryTabWindow(QWidget* parent)
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
-    connect(m_add, &QPushButton::clicked, this, &CLibraryTabWindow::Add);
-    connect(m_rename, &QPushButton::clicked, this, &CLibraryTabWindow::Rename);
-    connect(m_delete, &QPushButton::clicked, this, &CLibraryTabWindow::Delete);
+    connect(m_add, &QPushButton::clicked, this, [this] { Press(kAddButton); });
+    connect(m_rename, &QPushButton::clicked, this, [this] { Press(kRenameButton); });
+    connect(m_delete, &QPushButton::clicked, this, [this] { Press(kDeleteButton); });
     connect(m_list, &CGalleryList::SelectionChanged, this, &CLibraryTabWindow::UpdateButtons);
     m_list->SetStore(&m_store);
     UpdateButtons();
@@ -150,10 +151,12 @@ void CLibraryTabWindow::ChooseCategory(int buttonId) {
             UpdateButtons();
             return;
         }
-        Fill(!again);
         const int leftOut = m_store.GetLeftOutCount();
         m_status = leftOut > 0 ? StringTable::Format(GalleryString::kItemsLeftOut, {std::to_string(leftOut)})
                                : std::string();
+        Fill(!again);
+        if (!m_status.empty() && m_notice)
+            m_notice(m_status);
         return;
     }
 }
@@ -169,32 +172,90 @@ void CLibraryTabWindow::Fill(bool selectFirstAndNone) {
     UpdateButtons();
 }
 
-void CLibraryTabWindow::UpdateButtons() {
-    const EGalleryKind kind = m_store.GetKind();
-    const C3DScene* scene = m_document ? &m_document->GetScene() : nullptr;
-    bool add = false;
-    switch (kind) {
-    case EGalleryKind::kBackgrounds:
-    case EGalleryKind::kLights:
-        add = true;
+void CLibraryTabWindow::Press(int id) {
+    if (IsAttached()) {
+        Send(id);
+        return;
+    }
+    switch (id) {
+    case kAddButton:
+        if (CanAdd())
+            Add();
         break;
-    case EGalleryKind::kMaterials:
-        add = scene && scene->GetSelectedObject() && !scene->IsSpotlightMode();
+    case kRenameButton:
+        Rename();
         break;
-    case EGalleryKind::kModels:
-        add = m_building;
+    case kDeleteButton:
+        Delete();
         break;
     default:
+        ChooseCategory(id);
         break;
     }
+    UpdateButtons();
+}
+
+int CLibraryTabWindow::GetCategoryButton() const {
+    for (const CCategoryButton& c : kCategoryButtons)
+        if (c.position == m_store.GetCurrentCategory())
+            return c.id;
+    return 0;
+}
+
+std::optional<int> CLibraryTabWindow::GetTextOffset() const {
+    if (m_store.GetKind() == EGalleryKind::kUnknown)
+        return std::nullopt;
+    return GalleryKinds::TextOffset(m_store.GetKind());
+}
+
+bool CLibraryTabWindow::CanAdd() const {
+    const C3DScene* scene = m_document ? &m_document->GetScene() : nullptr;
+    switch (m_store.GetKind()) {
+    case EGalleryKind::kBackgrounds:
+    case EGalleryKind::kLights:
+        return true;
+    case EGalleryKind::kMaterials:
+        return scene && scene->GetSelectedObject() && !scene->IsSpotlightMode();
+    case EGalleryKind::kModels:
+        return m_building;
+    default:
+        return false;
+    }
+}
+
+bool CLibraryTabWindow::CanChange() const {
+    const EGalleryKind kind = m_store.GetKind();
     const CGalleryEntry* entry = m_store.GetEntry(m_list->GetSelection());
     const bool changeableKind = kind == EGalleryKind::kBackgrounds || kind == EGalleryKind::kLights ||
                                 kind == EGalleryKind::kMaterials || (kind == EGalleryKind::kModels && m_building);
-    const bool change = entry && changeableKind && !entry->itemPath.empty() &&
-                        CGalleryStore::MayChange(*entry, m_building);
-    m_add->setEnabled(add);
-    m_rename->setEnabled(change);
-    m_delete->setEnabled(change);
+    return entry && changeableKind && !entry->itemPath.empty() && CGalleryStore::MayChange(*entry, m_building);
+}
+
+void CLibraryTabWindow::UpdateButtons() {
+    RefreshControls();
+}
+
+void CLibraryTabWindow::RefreshControls() {
+    if (!IsAttached()) {
+        m_add->setEnabled(CanAdd());
+        m_rename->setEnabled(CanChange());
+        m_delete->setEnabled(CanChange());
+        return;
+    }
+    for (QPushButton* button : {m_add, m_rename, m_delete}) {
+        CCmdUI ui(button->objectName().toInt());
+        if (Query(ui))
+            button->setEnabled(ui.IsEnabled());
+    }
+    for (const CCategoryButton& c : kCategoryButtons) {
+        auto* button = findChild<QToolButton*>(QString::number(c.id));
+        CCmdUI ui(c.id);
+        if (!button || !Query(ui))
+            continue;
+        button->setEnabled(ui.IsEnabled());
+        if (ui.GetCheck())
+            button->setChecked(*ui.GetCheck());
+    }
 }
 
 bool CLibraryTabWindow::AskName(int titleId, int hintId, std::string& name) {
@@ -314,7 +375,7 @@ void CLibraryTabWindow::AfterChange(int row) {
 void CLibraryTabWindow::Rename() {
     int row = m_list->GetSelection();
     CGalleryEntry* entry = m_store.GetEntry(row);
-    if (!entry || !m_rename->isEnabled())
+    if (!entry || !CanChange())
         return;
     const int offset = GalleryKinds::TextOffset(m_store.GetKind());
     std::string name = entry->name;
@@ -329,7 +390,7 @@ void CLibraryTabWindow::Rename() {
 
 void CLibraryTabWindow::Delete() {
     const int row = m_list->GetSelection();
-    if (!m_store.GetEntry(row) || !m_delete->isEnabled())
+    if (!m_store.GetEntry(row) || !CanChange())
         return;
     const int offset = GalleryKinds::TextOffset(m_store.GetKind());
     if (QMessageBox::question(this, Text(GalleryString::kDeleteTitleBase + offset),
@@ -370,7 +431,7 @@ bool CLibraryTabWindow::DropRow(int row, int x, int y) {
 
 bool CLibraryTabWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_sceneWindow)
-        return CTabWindow::eventFilter(watched, event);
+        return CCommandTabWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {

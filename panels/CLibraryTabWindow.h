@@ -3,19 +3,25 @@
 // and Add, Rename and Delete. Items are dragged from the list into the scene window, where
 // the panel's drop filter asks the gallery whether they can land under the pointer and
 // applies them there.
+//
+// Attached to the routing, the buttons send their commands (the Library panel's command
+// target, CLibraryCT, runs them and answers their enabling); standing alone, they run the
+// panel's own handlers with the panel's own enabling.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "gallery/CGalleryStore.h"
 #include "gallery/GalleryApply.h"
-#include "toolkit/CTabWindow.h"
+#include "panels/CCommandTabWindow.h"
 
 class CGalleryList;
 class QAbstractButton;
 class QPushButton;
 
-class CLibraryTabWindow : public CTabWindow {
+class CLibraryTabWindow : public CCommandTabWindow {
     Q_OBJECT
 public:
     // Control ids: the category buttons, the list, Add, Rename and Delete.
@@ -29,6 +35,7 @@ public:
     static constexpr int kDeleteButton = 137;
 
     explicit CLibraryTabWindow(QWidget* parent = nullptr);
+    using CCommandTabWindow::Attach;
     ~CLibraryTabWindow() override;
 
     // Shows the gallery under `root` (Objects chosen); `buildingLibrary` is the
@@ -40,14 +47,29 @@ public:
 
     // Chooses a category by its button's id, as a click does.
     void ChooseCategory(int buttonId);
+    // The id of the category button that is down.
+    int GetCategoryButton() const;
+    // The offset of the current category's Add, Rename and Delete texts; empty before a
+    // category was read.
+    std::optional<int> GetTextOffset() const;
     CGalleryStore& GetStore() { return m_store; }
     CGalleryList& GetList() { return *m_list; }
     // Applies the list's row under window pixel (x, y) of the scene window, as a drop does.
     bool DropRow(int row, int x, int y);
     bool CanDropAt(int x, int y) const;
 
-    // The enabling of Add, Rename and Delete for the current state.
+    // The enabling of Add, Rename and Delete for the current state (the enabling table).
+    bool CanAdd() const;
+    bool CanChange() const;
+    // Add, Rename and Delete as their commands run them.
+    void Add();
+    void Rename();
+    void Delete();
+    // The buttons show the enabling again (through the routing when attached).
     void UpdateButtons();
+    void RefreshControls() override;
+    // Told the status text whenever a category is shown and it is not empty.
+    void SetStatusNotice(std::function<void(const std::string&)> notice) { m_notice = std::move(notice); }
     // What the hint line says after the category was read; empty when nothing was left out.
     const std::string& GetStatusText() const { return m_status; }
 
@@ -56,9 +78,8 @@ protected:
 
 private:
     void Fill(bool selectFirstAndNone);
-    void Add();
-    void Rename();
-    void Delete();
+    // A button's click: its command through the routing, or the panel's own handler.
+    void Press(int id);
     void AfterChange(int row);
     bool AskName(int titleId, int hintId, std::string& name);
 
@@ -73,4 +94,5 @@ private:
     IGalleryHost* m_host = nullptr;
     CGalleryFolders m_folders;
     std::string m_status;
+    std::function<void(const std::string&)> m_notice;
 };

@@ -4,7 +4,12 @@
 
 #include <filesystem>
 
+#include <fstream>
+#include <vector>
+
+#include "commands/CCmdUI.h"
 #include "gallery/CGalleryStore.h"
+#include "panels/CLibraryCT.h"
 #include "panels/CGalleryList.h"
 #include "panels/CLibraryTabWindow.h"
 #include "scene/C3DDirectionalLight.h"
@@ -149,6 +154,91 @@ TEST_F(LibraryPanelTest, DroppingALightSchemeSetsTheLightsAndOnlyLightsDropInSpo
     m_document.GetScene().SetSpotlightMode(0);
     EXPECT_TRUE(panel.DropRow(1, 10, 10));
     EXPECT_EQ(m_document.GetScene().GetObjects().size(), objects + 1);
+}
+
+TEST_F(LibraryPanelTest, ButtonsRunThroughTheCommandTargetAndShowItsEnabling) {
+    CLibraryTabWindow panel;
+    panel.Open(kShippedGallery, false);
+    panel.Attach(&m_document, &m_view->GetSceneWindow(), &m_host, {});
+    CLibraryCT target(&m_document, nullptr, &panel);
+    std::vector<int> sent;
+    panel.Attach(
+        [&](int id) {
+            sent.push_back(id);
+            target.OnCommand(id);
+        },
+        [&](CCmdUI& ui) {
+            ui.Enable();
+            if (!target.OnUpdate(ui.GetId(), ui))
+                ui.Enable(false);
+        });
+    Show(panel);
+    QPushButton* add = Button(panel, CLibraryTabWindow::kAddButton);
+    const struct {
+        int button;
+        EGalleryKind kind;
+        bool add;
+    } cases[] = {
+        {CLibraryTabWindow::kLightsButton, EGalleryKind::kLights, true},
+        {CLibraryTabWindow::kObjectsButton, EGalleryKind::kObjects, false},
+        {CLibraryTabWindow::kBackgroundsButton, EGalleryKind::kBackgrounds, true},
+        {CLibraryTabWindow::kMaterialsButton, EGalleryKind::kMaterials, false},  // nothing selected
+        {CLibraryTabWindow::kModelsButton, EGalleryKind::kModels, false},        // not building
+    };
+    for (const auto& c : cases) {
+        sent.clear();
+        QTest::mouseClick(panel.findChild<QToolButton*>(QString::number(c.button)), Qt::LeftButton);
+        EXPECT_EQ(sent, std::vector<int>{c.button});
+        EXPECT_EQ(panel.GetStore().GetKind(), c.kind) << c.button;
+        EXPECT_EQ(add->isEnabled(), c.add) << c.button;
+        // The check marks come from the target's answer: exactly the chosen button is down.
+        for (int id = CLibraryTabWindow::kLightsButton; id <= CLibraryTabWindow::kModelsButton; ++id) {
+            CCmdUI ui(id);
+            ASSERT_TRUE(target.OnUpdate(id, ui));
+            EXPECT_EQ(ui.GetCheck().value_or(false), id == c.button) << c.button << " " << id;
+            EXPECT_EQ(panel.findChild<QToolButton*>(QString::number(id))->isChecked(), id == c.button);
+        }
+        EXPECT_EQ(panel.GetTextOffset(), GalleryKinds::TextOffset(c.kind));
+    }
+    // A disabled Add sends nothing; Rename and Delete of a shipped item answer disabled.
+    sent.clear();
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_TRUE(sent.empty());
+    for (int id : {CLibraryTabWindow::kRenameButton, CLibraryTabWindow::kDeleteButton}) {
+        CCmdUI ui(id);
+        ui.Enable();
+        ASSERT_TRUE(target.OnUpdate(id, ui));
+        EXPECT_FALSE(ui.IsEnabled()) << id;
+    }
+    // Without a panel the target still answers, with everything off.
+    CLibraryCT lonely(&m_document, nullptr);
+    CCmdUI ui(CLibraryTabWindow::kLightsButton);
+    ui.Enable();
+    ASSERT_TRUE(lonely.OnUpdate(ui.GetId(), ui));
+    EXPECT_FALSE(ui.IsEnabled());
+}
+
+TEST_F(LibraryPanelTest, DamagedItemsAreToldWhenTheirCategoryIsShown) {
+    const CTempDir dir("orvia-library-damaged");
+    const std::string root = dir.File("Gallery");
+    std::filesystem::copy(kShippedGallery, root, std::filesystem::copy_options::recursive);
+    // A file cut off inside its header and one holding nothing.
+    std::ofstream(root + "/Lights/Short.oll", std::ios::binary) << std::string("\x01\x00\x00", 3);
+    std::ofstream(root + "/Lights/Empty.oll", std::ios::binary);
+    CLibraryTabWindow panel;
+    std::vector<std::string> told;
+    panel.SetStatusNotice([&](const std::string& text) { told.push_back(text); });
+    panel.Open(root, false);
+    EXPECT_TRUE(told.empty());  // Objects are whole
+    panel.ChooseCategory(CLibraryTabWindow::kLightsButton);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "2 damaged library items were left out.");
+    EXPECT_EQ(panel.GetStatusText(), told[0]);
+    for (const auto& entry : panel.GetStore().GetEntries())
+        EXPECT_TRUE(entry->name != "Short" && entry->name != "Empty") << entry->name;
+    panel.ChooseCategory(CLibraryTabWindow::kMaterialsButton);
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(panel.GetStatusText(), "");
 }
 
 }  // namespace
