@@ -1,7 +1,11 @@
 // The program's palettes as a new user meets them and as the next run finds them again.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QAction>
+#include <QPushButton>
+#include <QToolButton>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
@@ -10,6 +14,7 @@
 #include "app/CCommandActions.h"
 #include "document/COrviaDoc.h"
 #include "panels/CColourTabWindow.h"
+#include "panels/CLibraryTabWindow.h"
 #include "panels/CPropertyTabWindow.h"
 #include "panels/CToolsTabWindow.h"
 #include "panels/LookPanelIds.h"
@@ -187,6 +192,46 @@ TEST(AppPanels, TheLookPanelsWorkOnTheOpenDocumentAndFollowUndoAndTheTool) {
     EXPECT_EQ(document.GetScene().GetCamera()->GetLens(), C3DCamera::kLensWideAngle);
     EXPECT_EQ(document.GetUndoStack().GetUndoName(0), "Wide Angle Lens");
     document.SetModifiedFlag(false);
+    EXPECT_TRUE(frame.close());
+}
+
+TEST(AppPanels, TheLibraryButtonsGoThroughTheRoutingAndTheirHintsFollowTheCategory) {
+    CAppSandbox sandbox;
+    std::filesystem::copy(
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "Gallery",
+        sandbox.DataFolder() + "/Gallery", std::filesystem::copy_options::recursive);
+    CTestApp t(sandbox, {}, CTestApp::EDocument::kReal);
+    ASSERT_TRUE(t.Start());
+    CMainFrame& frame = *t.app.GetMainFrame();
+    auto* library = qobject_cast<CLibraryTabWindow*>(Manager().FindTabWindow(PanelId::kLibrary));
+    ASSERT_NE(library, nullptr);
+    ASSERT_EQ(library->GetStore().GetCategories().size(), 5u);
+    QPushButton* add = library->findChild<QPushButton*>(QString::number(CLibraryTabWindow::kAddButton));
+    std::vector<int> executed;
+    QObject::connect(&frame.GetActions(), &CCommandActions::CommandExecuted,
+                     [&](int id) { executed.push_back(id); });
+    const struct {
+        int button;
+        const char* addHint;
+        const char* deleteHint;
+        bool add;
+    } cases[] = {
+        {CLibraryTabWindow::kLightsButton, "Add the current light scheme to the library",
+         "Delete the selected light scheme from the library", true},
+        {CLibraryTabWindow::kMaterialsButton, "Add the selected object's material to the library",
+         "Delete the selected material from the library", false},
+        {CLibraryTabWindow::kObjectsButton, "Objects cannot be added to the library",
+         "Objects cannot be deleted from the library", false},
+    };
+    for (const auto& c : cases) {
+        executed.clear();
+        QTest::mouseClick(library->findChild<QToolButton*>(QString::number(c.button)), Qt::LeftButton);
+        EXPECT_EQ(executed, std::vector<int>{c.button});
+        EXPECT_EQ(add->isEnabled(), c.add) << c.button;
+        // The hint line's texts for Add and Delete name what the shown category holds.
+        EXPECT_EQ(frame.GetMessageString(CLibraryTabWindow::kAddButton), c.addHint) << c.button;
+        EXPECT_EQ(frame.GetMessageString(CLibraryTabWindow::kDeleteButton), c.deleteHint) << c.button;
+    }
     EXPECT_TRUE(frame.close());
 }
 
