@@ -9,6 +9,8 @@
 
 #include "gallery/CGalleryStore.h"
 #include "view/CScenePrinter.h"
+#include "view/tools/ToolCursors.h"
+#include "view/tools/ToolIds.h"
 
 CGalleryList::CGalleryList(QWidget* parent) : QAbstractScrollArea(parent) {
     setObjectName(QString::number(kControlId));
@@ -112,11 +114,20 @@ void CGalleryList::mouseMoveEvent(QMouseEvent* event) {
         return;
     if ((event->pos() - m_pressAt).manhattanLength() < QApplication::startDragDistance())
         return;
+    QDrag* drag = MakeDrag();
+    const int row = m_selected;
+    drag->exec(Qt::CopyAction);
+    emit Dropped(row, drag->target() ? qobject_cast<QWidget*>(drag->target()) : nullptr, QCursor::pos());
+}
+
+QDrag* CGalleryList::MakeDrag() {
+    if (m_selected < 0)
+        return nullptr;
     auto* mime = new QMimeData;
     mime->setData(kMimeType, QByteArray::number(m_selected));
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
-    const int row = m_selected;
-    drag->exec(Qt::CopyAction);
-    emit Dropped(row, drag->target() ? qobject_cast<QWidget*>(drag->target()) : nullptr, QCursor::pos());
+    // Where the scene window refuses the item the drag shows the system's no-entry cursor.
+    drag->setDragCursor(ToolCursors::Picture(ToolCursorId::kGalleryDrop), Qt::CopyAction);
+    return drag;
 }

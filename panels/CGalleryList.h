@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 
 class CGalleryStore;
+class QDrag;
 
 class CGalleryList : public QAbstractScrollArea {
     Q_OBJECT
@@ -30,6 +31,9 @@ public:
     // for rows 0 to 2, else row - 2, but never more than count - 4.
     void ScrollToRow(int row);
     int RowAt(int y) const;
+    // The drag of the selected row (null without one), carrying the row: the program's
+    // drop cursor where the item can land, the no-entry cursor elsewhere.
+    QDrag* MakeDrag();
 
 signals:
     void SelectionChanged(int row);

@@ -1,3 +1,5 @@
+#include <QDrag>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -17,6 +19,8 @@
 #include "scene/ISpotlightHandle.h"
 #include "tests/panels/PanelsTestSupport.h"
 #include "tests/support/CTempDir.h"
+#include "view/tools/ToolCursors.h"
+#include "view/tools/ToolIds.h"
 
 namespace {
 
@@ -239,6 +243,30 @@ TEST_F(LibraryPanelTest, DamagedItemsAreToldWhenTheirCategoryIsShown) {
     panel.ChooseCategory(CLibraryTabWindow::kMaterialsButton);
     EXPECT_EQ(told.size(), 1u);
     EXPECT_EQ(panel.GetStatusText(), "");
+}
+
+TEST_F(LibraryPanelTest, ADraggedItemCarriesItsRowAndTheProgramsDropCursor) {
+    CLibraryTabWindow panel;
+    panel.Open(kShippedGallery, false);
+    panel.ChooseCategory(CLibraryTabWindow::kLightsButton);
+    panel.GetList().SetSelection(-1);
+    EXPECT_EQ(panel.GetList().MakeDrag(), nullptr);
+    panel.GetList().SetSelection(2);
+    QDrag* drag = panel.GetList().MakeDrag();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->mimeData()->data(CGalleryList::kMimeType).toInt(), 2);
+    // Where the item can land the cursor is the program's own drawing: opaque strokes on a
+    // transparent picture, with the arrow's tip at the centre, where the hot spot is held.
+    const QImage cursor = drag->dragCursor(Qt::CopyAction).toImage();
+    ASSERT_FALSE(cursor.isNull());
+    EXPECT_EQ(cursor.size(), QSize(32, 32));
+    cursor.scaled(128, 128).save("/tmp/orvia-gallery-drop-cursor.png");
+    EXPECT_EQ(qAlpha(cursor.pixel(0, 31)), 0);
+    EXPECT_GT(qAlpha(cursor.pixel(16, 18)), 0);
+    EXPECT_EQ(cursor, ToolCursors::Picture(ToolCursorId::kGalleryDrop).toImage());
+    // Anywhere else Qt's no-entry cursor shows: no picture of ours for a refused drop.
+    EXPECT_TRUE(drag->dragCursor(Qt::IgnoreAction).isNull());
+    delete drag;
 }
 
 }  // namespace

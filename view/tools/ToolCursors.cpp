@@ -134,6 +134,22 @@ CCursorArt CursorArt(int id) {
         path.addEllipse(QRectF(18.5, 20.5, 10, 10));  // the lit spot
         return {path.simplified(), {24, 25}};
     }
+    case ToolCursorId::kGalleryDrop: {
+        // An arrow whose tip is the centre, and below it the item being carried: a card
+        // with a plus.
+        QPainterPath path;
+        path.addPolygon(QPolygonF({QPointF(15.5, 15.5), QPointF(15.5, 29.5), QPointF(19, 26), QPointF(22, 31),
+                                   QPointF(24.5, 29.5), QPointF(21.5, 24.5), QPointF(26.5, 24.5),
+                                   QPointF(15.5, 15.5)}));
+        QPainterPath card;
+        card.addRect(QRectF(2.5, 2.5, 12, 9));
+        QPainterPath plus;
+        plus.addPolygon(QPolygonF({QPointF(7.5, 4), QPointF(9.5, 4), QPointF(9.5, 6), QPointF(11.5, 6),
+                                   QPointF(11.5, 8), QPointF(9.5, 8), QPointF(9.5, 10), QPointF(7.5, 10),
+                                   QPointF(7.5, 8), QPointF(5.5, 8), QPointF(5.5, 6), QPointF(7.5, 6)}));
+        plus.closeSubpath();
+        return {path.united(card.subtracted(plus)), {16, 16}};
+    }
     default:
         return {};
     }

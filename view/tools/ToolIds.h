@@ -32,4 +32,7 @@ inline constexpr int kSceneMove = 401;
 inline constexpr int kResize = 402;
 inline constexpr int kSpin = ToolModes::kSpinCursor;
 inline constexpr int kRotateOther = ToolModes::kRotateOtherCursor;
+// Not a tool's: the pointer while a Library item is dragged over a place it can land. Its
+// hot spot is the picture's centre, where a drag's cursor picture is held.
+inline constexpr int kGalleryDrop = 228;
 }  // namespace ToolCursorId
