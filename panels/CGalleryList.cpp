@@ -1,5 +1,6 @@
 #include "panels/CGalleryList.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
@@ -8,11 +9,13 @@
 #include <QScrollBar>
 
 #include "gallery/CGalleryStore.h"
+#include "panels/CGalleryListAccessible.h"
 #include "view/CScenePrinter.h"
 #include "view/tools/ToolCursors.h"
 #include "view/tools/ToolIds.h"
 
 CGalleryList::CGalleryList(QWidget* parent) : QAbstractScrollArea(parent) {
+    GalleryListAccessibility::Install();
     setObjectName(QString::number(kControlId));
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -43,6 +46,11 @@ void CGalleryList::SetSelection(int row) {
         return;
     m_selected = selected;
     viewport()->update();
+    if (m_selected >= 0 && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::Selection);
+        event.setChild(m_selected);
+        QAccessible::updateAccessibility(&event);
+    }
     emit SelectionChanged(m_selected);
 }
 
@@ -57,6 +65,22 @@ int CGalleryList::RowAt(int y) const {
     const int row = (y + verticalScrollBar()->value()) / kRowHeight;
     const int count = m_store ? m_store->GetCount() : 0;
     return y >= 0 && row < count ? row : -1;
+}
+
+int CGalleryList::GetCount() const {
+    return m_store ? m_store->GetCount() : 0;
+}
+
+QString CGalleryList::RowName(int row) const {
+    const CGalleryEntry* entry = m_store ? m_store->GetEntry(row) : nullptr;
+    return entry ? QString::fromStdString(entry->name) : QString();
+}
+
+QRect CGalleryList::RowRect(int row) const {
+    if (row < 0 || row >= GetCount())
+        return QRect();
+    const QRect inViewport(0, row * kRowHeight - verticalScrollBar()->value(), viewport()->width(), kRowHeight);
+    return inViewport.translated(viewport()->geometry().topLeft());
 }
 
 void CGalleryList::UpdateScrollBar() {

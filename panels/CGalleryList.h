@@ -31,6 +31,10 @@ public:
     // for rows 0 to 2, else row - 2, but never more than count - 4.
     void ScrollToRow(int row);
     int RowAt(int y) const;
+    int GetCount() const;
+    // A row's item name, and its place in the list's own coordinates (scrolled).
+    QString RowName(int row) const;
+    QRect RowRect(int row) const;
     // The drag of the selected row (null without one), carrying the row: the program's
     // drop cursor where the item can land, the no-entry cursor elsewhere.
     QDrag* MakeDrag();

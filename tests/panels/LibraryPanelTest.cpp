@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QDrag>
 #include <QMimeData>
 #include <QPushButton>
@@ -267,6 +268,46 @@ TEST_F(LibraryPanelTest, ADraggedItemCarriesItsRowAndTheProgramsDropCursor) {
     // Anywhere else Qt's no-entry cursor shows: no picture of ours for a refused drop.
     EXPECT_TRUE(drag->dragCursor(Qt::IgnoreAction).isNull());
     delete drag;
+}
+
+TEST_F(LibraryPanelTest, TheListsRowsAreAccessibleByTheirItemsNames) {
+    CLibraryTabWindow panel;
+    panel.Open(kShippedGallery, false);
+    panel.ChooseCategory(CLibraryTabWindow::kBackgroundsButton);
+    Show(panel);
+    CGalleryList& list = panel.GetList();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::List);
+    ASSERT_EQ(face->childCount(), panel.GetStore().GetCount());
+    for (int row = 0; row < face->childCount(); ++row) {
+        QAccessibleInterface* item = face->child(row);
+        ASSERT_NE(item, nullptr) << row;
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->text(QAccessible::Name).toStdString(), panel.GetStore().GetEntry(row)->name);
+        EXPECT_EQ(item->state().selected, row == 0) << row;
+        EXPECT_EQ(face->indexOfChild(item), row);
+        EXPECT_EQ(item->parent(), face);
+    }
+    EXPECT_EQ(face->child(0)->text(QAccessible::Name), " None");
+    EXPECT_EQ(face->child(face->childCount()), nullptr);
+    // Pressing a row selects it; a row is found again at its place on the screen, also after
+    // the list scrolled.
+    QAccessibleInterface* third = face->child(2);
+    third->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(list.GetSelection(), 2);
+    EXPECT_TRUE(third->state().selected);
+    EXPECT_FALSE(face->child(0)->state().selected);
+    list.ScrollToRow(5);
+    EXPECT_TRUE(face->child(0)->state().invisible);
+    EXPECT_FALSE(face->child(5)->state().invisible);
+    const QPoint inside = face->child(5)->rect().center();
+    EXPECT_EQ(face->childAt(inside.x(), inside.y()), face->child(5));
+    // A category with fewer items has fewer rows; the ones beyond are no longer valid.
+    QAccessibleInterface* last = face->child(face->childCount() - 1);
+    panel.ChooseCategory(CLibraryTabWindow::kModelsButton);
+    EXPECT_EQ(face->childCount(), panel.GetStore().GetCount());
+    EXPECT_FALSE(last->isValid());
 }
 
 }  // namespace
