@@ -1,43 +1,22 @@
 #include "panels/CGalleryListAccessible.h"
 
-#include <QAccessibleWidget>
-
 #include "panels/CGalleryList.h"
 #include "toolkit/CTPPartAccessible.h"
 
 namespace {
 
 // One row of the list: named by its item, selected by pressing it.
-class CGalleryRowAccessible : public CTPPartAccessible, public QAccessibleActionInterface {
+class CGalleryRowAccessible : public CTPSelectablePart {
 public:
-    using CTPPartAccessible::CTPPartAccessible;
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? List()->RowName(Index()) : QString();
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        if (!isValid()) {
-            s.invalid = true;
-            return s;
-        }
-        s.selectable = true;
-        s.selected = List()->GetSelection() == Index();
-        s.invisible = !List()->RowRect(Index()).intersects(List()->viewport()->geometry());
-        return s;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction() && isValid())
-            List()->SetSelection(Index());
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    CGalleryRowAccessible(CGalleryList* list, int index) : CTPSelectablePart(list, index, QAccessible::ListItem) {}
 
 protected:
+    QString PartName() const override { return List()->RowName(Index()); }
+    bool IsPartSelected() const override { return List()->GetSelection() == Index(); }
+    bool IsPartHidden() const override {
+        return !List()->RowRect(Index()).intersects(List()->viewport()->geometry());
+    }
+    void PressPart() override { List()->SetSelection(Index()); }
     int PartCount() const override { return List()->GetCount(); }
     QRect PartRect() const override { return List()->RowRect(Index()); }
 
@@ -45,25 +24,20 @@ private:
     CGalleryList* List() const { return static_cast<CGalleryList*>(Control()); }
 };
 
-class CGalleryListAccessible : public QAccessibleWidget {
+class CGalleryListAccessible : public CTPPartListAccessible {
 public:
     explicit CGalleryListAccessible(CGalleryList* list)
-        : QAccessibleWidget(list, QAccessible::List),
-          m_rows([list](int index) { return new CGalleryRowAccessible(list, index); }) {}
+        : CTPPartListAccessible(list, QAccessible::List,
+                                [list](int index) { return new CGalleryRowAccessible(list, index); }) {}
 
-    int childCount() const override { return List()->GetCount(); }
-    QAccessibleInterface* child(int index) const override {
-        return index >= 0 && index < List()->GetCount() ? m_rows.Get(index) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override { return m_rows.IndexOf(child); }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint p = List()->viewport()->mapFromGlobal(QPoint(x, y));
-        return child(List()->RowAt(p.y()));
+protected:
+    int PartCount() const override { return List()->GetCount(); }
+    int PartAt(const QPoint& point) const override {
+        return List()->RowAt(point.y() - List()->viewport()->geometry().top());
     }
 
 private:
     CGalleryList* List() const { return static_cast<CGalleryList*>(widget()); }
-    mutable CTPPartCache m_rows;
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {

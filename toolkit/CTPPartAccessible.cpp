@@ -17,6 +17,18 @@ QRect CTPPartAccessible::rect() const {
     return QRect(m_control->mapToGlobal(local.topLeft()), local.size());
 }
 
+QAccessible::State CTPSelectablePart::state() const {
+    QAccessible::State s;
+    if (!isValid()) {
+        s.invalid = true;
+        return s;
+    }
+    s.selectable = true;
+    s.selected = IsPartSelected();
+    s.invisible = IsPartHidden();
+    return s;
+}
+
 CTPPartCache::~CTPPartCache() {
     for (QAccessible::Id id : m_ids)
         QAccessible::deleteAccessibleInterface(id);

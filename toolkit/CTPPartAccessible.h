@@ -5,6 +5,7 @@
 // parts in a CTPPartCache.
 
 #include <QAccessibleInterface>
+#include <QAccessibleWidget>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -37,6 +38,38 @@ private:
     int m_index;
 };
 
+// A part that can be selected and is pressed to select it (a tab, a cell, a row): named by
+// PartName, selected and hidden as the control says.
+class CTPSelectablePart : public CTPPartAccessible, public QAccessibleActionInterface {
+public:
+    CTPSelectablePart(QWidget* control, int index, QAccessible::Role role)
+        : CTPPartAccessible(control, index), m_role(role) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QAccessible::Role role() const override { return m_role; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && isValid() ? PartName() : QString();
+    }
+    QAccessible::State state() const override;
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && isValid())
+            PressPart();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+protected:
+    virtual QString PartName() const = 0;
+    virtual bool IsPartSelected() const = 0;
+    virtual bool IsPartHidden() const = 0;
+    virtual void PressPart() = 0;
+
+private:
+    QAccessible::Role m_role;
+};
+
 // The parts of one control, made when first asked for and registered with Qt's cache;
 // they go with the cache (the control's own interface).
 class CTPPartCache {
@@ -55,4 +88,28 @@ public:
 private:
     Maker m_maker;
     std::vector<QAccessible::Id> m_ids;
+};
+
+// A control whose children are exactly its parts, found at a point of the control.
+class CTPPartListAccessible : public QAccessibleWidget {
+public:
+    CTPPartListAccessible(QWidget* control, QAccessible::Role role, CTPPartCache::Maker maker)
+        : QAccessibleWidget(control, role), m_parts(std::move(maker)) {}
+
+    int childCount() const override { return PartCount(); }
+    QAccessibleInterface* child(int index) const override {
+        return index >= 0 && index < PartCount() ? m_parts.Get(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override { return m_parts.IndexOf(child); }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        return child(PartAt(widget()->mapFromGlobal(QPoint(x, y))));
+    }
+
+protected:
+    virtual int PartCount() const = 0;
+    // The part at a point of the control; -1 for none.
+    virtual int PartAt(const QPoint& point) const = 0;
+
+private:
+    mutable CTPPartCache m_parts;
 };

@@ -6,45 +6,24 @@
 namespace {
 
 // One tab of a strip, known by its place in the row.
-class CTabAccessible : public CTPPartAccessible, public QAccessibleActionInterface {
+class CTabAccessible : public CTPSelectablePart {
 public:
-    using CTPPartAccessible::CTPPartAccessible;
-
-    QAccessible::Role role() const override { return QAccessible::PageTab; }
-
-    QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !isValid())
-            return QString();
-        const CTabWindow* tab = Strip()->GetTab(Index());
-        return tab ? tab->GetName() : QString();
-    }
+    CTabAccessible(CTabStrip* strip, int index) : CTPSelectablePart(strip, index, QAccessible::PageTab) {}
 
     QAccessible::State state() const override {
-        QAccessible::State s;
-        if (!isValid()) {
-            s.invalid = true;
-            return s;
-        }
-        s.selectable = true;
-        s.focusable = true;
-        s.selected = Strip()->GetCurrentIndex() == Index();
-        s.invisible = !Strip()->isVisible();
+        QAccessible::State s = CTPSelectablePart::state();
+        s.focusable = !s.invalid;
         return s;
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction() && isValid())
-            Strip()->SetCurrent(Index());
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
 protected:
+    QString PartName() const override {
+        const CTabWindow* tab = Strip()->GetTab(Index());
+        return tab ? tab->GetName() : QString();
+    }
+    bool IsPartSelected() const override { return Strip()->GetCurrentIndex() == Index(); }
+    bool IsPartHidden() const override { return !Strip()->isVisible(); }
+    void PressPart() override { Strip()->SetCurrent(Index()); }
     int PartCount() const override { return Strip()->GetTabCount(); }
     QRect PartRect() const override { return Strip()->TabRect(Index()); }
 

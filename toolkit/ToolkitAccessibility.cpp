@@ -39,36 +39,15 @@ private:
 };
 
 // One cell of a colour palette grid: named by its hint, pressed as a click on it.
-class CPaletteCellAccessible : public CTPPartAccessible, public QAccessibleActionInterface {
+class CPaletteCellAccessible : public CTPSelectablePart {
 public:
-    using CTPPartAccessible::CTPPartAccessible;
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? Grid()->CellHint(Index()) : QString();
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        if (!isValid()) {
-            s.invalid = true;
-            return s;
-        }
-        s.selectable = true;
-        s.selected = Grid()->GetSelected() == Index();
-        s.invisible = Grid()->CellRect(Index()).isEmpty();
-        return s;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction() && isValid())
-            Grid()->ClickCell(Index());
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    CPaletteCellAccessible(CColourPaletteWnd* grid, int index) : CTPSelectablePart(grid, index, QAccessible::ListItem) {}
 
 protected:
+    QString PartName() const override { return Grid()->CellHint(Index()); }
+    bool IsPartSelected() const override { return Grid()->GetSelected() == Index(); }
+    bool IsPartHidden() const override { return Grid()->CellRect(Index()).isEmpty(); }
+    void PressPart() override { Grid()->ClickCell(Index()); }
     int PartCount() const override { return Grid()->GetCount(); }
     QRect PartRect() const override { return Grid()->CellRect(Index()); }
 
@@ -77,25 +56,18 @@ private:
 };
 
 // The palette grid: a list of the table's colours.
-class CPaletteAccessible : public QAccessibleWidget {
+class CPaletteAccessible : public CTPPartListAccessible {
 public:
     explicit CPaletteAccessible(CColourPaletteWnd* grid)
-        : QAccessibleWidget(grid, QAccessible::List),
-          m_cells([grid](int index) { return new CPaletteCellAccessible(grid, index); }) {}
+        : CTPPartListAccessible(grid, QAccessible::List,
+                                [grid](int index) { return new CPaletteCellAccessible(grid, index); }) {}
 
-    int childCount() const override { return Grid()->GetCount(); }
-    QAccessibleInterface* child(int index) const override {
-        return index >= 0 && index < Grid()->GetCount() ? m_cells.Get(index) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override { return m_cells.IndexOf(child); }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint p = Grid()->mapFromGlobal(QPoint(x, y));
-        return child(Grid()->CellAt(p.x(), p.y()));
-    }
+protected:
+    int PartCount() const override { return Grid()->GetCount(); }
+    int PartAt(const QPoint& p) const override { return Grid()->CellAt(p.x(), p.y()); }
 
 private:
     CColourPaletteWnd* Grid() const { return static_cast<CColourPaletteWnd*>(widget()); }
-    mutable CTPPartCache m_cells;
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
