@@ -155,6 +155,11 @@ void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, const Ne
         PictureOps::CopyRow(picture, y, row.data(), 3, EPixelOrder::kRGB);
         const int* above = y > 0 ? below.data() + size_t(y - 1) % rings * stride : nullptr;
         int* next = below.data() + size_t(y) % rings * stride;
+        // The row that read this buffer last has finished by now; waiting for it only makes
+        // that visible to this thread before the buffer is cleared.
+        if (y + 1 >= int(rings))
+            while (done[size_t(y + 1) - rings].load(std::memory_order_acquire) < w)
+                std::this_thread::yield();
         std::fill(next, next + stride, 0);
         const std::atomic<int>* aboveDone = y > 0 ? &done[size_t(y - 1)] : nullptr;
         int aboveReady = y > 0 ? 0 : w;
