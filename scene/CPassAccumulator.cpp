@@ -44,29 +44,21 @@ struct CScaleDivide {
 
 struct CRowSources {
     const uint16_t* sums = nullptr;
-    const uint8_t* pass[CPassAccumulator::kBatch] = {};
+    const uint8_t* pass = nullptr;
 };
 
-// One row of the average: source pixels are 4 bytes (BGRA), destination pixels kDstStep
-// bytes, channels [0, kChannels) written, red and blue swapped for kRgb. Everything the
-// loop needs is a compile-time constant so that it vectorises.
-template <int kPasses, bool kSums, int kDstStep, int kChannels, bool kRgb, class Divide>
+// One row of the average of the last pass and the sums of the earlier ones: source pixels
+// are 4 bytes (BGRA), destination pixels kDstStep bytes, channels [0, kChannels) written,
+// red and blue swapped for kRgb. Everything the loop needs is a compile-time constant so
+// that it vectorises.
+template <bool kSums, int kDstStep, int kChannels, bool kRgb, class Divide>
 void AverageRow(uint8_t* __restrict dst, const CRowSources& src, int width, Divide divide) {
     const uint16_t* __restrict sums = src.sums;
-    const uint8_t* __restrict p0 = src.pass[0];
-    const uint8_t* __restrict p1 = src.pass[kPasses > 1 ? 1 : 0];
-    const uint8_t* __restrict p2 = src.pass[kPasses > 2 ? 2 : 0];
-    const uint8_t* __restrict p3 = src.pass[kPasses > 3 ? 3 : 0];
+    const uint8_t* __restrict pass = src.pass;
     for (int x = 0; x < width; ++x) {
         for (int c = 0; c < kChannels; ++c) {
             const int i = x * 4 + c;
-            uint32_t v = p0[i];
-            if constexpr (kPasses > 1)
-                v += p1[i];
-            if constexpr (kPasses > 2)
-                v += p2[i];
-            if constexpr (kPasses > 3)
-                v += p3[i];
+            uint32_t v = pass[i];
             if constexpr (kSums)
                 v += sums[i];
             const int to = kRgb && c < 3 ? 2 - c : c;
@@ -77,49 +69,37 @@ void AverageRow(uint8_t* __restrict dst, const CRowSources& src, int width, Divi
 
 using RowFunction = void (*)(uint8_t*, const CRowSources&, int, const CShiftDivide&, const CScaleDivide&);
 
-template <int kPasses, bool kSums, int kDstStep, bool kRgb, bool kShift>
+template <bool kSums, int kDstStep, bool kRgb, bool kShift>
 void AverageRowAs(uint8_t* dst, const CRowSources& src, int width, const CShiftDivide& shift, const CScaleDivide& scale) {
     if constexpr (kShift)
-        AverageRow<kPasses, kSums, kDstStep, kDstStep, kRgb>(dst, src, width, shift);
+        AverageRow<kSums, kDstStep, kDstStep, kRgb>(dst, src, width, shift);
     else
-        AverageRow<kPasses, kSums, kDstStep, kDstStep, kRgb>(dst, src, width, scale);
+        AverageRow<kSums, kDstStep, kDstStep, kRgb>(dst, src, width, scale);
 }
 
-template <int kPasses, bool kSums, int kDstStep, bool kRgb>
+template <bool kSums, int kDstStep, bool kRgb>
 RowFunction PickByDivide(bool shift) {
-    return shift ? &AverageRowAs<kPasses, kSums, kDstStep, kRgb, true>
-                 : &AverageRowAs<kPasses, kSums, kDstStep, kRgb, false>;
-}
-
-template <int kPasses, int kDstStep, bool kRgb>
-RowFunction PickBySums(bool sums, bool shift) {
-    return sums ? PickByDivide<kPasses, true, kDstStep, kRgb>(shift) : PickByDivide<kPasses, false, kDstStep, kRgb>(shift);
+    return shift ? &AverageRowAs<kSums, kDstStep, kRgb, true> : &AverageRowAs<kSums, kDstStep, kRgb, false>;
 }
 
 template <int kDstStep, bool kRgb>
-RowFunction PickByPasses(int inBatch, bool sums, bool shift) {
-    switch (inBatch) {
-    case 1: return PickBySums<1, kDstStep, kRgb>(sums, shift);
-    case 2: return PickBySums<2, kDstStep, kRgb>(sums, shift);
-    case 3: return PickBySums<3, kDstStep, kRgb>(sums, shift);
-    default: return PickBySums<4, kDstStep, kRgb>(sums, shift);
-    }
+RowFunction PickBySums(bool sums, bool shift) {
+    return sums ? PickByDivide<true, kDstStep, kRgb>(shift) : PickByDivide<false, kDstStep, kRgb>(shift);
 }
 
-RowFunction PickRow(bool alpha, bool rgb, int inBatch, bool sums, bool shift) {
+RowFunction PickRow(bool alpha, bool rgb, bool sums, bool shift) {
     if (alpha)
-        return rgb ? PickByPasses<4, true>(inBatch, sums, shift) : PickByPasses<4, false>(inBatch, sums, shift);
-    return rgb ? PickByPasses<3, true>(inBatch, sums, shift) : PickByPasses<3, false>(inBatch, sums, shift);
+        return rgb ? PickBySums<4, true>(sums, shift) : PickBySums<4, false>(sums, shift);
+    return rgb ? PickBySums<3, true>(sums, shift) : PickBySums<3, false>(sums, shift);
 }
 
-void FoldRows(uint16_t* __restrict sums, const uint8_t* __restrict p0, const uint8_t* __restrict p1,
-              const uint8_t* __restrict p2, const uint8_t* __restrict p3, size_t n, bool first) {
+void FoldRows(uint16_t* __restrict sums, const uint8_t* __restrict pass, size_t n, bool first) {
     if (first) {
         for (size_t i = 0; i < n; ++i)
-            sums[i] = uint16_t(p0[i] + p1[i] + p2[i] + p3[i]);
+            sums[i] = pass[i];
     } else {
         for (size_t i = 0; i < n; ++i)
-            sums[i] = uint16_t(sums[i] + p0[i] + p1[i] + p2[i] + p3[i]);
+            sums[i] = uint16_t(sums[i] + pass[i]);
     }
 }
 
@@ -166,29 +146,26 @@ void CPassAccumulator::Begin(int width, int height, int passes) {
     m_passes = std::clamp(passes, 1, kMaxPasses);
     m_inBatch = 0;
     m_folded = 0;
-    if (m_passes > kBatch)
+    if (m_passes > 1)
         m_sums.resize(size_t(width) * size_t(height) * 4);
 }
 
 uint8_t* CPassAccumulator::NextPass() {
-    std::vector<uint8_t>& buffer = m_batch[size_t(m_inBatch)];
+    if (m_inBatch > 0)
+        FoldPass();
+    std::vector<uint8_t>& buffer = m_pass;
     buffer.resize(size_t(m_width) * size_t(m_height) * 4);
     return buffer.data();
 }
 
-void CPassAccumulator::PassDone() {
-    ++m_inBatch;
-    if (m_inBatch == kBatch && m_folded + m_inBatch < m_passes)
-        FoldBatch();
-}
+void CPassAccumulator::PassDone() { m_inBatch = 1; }
 
-void CPassAccumulator::FoldBatch() {
+void CPassAccumulator::FoldPass() {
     const size_t rowValues = size_t(m_width) * 4;
     const bool first = m_folded == 0;
-    ForEachBlock(m_height, rowValues * size_t(m_height) * 8, [&](int y0, int y1) {
+    ForEachBlock(m_height, rowValues * size_t(m_height) * (first ? 3 : 5), [&](int y0, int y1) {
         const size_t begin = size_t(y0) * rowValues;
-        FoldRows(m_sums.data() + begin, m_batch[0].data() + begin, m_batch[1].data() + begin,
-                 m_batch[2].data() + begin, m_batch[3].data() + begin, size_t(y1 - y0) * rowValues, first);
+        FoldRows(m_sums.data() + begin, m_pass.data() + begin, size_t(y1 - y0) * rowValues, first);
     });
     m_folded += m_inBatch;
     m_inBatch = 0;
@@ -213,23 +190,21 @@ void CPassAccumulator::Finish(bool keepAlpha, EPixelOrder order, CPicture& out) 
     const CShiftDivide byShift{uint32_t(passes) / 2, shift};
     const CScaleDivide byScale{1.0f / float(passes)};
     const bool rgb = order == EPixelOrder::kRGB;
-    const RowFunction row = PickRow(keepAlpha, rgb, m_inBatch, sums, shift >= 0);
+    const RowFunction row = PickRow(keepAlpha, rgb, sums, shift >= 0);
     const size_t rowValues = size_t(m_width) * 4;
-    ForEachBlock(m_height, rowValues * size_t(m_height) * size_t(m_inBatch + (sums ? 3 : 1)), [&](int y0, int y1) {
+    ForEachBlock(m_height, rowValues * size_t(m_height) * size_t(sums ? 4 : 2), [&](int y0, int y1) {
         CRowSources src;
         for (int y = y0; y < y1; ++y) {
             const size_t offset = size_t(y) * rowValues;
             src.sums = sums ? m_sums.data() + offset : nullptr;
-            for (int b = 0; b < m_inBatch; ++b)
-                src.pass[b] = m_batch[size_t(b)].data() + offset;
+            src.pass = m_pass.data() + offset;
             row(out.Row(m_height - 1 - y), src, m_width, byShift, byScale);  // GL rows run bottom-up
         }
     });
 }
 
 void CPassAccumulator::Release() {
-    for (std::vector<uint8_t>& buffer : m_batch)
-        std::vector<uint8_t>().swap(buffer);
+    std::vector<uint8_t>().swap(m_pass);
     std::vector<uint16_t>().swap(m_sums);
     m_inBatch = 0;
     m_folded = 0;

@@ -3,12 +3,11 @@
 // arrive as GL reads them fastest: BGRA bytes, bottom row first, rows packed. The average
 // leaves as a top-down picture in either colour order, with or without alpha.
 //
-// The averaging is memory-bound, so it is arranged to touch each byte as few times as
-// possible: up to kBatch passes are kept as read and averaged in one sweep at the end.
-// Only renders of more passes fold each full batch into 16-bit sums on the way. Large
-// pictures are swept on a few threads.
+// Memory stays at one read buffer plus, for more than one pass, 16-bit running sums: each
+// pass is read into the same buffer and added into the sums when the next one is asked
+// for, so the last pass is averaged straight from the buffer together with the sums (and a
+// single pass needs no sums at all). Large pictures are swept on a few threads.
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +16,6 @@
 class CPassAccumulator {
 public:
     static constexpr int kMaxPasses = 255;  // 16-bit sums of 8-bit values
-    static constexpr int kBatch = 4;
 
     // Starts a render of `passes` (1 to kMaxPasses) passes of width x height.
     void Begin(int width, int height, int passes);
@@ -33,14 +31,14 @@ public:
     void Release();
 
 private:
-    void FoldBatch();
+    void FoldPass();
 
     int m_width = 0;
     int m_height = 0;
     int m_passes = 1;
-    int m_inBatch = 0;  // passes held in m_batch
+    int m_inBatch = 0;  // 1 while m_pass holds a pass not yet added into m_sums
     int m_folded = 0;   // passes already added into m_sums
-    std::array<std::vector<uint8_t>, kBatch> m_batch;
+    std::vector<uint8_t> m_pass;
     std::vector<uint16_t> m_sums;
 };
 

@@ -7,10 +7,13 @@
 #include <libimagequant.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <utility>
 
+#include "base/ParallelTasks.h"
 #include "scene/PictureFailure.h"
 #include "scene/PictureOps.h"
 
@@ -124,38 +127,85 @@ private:
 // Floyd-Steinberg error diffusion, errors kept in sixteenths. Pixels of the fixed colour
 // take entry 0 and neither pass on nor receive error; no other pixel can reach entry 0,
 // because `nearest` never returns it when there is a fixed colour.
+//
+// Rows run on several threads as a wavefront: a pixel needs only the finished error of the
+// three pixels above it and the carry from its left, so a row may run as soon as the row
+// above is two pixels ahead. Each row publishes how far it has got, in steps of kStep
+// pixels; the result is exactly that of one thread running the rows in order.
 template <class Nearest>
-void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, Nearest& nearest, CIndexedPicture& out) {
-    const int w = picture.width;
-    out.indices.resize(size_t(w) * size_t(picture.height));
-    std::vector<uint8_t> row(size_t(w) * 3);
-    std::vector<int> error(size_t(w + 2) * 3), next(size_t(w + 2) * 3);
-    for (int y = 0; y < picture.height; ++y) {
+void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, const Nearest& nearestProto,
+             CIndexedPicture& out, unsigned maxThreads) {
+    constexpr int kStep = 64;
+    constexpr int64_t kMinPixelsPerThread = int64_t(1) << 16;
+    const int w = picture.width, h = picture.height;
+    out.indices.resize(size_t(w) * size_t(h));
+    const unsigned threads = unsigned(std::clamp<int64_t>(int64_t(w) * h / kMinPixelsPerThread, 1,
+                                                          std::max(1u, std::min(maxThreads, unsigned(h)))));
+    // Row y adds its error for row y + 1 into below[y % rings]; a buffer comes back into use
+    // only when the row that read it has finished, since rows finish in order and at most
+    // `threads` rows are under way at once.
+    const size_t rings = threads + 1;
+    const size_t stride = size_t(w + 2) * 3;
+    std::vector<int> below(rings * stride, 0);
+    std::unique_ptr<std::atomic<int>[]> done(new std::atomic<int>[size_t(h)]());
+    std::atomic<int> nextRow{0};
+    std::vector<Nearest> nearests(threads, nearestProto);  // each keeps its own lookup cache
+
+    auto runRow = [&](int y, Nearest& nearest, std::vector<uint8_t>& row) {
         PictureOps::CopyRow(picture, y, row.data(), 3, EPixelOrder::kRGB);
-        std::fill(next.begin(), next.end(), 0);
+        const int* above = y > 0 ? below.data() + size_t(y - 1) % rings * stride : nullptr;
+        int* next = below.data() + size_t(y) % rings * stride;
+        // The row that read this buffer last has finished by now; waiting for it only makes
+        // that visible to this thread before the buffer is cleared.
+        if (y + 1 >= int(rings))
+            while (done[size_t(y + 1) - rings].load(std::memory_order_acquire) < w)
+                std::this_thread::yield();
+        std::fill(next, next + stride, 0);
+        const std::atomic<int>* aboveDone = y > 0 ? &done[size_t(y - 1)] : nullptr;
+        int aboveReady = y > 0 ? 0 : w;
         uint8_t* indices = out.Row(y);
+        int carry[3] = {0, 0, 0};  // the error of the pixel to the left, 7/16 of it
         for (int x = 0; x < w; ++x) {
+            if (x % kStep == 0) {
+                if (x > 0)
+                    done[size_t(y)].store(x, std::memory_order_release);
+                const int needed = std::min(w, x + kStep + 1);
+                while (aboveReady < needed) {
+                    aboveReady = aboveDone->load(std::memory_order_acquire);
+                    if (aboveReady < needed)
+                        std::this_thread::yield();
+                }
+            }
             const uint8_t* px = row.data() + size_t(x) * 3;
             if (fixed && SameRgb(px, *fixed)) {
                 indices[x] = 0;
+                carry[0] = carry[1] = carry[2] = 0;
                 continue;
             }
             int v[3];
-            for (int c = 0; c < 3; ++c)
-                v[c] = std::clamp(px[c] + error[size_t(x + 1) * 3 + size_t(c)] / 16, 0, 255);
+            for (int c = 0; c < 3; ++c) {
+                const int fromAbove = above ? above[size_t(x + 1) * 3 + size_t(c)] : 0;
+                v[c] = std::clamp(px[c] + (fromAbove + carry[c]) / 16, 0, 255);
+            }
             const uint8_t index = nearest(v[0], v[1], v[2]);
             const CRgb& chosen = out.palette[index];
             const int e[3] = {v[0] - chosen.red, v[1] - chosen.green, v[2] - chosen.blue};
             for (size_t c = 0; c < 3; ++c) {
-                error[size_t(x + 2) * 3 + c] += e[c] * 7;
+                carry[c] = e[c] * 7;
                 next[size_t(x) * 3 + c] += e[c] * 3;
                 next[size_t(x + 1) * 3 + c] += e[c] * 5;
                 next[size_t(x + 2) * 3 + c] += e[c];
             }
             indices[x] = index;
         }
-        std::swap(error, next);
-    }
+        done[size_t(y)].store(w, std::memory_order_release);
+    };
+
+    RunParallelTasks(int(threads), threads, [&](int worker) {
+        std::vector<uint8_t> row(size_t(w) * 3);
+        for (int y = nextRow++; y < h; y = nextRow++)
+            runRow(y, nearests[size_t(worker)], row);
+    });
 }
 
 void RowCallback(liq_color rowOut[], int row, int /*width*/, void* user) {
@@ -200,24 +250,25 @@ void PutFixedFirst(std::vector<CRgb>& palette, CRgb fixed) {
 }
 
 bool ReduceOptimized(const CPicture& picture, int bits, const std::optional<CRgb>& fixed, CIndexedPicture& out,
-                     std::string* why) {
+                     std::string* why, unsigned maxThreads) {
     if (!OptimizedPalette(picture, bits, fixed, out.palette, why))
         return false;
     if (fixed)
         PutFixedFirst(out.palette, *fixed);
     CNearestEntry nearest(out.palette, fixed ? 1 : 0);
-    Diffuse(picture, fixed, nearest, out);
+    Diffuse(picture, fixed, nearest, out, maxThreads);
     return true;
 }
 
-void ReduceWebSafe(const CPicture& picture, const std::optional<CRgb>& fixed, CIndexedPicture& out) {
+void ReduceWebSafe(const CPicture& picture, const std::optional<CRgb>& fixed, CIndexedPicture& out,
+                   unsigned maxThreads) {
     out.palette.clear();
     if (fixed)
         out.palette.push_back(*fixed);
     const std::vector<CRgb> web = ColourReduction::WebSafePalette();
     out.palette.insert(out.palette.end(), web.begin(), web.end());
     CNearestWebSafe nearest(fixed ? 1 : 0);
-    Diffuse(picture, fixed, nearest, out);
+    Diffuse(picture, fixed, nearest, out, maxThreads);
 }
 
 }  // namespace
@@ -225,7 +276,7 @@ void ReduceWebSafe(const CPicture& picture, const std::optional<CRgb>& fixed, CI
 namespace ColourReduction {
 
 bool Reduce(const CPicture& picture, int bitsPerPixel, EPaletteKind kind, const std::optional<CRgb>& fixedColour,
-            CIndexedPicture& out, std::string* why) {
+            CIndexedPicture& out, std::string* why, unsigned maxThreads) {
     if (!PictureOps::IsValid(picture))
         return PictureFailure(why, "no picture to reduce");
     if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8)
@@ -235,8 +286,8 @@ bool Reduce(const CPicture& picture, int bitsPerPixel, EPaletteKind kind, const 
     result.height = picture.height;
     result.bitsPerPixel = bitsPerPixel;
     if (kind == EPaletteKind::kWebSafe && bitsPerPixel == 8)
-        ReduceWebSafe(picture, fixedColour, result);
-    else if (!ReduceOptimized(picture, bitsPerPixel, fixedColour, result, why))
+        ReduceWebSafe(picture, fixedColour, result, maxThreads);
+    else if (!ReduceOptimized(picture, bitsPerPixel, fixedColour, result, why, maxThreads))
         return false;
     out = std::move(result);
     return true;

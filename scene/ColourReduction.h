@@ -22,9 +22,13 @@ enum class EPaletteKind {
     kWebSafe,    // the 216 web-safe colours; 256 colours only (fewer bits use kOptimized)
 };
 
+// The dithering of a large picture runs on up to this many threads; the result does not
+// depend on the number.
+constexpr unsigned kReductionThreads = 6;
+
 // Reduces to at most 1 << bitsPerPixel colours (bits 1, 4 or 8).
 bool Reduce(const CPicture& picture, int bitsPerPixel, EPaletteKind kind, const std::optional<CRgb>& fixedColour,
-            CIndexedPicture& out, std::string* why = nullptr);
+            CIndexedPicture& out, std::string* why = nullptr, unsigned maxThreads = kReductionThreads);
 
 // The 216 web-safe colours, red slowest, blue fastest.
 std::vector<CRgb> WebSafePalette();

@@ -114,6 +114,49 @@ TEST(ColourReduction, DitheringKeepsTheAverageColour) {
     }
 }
 
+// Large pictures are dithered on several threads; the rows run as a wavefront, so the
+// result must be the one thread's result exactly, backdrop pixels included. The picture is
+// a gradient (where dithering error shows) wide and tall enough for several threads, with
+// backdrop stripes cutting every row, and widths that do not fill the last step of a row.
+TEST(ColourReduction, ThreadedDitheringEqualsOneThread) {
+    struct Case {
+        int width, height, bits;
+        EPaletteKind kind;
+        bool backdrop;
+    };
+    const Case cases[] = {
+        {701, 613, 8, EPaletteKind::kOptimized, true},  {640, 480, 4, EPaletteKind::kOptimized, false},
+        {1000, 333, 8, EPaletteKind::kWebSafe, true},   {3, 60000, 1, EPaletteKind::kOptimized, true},
+    };
+    for (const Case& c : cases) {
+        CPicture gradient;
+        gradient.Allocate(c.width, c.height, 24);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                uint8_t* px = gradient.Row(y) + size_t(x) * 3;
+                if (c.backdrop && (x + y / 3) % 97 < 5) {
+                    px[0] = kBackdrop.red, px[1] = kBackdrop.green, px[2] = kBackdrop.blue;
+                    continue;
+                }
+                px[0] = uint8_t(255 * x / std::max(1, c.width - 1));
+                px[1] = uint8_t(255 * (y % 512) / 511);
+                px[2] = uint8_t((x + 2 * y) % 256);
+            }
+        const std::optional<CRgb> fixed = c.backdrop ? std::optional<CRgb>(kBackdrop) : std::nullopt;
+        CIndexedPicture one, several;
+        std::string why;
+        ASSERT_TRUE(ColourReduction::Reduce(gradient, c.bits, c.kind, fixed, one, &why, 1)) << why;
+        ASSERT_TRUE(ColourReduction::Reduce(gradient, c.bits, c.kind, fixed, several, nullptr, 6));
+        const std::string at = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_EQ(one.palette, several.palette) << at;
+        ASSERT_EQ(one.indices.size(), several.indices.size()) << at;
+        size_t differing = 0;
+        for (size_t i = 0; i < one.indices.size(); ++i)
+            differing += one.indices[i] != several.indices[i];
+        EXPECT_EQ(differing, 0u) << at;
+    }
+}
+
 TEST(ColourReduction, FewColoursAreKeptExactly) {
     const CPicture source = MakeTestPicture(ERowOrder::kBottomUp, EPixelOrder::kBGR);
     for (int bits : {4, 8}) {

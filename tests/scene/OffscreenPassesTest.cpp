@@ -134,6 +134,33 @@ TEST(PassAccumulator, AveragesRoundToNearest) {
     }
 }
 
+// One accumulator serves render after render, with pass counts up to the most the 16-bit
+// sums can hold; each render averages only its own passes, rounded to nearest.
+TEST(PassAccumulator, RendersInTurnKeepTheirOwnExactAverage) {
+    const int width = 5, height = 3;
+    CPassAccumulator acc;
+    for (int passCount : {CPassAccumulator::kMaxPasses, 1, 3, 2, 6}) {
+        SCOPED_TRACE(passCount);
+        auto value = [passCount](int pixel, int pass) { return (pixel * 37 + pass * 101 + passCount) % 256; };
+        acc.Begin(width, height, passCount);
+        for (int p = 0; p < passCount; ++p) {
+            uint8_t* pass = acc.NextPass();
+            for (int i = 0; i < width * height; ++i)
+                std::memset(pass + size_t(i) * 4, value(i, p), 4);
+            acc.PassDone();
+        }
+        CPicture out;
+        acc.Finish(true, EPixelOrder::kBGR, out);
+        for (int i = 0; i < width * height; ++i) {
+            int sum = 0;
+            for (int p = 0; p < passCount; ++p)
+                sum += value(i, p);
+            const int y = height - 1 - i / width, x = i % width;  // passes run bottom-up
+            ASSERT_EQ(out.Row(y)[x * 4 + 1], (sum + passCount / 2) / passCount) << "pixel " << i;
+        }
+    }
+}
+
 // A colour covering a fraction of a pixel (an edge, or a transparent surface), rendered over
 // black and over white: the matte gives back the fraction as alpha and the colour itself,
 // or the colour as it looks over the background.
