@@ -13,7 +13,6 @@
 #include "panels/CTextCT.h"
 #include "panels/CColourCT.h"
 #include "panels/CColourTabWindow.h"
-#include "panels/CCommandPanel.h"
 #include "panels/CPropertyCT.h"
 #include "panels/CStudioCT.h"
 #include "panels/CToolsTabWindow.h"
@@ -61,12 +60,6 @@ CFramePanels::CFramePanels(CMainFrame& frame, COrviaView* view, CSettingsKey* se
         MakeCommandTargets(*view);
     for (CTabWindow* tab : tabs) {
         m_manager->AddTabWindow(tab);
-        if (auto* panel = qobject_cast<CCommandPanel*>(tab)) {
-            CCommandActions* actions = &frame.GetActions();
-            CCommandRouter* router = &frame.GetRouter();
-            panel->AttachCommands([actions](int id) { actions->Execute(id); },
-                                  [router](CCmdUI& ui) { router->Update(ui); });
-        }
         if (auto* tools = qobject_cast<CToolsTabWindow*>(tab)) {
             CCommandActions* actions = &frame.GetActions();
             tools->Attach(view, [actions](int id) { actions->Execute(id); });
@@ -86,7 +79,7 @@ CFramePanels::CFramePanels(CMainFrame& frame, COrviaView* view, CSettingsKey* se
             m_galleryHost = std::make_unique<CGalleryHost>(*COrviaApp::Get());
             m_galleryHost->Connect(*library, *view);
         }
-        AttachTextPanel(frame, tab);
+        AttachCommandPanel(frame, tab);
     }
     if (m_settings && CPaletteManager::HasSavedLayout(*m_settings))
         m_manager->RestoreLayout(*m_settings, tabs);
@@ -102,7 +95,7 @@ CFramePanels::CFramePanels(CMainFrame& frame, COrviaView* view, CSettingsKey* se
             panel->RefreshControls();
 }
 
-void CFramePanels::AttachTextPanel(CMainFrame& frame, CTabWindow* tab) {
+void CFramePanels::AttachCommandPanel(CMainFrame& frame, CTabWindow* tab) {
     CCommandActions* actions = &frame.GetActions();
     CCommandRouter* router = &frame.GetRouter();
     auto execute = [actions](int id) { actions->Execute(id); };

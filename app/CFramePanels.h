@@ -47,7 +47,7 @@ private:
     void RegisterCommandTargets(COrviaView& view);
     // The Text and Bevel panels' command targets, owned by the view, and the panels' hooks.
     static void MakeTextTargets(CMainFrame& frame, COrviaView& view);
-    static void AttachTextPanel(CMainFrame& frame, CTabWindow* tab);
+    static void AttachCommandPanel(CMainFrame& frame, CTabWindow* tab);
 
     CPaletteManager* m_manager;
     QPointer<COrviaView> m_view;

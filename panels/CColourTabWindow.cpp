@@ -63,10 +63,10 @@ CColourTabWindow::CColourTabWindow(CAppColourTable* table, QWidget* parent)
     FollowCommand(m_grid, kPalette);
     FollowCommand(m_colourLabel, kPalette);
     FollowCommand(m_edit, kEditColours);
-    connect(m_grid, &CColourPaletteWnd::CellClicked, this, [this] { RunCommand(kPalette); });
+    connect(m_grid, &CColourPaletteWnd::CellClicked, this, [this] { Send(kPalette); });
     connect(m_grid, &CColourPaletteWnd::HintChanged, this, &CColourTabWindow::OnHint);
-    connect(m_slider, &CTPSlider::ValueChosen, this, [this] { RunCommand(kIntensity); });
-    connect(m_edit, &QPushButton::clicked, this, [this] { RunCommand(kEditColours); });
+    connect(m_slider, &CTPSlider::ValueChosen, this, [this] { Send(kIntensity); });
+    connect(m_edit, &QPushButton::clicked, this, [this] { Send(kEditColours); });
 }
 
 void CColourTabWindow::ShowColour(uint32_t colour) {

@@ -1,34 +1,22 @@
 #pragma once
-// A panel whose controls are commands: a control runs its command through the program's
-// routing, and whenever the event loop falls idle the controls take the enabled and
-// checked states the command targets answer, as menu entries and toolbar buttons do.
-// Until it is attached the panel runs nothing and every followed control stays as it is.
+// A command panel whose controls simply follow their commands: each control registered
+// with FollowCommand is enabled while its command is, and a checkable one is checked as the
+// command's check says. The Color, Material and Studio panels are made this way.
 
 #include <QPointer>
-#include <functional>
 #include <vector>
 
-#include "toolkit/CTabWindow.h"
+#include "panels/CCommandTabWindow.h"
 
-class CCmdUI;
-
-class CCommandPanel : public CTabWindow {
+class CCommandPanel : public CCommandTabWindow {
     Q_OBJECT
 
 public:
-    using Execute = std::function<void(int id)>;
-    using Update = std::function<void(CCmdUI& ui)>;
+    using CCommandTabWindow::CCommandTabWindow;
 
-    CCommandPanel(int id, const QString& name, QWidget* parent = nullptr);
-
-    void AttachCommands(Execute execute, Update update);
-    void RunCommand(int id);
-    // Brings every followed control up to date now.
-    void UpdateControls();
+    void RefreshControls() override;
 
 protected:
-    // The control is enabled while its command is; a checkable one is checked as the
-    // command's check says.
     void FollowCommand(QWidget* control, int id);
 
 private:
@@ -36,7 +24,5 @@ private:
         QPointer<QWidget> control;
         int id;
     };
-    Execute m_execute;
-    Update m_update;
     std::vector<CFollowed> m_followed;
 };

@@ -97,16 +97,16 @@ CPropertyTabWindow::CPropertyTabWindow(QWidget* parent)
     FollowCommand(m_import, kImport);
     FollowCommand(m_frequency, kFrequency);
     FollowCommand(m_textureOn, kTextureOn);
-    connect(m_shininess, &CTPSlider::ValueChosen, this, [this] { RunCommand(kShininess); });
-    connect(m_transparency, &CTPSlider::ValueChosen, this, [this] { RunCommand(kTransparency); });
-    connect(m_import, &QPushButton::clicked, this, [this] { RunCommand(kImport); });
-    connect(m_frequency, &CTPNumberEdit::ValueChosen, this, [this] { RunCommand(kFrequency); });
+    connect(m_shininess, &CTPSlider::ValueChosen, this, [this] { Send(kShininess); });
+    connect(m_transparency, &CTPSlider::ValueChosen, this, [this] { Send(kTransparency); });
+    connect(m_import, &QPushButton::clicked, this, [this] { Send(kImport); });
+    connect(m_frequency, &CTPNumberEdit::ValueChosen, this, [this] { Send(kFrequency); });
     // The box shows the object's texture-on flag: a click only asks for the change.
     connect(m_textureOn, &QCheckBox::clicked, this, [this](bool checked) {
         {
             const QSignalBlocker quiet(m_textureOn);
             m_textureOn->setChecked(!checked);
         }
-        RunCommand(kTextureOn);
+        Send(kTextureOn);
     });
 }

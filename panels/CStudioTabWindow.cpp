@@ -111,8 +111,8 @@ CStudioTabWindow::CStudioTabWindow(QWidget* parent)
         }
     m_floodlights.SetChecked(kOff);
     m_lenses.SetChecked(kNormalLens);
-    connect(&m_floodlights, &QButtonGroup::idClicked, this, [this](int id) { RunCommand(id); });
-    connect(&m_lenses, &QButtonGroup::idClicked, this, [this](int id) { RunCommand(id); });
+    connect(&m_floodlights, &QButtonGroup::idClicked, this, [this](int id) { Send(id); });
+    connect(&m_lenses, &QButtonGroup::idClicked, this, [this](int id) { Send(id); });
     SetNeededSize(QSize(142, 140));
 }
 

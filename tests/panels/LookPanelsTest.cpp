@@ -87,7 +87,7 @@ protected:
         Install(ECommandSlot::kStudio, std::make_unique<CStudioCT>(&document, view.get()));
         for (int id : {PanelId::kColour, PanelId::kProperty, PanelId::kStudio})
             qobject_cast<CCommandPanel*>(manager->FindTabWindow(id))
-                ->AttachCommands([this](int command) { router.Execute(command); },
+                ->Attach([this](int command) { router.Execute(command); },
                                  [this](CCmdUI& ui) { router.Update(ui); });
         m_colour = qobject_cast<CColourTabWindow*>(manager->FindTabWindow(PanelId::kColour));
         m_property = qobject_cast<CPropertyTabWindow*>(manager->FindTabWindow(PanelId::kProperty));
@@ -237,16 +237,16 @@ TEST_F(LookPanelsTest, ThePaletteIsDisabledForAModelAndForABackdropPicture) {
     };
     auto* vrml = Place(std::make_unique<CModel>(), 100, 100);
     Scene().SelectObject(vrml);
-    m_colour->UpdateControls();
-    m_property->UpdateControls();
+    m_colour->RefreshControls();
+    m_property->RefreshControls();
     EXPECT_FALSE(m_colour->GetGrid()->isEnabled());
     EXPECT_FALSE(m_colour->GetEditButton()->isEnabled());
     EXPECT_FALSE(m_property->GetShininess()->isEnabled());
     EXPECT_FALSE(m_property->GetImport()->isEnabled());
     EXPECT_TRUE(m_studio->GetButton(StudioControl::kFisheye)->isEnabled());
     Scene().SelectObject(model);
-    m_colour->UpdateControls();
-    m_property->UpdateControls();
+    m_colour->RefreshControls();
+    m_property->RefreshControls();
     EXPECT_TRUE(m_colour->GetGrid()->isEnabled());
     EXPECT_TRUE(m_property->GetShininess()->isEnabled());
     // No picture yet: frequency and On are disabled.
@@ -293,7 +293,7 @@ TEST_F(LookPanelsTest, AFailedImportLeavesOneStepAndTheObjectAsItWas) {
     WriteWholeFile(m_dir / "broken.png", "this is no picture");
     CBox* cube = PlaceBox(200, 200);
     Scene().SelectObject(cube);
-    m_property->UpdateControls();
+    m_property->RefreshControls();
     ASSERT_TRUE(m_property->GetImport()->isEnabled());
     QTest::mouseClick(m_property->GetImport(), Qt::LeftButton);
     ASSERT_EQ(Undos(), 1u);
@@ -313,12 +313,12 @@ TEST_F(LookPanelsTest, AnImportedPictureIsTheTextureAndItsFrequencyAndOnBoxFollo
     ASSERT_TRUE(picture.save(QString::fromStdString(m_dir / "broken.png")));
     CBox* cube = PlaceBox(200, 200);
     Scene().SelectObject(cube);
-    m_property->UpdateControls();
+    m_property->RefreshControls();
     QTest::mouseClick(m_property->GetImport(), Qt::LeftButton);
     ASSERT_TRUE(cube->GetTexture().HasImage()) << (m_import->messages.empty() ? "" : m_import->messages[0]);
     EXPECT_EQ(m_import->messages.size(), 0u);
     EXPECT_NE(m_property->GetPreview()->GetPicture(), nullptr);
-    m_property->UpdateControls();
+    m_property->RefreshControls();
     ASSERT_TRUE(m_property->GetFrequency()->isEnabled());
     CPropertyCT::ResetLastFrequency();
     m_property->GetFrequency()->setValue(4);
@@ -327,20 +327,20 @@ TEST_F(LookPanelsTest, AnImportedPictureIsTheTextureAndItsFrequencyAndOnBoxFollo
     const size_t undos = Undos();
     // The box follows the object's flag; a click switches the texture.
     const int on = cube->GetTextureOn();
-    m_property->UpdateControls();
+    m_property->RefreshControls();
     EXPECT_EQ(m_property->GetTextureOn()->isChecked(), on != 0);
     QTest::mouseClick(m_property->GetTextureOn(), Qt::LeftButton);
     EXPECT_EQ(cube->GetTextureOn(), on ? 0 : 1);
     EXPECT_EQ(Undos(), undos + 1);
     EXPECT_EQ(LastUndo(), "Texture On");
-    m_property->UpdateControls();
+    m_property->RefreshControls();
     EXPECT_EQ(m_property->GetTextureOn()->isChecked(), cube->GetTextureOn() != 0);
 }
 
 TEST_F(LookPanelsTest, APageStepOnTheTransparencySliderIsOneStepAndTheSliderFollowsUndo) {
     CBox* cube = PlaceBox(200, 200);
     Scene().SelectObject(cube);
-    m_property->UpdateControls();
+    m_property->RefreshControls();
     CTPSlider* slider = m_property->GetTransparency();
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_Right);  // an arrow key changes nothing
@@ -373,14 +373,14 @@ TEST_F(LookPanelsTest, ALensOrLevelAlreadyChosenRecordsNothing) {
         QTest::mouseClick(m_studio->GetButton(c.button), Qt::LeftButton);
         EXPECT_EQ(Undos(), undos + 1) << c.name;
         EXPECT_EQ(LastUndo(), c.name);
-        m_studio->UpdateControls();
+        m_studio->RefreshControls();
         EXPECT_TRUE(m_studio->GetButton(c.button)->isChecked()) << c.name;
     }
     EXPECT_EQ(Scene().GetCamera()->GetLens(), C3DCamera::kLensWideAngle);
     ASSERT_TRUE(document.Undo());
     ASSERT_TRUE(document.Undo());
     EXPECT_EQ(Scene().GetCamera()->GetLens(), C3DCamera::kLensNormal);
-    m_studio->UpdateControls();
+    m_studio->RefreshControls();
     EXPECT_TRUE(m_studio->GetButton(StudioControl::kNormalLens)->isChecked());
 }
 

@@ -154,8 +154,8 @@ TEST(AppPanels, TheLookPanelsWorkOnTheOpenDocumentAndFollowUndoAndTheTool) {
     auto* colour = qobject_cast<CColourTabWindow*>(manager.FindTabWindow(PanelId::kColour));
     auto* material = qobject_cast<CPropertyTabWindow*>(manager.FindTabWindow(PanelId::kProperty));
     ASSERT_TRUE(colour && material);
-    colour->UpdateControls();
-    material->UpdateControls();
+    colour->RefreshControls();
+    material->RefreshControls();
 
     // A cell of the grid colours the cube; Edit > Undo takes it back and the grid shows
     // the cube's colour again.
