@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -46,8 +47,8 @@ void ClearGLErrors() {
 
 }  // namespace
 
-C3DOffscreenRenderer::C3DOffscreenRenderer(int maxTileSide)
-    : m_maxTileSide(std::clamp(maxTileSide, 16, kMaxTileSide)) {}
+C3DOffscreenRenderer::C3DOffscreenRenderer(int maxTileSide, int64_t bandBytes)
+    : m_maxTileSide(std::clamp(maxTileSide, 16, kMaxTileSide)), m_bandBytes(std::max<int64_t>(1, bandBytes)) {}
 
 C3DOffscreenRenderer::~C3DOffscreenRenderer() { DestroyContext(); }
 
@@ -60,6 +61,7 @@ C3DOffscreenRenderer& C3DOffscreenRenderer::Shared() {
 
 void C3DOffscreenRenderer::ReleaseBuffers() {
     m_sums.Release();
+    std::vector<uint8_t>().swap(m_band);
     m_overWhite.Release();
 }
 
@@ -134,75 +136,135 @@ C3DOffscreenRenderer::EStatus C3DOffscreenRenderer::Render(SoNode* root, const C
     }
 }
 
-// With alpha, each pass is rendered over black into m_sums and over white into m_overWhite.
+namespace {
+
+// The picture every render fills in, tile by tile: top-down, 24 bits or 32 with alpha.
+void Allocate(CPicture& picture, int width, int height, bool alpha, EPixelOrder order) {
+    picture.width = width;
+    picture.height = height;
+    picture.bitsPerPixel = alpha ? 32 : 24;
+    picture.bytesPerLine = width * (alpha ? 4 : 3);
+    picture.order = order;
+    picture.rows = ERowOrder::kTopDown;
+    picture.pixels.resize(size_t(picture.bytesPerLine) * size_t(height));
+}
+
+// Copies a top-down tile into its place in a top-down picture of the same depth.
+void Place(const CPicture& tile, CPicture& picture, int left, int top) {
+    const size_t bytes = size_t(tile.width) * size_t(tile.bitsPerPixel / 8);
+    for (int y = 0; y < tile.height; ++y)
+        std::memcpy(picture.Row(top + y) + size_t(left) * size_t(picture.bitsPerPixel / 8), tile.Row(y), bytes);
+}
+
+}  // namespace
+
+// Tile by tile, every pass of a tile before the next tile: the sums stay a tile large and
+// serve every tile in turn. A pass is read back a band of rows at a time into one small
+// buffer and added into the sums as it comes, the last pass straight into the picture.
+// With alpha, each pass is rendered over black into m_sums and over white into
+// m_overWhite, whole, and the two averages give the coverage.
 C3DOffscreenRenderer::EStatus C3DOffscreenRenderer::RenderPasses(SoNode* root, const CRequest& request,
                                                                 CPicture& picture) {
+    const int width = request.width;
+    const int height = request.height;
     const int passes = std::clamp(request.passes, 1, CPassAccumulator::kMaxPasses);
     const bool matte = request.alpha != EAlpha::kNone;
-    m_sums.Begin(request.width, request.height, passes);
-    if (matte)
-        m_overWhite.Begin(request.width, request.height, passes);
+    const int tileWidth = std::min(width, m_maxTileSide);
+    const int tileHeight = std::min(height, m_maxTileSide);
+    const int steps = ((width + tileWidth - 1) / tileWidth) * ((height + tileHeight - 1) / tileHeight) * passes;
     const std::vector<SbVec2f> offsets = JitterOffsets(passes);
-    for (int p = 0; p < passes; ++p) {
-        const SbVec2f& jitter = offsets[size_t(p)];
-        if (!RenderPass(root, request, matte ? SbColor(0, 0, 0) : request.background, jitter, m_sums.NextPass()) ||
-            (matte && !RenderPass(root, request, SbColor(1, 1, 1), jitter, m_overWhite.NextPass())))
-            return Fail("the GL could not render or read back the picture", picture);
-        m_sums.PassDone();
-        if (matte)
-            m_overWhite.PassDone();
-        if (request.onPass && !request.onPass(p + 1))
-            return Stopped(picture);
-    }
-    if (!matte) {
-        m_sums.Finish(false, request.order, picture);
-        return EStatus::kDone;
-    }
-    CPicture overBlack, overWhite;
-    m_sums.Finish(false, request.order, overBlack);
-    m_overWhite.Finish(false, request.order, overWhite);
-    m_overWhite.Release();  // pictures with alpha are rare: their second buffers are not kept
     const uint8_t background[3] = {ColourByte(request.background[0]), ColourByte(request.background[1]),
                                    ColourByte(request.background[2])};
-    PassMath::Matte(overBlack, overWhite, request.alpha == EAlpha::kStraight, background, picture);
+    Allocate(picture, width, height, matte, request.order);
+    int done = 0;
+    for (int y0 = 0; y0 < height; y0 += tileHeight) {
+        for (int x0 = 0; x0 < width; x0 += tileWidth) {
+            const CTile tile{std::min(tileWidth, width - x0), std::min(tileHeight, height - y0), x0, y0};
+            m_sums.Begin(tile.width, tile.height, passes, false);
+            if (matte)
+                m_overWhite.Begin(tile.width, tile.height, passes, false);
+            for (int p = 0; p < passes; ++p) {
+                const SbVec2f& jitter = offsets[size_t(p)];
+                bool read;
+                if (matte) {
+                    Draw(root, request, tile, SbColor(0, 0, 0), jitter);
+                    read = ReadWhole(tile, m_sums);
+                    Draw(root, request, tile, SbColor(1, 1, 1), jitter);
+                    read = read && ReadWhole(tile, m_overWhite);
+                } else {
+                    Draw(root, request, tile, request.background, jitter);
+                    read = ReadInto(tile, p + 1 == passes, picture);
+                }
+                if (!read)
+                    return Fail("the GL could not render or read back the picture", picture);
+                if (request.onProgress && !request.onProgress(++done, steps))
+                    return Stopped(picture);
+            }
+            if (!matte)
+                continue;
+            CPicture overBlack, overWhite, covered;
+            m_sums.Finish(request.order, overBlack);
+            m_overWhite.Finish(request.order, overWhite);
+            PassMath::Matte(overBlack, overWhite, request.alpha == EAlpha::kStraight, background, covered);
+            Place(covered, picture, x0, height - y0 - tile.height);
+        }
+    }
+    if (matte)
+        m_overWhite.Release();  // pictures with alpha are rare: their second buffers are not kept
     return EStatus::kDone;
 }
 
-// Renders every tile of one pass into `pixels` (BGRA, bottom row first). A tile is the full picture's viewport moved
-// so that the tile's corner lands on the surface's corner; the camera therefore sees the
-// whole picture's proportions in every tile.
-bool C3DOffscreenRenderer::RenderPass(SoNode* root, const CRequest& request, const SbColor& clear,
-                                      const SbVec2f& jitter, uint8_t* pixels) {
-    const int width = request.width;
-    const int height = request.height;
-    const int tileWidth = std::min(width, m_maxTileSide);
-    const int tileHeight = std::min(height, m_maxTileSide);
-    m_action->SetJitter(jitter);
-    for (int y0 = 0; y0 < height; y0 += tileHeight) {
-        for (int x0 = 0; x0 < width; x0 += tileWidth) {
-            const int w = std::min(tileWidth, width - x0);
-            const int h = std::min(tileHeight, height - y0);
-            SbViewportRegion region{short(w), short(h)};
-            region.setViewportPixels(short(-x0), short(-y0), short(width), short(height));
-            m_action->setViewportRegion(region);
-
-            glDisable(GL_SCISSOR_TEST);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            glDepthMask(GL_TRUE);
-            glClearColor(clear[0], clear[1], clear[2], 0.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            // The render action leaves the depth test to the viewer, as a render area does.
-            glEnable(GL_DEPTH_TEST);
-            m_action->apply(root);
-
-            ClearGLErrors();  // the scene graph's own GL calls may leave some behind
-            glPixelStorei(GL_PACK_ALIGNMENT, 4);
-            glPixelStorei(GL_PACK_ROW_LENGTH, width);
-            glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, pixels + (size_t(y0) * width + x0) * 4);
-            glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-            if (glGetError() != GL_NO_ERROR)
-                return false;
-        }
+// Reads the pass just drawn band by band: added into the sums, or for the last pass
+// averaged with them into the picture.
+bool C3DOffscreenRenderer::ReadInto(const CTile& tile, bool lastPass, CPicture& picture) {
+    const int bandRows = int(std::clamp<int64_t>(m_bandBytes / (int64_t(tile.width) * 4), 1, tile.height));
+    m_band.resize(size_t(tile.width) * size_t(bandRows) * 4);
+    for (int first = 0; first < tile.height; first += bandRows) {
+        const int rows = std::min(bandRows, tile.height - first);
+        if (!Read(tile, first, rows, m_band.data()))
+            return false;
+        if (lastPass)
+            m_sums.AverageInto(m_band.data(), first, rows, picture, tile.left, tile.bottom);
+        else
+            m_sums.AddRows(m_band.data(), first, rows);
     }
+    if (!lastPass)
+        m_sums.RowsDone();
     return true;
+}
+
+// Reads the pass just drawn whole into the accumulator.
+bool C3DOffscreenRenderer::ReadWhole(const CTile& tile, CPassAccumulator& into) {
+    if (!Read(tile, 0, tile.height, into.NextPass()))
+        return false;
+    into.PassDone();
+    return true;
+}
+
+// Draws one pass of a tile. The tile is the full picture's viewport moved so that the
+// tile's corner lands on the surface's corner; the camera therefore sees the whole
+// picture's proportions in every tile.
+void C3DOffscreenRenderer::Draw(SoNode* root, const CRequest& request, const CTile& tile, const SbColor& clear,
+                                const SbVec2f& jitter) {
+    m_action->SetJitter(jitter);
+    SbViewportRegion region{short(tile.width), short(tile.height)};
+    region.setViewportPixels(short(-tile.left), short(-tile.bottom), short(request.width), short(request.height));
+    m_action->setViewportRegion(region);
+
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glClearColor(clear[0], clear[1], clear[2], 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The render action leaves the depth test to the viewer, as a render area does.
+    glEnable(GL_DEPTH_TEST);
+    m_action->apply(root);
+    ClearGLErrors();  // the scene graph's own GL calls may leave some behind
+}
+
+// Rows [first, first + count) of the tile as drawn, BGRA, bottom row first, tile-wide.
+bool C3DOffscreenRenderer::Read(const CTile& tile, int first, int count, uint8_t* pixels) {
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, first, tile.width, count, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+    return glGetError() == GL_NO_ERROR;
 }

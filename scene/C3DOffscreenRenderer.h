@@ -7,9 +7,10 @@
 // One renderer keeps its GL context (an EGL pbuffer through the offscreen GL provider), its
 // render action and its buffers from one picture to the next: making a context costs about
 // as much as rendering a large picture. The context grows when a bigger picture is asked
-// for and never shrinks; pictures larger than the tile side are rendered tile by tile.
-// Passes are read back as BGRA (what the GL delivers without conversion) and averaged by
-// CPassAccumulator.
+// for and never shrinks; pictures larger than the tile side are rendered tile by tile,
+// every pass of a tile before the next, so the running sums stay a tile large. Passes are
+// read back as BGRA (what the GL delivers without conversion), a band of rows at a time
+// into one small buffer, and averaged by CPassAccumulator as they come.
 
 #include <Inventor/SbColor.h>
 #include <Inventor/actions/SoGLRenderAction.h>
@@ -29,9 +30,12 @@ class SoNode;
 class C3DOffscreenRenderer {
 public:
     static constexpr int kMaxTileSide = 4096;
+    // A pass is read back this many bytes at a time (whole rows, at least one).
+    static constexpr int64_t kBandBytes = int64_t(4) << 20;
     // Largest picture side; the viewport arithmetic of the scene graph is 16-bit.
     static constexpr int kMaxSide = 16384;
-    // A pass takes 4 bytes a pixel and four are kept: 6000 x 6000 needs over half a gigabyte.
+    // Per pixel of a tile the GL surface takes 8 bytes and the sums 8 more, per pixel of
+    // the picture 3 or 4 bytes: 6000 x 6000 needs some 400 MB.
     static constexpr int64_t kMaxPixels = int64_t(6000) * 6000;
 
     enum class EAlpha {
@@ -59,12 +63,14 @@ public:
         EPixelOrder order = EPixelOrder::kBGR;
         bool smoothing = true;  // the render action's line and point smoothing
         SoGLRenderAction::TransparencyType transparency = SoGLRenderAction::BLEND;
-        // Called after each pass with the number of passes done; false stops the render.
-        std::function<bool(int passesDone)> onPass;
+        // Called after each pass of each tile with the steps done and the steps in all
+        // (tiles times passes; a picture of one tile counts its passes); false stops.
+        std::function<bool(int done, int steps)> onProgress;
     };
 
-    // `maxTileSide` bounds the GL surface; larger pictures are tiled (tests use small tiles).
-    explicit C3DOffscreenRenderer(int maxTileSide = kMaxTileSide);
+    // `maxTileSide` bounds the GL surface's sides, `bandBytes` the rows read back at a
+    // time (tests use small tiles and bands).
+    explicit C3DOffscreenRenderer(int maxTileSide = kMaxTileSide, int64_t bandBytes = kBandBytes);
     ~C3DOffscreenRenderer();
     C3DOffscreenRenderer(const C3DOffscreenRenderer&) = delete;
     C3DOffscreenRenderer& operator=(const C3DOffscreenRenderer&) = delete;
@@ -85,12 +91,21 @@ private:
     bool MakeCurrent(int tileWidth, int tileHeight);
     EStatus RenderPasses(SoNode* root, const CRequest& request, CPicture& picture);
     void DestroyContext();
-    bool RenderPass(SoNode* root, const CRequest& request, const SbColor& clear, const SbVec2f& jitter,
-                    uint8_t* pixels);
+    struct CTile {
+        int width = 0;
+        int height = 0;
+        int left = 0;    // picture column of the tile's left edge
+        int bottom = 0;  // GL row (from the picture's bottom) of the tile's bottom edge
+    };
+    void Draw(SoNode* root, const CRequest& request, const CTile& tile, const SbColor& clear, const SbVec2f& jitter);
+    bool Read(const CTile& tile, int first, int count, uint8_t* pixels);
+    bool ReadInto(const CTile& tile, bool lastPass, CPicture& picture);
+    bool ReadWhole(const CTile& tile, CPassAccumulator& into);
     EStatus Fail(std::string why, CPicture& picture);
     EStatus Stopped(CPicture& picture);
 
     int m_maxTileSide;
+    int64_t m_bandBytes;
     void* m_context = nullptr;
     int m_contextWidth = 0;
     int m_contextHeight = 0;
@@ -98,5 +113,6 @@ private:
     std::unique_ptr<CJitterRenderAction> m_action;
     CPassAccumulator m_sums;
     CPassAccumulator m_overWhite;  // the second render of each pass when alpha is asked for
+    std::vector<uint8_t> m_band;   // the rows of a pass being read
     std::string m_error;
 };

@@ -472,8 +472,10 @@ void C3DScene::RenderPreview(const std::function<void()>& render) {
     EndFinal(state);
 }
 
-int C3DScene::ReportRenderProgress(int passesDone) {
-    m_progressPercent = SceneMath::ProgressPercent(passesDone, m_renderPasses);
+int C3DScene::ReportRenderProgress(int passesDone) { return ReportRenderProgress(passesDone, m_renderPasses); }
+
+int C3DScene::ReportRenderProgress(int done, int steps) {
+    m_progressPercent = SceneMath::ProgressPercent(done, steps);
     if (m_progress)
         m_progress(kProgressCode);
     return m_progressPercent;

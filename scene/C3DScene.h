@@ -137,6 +137,8 @@ public:
     std::string LastPictureError() const;
     // One render pass finished (of GetRenderPasses()): computes the percent and reports it.
     int ReportRenderProgress(int passesDone);
+    // The same for a render counted in its own steps (tiles times passes).
+    int ReportRenderProgress(int done, int steps);
     int GetProgressPercent() const { return m_progressPercent; }
     void SetRenderPasses(int passes) { m_renderPasses = passes; }
     int GetRenderPasses() const { return m_renderPasses; }

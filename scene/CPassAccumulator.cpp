@@ -47,20 +47,21 @@ struct CRowSources {
     const uint8_t* pass = nullptr;
 };
 
-// One row of the average of the last pass and the sums of the earlier ones: source pixels
-// are 4 bytes (BGRA), destination pixels kDstStep bytes, channels [0, kChannels) written,
-// red and blue swapped for kRgb. Everything the loop needs is a compile-time constant so
-// that it vectorises.
-template <bool kSums, int kDstStep, int kChannels, bool kRgb, class Divide>
+// One row of the average of the sums of the earlier passes and one more pass: pass pixels
+// are 4 bytes (BGRA), sums and destination pixels kDstStep values (BGR, or BGRA when alpha
+// is kept), red and blue swapped for kRgb. Everything the loop needs is a compile-time
+// constant so that it vectorises.
+template <bool kSums, bool kPass, int kDstStep, int kChannels, bool kRgb, class Divide>
 void AverageRow(uint8_t* __restrict dst, const CRowSources& src, int width, Divide divide) {
     const uint16_t* __restrict sums = src.sums;
     const uint8_t* __restrict pass = src.pass;
     for (int x = 0; x < width; ++x) {
         for (int c = 0; c < kChannels; ++c) {
-            const int i = x * 4 + c;
-            uint32_t v = pass[i];
+            uint32_t v = 0;
+            if constexpr (kPass)
+                v += pass[x * 4 + c];
             if constexpr (kSums)
-                v += sums[i];
+                v += sums[x * kDstStep + c];
             const int to = kRgb && c < 3 ? 2 - c : c;
             dst[x * kDstStep + to] = divide(v);
         }
@@ -69,37 +70,45 @@ void AverageRow(uint8_t* __restrict dst, const CRowSources& src, int width, Divi
 
 using RowFunction = void (*)(uint8_t*, const CRowSources&, int, const CShiftDivide&, const CScaleDivide&);
 
-template <bool kSums, int kDstStep, bool kRgb, bool kShift>
+template <bool kSums, bool kPass, int kDstStep, bool kRgb, bool kShift>
 void AverageRowAs(uint8_t* dst, const CRowSources& src, int width, const CShiftDivide& shift, const CScaleDivide& scale) {
     if constexpr (kShift)
-        AverageRow<kSums, kDstStep, kDstStep, kRgb>(dst, src, width, shift);
+        AverageRow<kSums, kPass, kDstStep, kDstStep, kRgb>(dst, src, width, shift);
     else
-        AverageRow<kSums, kDstStep, kDstStep, kRgb>(dst, src, width, scale);
+        AverageRow<kSums, kPass, kDstStep, kDstStep, kRgb>(dst, src, width, scale);
 }
 
-template <bool kSums, int kDstStep, bool kRgb>
+template <bool kSums, bool kPass, int kDstStep, bool kRgb>
 RowFunction PickByDivide(bool shift) {
-    return shift ? &AverageRowAs<kSums, kDstStep, kRgb, true> : &AverageRowAs<kSums, kDstStep, kRgb, false>;
+    return shift ? &AverageRowAs<kSums, kPass, kDstStep, kRgb, true> : &AverageRowAs<kSums, kPass, kDstStep, kRgb, false>;
 }
 
+// Sums, the one more pass, or both (a render has at least one pass).
 template <int kDstStep, bool kRgb>
-RowFunction PickBySums(bool sums, bool shift) {
-    return sums ? PickByDivide<true, kDstStep, kRgb>(shift) : PickByDivide<false, kDstStep, kRgb>(shift);
+RowFunction PickBySources(bool sums, bool pass, bool shift) {
+    if (!pass)
+        return PickByDivide<true, false, kDstStep, kRgb>(shift);
+    return sums ? PickByDivide<true, true, kDstStep, kRgb>(shift) : PickByDivide<false, true, kDstStep, kRgb>(shift);
 }
 
-RowFunction PickRow(bool alpha, bool rgb, bool sums, bool shift) {
+RowFunction PickRow(bool alpha, bool rgb, bool sums, bool pass, bool shift) {
     if (alpha)
-        return rgb ? PickBySums<4, true>(sums, shift) : PickBySums<4, false>(sums, shift);
-    return rgb ? PickBySums<3, true>(sums, shift) : PickBySums<3, false>(sums, shift);
+        return rgb ? PickBySources<4, true>(sums, pass, shift) : PickBySources<4, false>(sums, pass, shift);
+    return rgb ? PickBySources<3, true>(sums, pass, shift) : PickBySources<3, false>(sums, pass, shift);
 }
 
-void FoldRows(uint16_t* __restrict sums, const uint8_t* __restrict pass, size_t n, bool first) {
+// Adds `pixels` BGRA pass pixels into sums of kChannels values a pixel (the first pass
+// sets them).
+template <int kChannels>
+void FoldPixels(uint16_t* __restrict sums, const uint8_t* __restrict pass, size_t pixels, bool first) {
     if (first) {
-        for (size_t i = 0; i < n; ++i)
-            sums[i] = pass[i];
+        for (size_t x = 0; x < pixels; ++x)
+            for (int c = 0; c < kChannels; ++c)
+                sums[x * kChannels + c] = pass[x * 4 + c];
     } else {
-        for (size_t i = 0; i < n; ++i)
-            sums[i] = uint16_t(sums[i] + pass[i]);
+        for (size_t x = 0; x < pixels; ++x)
+            for (int c = 0; c < kChannels; ++c)
+                sums[x * kChannels + c] = uint16_t(sums[x * kChannels + c] + pass[x * 4 + c]);
     }
 }
 
@@ -140,39 +149,49 @@ void PassMath::Matte(const CPicture& overBlack, const CPicture& overWhite, bool 
     });
 }
 
-void CPassAccumulator::Begin(int width, int height, int passes) {
+void CPassAccumulator::Begin(int width, int height, int passes, bool keepAlpha) {
     m_width = width;
     m_height = height;
     m_passes = std::clamp(passes, 1, kMaxPasses);
-    m_inBatch = 0;
-    m_folded = 0;
+    m_channels = keepAlpha ? 4 : 3;
+    m_done = 0;
+    m_passWaits = false;
     if (m_passes > 1)
-        m_sums.resize(size_t(width) * size_t(height) * 4);
+        m_sums.resize(size_t(width) * size_t(height) * size_t(m_channels));
 }
+
+void CPassAccumulator::AddRows(const uint8_t* rows, int first, int count) {
+    const size_t width = size_t(m_width);
+    const size_t sumValues = width * size_t(m_channels);
+    const bool assign = m_done == 0;
+    uint16_t* sums = m_sums.data() + size_t(first) * sumValues;
+    ForEachBlock(count, (width * 4 + sumValues * (assign ? 2 : 4)) * size_t(count), [&](int y0, int y1) {
+        uint16_t* to = sums + size_t(y0) * sumValues;
+        const uint8_t* from = rows + size_t(y0) * width * 4;
+        const size_t pixels = size_t(y1 - y0) * width;
+        if (m_channels == 4)
+            FoldPixels<4>(to, from, pixels, assign);
+        else
+            FoldPixels<3>(to, from, pixels, assign);
+    });
+}
+
+void CPassAccumulator::RowsDone() { ++m_done; }
 
 uint8_t* CPassAccumulator::NextPass() {
-    if (m_inBatch > 0)
-        FoldPass();
-    std::vector<uint8_t>& buffer = m_pass;
-    buffer.resize(size_t(m_width) * size_t(m_height) * 4);
-    return buffer.data();
+    if (m_passWaits) {
+        AddRows(m_pass.data(), 0, m_height);
+        RowsDone();
+        m_passWaits = false;
+    }
+    m_pass.resize(size_t(m_width) * size_t(m_height) * 4);
+    return m_pass.data();
 }
 
-void CPassAccumulator::PassDone() { m_inBatch = 1; }
+void CPassAccumulator::PassDone() { m_passWaits = true; }
 
-void CPassAccumulator::FoldPass() {
-    const size_t rowValues = size_t(m_width) * 4;
-    const bool first = m_folded == 0;
-    ForEachBlock(m_height, rowValues * size_t(m_height) * (first ? 3 : 5), [&](int y0, int y1) {
-        const size_t begin = size_t(y0) * rowValues;
-        FoldRows(m_sums.data() + begin, m_pass.data() + begin, size_t(y1 - y0) * rowValues, first);
-    });
-    m_folded += m_inBatch;
-    m_inBatch = 0;
-}
-
-void CPassAccumulator::Finish(bool keepAlpha, EPixelOrder order, CPicture& out) {
-    const int bits = keepAlpha ? 32 : 24;
+void CPassAccumulator::Finish(EPixelOrder order, CPicture& out) {
+    const int bits = m_channels * 8;
     out.width = m_width;
     out.height = m_height;
     out.bitsPerPixel = bits;
@@ -180,25 +199,31 @@ void CPassAccumulator::Finish(bool keepAlpha, EPixelOrder order, CPicture& out) 
     out.order = order;
     out.rows = ERowOrder::kTopDown;
     out.pixels.resize(size_t(out.bytesPerLine) * size_t(m_height));
+    AverageInto(m_passWaits ? m_pass.data() : nullptr, 0, m_height, out, 0, 0);
+}
 
-    const int passes = m_folded + m_inBatch;
-    const bool sums = m_folded > 0;
+void CPassAccumulator::AverageInto(const uint8_t* lastRows, int first, int count, CPicture& out, int left,
+                                   int bottom) {
+    const int passes = m_done + (lastRows ? 1 : 0);
+    const bool sums = m_done > 0;
     int shift = -1;
     for (int s = 0; s < 8; ++s)
         if ((1 << s) == passes)
             shift = s;
     const CShiftDivide byShift{uint32_t(passes) / 2, shift};
     const CScaleDivide byScale{1.0f / float(passes)};
-    const bool rgb = order == EPixelOrder::kRGB;
-    const RowFunction row = PickRow(keepAlpha, rgb, sums, shift >= 0);
-    const size_t rowValues = size_t(m_width) * 4;
-    ForEachBlock(m_height, rowValues * size_t(m_height) * size_t(sums ? 4 : 2), [&](int y0, int y1) {
+    const bool rgb = out.order == EPixelOrder::kRGB;
+    const int step = m_channels;
+    const RowFunction row = PickRow(step == 4, rgb, sums, lastRows != nullptr, shift >= 0);
+    const size_t passValues = size_t(m_width) * 4;
+    const size_t sumValues = size_t(m_width) * size_t(m_channels);
+    const int top = out.height - bottom - 1;  // the picture row of the passes' bottom row
+    ForEachBlock(count, (passValues + sumValues * 3) * size_t(count), [&](int y0, int y1) {
         CRowSources src;
-        for (int y = y0; y < y1; ++y) {
-            const size_t offset = size_t(y) * rowValues;
-            src.sums = sums ? m_sums.data() + offset : nullptr;
-            src.pass = m_pass.data() + offset;
-            row(out.Row(m_height - 1 - y), src, m_width, byShift, byScale);  // GL rows run bottom-up
+        for (int y = first + y0; y < first + y1; ++y) {
+            src.sums = sums ? m_sums.data() + size_t(y) * sumValues : nullptr;
+            src.pass = lastRows ? lastRows + size_t(y - first) * passValues : nullptr;
+            row(out.Row(top - y) + size_t(left) * size_t(step), src, m_width, byShift, byScale);
         }
     });
 }
@@ -206,6 +231,6 @@ void CPassAccumulator::Finish(bool keepAlpha, EPixelOrder order, CPicture& out) 
 void CPassAccumulator::Release() {
     std::vector<uint8_t>().swap(m_pass);
     std::vector<uint16_t>().swap(m_sums);
-    m_inBatch = 0;
-    m_folded = 0;
+    m_done = 0;
+    m_passWaits = false;
 }

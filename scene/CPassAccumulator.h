@@ -1,12 +1,15 @@
 #pragma once
-// Gathers the passes of an anti-aliased render and turns them into their average. Passes
-// arrive as GL reads them fastest: BGRA bytes, bottom row first, rows packed. The average
-// leaves as a top-down picture in either colour order, with or without alpha.
+// Gathers the passes of an anti-aliased render (of a whole picture or of one tile of it)
+// and turns them into their average. Passes arrive as GL reads them fastest: BGRA bytes,
+// bottom row first, rows packed. The average leaves as a top-down picture in either colour
+// order, with or without alpha, or is written into its place in a larger picture.
 //
-// Memory stays at one read buffer plus, for more than one pass, 16-bit running sums: each
+// Memory stays at one read buffer plus, for more than one pass, 16-bit running sums (of
+// the three colours, or four values with alpha): each
 // pass is read into the same buffer and added into the sums when the next one is asked
 // for, so the last pass is averaged straight from the buffer together with the sums (and a
-// single pass needs no sums at all). Large pictures are swept on a few threads.
+// single pass needs no sums at all). Both keep their memory from one Begin to the next.
+// Large sweeps run on a few threads.
 
 #include <cstdint>
 #include <vector>
@@ -17,27 +20,40 @@ class CPassAccumulator {
 public:
     static constexpr int kMaxPasses = 255;  // 16-bit sums of 8-bit values
 
-    // Starts a render of `passes` (1 to kMaxPasses) passes of width x height.
-    void Begin(int width, int height, int passes);
-    // Where the next pass is to be read: width x height x 4 bytes.
+    // Starts a render of `passes` (1 to kMaxPasses) passes of width x height, its average
+    // to be taken at 24 bits, or at 32 with the passes' alpha averaged too.
+    void Begin(int width, int height, int passes, bool keepAlpha);
+
+    // Band by band, as a pass is read: rows [first, first + count) of the current pass
+    // (width x count x 4 bytes) are added into the sums; RowsDone ends the pass.
+    void AddRows(const uint8_t* rows, int first, int count);
+    void RowsDone();
+    // Writes rows [first, first + count) of the average of the passes done, and of the
+    // rows given as one more pass (not added into the sums; may be null), into `out`
+    // (top-down, in its own colour order, at the depth Begin was given) with
+    // the passes' bottom-left pixel at column `left` and GL row `bottom` (rows counted
+    // from the picture's bottom). The passes must fit.
+    void AverageInto(const uint8_t* lastRows, int first, int count, CPicture& out, int left, int bottom);
+
+    // Or whole passes at a time: where the next pass is to be read (width x height x 4
+    // bytes); the one handed out before is added into the sums first.
     uint8_t* NextPass();
     // The pass last handed out by NextPass now holds its pixels.
     void PassDone();
-    // Writes the average of all passes (every pass must be done) in the given colour order,
-    // at 32 bits with the passes' alpha averaged too, or at 24 bits without it.
-    void Finish(bool keepAlpha, EPixelOrder order, CPicture& out);
+    // Writes the average of all passes (the last one handed out by NextPass included) as
+    // a picture of its own at the depth Begin was given.
+    void Finish(EPixelOrder order, CPicture& out);
 
     // Drops the memory kept for the next render.
     void Release();
 
 private:
-    void FoldPass();
-
     int m_width = 0;
     int m_height = 0;
     int m_passes = 1;
-    int m_inBatch = 0;  // 1 while m_pass holds a pass not yet added into m_sums
-    int m_folded = 0;   // passes already added into m_sums
+    int m_channels = 3;        // values a pixel in the sums and the average: BGR or BGRA
+    int m_done = 0;            // passes added into m_sums
+    bool m_passWaits = false;  // m_pass holds a pass read whole, not yet added into m_sums
     std::vector<uint8_t> m_pass;
     std::vector<uint16_t> m_sums;
 };

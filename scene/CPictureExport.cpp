@@ -161,7 +161,7 @@ int CPictureExport::RenderStretched(const CExportSource& source, const CShot& sh
     request.order = shot.order;
     request.smoothing = shot.smoothing;
     request.transparency = SoGLRenderAction::BLEND;
-    request.onPass = source.passDone;
+    request.onProgress = source.progress;
     C3DOffscreenRenderer::EStatus status;
     {
         CBackdropFit fit(source, renderWidth, shot.height);

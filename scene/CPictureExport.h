@@ -37,9 +37,9 @@ struct CExportSource {
     std::function<void(int width, int height)> setPixelZoom;
     // Gives the backdrop picture back its zoom for the render area's own window.
     std::function<void()> restorePixelZoom;
-    // Called after every pass with the number of passes done (the scene turns that into
-    // its progress percent); false stops the render.
-    std::function<bool(int passesDone)> passDone;
+    // Called after every pass of every tile with the steps done and the steps in all (the
+    // scene turns that into its progress percent); false stops the render.
+    std::function<bool(int done, int steps)> progress;
     // Around the whole render when the request asks for final quality: on and off.
     std::function<void()> prepareFinal;
     std::function<void()> endFinal;

@@ -15,8 +15,8 @@ CExportSource MakeExportSource(C3DScene& scene, C3DSceneRenderer& renderer) {
     source.aspectRatio = scene.GetAspectRatio();
     source.setPixelZoom = [&renderer](int width, int height) { renderer.SetPixelZoom(width, height); };
     source.restorePixelZoom = [&renderer] { renderer.RestorePixelZoom(); };
-    source.passDone = [&scene](int done) {
-        scene.ReportRenderProgress(done);
+    source.progress = [&scene](int done, int steps) {
+        scene.ReportRenderProgress(done, steps);
         return true;
     };
     // What PrepareFinal changed is handed to EndFinal.

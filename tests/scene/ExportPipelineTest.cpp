@@ -48,7 +48,7 @@ CPictureRequest Stretched() {
 
 TEST_F(ExportPipelineTest, ReportsEachPassAndStops) {
     std::vector<int> passes;
-    m_source.passDone = [&passes](int done) {
+    m_source.progress = [&passes](int done, int) {
         passes.push_back(done);
         return true;
     };
@@ -68,7 +68,7 @@ TEST_F(ExportPipelineTest, ReportsEachPassAndStops) {
     EXPECT_EQ(passes, (std::vector<int>{1}));
 
     passes.clear();
-    m_source.passDone = [&passes](int done) {
+    m_source.progress = [&passes](int done, int) {
         passes.push_back(done);
         return done < 2;
     };
@@ -145,7 +145,7 @@ TEST_F(ExportPipelineTest, WrappersPutFinalQualityAroundTheRender) {
     std::vector<std::string> events;
     m_source.prepareFinal = [&events] { events.push_back("prepare"); };
     m_source.endFinal = [&events] { events.push_back("end"); };
-    m_source.passDone = [&events](int done) {
+    m_source.progress = [&events](int done, int) {
         events.push_back(std::to_string(done));
         return true;
     };

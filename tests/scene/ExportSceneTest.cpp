@@ -75,7 +75,7 @@ TEST_F(ExportSceneTest, ExportReportsTheScenesProgress) {
     C3DBitmap preview(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
     exporter.Render(MakeExportSource(*m_scene, *m_renderer), CPictureRequest::Picture(64, 48, false, 3),
                     CPictureTarget::Bitmap(preview));
-    EXPECT_EQ(m_percents, (std::vector<int>{25, 50, 75}));
+    EXPECT_EQ(m_percents, (std::vector<int>{33, 67, 100}));  // of the render's own passes
     EXPECT_EQ(preview.Width(), 64);
 }
 

@@ -15,13 +15,13 @@ namespace {
 CPicture Average(const std::vector<std::vector<uint8_t>>& passes, int width, int height, bool keepAlpha,
                  EPixelOrder order = EPixelOrder::kBGR) {
     CPassAccumulator acc;
-    acc.Begin(width, height, int(passes.size()));
+    acc.Begin(width, height, int(passes.size()), keepAlpha);
     for (const std::vector<uint8_t>& pass : passes) {
         std::memcpy(acc.NextPass(), pass.data(), pass.size());
         acc.PassDone();
     }
     CPicture out;
-    acc.Finish(keepAlpha, order, out);
+    acc.Finish(order, out);
     return out;
 }
 
@@ -134,6 +134,50 @@ TEST(PassAccumulator, AveragesRoundToNearest) {
     }
 }
 
+// Passes added band by band, of uneven heights, and the last one averaged straight into
+// its place in a larger picture give the average of the whole passes, in both depths.
+TEST(PassAccumulator, BandsAverageIntoTheirPlace) {
+    const int width = 7, height = 9, left = 3, bottom = 2;
+    std::vector<std::vector<uint8_t>> passes(3);
+    for (size_t p = 0; p < passes.size(); ++p)
+        for (int i = 0; i < width * height * 4; ++i)
+            passes[p].push_back(uint8_t((i * 29 + int(p) * 83) % 256));
+    for (bool keepAlpha : {false, true}) {
+        SCOPED_TRACE(keepAlpha);
+        const CPicture whole = Average(passes, width, height, keepAlpha, EPixelOrder::kRGB);
+        const int step = keepAlpha ? 4 : 3;
+        CPicture big;
+        big.width = width + 5;
+        big.height = height + 4;
+        big.bitsPerPixel = step * 8;
+        big.bytesPerLine = big.width * step;
+        big.order = EPixelOrder::kRGB;
+        big.rows = ERowOrder::kTopDown;
+        big.pixels.assign(size_t(big.bytesPerLine) * size_t(big.height), 0xEE);
+        CPassAccumulator acc;
+        acc.Begin(width, height, int(passes.size()), keepAlpha);
+        const int bands[][2] = {{0, 4}, {4, 1}, {5, 4}};  // first row, rows
+        for (size_t p = 0; p < passes.size(); ++p)
+            for (const auto& band : bands) {
+                const uint8_t* rows = passes[p].data() + size_t(band[0]) * width * 4;
+                if (p + 1 < passes.size())
+                    acc.AddRows(rows, band[0], band[1]);
+                else
+                    acc.AverageInto(rows, band[0], band[1], big, left, bottom);
+                if (p + 1 < passes.size() && band[0] == 5)
+                    acc.RowsDone();
+            }
+        const int top = big.height - bottom - height;
+        for (int y = 0; y < big.height; ++y)
+            for (int x = 0; x < big.width; ++x)
+                for (int c = 0; c < step; ++c) {
+                    const bool inside = y >= top && y < top + height && x >= left && x < left + width;
+                    const uint8_t expected = inside ? whole.Row(y - top)[(x - left) * step + c] : 0xEE;
+                    ASSERT_EQ(big.Row(y)[x * step + c], expected) << x << "," << y << " channel " << c;
+                }
+    }
+}
+
 // One accumulator serves render after render, with pass counts up to the most the 16-bit
 // sums can hold; each render averages only its own passes, rounded to nearest.
 TEST(PassAccumulator, RendersInTurnKeepTheirOwnExactAverage) {
@@ -142,7 +186,7 @@ TEST(PassAccumulator, RendersInTurnKeepTheirOwnExactAverage) {
     for (int passCount : {CPassAccumulator::kMaxPasses, 1, 3, 2, 6}) {
         SCOPED_TRACE(passCount);
         auto value = [passCount](int pixel, int pass) { return (pixel * 37 + pass * 101 + passCount) % 256; };
-        acc.Begin(width, height, passCount);
+        acc.Begin(width, height, passCount, true);
         for (int p = 0; p < passCount; ++p) {
             uint8_t* pass = acc.NextPass();
             for (int i = 0; i < width * height; ++i)
@@ -150,7 +194,7 @@ TEST(PassAccumulator, RendersInTurnKeepTheirOwnExactAverage) {
             acc.PassDone();
         }
         CPicture out;
-        acc.Finish(true, EPixelOrder::kBGR, out);
+        acc.Finish(EPixelOrder::kBGR, out);
         for (int i = 0; i < width * height; ++i) {
             int sum = 0;
             for (int p = 0; p < passCount; ++p)

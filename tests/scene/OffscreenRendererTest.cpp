@@ -144,13 +144,30 @@ TEST_F(OffscreenRendererTest, TilesMakeTheSamePicture) {
     }
 }
 
+// Reading each pass back a few rows at a time, and the last one straight into the
+// picture, changes no pixel, in one piece or in tiles, with or without alpha.
+TEST_F(OffscreenRendererTest, BandsMakeTheSamePicture) {
+    m_scene->Slant();
+    const int rowBytes = 150 * 4;
+    C3DOffscreenRenderer banded(C3DOffscreenRenderer::kMaxTileSide, 7 * rowBytes);
+    C3DOffscreenRenderer tiled(64, 5 * 64 * 4);
+    C3DOffscreenRenderer tiledWhole(64);
+    for (EAlpha alpha : {EAlpha::kNone, EAlpha::kStraight})
+        for (int passes : {1, 3, 4}) {
+            SCOPED_TRACE(testing::Message() << passes << " passes, alpha " << int(alpha));
+            EXPECT_EQ(Render(150, 61, passes, alpha, &banded).pixels, Render(150, 61, passes, alpha).pixels);
+            EXPECT_EQ(Render(150, 161, passes, alpha, &tiled).pixels,
+                      Render(150, 161, passes, alpha, &tiledWhole).pixels);
+        }
+}
+
 TEST_F(OffscreenRendererTest, PassCallbackCountsAndStops) {
     C3DOffscreenRenderer::CRequest request;
     request.width = 40;
     request.height = 30;
     request.passes = 4;
     std::vector<int> seen;
-    request.onPass = [&seen](int done) {
+    request.onProgress = [&seen](int done, int) {
         seen.push_back(done);
         return true;
     };
@@ -160,13 +177,28 @@ TEST_F(OffscreenRendererTest, PassCallbackCountsAndStops) {
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
 
     seen.clear();
-    request.onPass = [&seen](int done) {
+    request.onProgress = [&seen](int done, int) {
         seen.push_back(done);
         return done < 2;
     };
     EXPECT_EQ(renderer.Render(m_scene->Root(), request, picture), EStatus::kStopped);
     EXPECT_EQ(seen, (std::vector<int>{1, 2}));
     EXPECT_TRUE(picture.IsEmpty());
+
+    // In tiles, every pass of every tile is a step: 3 x 2 tiles of 16 x 16, 4 passes each.
+    C3DOffscreenRenderer tiled(16);
+    seen.clear();
+    std::vector<int> steps;
+    request.onProgress = [&](int done, int all) {
+        seen.push_back(done);
+        steps.push_back(all);
+        return true;
+    };
+    ASSERT_EQ(tiled.Render(m_scene->Root(), request, picture), EStatus::kDone);
+    ASSERT_EQ(seen.size(), 24u);
+    for (int i = 0; i < 24; ++i)
+        EXPECT_EQ(seen[size_t(i)], i + 1);
+    EXPECT_EQ(steps, std::vector<int>(24, 24));
 }
 
 TEST_F(OffscreenRendererTest, AlphaIsCoverage) {
