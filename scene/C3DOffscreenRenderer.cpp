@@ -61,7 +61,7 @@ C3DOffscreenRenderer& C3DOffscreenRenderer::Shared() {
 
 void C3DOffscreenRenderer::ReleaseBuffers() {
     m_sums.Release();
-    std::vector<uint8_t>().swap(m_band);
+    decltype(m_band)().swap(m_band);
     m_overWhite.Release();
 }
 

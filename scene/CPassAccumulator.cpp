@@ -229,8 +229,8 @@ void CPassAccumulator::AverageInto(const uint8_t* lastRows, int first, int count
 }
 
 void CPassAccumulator::Release() {
-    std::vector<uint8_t>().swap(m_pass);
-    std::vector<uint16_t>().swap(m_sums);
+    decltype(m_pass)().swap(m_pass);
+    decltype(m_sums)().swap(m_sums);
     m_done = 0;
     m_passWaits = false;
 }

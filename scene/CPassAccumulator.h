@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/UninitialisedAllocator.h"
 #include "scene/CPicture.h"
 
 class CPassAccumulator {
@@ -54,8 +55,8 @@ private:
     int m_channels = 3;        // values a pixel in the sums and the average: BGR or BGRA
     int m_done = 0;            // passes added into m_sums
     bool m_passWaits = false;  // m_pass holds a pass read whole, not yet added into m_sums
-    std::vector<uint8_t> m_pass;
-    std::vector<uint16_t> m_sums;
+    std::vector<uint8_t, CUninitialisedAllocator<uint8_t>> m_pass;
+    std::vector<uint16_t, CUninitialisedAllocator<uint16_t>> m_sums;  // the first pass sets them
 };
 
 namespace PassMath {

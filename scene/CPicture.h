@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/UninitialisedAllocator.h"
+
 enum class EPixelOrder : int32_t {
     kBGR = 0,  // blue, green, red (the order of Windows bitmaps)
     kRGB = 2,  // red, green, blue (the order GL and the texture node take)
@@ -18,6 +20,8 @@ enum class ERowOrder : int32_t {
     kTopDown = 1,   // first row in memory is the top (the order files decode in)
 };
 
+using CPixelBytes = std::vector<uint8_t, CUninitialisedAllocator<uint8_t>>;
+
 struct CPicture {
     int width = 0;
     int height = 0;
@@ -25,7 +29,8 @@ struct CPicture {
     int bytesPerLine = 0;  // width * bitsPerPixel / 8
     EPixelOrder order = EPixelOrder::kRGB;
     ERowOrder rows = ERowOrder::kTopDown;
-    std::vector<uint8_t> pixels;  // bytesPerLine * height bytes
+    // bytesPerLine * height bytes; growing it leaves the new bytes unset (Allocate sets them)
+    CPixelBytes pixels;
 
     bool IsEmpty() const { return pixels.empty(); }
     int BytesPerPixel() const { return bitsPerPixel / 8; }

@@ -92,7 +92,7 @@ std::vector<uint8_t> ResampleRows(const CPicture& p, int width, int channels) {
 
 // Vertical pass over the horizontally resampled rows.
 void ResampleColumns(const std::vector<uint8_t>& rows, int sourceHeight, int rowBytes, int height,
-                     std::vector<uint8_t>& out) {
+                     CPixelBytes& out) {
     const ResampleFilter f = MakeFilter(sourceHeight, height);
     out.assign(size_t(rowBytes) * size_t(height), 0);
     std::vector<int32_t> acc(static_cast<size_t>(rowBytes));
@@ -151,7 +151,7 @@ bool Resize(CPicture& picture, int width, int height, std::string* why) {
         return true;
     const int channels = picture.BytesPerPixel();
     const std::vector<uint8_t> rows = ResampleRows(picture, width, channels);
-    std::vector<uint8_t> out;
+    CPixelBytes out;
     ResampleColumns(rows, picture.height, width * channels, height, out);
     picture.width = width;
     picture.height = height;

@@ -214,7 +214,7 @@ TEST(C3DBitmap, CreateGivesWhiteInTheBitmapsLayout) {
 TEST(C3DBitmap, ConvertRowsFlipsTheRowsAndRecordsTheLayout) {
     auto bitmap = BitmapOf(MakeTestPicture(ERowOrder::kTopDown), C3DBitmap::kRowsTopDown);
     ASSERT_EQ(bitmap->PixelLayout(), C3DBitmap::kRowsTopDown);
-    const std::vector<uint8_t> before = bitmap->Picture().pixels;
+    const CPixelBytes before = bitmap->Picture().pixels;
     bitmap->ConvertRows(C3DBitmap::kRowsBottomUp);
     EXPECT_EQ(bitmap->PixelLayout(), C3DBitmap::kRowsBottomUp);
     const CPicture& p = bitmap->Picture();

@@ -137,7 +137,7 @@ TEST(PictureOps, MakePictureCopiesTheCallersRows) {
     const CPicture p = PictureOps::MakePicture(pixels, 2, 2, 32, EPixelOrder::kBGR, ERowOrder::kBottomUp);
     ASSERT_TRUE(PictureOps::IsValid(p));
     EXPECT_EQ(p.bytesPerLine, 8);
-    EXPECT_EQ(p.pixels, std::vector<uint8_t>(pixels, pixels + 16));
+    EXPECT_EQ(p.pixels, CPixelBytes(pixels, pixels + 16));
     EXPECT_TRUE(Near(PixelAt(p, 0, 0), Rgb{11, 10, 9}, 0)) << "the top row is the second in memory";
     EXPECT_TRUE(PictureOps::MakePicture(pixels, 2, 2, 16, EPixelOrder::kRGB, ERowOrder::kTopDown).IsEmpty());
     EXPECT_TRUE(PictureOps::MakePicture(nullptr, 2, 2, 24, EPixelOrder::kRGB, ERowOrder::kTopDown).IsEmpty());
