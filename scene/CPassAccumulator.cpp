@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "base/ParallelTasks.h"
+
 namespace {
 
 // Below this many bytes touched a sweep is faster on one thread than threads cost.
@@ -17,17 +19,12 @@ void ForEachBlock(int count, size_t work, const Fn& fn) {
     if (work < kThreadedWork || count < int(threads) * 2)
         threads = 1;
     const int block = (count + int(threads) - 1) / int(threads);
-    std::vector<std::thread> pool;
-    pool.reserve(threads - 1);
-    for (unsigned t = 1; t < threads; ++t) {
-        const int first = int(t) * block;
+    RunParallelTasks(int(threads), threads, [&](int t) {
+        const int first = t * block;
         const int last = std::min(count, first + block);
         if (first < last)
-            pool.emplace_back([&fn, first, last] { fn(first, last); });
-    }
-    fn(0, std::min(count, block));
-    for (std::thread& th : pool)
-        th.join();
+            fn(first, last);
+    });
 }
 
 // Rounded division by the pass count: a shift for powers of two (1, 2, 4 passes, the
