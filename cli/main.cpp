@@ -32,9 +32,12 @@ void FilterCoinMessage(const cc_debugerror* error, void*) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     // A thumbnail is the document's stored picture: file managers run it for every file
-    // they show, so it skips starting the scene graph and GL. Without offscreen GL, dump
-    // and build still work; renders report their failure.
-    if (args.empty() || args[0] != "thumbnail")
+    // they show, so it skips starting the scene graph and GL, as the version and the
+    // overview do. Without offscreen GL, dump and build still work; renders report their
+    // failure.
+    const bool bare = !args.empty() && (args[0] == "thumbnail" || args[0] == "--version" || args[0] == "--help" ||
+                                        args[0] == "-h" || args[0] == "help");
+    if (!bare)
         InitSceneLibrary();
     cc_debugerror_set_handler_callback(&FilterCoinMessage, nullptr);
     C3DVRML::SetModelFolder(CliFolders::ModelFolder(CliFolders::ExecutableFolder()));
