@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <thread>
 #include <utility>
 
 #include "scene/CJitterRenderAction.h"
@@ -215,22 +216,34 @@ C3DOffscreenRenderer::EStatus C3DOffscreenRenderer::RenderPasses(SoNode* root, c
 }
 
 // Reads the pass just drawn band by band: added into the sums, or for the last pass
-// averaged with them into the picture.
+// averaged with them into the picture. Two band buffers take turns, so that a band is
+// added on other threads while the GL reads the next one (the context is current on
+// this thread only).
 bool C3DOffscreenRenderer::ReadInto(const CTile& tile, bool lastPass, CPicture& picture) {
     const int bandRows = int(std::clamp<int64_t>(m_bandBytes / (int64_t(tile.width) * 4), 1, tile.height));
-    m_band.resize(size_t(tile.width) * size_t(bandRows) * 4);
-    for (int first = 0; first < tile.height; first += bandRows) {
+    const size_t bandBytes = size_t(tile.width) * size_t(bandRows) * 4;
+    m_band.resize(bandBytes * 2);
+    std::thread adding;
+    bool read = true;
+    for (int first = 0, band = 0; first < tile.height && read; first += bandRows, ++band) {
         const int rows = std::min(bandRows, tile.height - first);
-        if (!Read(tile, first, rows, m_band.data()))
-            return false;
-        if (lastPass)
-            m_sums.AverageInto(m_band.data(), first, rows, picture, tile.left, tile.bottom);
-        else
-            m_sums.AddRows(m_band.data(), first, rows);
+        uint8_t* pixels = m_band.data() + bandBytes * size_t(band % 2);
+        read = Read(tile, first, rows, pixels);
+        if (adding.joinable())
+            adding.join();  // done with the other buffer
+        if (read)
+            adding = std::thread([this, pixels, first, rows, lastPass, &tile, &picture] {
+                if (lastPass)
+                    m_sums.AverageInto(pixels, first, rows, picture, tile.left, tile.bottom);
+                else
+                    m_sums.AddRows(pixels, first, rows);
+            });
     }
-    if (!lastPass)
+    if (adding.joinable())
+        adding.join();
+    if (read && !lastPass)
         m_sums.RowsDone();
-    return true;
+    return read;
 }
 
 // Reads the pass just drawn whole into the accumulator.

@@ -113,6 +113,7 @@ private:
     std::unique_ptr<CJitterRenderAction> m_action;
     CPassAccumulator m_sums;
     CPassAccumulator m_overWhite;  // the second render of each pass when alpha is asked for
-    std::vector<uint8_t, CUninitialisedAllocator<uint8_t>> m_band;  // the rows of a pass being read
+    // The rows of a pass being read: two bands, one read while the other is added.
+    std::vector<uint8_t, CUninitialisedAllocator<uint8_t>> m_band;
     std::string m_error;
 };
