@@ -55,6 +55,22 @@ public:
           m_cellCount(kCells, 0) {}
 
     uint8_t operator()(int r, int g, int b) {
+        // Dithering keeps meeting the same colours (flat areas, the backdrop): the last
+        // answer for each is remembered, keyed by the exact colour.
+        const uint32_t rgb = uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+        const size_t slot = (rgb * 2654435761u) >> (32 - kKnownBits);
+        if (m_knownColour[slot] != rgb) {
+            m_knownColour[slot] = rgb;
+            m_knownEntry[slot] = Search(r, g, b);
+        }
+        return m_knownEntry[slot];
+    }
+
+private:
+    static constexpr int kKnownBits = 12;
+    static constexpr uint32_t kNoColour = ~0u;  // beyond any 24-bit colour
+
+    uint8_t Search(int r, int g, int b) {
         const size_t cell = size_t(r >> kCellShift) << (2 * kCellAxisBits) | size_t(g >> kCellShift) << kCellAxisBits |
                             size_t(b >> kCellShift);
         if (m_cellStart[cell] < 0)
@@ -72,7 +88,6 @@ public:
         return best;
     }
 
-private:
     static constexpr int kCellShift = 3;
     static constexpr int kCellAxisBits = 8 - kCellShift;
     static constexpr size_t kCells = size_t(1) << (3 * kCellAxisBits);
@@ -109,6 +124,8 @@ private:
     std::vector<int> m_cellCount;
     std::vector<uint8_t> m_candidates;
     std::vector<int> m_nearest;
+    std::vector<uint32_t> m_knownColour = std::vector<uint32_t>(size_t(1) << kKnownBits, kNoColour);
+    std::vector<uint8_t> m_knownEntry = std::vector<uint8_t>(size_t(1) << kKnownBits, 0);
 };
 
 // The web-safe cube entry of each channel's nearest level, after the fixed entry if any.
