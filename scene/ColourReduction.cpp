@@ -176,20 +176,24 @@ void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, const Ne
     std::atomic<int> nextRow{0};
     std::vector<Nearest> nearests(threads, nearestProto);  // each keeps its own lookup cache
 
+    const std::vector<int> noError(stride, 0);  // what the first row receives from above
+
     auto runRow = [&](int y, Nearest& nearest, std::vector<uint8_t>& row) {
         PictureOps::CopyRow(picture, y, row.data(), 3, EPixelOrder::kRGB);
-        const int* above = y > 0 ? below.data() + size_t(y - 1) % rings * stride : nullptr;
+        const int* above = y > 0 ? below.data() + size_t(y - 1) % rings * stride : noError.data();
         int* next = below.data() + size_t(y) % rings * stride;
         // The row that read this buffer last has finished by now; waiting for it only makes
-        // that visible to this thread before the buffer is cleared.
+        // that visible to this thread before the buffer is overwritten.
         if (y + 1 >= int(rings))
             while (done[size_t(y + 1) - rings].load(std::memory_order_acquire) < w)
                 std::this_thread::yield();
-        std::fill(next, next + stride, 0);
         const std::atomic<int>* aboveDone = y > 0 ? &done[size_t(y - 1)] : nullptr;
         int aboveReady = y > 0 ? 0 : w;
         uint8_t* indices = out.Row(y);
         int carry[3] = {0, 0, 0};  // the error of the pixel to the left, 7/16 of it
+        // The errors of the two pixels to the left: slot x of `next` (the pixel below and
+        // left of pixel x) is complete once pixel x is done, so it is written once, whole.
+        int left[3] = {0, 0, 0}, farLeft[3] = {0, 0, 0};
         for (int x = 0; x < w; ++x) {
             if (x % kStep == 0) {
                 if (x > 0)
@@ -202,26 +206,28 @@ void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, const Ne
                 }
             }
             const uint8_t* px = row.data() + size_t(x) * 3;
+            int e[3] = {0, 0, 0};
             if (fixed && SameRgb(px, *fixed)) {
                 indices[x] = 0;
-                carry[0] = carry[1] = carry[2] = 0;
-                continue;
+            } else {
+                int v[3];
+                for (int c = 0; c < 3; ++c)
+                    v[c] = std::clamp(px[c] + (above[size_t(x + 1) * 3 + size_t(c)] + carry[c]) / 16, 0, 255);
+                const uint8_t index = nearest(v[0], v[1], v[2]);
+                const CRgb& chosen = out.palette[index];
+                e[0] = v[0] - chosen.red, e[1] = v[1] - chosen.green, e[2] = v[2] - chosen.blue;
+                indices[x] = index;
             }
-            int v[3];
-            for (int c = 0; c < 3; ++c) {
-                const int fromAbove = above ? above[size_t(x + 1) * 3 + size_t(c)] : 0;
-                v[c] = std::clamp(px[c] + (fromAbove + carry[c]) / 16, 0, 255);
-            }
-            const uint8_t index = nearest(v[0], v[1], v[2]);
-            const CRgb& chosen = out.palette[index];
-            const int e[3] = {v[0] - chosen.red, v[1] - chosen.green, v[2] - chosen.blue};
             for (size_t c = 0; c < 3; ++c) {
                 carry[c] = e[c] * 7;
-                next[size_t(x) * 3 + c] += e[c] * 3;
-                next[size_t(x + 1) * 3 + c] += e[c] * 5;
-                next[size_t(x + 2) * 3 + c] += e[c];
+                next[size_t(x) * 3 + c] = e[c] * 3 + left[c] * 5 + farLeft[c];
+                farLeft[c] = left[c];
+                left[c] = e[c];
             }
-            indices[x] = index;
+        }
+        for (size_t c = 0; c < 3; ++c) {
+            next[size_t(w) * 3 + c] = left[c] * 5 + farLeft[c];
+            next[size_t(w + 1) * 3 + c] = left[c];
         }
         done[size_t(y)].store(w, std::memory_order_release);
     };
