@@ -203,9 +203,8 @@ TEST(ColourReduction, ThreadedDitheringEqualsOneThread) {
         ASSERT_TRUE(ColourReduction::Reduce(gradient, c.bits, c.kind, fixed, several, nullptr, 6));
         const std::string at = std::to_string(c.width) + "x" + std::to_string(c.height);
         EXPECT_EQ(one.palette, several.palette) << at;
-        if (fixed) {
+        if (fixed)
             EXPECT_EQ(one.palette.at(0), *fixed) << at;
-        }
         ASSERT_EQ(one.indices.size(), several.indices.size()) << at;
         size_t differing = 0;
         for (size_t i = 0; i < one.indices.size(); ++i)
