@@ -291,6 +291,7 @@ public:
                 Add(Posterized(other.m_colours[i], m_bits), other.m_counts[i]);
     }
     int Bits() const { return m_bits; }
+    size_t Size() const { return m_size; }
     // In colour order, so the library sees the same list whatever the threads did.
     std::vector<liq_histogram_entry> Entries() const {
         std::vector<liq_histogram_entry> entries;
