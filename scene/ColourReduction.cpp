@@ -3,12 +3,6 @@
 // libimagequant chooses the optimized palette; the pixels are then mapped by our own error
 // diffusion, which is exact about the fixed colour and several times faster than the
 // library's dithering on large pictures.
-//
-// On large pictures the library is handed a histogram instead of the picture: the colours
-// are counted on several threads, exactly, and only when there are more than the library
-// keeps at its fastest setting are their lowest bits merged, one bit at a time. (Given the
-// picture, the library counts on one thread and always merges the lowest bit, which costs
-// both time and palette quality: rendered pictures hold few distinct colours.)
 
 #include <libimagequant.h>
 
@@ -32,8 +26,6 @@ constexpr int kWebStep = 51;  // 255 / (kWebLevels - 1)
 constexpr int64_t kThoroughPalettePixels = int64_t(1) << 20;
 constexpr int kThoroughSpeed = 4;
 constexpr int kFastSpeed = 10;
-constexpr size_t kMaxHistogramColours = size_t(1) << 17;  // what the library keeps at kFastSpeed
-constexpr int64_t kHistogramStripPixels = int64_t(1) << 20;
 
 struct LiqAttrDeleter {
     void operator()(liq_attr* a) const { liq_attr_destroy(a); }
@@ -239,155 +231,6 @@ void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, const Ne
     });
 }
 
-// A colour with its lowest `bits` bits of each channel replaced by its highest ones, so the
-// merged colours keep the full range. Merging b + 1 bits of a colour already merged at b
-// bits gives what merging the original gives, since the highest b + 1 bits are untouched
-// while b + 1 <= 4; four bits leave at most 4096 colours, so no more are ever merged.
-uint32_t Posterized(uint32_t rgb, int bits) {
-    const uint32_t keep = (0xFFu >> bits << bits) * 0x010101u;
-    const uint32_t high = ((0xFFu >> bits) ^ 0xFFu) * 0x010101u;
-    return (rgb & keep) | (rgb & high) >> (8 - bits);
-}
-
-// Colour counts in open addressing, keyed by 0xRRGGBB; kNoColour marks a free slot.
-class CColourCounts {
-public:
-    CColourCounts() { Resize(size_t(1) << 12); }
-
-    void Add(uint32_t rgb, uint32_t count) {
-        size_t s = Home(rgb);
-        while (m_colours[s] != rgb && m_colours[s] != kNoColour)
-            s = (s + 1) & (m_colours.size() - 1);
-        if (m_colours[s] == kNoColour) {
-            m_colours[s] = rgb;
-            if (++m_size * 2 > m_colours.size()) {
-                m_counts[s] += count;
-                Resize(m_colours.size() * 2);
-                return;
-            }
-        }
-        m_counts[s] += count;
-    }
-    // Merges the lowest bits until at most `limit` colours are left.
-    void Limit(size_t limit) {
-        while (m_size > limit && m_bits < 4)
-            Rebin(m_bits + 1);
-    }
-    void Rebin(int bits) {
-        if (bits <= m_bits)
-            return;
-        std::vector<uint32_t> colours, counts;
-        colours.swap(m_colours);
-        counts.swap(m_counts);
-        m_bits = bits;
-        Clear(colours.size());
-        for (size_t i = 0; i < colours.size(); ++i)
-            if (colours[i] != kNoColour)
-                Add(Posterized(colours[i], bits), counts[i]);
-    }
-    void AddAll(const CColourCounts& other) {
-        for (size_t i = 0; i < other.m_colours.size(); ++i)
-            if (other.m_colours[i] != kNoColour)
-                Add(Posterized(other.m_colours[i], m_bits), other.m_counts[i]);
-    }
-    int Bits() const { return m_bits; }
-    size_t Size() const { return m_size; }
-    // In colour order, so the library sees the same list whatever the threads did.
-    std::vector<liq_histogram_entry> Entries() const {
-        std::vector<liq_histogram_entry> entries;
-        entries.reserve(m_size);
-        for (size_t i = 0; i < m_colours.size(); ++i)
-            if (m_colours[i] != kNoColour)
-                entries.push_back(liq_histogram_entry{
-                    liq_color{uint8_t(m_colours[i] >> 16), uint8_t(m_colours[i] >> 8), uint8_t(m_colours[i]), 255},
-                    m_counts[i]});
-        auto key = [](const liq_histogram_entry& e) { return e.color.r << 16 | e.color.g << 8 | e.color.b; };
-        std::sort(entries.begin(), entries.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
-        return entries;
-    }
-
-private:
-    static constexpr uint32_t kNoColour = ~0u;
-
-    size_t Home(uint32_t rgb) const { return size_t((rgb * 2654435761u) >> 8) & (m_colours.size() - 1); }
-    void Clear(size_t slots) {
-        m_colours.assign(slots, kNoColour);
-        m_counts.assign(slots, 0);
-        m_size = 0;
-    }
-    void Resize(size_t slots) {
-        std::vector<uint32_t> colours, counts;
-        colours.swap(m_colours);
-        counts.swap(m_counts);
-        Clear(slots);
-        for (size_t i = 0; i < colours.size(); ++i)
-            if (colours[i] != kNoColour)
-                Add(colours[i], counts[i]);
-    }
-
-    std::vector<uint32_t> m_colours;
-    std::vector<uint32_t> m_counts;
-    size_t m_size = 0;
-    int m_bits = 0;  // lowest bits merged so far
-};
-
-// The picture's colours, counted in strips of rows on several threads. A strip that meets
-// too many colours merges bits on its own; the strips then meet at the coarsest of them.
-CColourCounts CountColours(const CPicture& picture, unsigned maxThreads) {
-    const int rowsPerStrip = int(std::max<int64_t>(1, kHistogramStripPixels / std::max(1, picture.width)));
-    const int strips = (picture.height + rowsPerStrip - 1) / rowsPerStrip;
-    std::vector<CColourCounts> counts(static_cast<size_t>(strips));
-    RunParallelTasks(strips, maxThreads, [&](int strip) {
-        CColourCounts& mine = counts[size_t(strip)];
-        std::vector<uint8_t> row(size_t(picture.width) * 3);
-        const int last = std::min(picture.height, (strip + 1) * rowsPerStrip);
-        for (int y = strip * rowsPerStrip; y < last; ++y) {
-            PictureOps::CopyRow(picture, y, row.data(), 3, EPixelOrder::kRGB);
-            const uint8_t* px = row.data();
-            uint32_t run = uint32_t(px[0]) << 16 | uint32_t(px[1]) << 8 | px[2];
-            uint32_t runLength = 0;
-            for (int x = 0; x < picture.width; ++x, px += 3) {
-                const uint32_t rgb = uint32_t(px[0]) << 16 | uint32_t(px[1]) << 8 | px[2];
-                if (rgb != run) {
-                    mine.Add(Posterized(run, mine.Bits()), runLength);
-                    run = rgb;
-                    runLength = 0;
-                }
-                ++runLength;
-            }
-            mine.Add(Posterized(run, mine.Bits()), runLength);
-            mine.Limit(kMaxHistogramColours);
-        }
-    });
-    int bits = 0;
-    for (const CColourCounts& c : counts)
-        bits = std::max(bits, c.Bits());
-    CColourCounts all;
-    all.Rebin(bits);
-    for (const CColourCounts& c : counts) {
-        all.AddAll(c);
-        all.Limit(kMaxHistogramColours);
-    }
-    return all;
-}
-
-struct LiqHistogramDeleter {
-    void operator()(liq_histogram* h) const { liq_histogram_destroy(h); }
-};
-
-// The library's palette for the counted colours, the fixed one among them.
-liq_error QuantizeCounts(const CPicture& picture, liq_attr* attr, const std::optional<CRgb>& fixed,
-                         unsigned maxThreads, liq_result** result) {
-    const std::vector<liq_histogram_entry> entries = CountColours(picture, maxThreads).Entries();
-    std::unique_ptr<liq_histogram, LiqHistogramDeleter> histogram(liq_histogram_create(attr));
-    if (!histogram)
-        return LIQ_OUT_OF_MEMORY;
-    liq_error e = liq_histogram_add_colors(histogram.get(), attr, entries.data(), int(entries.size()), 0);
-    if (e == LIQ_OK && fixed)
-        e = liq_histogram_add_fixed_color(histogram.get(), liq_color{fixed->red, fixed->green, fixed->blue, 255}, 0);
-    return e == LIQ_OK ? liq_histogram_quantize(histogram.get(), attr, result) : e;
-}
-
 void RowCallback(liq_color rowOut[], int row, int /*width*/, void* user) {
     const CPicture& p = *static_cast<const CPicture*>(user);
     static_assert(sizeof(liq_color) == 4, "libimagequant takes four bytes per pixel");
@@ -395,27 +238,20 @@ void RowCallback(liq_color rowOut[], int row, int /*width*/, void* user) {
 }
 
 bool OptimizedPalette(const CPicture& picture, int bits, const std::optional<CRgb>& fixed, std::vector<CRgb>& palette,
-                      std::string* why, unsigned maxThreads) {
+                      std::string* why) {
     std::unique_ptr<liq_attr, LiqAttrDeleter> attr(liq_attr_create());
-    const bool thorough = int64_t(picture.width) * picture.height <= kThoroughPalettePixels;
+    const int64_t pixels = int64_t(picture.width) * picture.height;
     if (!attr || liq_set_max_colors(attr.get(), 1 << bits) != LIQ_OK ||
-        liq_set_speed(attr.get(), thorough ? kThoroughSpeed : kFastSpeed) != LIQ_OK)
+        liq_set_speed(attr.get(), pixels <= kThoroughPalettePixels ? kThoroughSpeed : kFastSpeed) != LIQ_OK)
         return PictureFailure(why, "cannot start the colour reduction");
+    std::unique_ptr<liq_image, LiqImageDeleter> image(liq_image_create_custom(
+        attr.get(), &RowCallback, const_cast<CPicture*>(&picture), picture.width, picture.height, 0));
+    if (!image)
+        return PictureFailure(why, "cannot start the colour reduction");
+    if (fixed && liq_image_add_fixed_color(image.get(), liq_color{fixed->red, fixed->green, fixed->blue, 255}) != LIQ_OK)
+        return PictureFailure(why, "cannot fix the palette colour");
     liq_result* raw = nullptr;
-    if (thorough) {
-        std::unique_ptr<liq_image, LiqImageDeleter> image(liq_image_create_custom(
-            attr.get(), &RowCallback, const_cast<CPicture*>(&picture), picture.width, picture.height, 0));
-        if (!image)
-            return PictureFailure(why, "cannot start the colour reduction");
-        if (fixed &&
-            liq_image_add_fixed_color(image.get(), liq_color{fixed->red, fixed->green, fixed->blue, 255}) != LIQ_OK)
-            return PictureFailure(why, "cannot fix the palette colour");
-        if (liq_image_quantize(image.get(), attr.get(), &raw) != LIQ_OK)
-            raw = nullptr;
-    } else if (QuantizeCounts(picture, attr.get(), fixed, maxThreads, &raw) != LIQ_OK) {
-        raw = nullptr;
-    }
-    if (!raw)
+    if (liq_image_quantize(image.get(), attr.get(), &raw) != LIQ_OK || !raw)
         return PictureFailure(why, "colour reduction failed");
     std::unique_ptr<liq_result, LiqResultDeleter> result(raw);
     const liq_palette* found = liq_get_palette(result.get());
@@ -438,7 +274,7 @@ void PutFixedFirst(std::vector<CRgb>& palette, CRgb fixed) {
 
 bool ReduceOptimized(const CPicture& picture, int bits, const std::optional<CRgb>& fixed, CIndexedPicture& out,
                      std::string* why, unsigned maxThreads) {
-    if (!OptimizedPalette(picture, bits, fixed, out.palette, why, maxThreads))
+    if (!OptimizedPalette(picture, bits, fixed, out.palette, why))
         return false;
     if (fixed)
         PutFixedFirst(out.palette, *fixed);
