@@ -55,6 +55,22 @@ public:
           m_cellCount(kCells, 0) {}
 
     uint8_t operator()(int r, int g, int b) {
+        // Dithering keeps meeting the same colours (flat areas, the backdrop): the last
+        // answer for each is remembered, keyed by the exact colour.
+        const uint32_t rgb = uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+        const size_t slot = (rgb * 2654435761u) >> (32 - kKnownBits);
+        if (m_knownColour[slot] != rgb) {
+            m_knownColour[slot] = rgb;
+            m_knownEntry[slot] = Search(r, g, b);
+        }
+        return m_knownEntry[slot];
+    }
+
+private:
+    static constexpr int kKnownBits = 12;
+    static constexpr uint32_t kNoColour = ~0u;  // beyond any 24-bit colour
+
+    uint8_t Search(int r, int g, int b) {
         const size_t cell = size_t(r >> kCellShift) << (2 * kCellAxisBits) | size_t(g >> kCellShift) << kCellAxisBits |
                             size_t(b >> kCellShift);
         if (m_cellStart[cell] < 0)
@@ -72,7 +88,6 @@ public:
         return best;
     }
 
-private:
     static constexpr int kCellShift = 3;
     static constexpr int kCellAxisBits = 8 - kCellShift;
     static constexpr size_t kCells = size_t(1) << (3 * kCellAxisBits);
@@ -109,6 +124,8 @@ private:
     std::vector<int> m_cellCount;
     std::vector<uint8_t> m_candidates;
     std::vector<int> m_nearest;
+    std::vector<uint32_t> m_knownColour = std::vector<uint32_t>(size_t(1) << kKnownBits, kNoColour);
+    std::vector<uint8_t> m_knownEntry = std::vector<uint8_t>(size_t(1) << kKnownBits, 0);
 };
 
 // The web-safe cube entry of each channel's nearest level, after the fixed entry if any.
@@ -151,20 +168,24 @@ void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, const Ne
     std::atomic<int> nextRow{0};
     std::vector<Nearest> nearests(threads, nearestProto);  // each keeps its own lookup cache
 
+    const std::vector<int> noError(stride, 0);  // what the first row receives from above
+
     auto runRow = [&](int y, Nearest& nearest, std::vector<uint8_t>& row) {
         PictureOps::CopyRow(picture, y, row.data(), 3, EPixelOrder::kRGB);
-        const int* above = y > 0 ? below.data() + size_t(y - 1) % rings * stride : nullptr;
+        const int* above = y > 0 ? below.data() + size_t(y - 1) % rings * stride : noError.data();
         int* next = below.data() + size_t(y) % rings * stride;
         // The row that read this buffer last has finished by now; waiting for it only makes
-        // that visible to this thread before the buffer is cleared.
+        // that visible to this thread before the buffer is overwritten.
         if (y + 1 >= int(rings))
             while (done[size_t(y + 1) - rings].load(std::memory_order_acquire) < w)
                 std::this_thread::yield();
-        std::fill(next, next + stride, 0);
         const std::atomic<int>* aboveDone = y > 0 ? &done[size_t(y - 1)] : nullptr;
         int aboveReady = y > 0 ? 0 : w;
         uint8_t* indices = out.Row(y);
         int carry[3] = {0, 0, 0};  // the error of the pixel to the left, 7/16 of it
+        // The errors of the two pixels to the left: slot x of `next` (the pixel below and
+        // left of pixel x) is complete once pixel x is done, so it is written once, whole.
+        int left[3] = {0, 0, 0}, farLeft[3] = {0, 0, 0};
         for (int x = 0; x < w; ++x) {
             if (x % kStep == 0) {
                 if (x > 0)
@@ -177,26 +198,28 @@ void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, const Ne
                 }
             }
             const uint8_t* px = row.data() + size_t(x) * 3;
+            int e[3] = {0, 0, 0};
             if (fixed && SameRgb(px, *fixed)) {
                 indices[x] = 0;
-                carry[0] = carry[1] = carry[2] = 0;
-                continue;
+            } else {
+                int v[3];
+                for (int c = 0; c < 3; ++c)
+                    v[c] = std::clamp(px[c] + (above[size_t(x + 1) * 3 + size_t(c)] + carry[c]) / 16, 0, 255);
+                const uint8_t index = nearest(v[0], v[1], v[2]);
+                const CRgb& chosen = out.palette[index];
+                e[0] = v[0] - chosen.red, e[1] = v[1] - chosen.green, e[2] = v[2] - chosen.blue;
+                indices[x] = index;
             }
-            int v[3];
-            for (int c = 0; c < 3; ++c) {
-                const int fromAbove = above ? above[size_t(x + 1) * 3 + size_t(c)] : 0;
-                v[c] = std::clamp(px[c] + (fromAbove + carry[c]) / 16, 0, 255);
-            }
-            const uint8_t index = nearest(v[0], v[1], v[2]);
-            const CRgb& chosen = out.palette[index];
-            const int e[3] = {v[0] - chosen.red, v[1] - chosen.green, v[2] - chosen.blue};
             for (size_t c = 0; c < 3; ++c) {
                 carry[c] = e[c] * 7;
-                next[size_t(x) * 3 + c] += e[c] * 3;
-                next[size_t(x + 1) * 3 + c] += e[c] * 5;
-                next[size_t(x + 2) * 3 + c] += e[c];
+                next[size_t(x) * 3 + c] = e[c] * 3 + left[c] * 5 + farLeft[c];
+                farLeft[c] = left[c];
+                left[c] = e[c];
             }
-            indices[x] = index;
+        }
+        for (size_t c = 0; c < 3; ++c) {
+            next[size_t(w) * 3 + c] = left[c] * 5 + farLeft[c];
+            next[size_t(w + 1) * 3 + c] = left[c];
         }
         done[size_t(y)].store(w, std::memory_order_release);
     };

@@ -154,13 +154,6 @@ bool Guarded(std::string* why, Build build) {
 
 namespace MagickEncoders {
 
-bool Gif(const CIndexedPicture& picture, std::vector<uint8_t>& out, std::string* why) {
-    return Guarded(why, [&] {
-        Magick::Image image;
-        return IndexedImage(picture, image, why) && WriteBlob(image, "GIF", out, why);
-    });
-}
-
 bool Tiff(const CPicture& picture, int bitsPerPixel, int dpi, std::vector<uint8_t>& out, std::string* why) {
     return Guarded(why, [&] {
         const bool alpha = bitsPerPixel == 32;

@@ -1,5 +1,5 @@
 #pragma once
-// The formats GraphicsMagick writes for us: GIF, TIFF and PNG. The picture is handed over
+// The formats GraphicsMagick writes for us: TIFF and PNG. The picture is handed over
 // exactly as it is meant to be stored (palette order, depth, transparency), so the library
 // only encodes and never quantizes or changes the palette.
 
@@ -12,8 +12,6 @@
 
 namespace MagickEncoders {
 
-// Palette indices; a transparent entry becomes the GIF's transparent colour.
-bool Gif(const CIndexedPicture& picture, std::vector<uint8_t>& out, std::string* why);
 // 24 bits per pixel, or 32 (RGB with an unassociated alpha sample), LZW compressed.
 bool Tiff(const CPicture& picture, int bitsPerPixel, int dpi, std::vector<uint8_t>& out, std::string* why);
 // 8-bit palette, or 8-bit grey for the grey ramp; with a transparent entry, its colours

@@ -2,6 +2,7 @@
 
 #include "base/CSafeFileWriter.h"
 #include "scene/ColourReduction.h"
+#include "scene/GifEncoder.h"
 #include "scene/JpegCodec.h"
 #include "scene/MagickEncoders.h"
 #include "scene/PngEncoder.h"
@@ -43,7 +44,7 @@ bool EncodeIndexed(EPictureFormat format, const CIndexedPicture& p, int dpi, std
                    std::string* why) {
     switch (format) {
     case EPictureFormat::kBmp: return Produced(RasterEncoders::Bmp(p, dpi), out, why);
-    case EPictureFormat::kGif: return MagickEncoders::Gif(p, out, why);
+    case EPictureFormat::kGif: return GifEncoder::Encode(p, out, why);
     case EPictureFormat::kPcx: return Produced(RasterEncoders::Pcx(p, dpi), out, why);
     case EPictureFormat::kTga: return Produced(RasterEncoders::Tga(p), out, why);
     case EPictureFormat::kTif: return MagickEncoders::Tiff(p, dpi, out, why);

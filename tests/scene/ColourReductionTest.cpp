@@ -114,6 +114,57 @@ TEST(ColourReduction, DitheringKeepsTheAverageColour) {
     }
 }
 
+// The reduced picture against the 24-bit gradient it came from: per pixel the error stays
+// that of a well chosen palette, and over 8 x 8 blocks, where the eye averages a dither, it
+// nearly vanishes (without error diffusion it is three times larger on the large picture).
+// Small and large pictures (the palette search takes more care on small ones), at 16 and
+// 256 colours; the bounds sit about a quarter above what the reduction reaches.
+TEST(ColourReduction, DitheredPictureStaysCloseToTheTrueColourPicture) {
+    struct Case {
+        int size, bits;
+        double pixelRms, blockRms;
+    };
+    const Case cases[] = {{96, 8, 6.5, 0.82}, {96, 4, 26.6, 10.2}, {1100, 8, 7.1, 1.4}, {1100, 4, 27.0, 10.5}};
+    for (const Case& c : cases) {
+        CPicture source;
+        source.Allocate(c.size, c.size, 24);
+        for (int y = 0; y < c.size; ++y)
+            for (int x = 0; x < c.size; ++x) {
+                uint8_t* px = source.Row(y) + size_t(x) * 3;
+                px[0] = uint8_t(255 * x / (c.size - 1));
+                px[1] = uint8_t(255 * y / (c.size - 1));
+                px[2] = uint8_t(255 * (x + y) / (2 * c.size - 2));
+            }
+        CIndexedPicture out;
+        ASSERT_TRUE(ColourReduction::Reduce(source, c.bits, EPaletteKind::kOptimized, std::nullopt, out));
+        constexpr int kBlock = 8;
+        double pixelSum = 0, blockSum = 0;
+        int blocks = 0;
+        for (int by = 0; by + kBlock <= c.size; by += kBlock)
+            for (int bx = 0; bx + kBlock <= c.size; bx += kBlock) {
+                double blockError[3] = {0, 0, 0};
+                for (int y = by; y < by + kBlock; ++y)
+                    for (int x = bx; x < bx + kBlock; ++x) {
+                        const uint8_t* px = source.Row(y) + size_t(x) * 3;
+                        const CRgb got = out.palette[out.Row(y)[x]];
+                        const int d[3] = {got.red - px[0], got.green - px[1], got.blue - px[2]};
+                        for (int k = 0; k < 3; ++k) {
+                            pixelSum += d[k] * d[k];
+                            blockError[k] += d[k];
+                        }
+                    }
+                for (double e : blockError)
+                    blockSum += (e / (kBlock * kBlock)) * (e / (kBlock * kBlock));
+                ++blocks;
+            }
+        const double pixelRms = std::sqrt(pixelSum / (3.0 * blocks * kBlock * kBlock));
+        const double blockRms = std::sqrt(blockSum / (3.0 * blocks));
+        const std::string at = std::to_string(c.size) + " at " + std::to_string(c.bits) + " bits";
+        EXPECT_LE(pixelRms, c.pixelRms) << at;
+        EXPECT_LE(blockRms, c.blockRms) << at;
+    }
+}
+
 // Large pictures are dithered on several threads; the rows run as a wavefront, so the
 // result must be the one thread's result exactly, backdrop pixels included. The picture is
 // a gradient (where dithering error shows) wide and tall enough for several threads, with

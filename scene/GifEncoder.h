@@ -1,0 +1,19 @@
+#pragma once
+// GIF written straight from palette indices: the palette padded with black to the picture's
+// depth, a graphic control block (marking the transparent entry when there is one) and the
+// LZW data, compressed in bands on several threads.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "scene/CIndexedPicture.h"
+
+namespace GifEncoder {
+
+constexpr unsigned kEncoderThreads = 6;
+
+bool Encode(const CIndexedPicture& picture, std::vector<uint8_t>& out, std::string* why = nullptr,
+            unsigned maxThreads = kEncoderThreads);
+
+}  // namespace GifEncoder
