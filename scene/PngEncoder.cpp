@@ -23,10 +23,9 @@
 namespace {
 
 constexpr size_t kWindowBytes = 32768;      // deflate's window: the most a match reaches back
-constexpr size_t kBandBytes = size_t(1) << 20;  // filtered bytes per band (whole rows, at least one)
 constexpr unsigned kMaxThreads = 8;
 constexpr size_t kMaxIdatBytes = size_t(1) << 20;
-constexpr int kMemLevel = 9;  // zlib's largest hash and block buffers: faster and smaller here
+constexpr int kMemLevel = 8;  // zlib's and libpng's default; 9 was slower and no smaller on renders
 
 // The rows as PNG stores them: top first, red before blue. BGR rows are swapped into a
 // buffer of two rows, enough for a row and the one above it.
@@ -126,7 +125,7 @@ void CompressBand(const CPicture& picture, int level, bool last, CBand& band) {
 // The zlib stream of the filtered picture: header, the bands' blocks, Adler-32.
 bool ZlibStream(const CPicture& picture, int level, std::vector<uint8_t>& stream) {
     const size_t stride = size_t(picture.bytesPerLine) + 1;
-    const int bandRows = int(std::max<size_t>(1, kBandBytes / stride));
+    const int bandRows = int(std::max<size_t>(1, PngEncoder::kBandBytes / stride));
     std::vector<CBand> bands(size_t((picture.height + bandRows - 1) / bandRows));
     for (size_t i = 0; i < bands.size(); ++i) {
         bands[i].firstRow = int(i) * bandRows;

@@ -3,6 +3,7 @@
 // colour order they are (no import into the imaging library); large pictures are filtered
 // and deflated on several threads.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "scene/CPicture.h"
 
 namespace PngEncoder {
+
+// The filtered picture (each row one byte longer than the picture's) is cut into bands of
+// whole rows of about this many bytes, at least one row each; bands are deflated in parallel.
+constexpr size_t kBandBytes = size_t(1) << 19;
 
 // Whether TrueColour takes the picture: 24 bits written as RGB, 32 bits as RGBA.
 bool Takes(const CPicture& picture, bool alpha);

@@ -1,5 +1,6 @@
 #include "scene/PngRowFilter.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -7,19 +8,28 @@ namespace PngRowFilter {
 
 namespace {
 
-// A filtered byte read as signed, made positive: min(v, 256 - v).
+// The sum of the bytes read as signed and made positive: min(v, 256 - v) each. The inner
+// sums stay in 32 bits (at most 128 a byte), which vectorises better than 64.
 size_t Cost(const uint8_t* d, size_t n) {
+    constexpr size_t kBlock = size_t(1) << 24;
     size_t sum = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const uint8_t v = d[i], negated = uint8_t(-v);
-        sum += v < negated ? v : negated;
+    for (size_t start = 0; start < n; start += kBlock) {
+        const size_t end = std::min(n, start + kBlock);
+        uint32_t block = 0;
+        for (size_t i = start; i < end; ++i) {
+            const uint8_t v = d[i], negated = uint8_t(-v);
+            block += v < negated ? v : negated;
+        }
+        sum += block;
     }
     return sum;
 }
 
-// a: the byte one pixel to the left, b: above, c: above and to the left.
-inline uint8_t Paeth(int a, int b, int c) {
-    const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+// a: the byte one pixel to the left, b: above, c: above and to the left. In 16 bits, so
+// the loops over a row vectorise eight bytes to a lane group rather than four.
+inline uint8_t Paeth(int16_t a, int16_t b, int16_t c) {
+    const int16_t p = int16_t(b - c), q = int16_t(a - c), r = int16_t(p + q);
+    const int16_t pa = p < 0 ? int16_t(-p) : p, pb = q < 0 ? int16_t(-q) : q, pc = r < 0 ? int16_t(-r) : r;
     return uint8_t(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
 }
 
