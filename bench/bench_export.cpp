@@ -213,8 +213,8 @@ void BM_EncodePng(benchmark::State& state) {
     CBenchScene& scene = Scene();
     SoOffscreenRenderer plain{SbViewportRegion(short(kSide), short(kSide))};
     plain.setBackgroundColor(SbColor(0.1f, 0.1f, 0.2f));
-    const CPicture picture =
-        PictureOps::MakePicture(PlainRenders(plain, scene.Root()), kSide, kSide, 24, EPixelOrder::kRGB, ERowOrder::kBottomUp);
+    const unsigned char* pixels = PlainRenders(plain, scene.Root());
+    const CPicture picture = PictureOps::MakePicture(pixels, kSide, kSide, 24, EPixelOrder::kRGB, ERowOrder::kBottomUp);
     const int level = PictureWriter::kPngZlibLevel, dpi = CPictureRequest::kDefaultDpi;
     std::vector<uint8_t> ours, theirs;
     double oursMs = 0, baselineMs = 0;

@@ -99,7 +99,7 @@ void CompressBand(const CPicture& picture, int level, bool last, CBand& band) {
     // Rows of the band before, filtered again here so this band needs nothing from others.
     const int primeRows = int(std::min<size_t>(size_t(band.firstRow), (kWindowBytes + stride - 1) / stride));
     const int fromRow = band.firstRow - primeRows;
-    std::vector<uint8_t> filtered(size_t(band.endRow - fromRow) * stride);
+    CPixelBytes filtered(size_t(band.endRow - fromRow) * stride);  // every byte written below
     CRgbRows rows(picture);
     PngRowFilter::CScratch scratch(rowBytes);
     const uint8_t* above = fromRow > 0 ? rows.Row(fromRow - 1) : nullptr;

@@ -77,7 +77,7 @@ CPicture Varied(int width, int height, int bits, EPixelOrder order, ERowOrder ro
 std::vector<uint8_t> AsStored(CPicture p) {
     p.SetRowOrder(ERowOrder::kTopDown);
     p.SetPixelOrder(EPixelOrder::kRGB);
-    return p.pixels;
+    return std::vector<uint8_t>(p.pixels.begin(), p.pixels.end());
 }
 
 // Decoded by libpng (its simplified reader) as 8-bit RGB or RGBA; empty on an error or a
@@ -144,8 +144,9 @@ std::vector<uint8_t> LibpngFile(const std::vector<uint8_t>& stored, int width, i
             out->insert(out->end(), data, data + size);
         },
         nullptr);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
     png_set_compression_level(png, level);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
     png_write_info(png, info);
