@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr size_t kWindowBytes = 32768;      // deflate's window: the most a match reaches back
-constexpr unsigned kMaxThreads = 8;
+constexpr size_t kWindowBytes = 32768;  // deflate's window: the most a match reaches back
+constexpr unsigned kMaxThreads = 8;  // 3000 x 3000 at level 1: ~130 ms on one thread, ~20 ms on eight
 constexpr size_t kMaxIdatBytes = size_t(1) << 20;
 constexpr int kMemLevel = 8;  // zlib's and libpng's default; 9 was slower and no smaller on renders
 
