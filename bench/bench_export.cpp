@@ -7,7 +7,9 @@
 // save of the same pixels in the same format. The counters report both times and their
 // ratio; "Render" leaves the save out on both sides. "Export/JPG vs bare libraries" sets
 // the export against the same work done with the bare libraries (passes summed as read,
-// averaged, TurboJPEG called directly) and carries its limit. The whole commands against
+// averaged, TurboJPEG called directly) and carries its limit. "Encode/PNG" times the PNG
+// writer alone on one rendered picture against the imaging library's PNG writer at the same
+// zlib level, and reports both files' sizes. The whole commands against
 // GraphicsMagick are measured by bench/whole_process.
 
 #include <benchmark/benchmark.h>
@@ -33,8 +35,10 @@
 #include "scene/C3DTorus.h"
 #include "scene/CPictureExport.h"
 #include "scene/JpegCodec.h"
+#include "scene/MagickEncoders.h"
 #include "scene/PictureOps.h"
 #include "scene/PictureWriter.h"
+#include "scene/PngEncoder.h"
 #include "scene/SceneExportSource.h"
 #include "scene/SceneLibrary.h"
 
@@ -205,6 +209,30 @@ void BM_ExportJpgBare(benchmark::State& state) {
     state.counters["limit"] = kJpgLimit;
 }
 
+void BM_EncodePng(benchmark::State& state) {
+    CBenchScene& scene = Scene();
+    SoOffscreenRenderer plain{SbViewportRegion(short(kSide), short(kSide))};
+    plain.setBackgroundColor(SbColor(0.1f, 0.1f, 0.2f));
+    const unsigned char* pixels = PlainRenders(plain, scene.Root());
+    const CPicture picture = PictureOps::MakePicture(pixels, kSide, kSide, 24, EPixelOrder::kRGB, ERowOrder::kBottomUp);
+    const int level = PictureWriter::kPngZlibLevel, dpi = CPictureRequest::kDefaultDpi;
+    std::vector<uint8_t> ours, theirs;
+    double oursMs = 0, baselineMs = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        if (!PngEncoder::TrueColour(picture, false, dpi, level, ours))
+            state.SkipWithError("PNG encoding failed");
+        oursMs += Milliseconds(start);
+        start = Clock::now();
+        if (!MagickEncoders::Png(picture, 24, dpi, level, theirs, nullptr))
+            state.SkipWithError("the imaging library's PNG encoding failed");
+        baselineMs += Milliseconds(start);
+    }
+    Report(state, oursMs, baselineMs);
+    state.counters["ours_bytes"] = double(ours.size());
+    state.counters["baseline_bytes"] = double(theirs.size());
+}
+
 void BM_Render(benchmark::State& state) {
     CBenchScene& scene = Scene();
     C3DOffscreenRenderer& renderer = C3DOffscreenRenderer::Shared();
@@ -250,6 +278,7 @@ void Register() {
     };
     for (const Figure& f : figures)
         benchmark::RegisterBenchmark(f.name, BM_Export, f.format, f.depth)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Encode/PNG", BM_EncodePng)->Unit(benchmark::kMillisecond)->Iterations(10);
 }
 
 }  // namespace
