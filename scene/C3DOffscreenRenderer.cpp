@@ -216,31 +216,33 @@ C3DOffscreenRenderer::EStatus C3DOffscreenRenderer::RenderPasses(SoNode* root, c
 }
 
 // Reads the pass just drawn band by band: added into the sums, or for the last pass
-// averaged with them into the picture. Two band buffers take turns, so that a band is
-// added on other threads while the GL reads the next one (the context is current on
-// this thread only).
+// averaged with them into the picture. The GL reads on this thread (the context is current
+// here only) while the bands read before are added on threads of their own, one a band:
+// kBandsInFlight buffers take turns, and a buffer is read into again once its band is in.
 bool C3DOffscreenRenderer::ReadInto(const CTile& tile, bool lastPass, CPicture& picture) {
     const int bandRows = int(std::clamp<int64_t>(m_bandBytes / (int64_t(tile.width) * 4), 1, tile.height));
     const size_t bandBytes = size_t(tile.width) * size_t(bandRows) * 4;
-    m_band.resize(bandBytes * 2);
-    std::thread adding;
+    m_band.resize(bandBytes * kBandsInFlight);
+    std::thread adding[kBandsInFlight];
     bool read = true;
     for (int first = 0, band = 0; first < tile.height && read; first += bandRows, ++band) {
         const int rows = std::min(bandRows, tile.height - first);
-        uint8_t* pixels = m_band.data() + bandBytes * size_t(band % 2);
+        std::thread& slot = adding[band % kBandsInFlight];
+        if (slot.joinable())
+            slot.join();
+        uint8_t* pixels = m_band.data() + bandBytes * size_t(band % kBandsInFlight);
         read = Read(tile, first, rows, pixels);
-        if (adding.joinable())
-            adding.join();  // done with the other buffer
         if (read)
-            adding = std::thread([this, pixels, first, rows, lastPass, &tile, &picture] {
+            slot = std::thread([this, pixels, first, rows, lastPass, &tile, &picture] {
                 if (lastPass)
                     m_sums.AverageInto(pixels, first, rows, picture, tile.left, tile.bottom);
                 else
                     m_sums.AddRows(pixels, first, rows);
             });
     }
-    if (adding.joinable())
-        adding.join();
+    for (std::thread& t : adding)
+        if (t.joinable())
+            t.join();
     if (read && !lastPass)
         m_sums.RowsDone();
     return read;

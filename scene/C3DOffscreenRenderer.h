@@ -30,8 +30,10 @@ class SoNode;
 class C3DOffscreenRenderer {
 public:
     static constexpr int kMaxTileSide = 4096;
-    // A pass is read back this many bytes at a time (whole rows, at least one).
-    static constexpr int64_t kBandBytes = int64_t(4) << 20;
+    // A pass is read back this many bytes at a time (whole rows, at least one), into one
+    // of kBandsInFlight buffers while the bands before are added into the sums.
+    static constexpr int64_t kBandBytes = int64_t(1) << 20;
+    static constexpr int kBandsInFlight = 6;
     // Largest picture side; the viewport arithmetic of the scene graph is 16-bit.
     static constexpr int kMaxSide = 16384;
     // Per pixel of a tile the GL surface takes 8 bytes and the sums 8 more, per pixel of
@@ -113,7 +115,7 @@ private:
     std::unique_ptr<CJitterRenderAction> m_action;
     CPassAccumulator m_sums;
     CPassAccumulator m_overWhite;  // the second render of each pass when alpha is asked for
-    // The rows of a pass being read: two bands, one read while the other is added.
+    // The rows of a pass being read: kBandsInFlight bands, one read while the others are added.
     std::vector<uint8_t, CUninitialisedAllocator<uint8_t>> m_band;
     std::string m_error;
 };

@@ -14,9 +14,9 @@ constexpr unsigned kMaxThreads = 6;
 // Runs fn(first, last) over [0, count) in contiguous blocks, on a few threads when the
 // sweep is large.
 template <class Fn>
-void ForEachBlock(int count, size_t work, const Fn& fn) {
+void ForEachBlock(int count, size_t work, const Fn& fn, bool threaded = true) {
     unsigned threads = std::min(kMaxThreads, std::max(1u, std::thread::hardware_concurrency()));
-    if (work < kThreadedWork || count < int(threads) * 2)
+    if (!threaded || work < kThreadedWork || count < int(threads) * 2)
         threads = 1;
     const int block = (count + int(threads) - 1) / int(threads);
     RunParallelTasks(int(threads), threads, [&](int t) {
@@ -157,7 +157,9 @@ void CPassAccumulator::Begin(int width, int height, int passes, bool keepAlpha) 
         m_sums.resize(size_t(width) * size_t(height) * size_t(m_channels));
 }
 
-void CPassAccumulator::AddRows(const uint8_t* rows, int first, int count) {
+void CPassAccumulator::AddRows(const uint8_t* rows, int first, int count) { Add(rows, first, count, false); }
+
+void CPassAccumulator::Add(const uint8_t* rows, int first, int count, bool threaded) {
     const size_t width = size_t(m_width);
     const size_t sumValues = width * size_t(m_channels);
     const bool assign = m_done == 0;
@@ -170,14 +172,14 @@ void CPassAccumulator::AddRows(const uint8_t* rows, int first, int count) {
             FoldPixels<4>(to, from, pixels, assign);
         else
             FoldPixels<3>(to, from, pixels, assign);
-    });
+    }, threaded);
 }
 
 void CPassAccumulator::RowsDone() { ++m_done; }
 
 uint8_t* CPassAccumulator::NextPass() {
     if (m_passWaits) {
-        AddRows(m_pass.data(), 0, m_height);
+        Add(m_pass.data(), 0, m_height, true);
         RowsDone();
         m_passWaits = false;
     }
@@ -196,11 +198,16 @@ void CPassAccumulator::Finish(EPixelOrder order, CPicture& out) {
     out.order = order;
     out.rows = ERowOrder::kTopDown;
     out.pixels.resize(size_t(out.bytesPerLine) * size_t(m_height));
-    AverageInto(m_passWaits ? m_pass.data() : nullptr, 0, m_height, out, 0, 0);
+    Average(m_passWaits ? m_pass.data() : nullptr, 0, m_height, out, 0, 0, true);
 }
 
 void CPassAccumulator::AverageInto(const uint8_t* lastRows, int first, int count, CPicture& out, int left,
                                    int bottom) {
+    Average(lastRows, first, count, out, left, bottom, false);
+}
+
+void CPassAccumulator::Average(const uint8_t* lastRows, int first, int count, CPicture& out, int left, int bottom,
+                               bool threaded) {
     const int passes = m_done + (lastRows ? 1 : 0);
     const bool sums = m_done > 0;
     int shift = -1;
@@ -222,7 +229,7 @@ void CPassAccumulator::AverageInto(const uint8_t* lastRows, int first, int count
             src.pass = lastRows ? lastRows + size_t(y - first) * passValues : nullptr;
             row(out.Row(top - y) + size_t(left) * size_t(step), src, m_width, byShift, byScale);
         }
-    });
+    }, threaded);
 }
 
 void CPassAccumulator::Release() {

@@ -9,7 +9,7 @@
 // pass is read into the same buffer and added into the sums when the next one is asked
 // for, so the last pass is averaged straight from the buffer together with the sums (and a
 // single pass needs no sums at all). Both keep their memory from one Begin to the next.
-// Large sweeps run on a few threads.
+// Whole passes are swept on a few threads; bands are left to the caller to spread.
 
 #include <cstdint>
 #include <vector>
@@ -26,14 +26,16 @@ public:
     void Begin(int width, int height, int passes, bool keepAlpha);
 
     // Band by band, as a pass is read: rows [first, first + count) of the current pass
-    // (width x count x 4 bytes) are added into the sums; RowsDone ends the pass.
+    // (width x count x 4 bytes) are added into the sums; RowsDone ends the pass. Bands are
+    // added on the calling thread; different bands may be added from different threads
+    // at the same time.
     void AddRows(const uint8_t* rows, int first, int count);
     void RowsDone();
     // Writes rows [first, first + count) of the average of the passes done, and of the
     // rows given as one more pass (not added into the sums; may be null), into `out`
     // (top-down, in its own colour order, at the depth Begin was given) with
     // the passes' bottom-left pixel at column `left` and GL row `bottom` (rows counted
-    // from the picture's bottom). The passes must fit.
+    // from the picture's bottom). The passes must fit. On the calling thread, as AddRows.
     void AverageInto(const uint8_t* lastRows, int first, int count, CPicture& out, int left, int bottom);
 
     // Or whole passes at a time: where the next pass is to be read (width x height x 4
@@ -49,6 +51,9 @@ public:
     void Release();
 
 private:
+    void Add(const uint8_t* rows, int first, int count, bool threaded);
+    void Average(const uint8_t* lastRows, int first, int count, CPicture& out, int left, int bottom, bool threaded);
+
     int m_width = 0;
     int m_height = 0;
     int m_passes = 1;
