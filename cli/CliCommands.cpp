@@ -86,18 +86,7 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
 }
 
-std::optional<EPictureFormat> FormatNamed(const std::string& name) {
-    static const std::pair<const char*, EPictureFormat> kNames[] = {
-        {"bmp", EPictureFormat::kBmp}, {"gif", EPictureFormat::kGif},  {"jpg", EPictureFormat::kJpg},
-        {"jpeg", EPictureFormat::kJpg}, {"pcx", EPictureFormat::kPcx}, {"tga", EPictureFormat::kTga},
-        {"tif", EPictureFormat::kTif},  {"tiff", EPictureFormat::kTif}, {"wmf", EPictureFormat::kWmf},
-        {"png", EPictureFormat::kPng},
-    };
-    for (const auto& [n, f] : kNames)
-        if (name == n)
-            return f;
-    return std::nullopt;
-}
+std::optional<EPictureFormat> FormatNamed(const std::string& name) { return PictureFormats::FormatOfExtension(name); }
 
 std::unique_ptr<COrviaDoc> NewDocument() {
     auto doc = std::make_unique<COrviaDoc>(std::make_unique<CCliSettings>());

@@ -1,5 +1,8 @@
 #include "scene/PictureFormat.h"
 
+#include <cctype>
+#include <utility>
+
 namespace {
 
 constexpr int Bit(EColourDepth d) { return 1 << int(d); }
@@ -78,6 +81,22 @@ int ForcedBits(EPictureFormat format, int bitsPerPixel, bool grey) {
 }
 
 const char* Extension(EPictureFormat format) { return RowOf(format).extension; }
+
+std::optional<EPictureFormat> FormatOfExtension(const std::string& extension) {
+    std::string lower = extension;
+    for (char& c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    static const std::pair<const char*, EPictureFormat> kNames[] = {
+        {"bmp", EPictureFormat::kBmp}, {"gif", EPictureFormat::kGif},  {"jpg", EPictureFormat::kJpg},
+        {"jpeg", EPictureFormat::kJpg}, {"pcx", EPictureFormat::kPcx}, {"tga", EPictureFormat::kTga},
+        {"tif", EPictureFormat::kTif},  {"tiff", EPictureFormat::kTif}, {"wmf", EPictureFormat::kWmf},
+        {"png", EPictureFormat::kPng},
+    };
+    for (const auto& [name, format] : kNames)
+        if (lower == name)
+            return format;
+    return std::nullopt;
+}
 
 int StoredBits(EPictureFormat format, int bitsPerPixel) {
     return format == EPictureFormat::kTif && bitsPerPixel == 16 ? 24 : bitsPerPixel;

@@ -5,6 +5,7 @@
 // format cannot hold never reaches an encoder.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // In the order of the export file-type list (its index is the stored "format" value).
@@ -49,5 +50,7 @@ bool HasAlphaChannel(EPictureFormat format);
 
 // The lower-case file extension without the dot ("bmp", "tif", ...).
 const char* Extension(EPictureFormat format);
+// The type a file extension (without the dot, any case; "jpeg" and "tiff" too) names.
+std::optional<EPictureFormat> FormatOfExtension(const std::string& extension);
 
 }  // namespace PictureFormats

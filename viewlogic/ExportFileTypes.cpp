@@ -67,6 +67,10 @@ std::string TargetPath(const std::string& chosenPath, EPictureFormat format) {
     return path.GetPath();
 }
 
+EPictureFormat ChosenFormat(const std::string& chosenPath, EPictureFormat clicked) {
+    return PictureFormats::FormatOfExtension(CFilePath(chosenPath).GetExtension()).value_or(clicked);
+}
+
 std::string ExportFolder(const std::string& chosenPath) { return CFilePath(chosenPath).GetFolder(); }
 
 }  // namespace ExportFileTypes

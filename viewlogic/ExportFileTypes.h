@@ -41,6 +41,9 @@ std::string InitialFileName(const std::string& documentPath);
 // The path the picture is written to: a name given without an extension gets the chosen
 // type's ("ship" -> "ship.gif"); a name with one keeps it.
 std::string TargetPath(const std::string& chosenPath, EPictureFormat format);
+// The type the picture is written as: the one its name's extension names when it names one
+// of the types ("ship.png" is a PNG whatever type was clicked), else the type clicked.
+EPictureFormat ChosenFormat(const std::string& chosenPath, EPictureFormat clicked);
 // The folder remembered for the next export: the path less its file name and the separator.
 std::string ExportFolder(const std::string& chosenPath);
 

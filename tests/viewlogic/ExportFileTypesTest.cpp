@@ -77,6 +77,22 @@ TEST(ExportFileTypes, ANameWithoutExtensionGetsTheChosenTypes) {
         EXPECT_EQ(ExportFileTypes::TargetPath(c.chosen, c.format), c.written) << c.chosen;
 }
 
+// A name ending in one of the types' extensions is written as that type, whatever type was
+// clicked: a BMP called ship.gif would be a wrong file. Other names keep the type clicked.
+TEST(ExportFileTypes, ANameWithATypesExtensionIsThatType) {
+    const struct {
+        const char* chosen;
+        EPictureFormat written;
+    } cases[] = {
+        {"/tmp/ship.gif", EPictureFormat::kGif},   {"/tmp/ship.PNG", EPictureFormat::kPng},
+        {"/tmp/ship.jpeg", EPictureFormat::kJpg},  {"/tmp/ship.tiff", EPictureFormat::kTif},
+        {"/tmp/ship", EPictureFormat::kBmp},       {"/tmp/ship.final", EPictureFormat::kBmp},
+        {"/tmp/pcx.dir/ship", EPictureFormat::kBmp},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExportFileTypes::ChosenFormat(c.chosen, EPictureFormat::kBmp), c.written) << c.chosen;
+}
+
 TEST(ExportFileTypes, TheRememberedFolderIsThePathLessItsName) {
     const std::pair<const char*, const char*> cases[] = {
         {"/home/me/pictures/ship.gif", "/home/me/pictures"},

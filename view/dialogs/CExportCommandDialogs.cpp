@@ -53,8 +53,10 @@ CExportCommandDialogs::CFileChoice CExportCommandDialogs::ChoiceOf(const QFileDi
     const QStringList files = dialog.selectedFiles();
     if (!files.isEmpty())
         choice.path = files.front().toStdString();
-    // The list's position is the type's filter index.
-    choice.format = ExportFileTypes::StoredFormat(int(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1);
+    // The list's position is the type's filter index; a name ending in a type's extension
+    // is that type.
+    choice.format = ExportFileTypes::ChosenFormat(
+        choice.path, ExportFileTypes::StoredFormat(int(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1));
     return choice;
 }
 

@@ -115,6 +115,17 @@ TEST(ExportFileDialog, ANameTypedWithoutExtensionGetsTheTypeClicked) {
     EXPECT_EQ(QFileInfo(QString::fromStdString(choice.path)).fileName(), "ship.gif");
 }
 
+TEST(ExportFileDialog, ANameTypedWithATypesExtensionIsThatType) {
+    QTemporaryDir folder;
+    CFileDialogUnderTest file(Request(EPictureFormat::kBmp, folder.path().toStdString(), ""));
+    ASSERT_NE(file.name, nullptr);
+    file.name->setText(QStringLiteral("ship.png"));  // with BMP still chosen
+    QMetaObject::invokeMethod(file.dialog.get(), "accept");
+    const IExportCommandUi::CFileChoice choice = CExportCommandDialogs::ChoiceOf(*file.dialog);
+    EXPECT_EQ(choice.format, EPictureFormat::kPng);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(choice.path)).fileName(), "ship.png");
+}
+
 TEST(ExportCommandDialogs, TheMessagesCarryTheCaptionAndTheirIcon) {
     QWidget view;
     CExportCommandDialogs ui(&view);
