@@ -65,8 +65,9 @@ CPicture Varied(int width, int height, int bits, EPixelOrder order, ERowOrder ro
             noise ^= noise << 13, noise ^= noise >> 17, noise ^= noise << 5;
             const int x = i / step, c = i % step;
             const int left = i >= step ? row[i - step] : 0, up = above ? above[i] : 0;
-            const int kinds[] = {int(noise), 9 * x + 77 * y * y + 50 * c, above ? up : 97 * x + 50 * c,
-                                 3 * x * y + 50 * c, (left + up) / 2};
+            const unsigned ux = unsigned(x), uy = unsigned(y), uc = unsigned(c);  // wraps, as bytes do
+            const unsigned kinds[] = {noise, 9 * ux + 77 * uy * uy + 50 * uc, above ? unsigned(up) : 97 * ux + 50 * uc,
+                                      3 * ux * uy + 50 * uc, unsigned(left + up) / 2};
             row[i] = uint8_t(kinds[(y / 5) % 5]);
         }
     }
