@@ -105,9 +105,11 @@ bool CClipboardCommands::Paste() {
     case EPasteKind::kObject:
         pasted = m_paste.PasteObject(FromQt(data->data(ClipboardFormats::kPrivateMimeType))) != nullptr;
         break;
-    case EPasteKind::kText:
-        pasted = m_paste.PasteText(data->text().toStdString(), m_fontName ? m_fontName() : kDefaultFontName);
+    case EPasteKind::kText: {
+        const std::string face = m_fontName ? m_fontName() : std::string();
+        pasted = m_paste.PasteText(data->text().toStdString(), face.empty() ? kDefaultFontName : face);
         break;
+    }
     case EPasteKind::kPicture:
         pasted = m_paste.PastePicture(FromQt(data->data(pictureType)));
         break;

@@ -27,7 +27,8 @@ public:
 
     // Maps Cut, Copy and Paste with their enabling.
     void MapCommands(CCommandMap& commands);
-    // The face name a pasted text is made in (the Text panel's font); "Arial" until set.
+    // The face name a pasted text is made in (the Text panel's font); "Arial" until set, or
+    // when the source gives none.
     void SetFontNameSource(std::function<std::string()> source) { m_fontName = std::move(source); }
 
     void Copy();

@@ -10,7 +10,9 @@
 #include "panels/CLibraryTabWindow.h"
 #include "panels/CProfileCT.h"
 #include "panels/CCommandTabWindow.h"
+#include "panels/CFontComboBox.h"
 #include "panels/CTextCT.h"
+#include "panels/CTextTabWindow.h"
 #include "panels/CColourCT.h"
 #include "panels/CColourTabWindow.h"
 #include "panels/CPropertyCT.h"
@@ -93,6 +95,11 @@ CFramePanels::CFramePanels(CMainFrame& frame, COrviaView* view, CSettingsKey* se
     for (CTabWindow* tab : tabs)
         if (auto* panel = qobject_cast<CCommandTabWindow*>(tab))
             panel->RefreshControls();
+}
+
+std::string CFramePanels::TextPanelFace() const {
+    const auto* text = qobject_cast<CTextTabWindow*>(m_manager->FindTabWindow(PanelId::kText));
+    return text ? text->GetFontList().ShownFace() : std::string();
 }
 
 void CFramePanels::AttachCommandPanel(CMainFrame& frame, CTabWindow* tab) {

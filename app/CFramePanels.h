@@ -31,6 +31,8 @@ public:
     CFramePanels& operator=(const CFramePanels&) = delete;
 
     CPaletteManager& GetManager() const { return *m_manager; }
+    // The face the Text panel's font list shows; empty without a Text panel.
+    std::string TextPanelFace() const;
 
     // IPanelHost
     std::vector<int> GetTabIds() const override;

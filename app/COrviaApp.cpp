@@ -11,6 +11,7 @@
 #include "resources/strings/AppStringIds.h"
 #include "app/AppArtwork.h"
 #include "app/CAppDocument.h"
+#include "app/CClipboardCommands.h"
 #include "app/CAppPrompts.h"
 #include "app/CAppWizardHost.h"
 #include "commands/CCmdUI.h"
@@ -197,6 +198,9 @@ void COrviaApp::CreateView() {
     m_frame->SetCentralView(m_view);
     m_frame->SetPanelCreator([this](CMainFrame& frame) -> IPanelHost* {
         m_panels = std::make_unique<CFramePanels>(frame, m_view, m_user.get());
+        // A text pasted from another program is made in the Text panel's face.
+        m_appDocument->GetClipboard().SetFontNameSource(
+            [this] { return m_panels ? m_panels->TextPanelFace() : std::string(); });
         return m_panels.get();
     });
 }

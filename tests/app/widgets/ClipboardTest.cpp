@@ -16,12 +16,16 @@
 #include "commands/CCmdUI.h"
 #include "document/COrviaDoc.h"
 #include "document/ClipboardFormats.h"
+#include "panels/CFontComboBox.h"
+#include "panels/CTextTabWindow.h"
+#include "panels/PanelIds.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DText.h"
 #include "scene/PictureReader.h"
 #include "scene/PictureWriter.h"
 #include "tests/app/widgets/AppTestSupport.h"
+#include "toolkit/CPaletteManager.h"
 #include "view/COrviaView.h"
 
 namespace {
@@ -173,6 +177,11 @@ TEST_F(Clipboard, CopyAndCutAreDisabledInSpotlightMode) {
 }
 
 TEST_F(Clipboard, TextCopiedInAnotherProgramPastesAsATextObject) {
+    // Made in the face the Text panel shows.
+    auto* panel = qobject_cast<CTextTabWindow*>(
+        CPaletteManager::Find(CPaletteManager::kProgramManagerId)->FindTabWindow(PanelId::kText));
+    ASSERT_NE(panel, nullptr);
+    panel->GetFontList().SelectFace("Courier New");
     COtherOwner other("text/plain", "Copied elsewhere\nsecond line");
     ASSERT_TRUE(IsEnabled(CommandId::kEditPaste));
     ASSERT_TRUE(Run(CommandId::kEditPaste));
@@ -180,6 +189,7 @@ TEST_F(Clipboard, TextCopiedInAnotherProgramPastesAsATextObject) {
     const auto* text = dynamic_cast<const C3DText*>(Scene().GetObjects()[0].get());
     ASSERT_TRUE(text);
     EXPECT_EQ(text->GetText(), "Copied elsewhere");
+    EXPECT_EQ(text->GetFontName(), "Courier New");
     EXPECT_EQ(Doc().GetUndoStack().GetUndoName(0), "Insert Text");
 }
 
