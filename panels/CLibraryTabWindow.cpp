@@ -1,5 +1,7 @@
 #include "panels/CLibraryTabWindow.h"
 
+#include <QIcon>
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -7,6 +9,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,6 +24,7 @@
 #include "document/IEditDocument.h"
 #include "gallery/GalleryPreview.h"
 #include "panels/CGalleryList.h"
+#include "panels/LibraryPictures.h"
 #include "panels/PanelIds.h"
 #include "resources/strings/GalleryStringIds.h"
 #include "resources/strings/PanelStringIds.h"
@@ -51,6 +55,7 @@ const CCategoryButton kCategoryButtons[] = {
     {CLibraryTabWindow::kModelsButton, 0, "3D"},
 };
 
+constexpr QSize kCategoryPicture(20, 18);
 constexpr int kPanelWidth = 150;
 constexpr int kPanelHeight = 300;
 
@@ -70,7 +75,10 @@ CLibraryTabWindow::CLibraryTabWindow(QWidget* parent)
         auto* button = new QToolButton(this);
         button->setObjectName(QString::number(c.id));
         button->setCheckable(true);
-        button->setText(QString::fromLatin1(c.label));
+        button->setText(QString::fromLatin1(c.label));  // when the picture cannot be shown
+        button->setIcon(QIcon(LibraryPictures::CategoryPicture(c.id, kCategoryPicture)));
+        button->setIconSize(kCategoryPicture);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setToolTip(QString::fromUtf8(StringTable::TipPart(c.id).c_str()));
         button->setAccessibleName(button->toolTip());
         button->setChecked(c.id == kObjectsButton);

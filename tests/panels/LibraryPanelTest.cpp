@@ -67,9 +67,21 @@ TEST_F(LibraryPanelTest, EachCategoryButtonShowsItsShippedItemsWithThumbnails) {
         {CLibraryTabWindow::kLightsButton, EGalleryKind::kLights, 8},
         {CLibraryTabWindow::kModelsButton, EGalleryKind::kModels, 6},
     };
+    std::vector<QImage> pictures;
     for (const auto& c : cases) {
         auto* button = panel.findChild<QToolButton*>(QString::number(c.button));
         ASSERT_NE(button, nullptr) << c.button;
+        // Each button shows a picture of its own, not its short text.
+        const QImage picture = button->icon().pixmap(button->iconSize()).toImage();
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << c.button;
+        int drawn = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                drawn += picture.pixelColor(x, y).alpha() > 0;
+        EXPECT_GT(drawn, picture.width() * picture.height() / 5) << c.button;
+        for (const QImage& other : pictures)
+            EXPECT_NE(picture, other) << c.button;
+        pictures.push_back(picture);
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_TRUE(button->isChecked()) << c.button;
         EXPECT_EQ(panel.GetStore().GetKind(), c.kind) << c.button;
