@@ -4,10 +4,29 @@
 #include <Inventor/SoInteraction.h>
 #include <Inventor/VRMLnodes/SoVRMLImageTexture.h>
 
+#include <cstdlib>
+
 #include "scene/C3DPyramidNode.h"
 #include "scene/OffscreenGL.h"
 #include "scene/SceneClasses.h"
 #include "scene/MagickSupport.h"
+
+namespace {
+
+// The scene-graph library opens its font, picture and compression libraries when it first
+// needs them, by their unversioned names, which only the development packages provide.
+// Their run-time names are given instead, unless the environment names others.
+void NameOptionalLibraries() {
+    static const char* const kNames[][2] = {
+        {"COIN_FREETYPE2_LIBNAME", "libfreetype.so.6"}, {"COIN_FONTCONFIG_LIBNAME", "libfontconfig.so.1"},
+        {"COIN_SIMAGE_LIBNAME", "libsimage.so.20"},     {"COIN_ZLIB_LIBNAME", "libz.so.1"},
+        {"COIN_BZIP2_LIBNAME", "libbz2.so.1.0"},        {"COIN_GLU_LIBNAME", "libGLU.so.1"},
+    };
+    for (const auto& [variable, library] : kNames)
+        setenv(variable, library, 0);
+}
+
+}  // namespace
 
 bool InitSceneLibrary() {
     static bool initialised = false;
@@ -15,6 +34,7 @@ bool InitSceneLibrary() {
     if (initialised)
         return offscreen;
     initialised = true;
+    NameOptionalLibraries();
     SoDB::init();
     SoInteraction::init();
     // VRML textures are fetched while the model is read, not at its first render: only then

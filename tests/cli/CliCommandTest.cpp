@@ -508,6 +508,22 @@ TEST_F(CliCommandTest, ExportSizeFollowsTheScenesProportions) {
     EXPECT_NE(none.err.find("--width W, --height H or both"), std::string::npos) << none.err;
 }
 
+// The font libraries are opened by their run-time names, which the installed program has
+// without the development packages; a name in the environment still wins.
+TEST_F(CliCommandTest, TheFontLibrariesAreOpenedByTheirRunTimeNames) {
+    ASSERT_EQ(Run({"title", "Hi", "-o", Path("hi.orv")}).status, 0);
+    m_environment = {"COIN_DEBUG_DL=1"};
+    CRun run = Run({"export", Path("hi.orv"), Path("hi.png"), "--width", "64", "--height", "48"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* library : {"libfreetype.so.6", "libfontconfig.so.1"})
+        EXPECT_NE(run.err.find(std::string("\"") + library + "\" success"), std::string::npos) << library << "\n" << run.err;
+
+    m_environment = {"COIN_DEBUG_DL=1", "COIN_FREETYPE2_LIBNAME=libfreetype.so"};
+    run = Run({"export", Path("hi.orv"), Path("hi.png"), "--width", "64", "--height", "48"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("Opening library 'libfreetype.so'"), std::string::npos) << run.err;
+}
+
 // A face that is not installed and characters a face cannot draw are said on standard error;
 // a text of which nothing can be drawn is a failure. Arial is drawn by its metric-compatible
 // stand-in without a word.
