@@ -160,8 +160,8 @@ void Place(const CPicture& tile, CPicture& picture, int left, int top) {
 }  // namespace
 
 // Tile by tile, every pass of a tile before the next tile: the sums stay a tile large and
-// serve every tile in turn. A pass is read back a band of rows at a time into one small
-// buffer and added into the sums as it comes, the last pass straight into the picture.
+// serve every tile in turn. A pass is read back a band of rows at a time (ReadInto) and
+// added into the sums as it comes, the last pass straight into the picture.
 // With alpha, each pass is rendered over black into m_sums and over white into
 // m_overWhite, whole, and the two averages give the coverage.
 C3DOffscreenRenderer::EStatus C3DOffscreenRenderer::RenderPasses(SoNode* root, const CRequest& request,

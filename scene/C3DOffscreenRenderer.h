@@ -10,7 +10,7 @@
 // for and never shrinks; pictures larger than the tile side are rendered tile by tile,
 // every pass of a tile before the next, so the running sums stay a tile large. Passes are
 // read back as BGRA (what the GL delivers without conversion), a band of rows at a time
-// into one small buffer, and averaged by CPassAccumulator as they come.
+// into a few small buffers, and averaged by CPassAccumulator as they come.
 
 #include <Inventor/SbColor.h>
 #include <Inventor/actions/SoGLRenderAction.h>
