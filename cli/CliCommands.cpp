@@ -86,8 +86,6 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
 }
 
-std::optional<EPictureFormat> FormatNamed(const std::string& name) { return PictureFormats::FormatOfExtension(name); }
-
 std::unique_ptr<COrviaDoc> NewDocument() {
     auto doc = std::make_unique<COrviaDoc>(std::make_unique<CCliSettings>());
     const CDocumentResult made = doc->OnNewDocument();
@@ -237,8 +235,8 @@ EColourDepth DepthNamed(const std::string& name) {
 
 EPictureFormat OutputFormat(const CCliArguments& a, const std::string& out) {
     if (a.Has("--format"))
-        return *FormatNamed(*a.Choice("--format", {"bmp", "gif", "jpg", "pcx", "tga", "tif", "wmf", "png"}));
-    const std::optional<EPictureFormat> f = FormatNamed(ExtensionOf(out));
+        return *PictureFormats::FormatOfExtension(*a.Choice("--format", {"bmp", "gif", "jpg", "pcx", "tga", "tif", "wmf", "png"}));
+    const std::optional<EPictureFormat> f = PictureFormats::FormatOfExtension(ExtensionOf(out));
     if (!f)
         throw CUsageError("cannot tell the picture format from \"" + out + "\"; give --format");
     return *f;
@@ -401,7 +399,7 @@ int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream&
                 : ExtensionOf(outPath);
         const bool document = type == "orv";
         std::optional<EPictureFormat> format;
-        if (!document && !(format = FormatNamed(type)))
+        if (!document && !(format = PictureFormats::FormatOfExtension(type)))
             throw CUsageError("OUT must end in .orv or a picture extension, not \"" + outPath + "\"; or give --format");
         const int width = a.IntValue("--width", kDefaultTitleSide, 1, kMaxExportSide);
         const int height = a.IntValue("--height", kDefaultTitleSide, 1, kMaxExportSide);
