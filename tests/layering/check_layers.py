@@ -17,6 +17,7 @@ LAYERS = [
     ["resources/strings"],
     ["base"],
     ["archive"],
+    ["text"],
     ["scene"],
     ["settings"],
     ["document"],
@@ -37,7 +38,7 @@ FORBIDDEN = {
 }
 
 # Layers built without Qt: the model, the plain logic and the command-line tool.
-PLAIN = {"resources/strings", "base", "archive", "scene", "settings", "document", "wizards",
+PLAIN = {"resources/strings", "base", "archive", "text", "scene", "settings", "document", "wizards",
          "gallery", "commands", "viewlogic", "cli"}
 QT_INCLUDE = re.compile(r'\s*#\s*include\s*<(Q[A-Za-z]*|Qt[A-Za-z]*/[^>]*|Inventor/Qt/[^>]*)>')
 USER_INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')

@@ -1,0 +1,765 @@
+#include "text/BevelSolid.h"
+
+#include <GL/glu.h>
+#include <clipper.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace {
+
+using ClipperLib::cInt;
+using ClipperLib::IntPoint;
+using ClipperLib::Path;
+using ClipperLib::Paths;
+
+// Offsetting works on integers: 2^16 to the text unit keeps a 10,000-letter line far inside
+// the range the offsetter computes exactly, and a step far below anything visible.
+constexpr double kScale = 65536.0;
+// Insets closer than this (integer units, 1/1000 of a text unit) are one offset: a ring
+// thinner than it would hold only slivers.
+constexpr double kSameInset = 64.0;
+// Parts of an offset thinner than twice this (integer units) are dropped.
+constexpr double kSliver = 32.0;
+constexpr int kMaxStepsPerSegment = 32;
+// Neighbouring edges or profile segments that turn by less than this share their normals.
+const double kCreaseCos = std::cos(25.0 * M_PI / 180.0);
+
+struct CVec2 {
+    double x = 0, y = 0;
+};
+
+CVec2 Normalised(CVec2 v) {
+    const double l = std::hypot(v.x, v.y);
+    return l > 0 ? CVec2{v.x / l, v.y / l} : CVec2{0, 0};
+}
+
+// How the outline turns at a vertex: the outward normals of the edge before and after it,
+// whether the turn is gentle enough to share one normal, and whether it is convex.
+struct CCornerFrame {
+    CVec2 before;
+    CVec2 after;
+    bool smooth = true;
+    bool convex = true;
+};
+
+// One inset of the outline: its contours (the region on their left: outer ones counter-
+// clockwise, holes clockwise) and the frame of every vertex.
+struct COffset {
+    double inset = 0;  // integer units
+    Paths paths;
+    std::vector<std::vector<CCornerFrame>> frames;
+};
+
+// A vertex of a contour: which path of an offset and which point of it.
+struct CContourVertex {
+    uint32_t path = 0;
+    uint32_t point = 0;
+};
+
+// A triangle corner of a 2D triangulation between offsets: on offset `side` (0 or 1 of the
+// pair; 0 alone for a cap) or, for side 2, a point the tessellator added.
+struct CCorner {
+    uint8_t side = 0;
+    CContourVertex at;
+};
+using CTriangle2 = std::array<CCorner, 3>;
+
+// A point the tessellator made where contours met: its place and how much of it lies on
+// side 0.
+struct CAddedPoint {
+    CVec2 at;
+    double weight0 = 1;
+};
+
+// Triangles run counter-clockwise seen from +z (the tessellator's and the stitching's own order).
+struct CTriangulation {
+    std::vector<CTriangle2> triangles;
+    std::vector<CAddedPoint> added;
+};
+
+// --- outlines and offsets
+
+Paths ToPaths(const CContours& contours) {
+    Paths paths;
+    paths.reserve(contours.size());
+    for (const CContour& c : contours) {
+        Path p;
+        p.reserve(c.size());
+        for (const CPoint2& q : c)
+            p.push_back(IntPoint(cInt(std::llround(q.x * kScale)), cInt(std::llround(q.y * kScale))));
+        if (p.size() >= 3)
+            paths.push_back(std::move(p));
+    }
+    return paths;
+}
+
+Paths Union(const Paths& paths) {
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(paths, ClipperLib::ptSubject, true);
+    Paths out;
+    clipper.Execute(ClipperLib::ctUnion, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    ClipperLib::CleanPolygons(out);
+    out.erase(std::remove_if(out.begin(), out.end(), [](const Path& p) { return p.size() < 3; }), out.end());
+    return out;
+}
+
+Paths Offset(const Paths& paths, double by, double arcTolerance) {
+    ClipperLib::ClipperOffset offset(2.0, arcTolerance);
+    offset.AddPaths(paths, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+    Paths out;
+    offset.Execute(out, by);
+    ClipperLib::CleanPolygons(out);
+    out.erase(std::remove_if(out.begin(), out.end(), [](const Path& p) { return p.size() < 3; }), out.end());
+    return out;
+}
+
+// The region moved inwards by `by`. Where a stroke is about twice as wide as that, the
+// offset would leave a sliver a few integer units wide whose two sides nearly coincide;
+// going a little further in and back out again removes it (and rounds convex corners by
+// an invisible amount).
+Paths Inset(const Paths& paths, double by, double arcTolerance) {
+    Paths out = Offset(paths, -(by + kSliver), arcTolerance);
+    return out.empty() ? out : Offset(out, kSliver, arcTolerance);
+}
+
+CVec2 EdgeNormal(const IntPoint& a, const IntPoint& b) {
+    // The region lies on the left of a -> b, so outward is the right-hand side.
+    return Normalised({double(b.Y - a.Y), -double(b.X - a.X)});
+}
+
+std::vector<CCornerFrame> FramesOf(const Path& path) {
+    const size_t n = path.size();
+    std::vector<CCornerFrame> frames(n);
+    for (size_t i = 0; i < n; ++i) {
+        const IntPoint& prev = path[(i + n - 1) % n];
+        const IntPoint& here = path[i];
+        const IntPoint& next = path[(i + 1) % n];
+        CCornerFrame& f = frames[i];
+        f.before = EdgeNormal(prev, here);
+        f.after = EdgeNormal(here, next);
+        f.smooth = f.before.x * f.after.x + f.before.y * f.after.y >= kCreaseCos;
+        const double turn = double(here.X - prev.X) * double(next.Y - here.Y) -
+                            double(here.Y - prev.Y) * double(next.X - here.X);
+        f.convex = turn >= 0;
+    }
+    return frames;
+}
+
+// --- the profile as steps: a depth and an offset each
+
+struct CStep {
+    double z = 0;
+    int offset = 0;
+};
+
+struct CSteps {
+    std::vector<CStep> steps;
+    std::vector<double> insets;  // integer units, ascending; one offset each
+};
+
+int OffsetFor(std::vector<double>& insets, double inset) {
+    for (size_t i = 0; i < insets.size(); ++i)
+        if (std::abs(insets[i] - inset) < kSameInset)
+            return int(i);
+    insets.push_back(inset);
+    return int(insets.size() - 1);
+}
+
+CSteps StepsOf(const CBevelSpec& spec) {
+    std::vector<CProfilePoint> points;
+    for (const CProfilePoint& p : spec.profile) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            continue;
+        if (points.empty() || points.back().x != p.x || points.back().y != p.y)
+            points.push_back(p);
+    }
+    CSteps out;
+    if (points.empty())
+        return out;
+    float top = points[0].y;
+    for (const CProfilePoint& p : points)
+        top = std::max(top, p.y);
+    const double stepInset = std::max(spec.stepInset, 1e-6) * kScale;
+    struct CRaw {
+        double z, inset;
+    };
+    std::vector<CRaw> raw;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const CRaw here{-double(points[i].x), double(top - points[i].y) * kScale};
+        if (i > 0) {
+            const CRaw before = raw.back();
+            const double dInset = here.inset - before.inset;
+            const bool slanted = here.z != before.z && std::abs(dInset) >= kSameInset;
+            const int parts = slanted ? std::clamp(int(std::ceil(std::abs(dInset) / stepInset)), 1,
+                                                   kMaxStepsPerSegment)
+                                      : 1;
+            for (int k = 1; k < parts; ++k) {
+                const double t = double(k) / parts;
+                raw.push_back({before.z + t * (here.z - before.z), before.inset + t * dInset});
+            }
+        }
+        raw.push_back(here);
+    }
+    std::vector<double> insets;
+    for (const CRaw& r : raw)
+        OffsetFor(insets, r.inset);
+    std::sort(insets.begin(), insets.end());
+    out.insets = insets;
+    for (const CRaw& r : raw)
+        out.steps.push_back({r.z, OffsetFor(insets, r.inset)});
+    return out;
+}
+
+// Every inset of the outline, each offset from the outline itself (offsetting an offset
+// again would round its rounded corners once more, doubling their points at every step).
+// They nest as long as a rounded join strays from its arc by less than the gap between
+// two insets, which the caller's arc tolerance sees to.
+std::vector<COffset> OffsetsOf(const Paths& outline, const std::vector<double>& insets, double arcTolerance) {
+    std::vector<COffset> offsets(insets.size());
+    bool vanished = false;
+    for (size_t i = 0; i < insets.size(); ++i) {
+        offsets[i].inset = insets[i];
+        if (vanished)
+            continue;  // a deeper inset of nothing is nothing
+        offsets[i].paths = insets[i] < kSameInset ? outline : Inset(outline, insets[i], arcTolerance);
+        vanished = offsets[i].paths.empty();
+        for (const Path& p : offsets[i].paths)
+            offsets[i].frames.push_back(FramesOf(p));
+    }
+    return offsets;
+}
+
+// The arc tolerance: the caller's, but at most a quarter of the smallest gap between two
+// insets, so that no offset's rounded corner cuts into the next one.
+double ArcToleranceFor(double tolerance, const std::vector<double>& insets) {
+    double arc = tolerance * kScale;
+    for (size_t i = 1; i < insets.size(); ++i)
+        arc = std::min(arc, (insets[i] - insets[i - 1]) / 4);
+    return std::max(arc, kSameInset / 4);
+}
+
+// --- triangulating the region of one offset or the ring between two
+
+double Cross(const IntPoint& o, const IntPoint& a, const IntPoint& b) {
+    return double(a.X - o.X) * double(b.Y - o.Y) - double(a.Y - o.Y) * double(b.X - o.X);
+}
+
+double Distance2(const IntPoint& a, const IntPoint& b) {
+    const double dx = double(a.X - b.X), dy = double(a.Y - b.Y);
+    return dx * dx + dy * dy;
+}
+
+// Stitches two contours that bound a ring on their own, walking both at once and always
+// taking the shorter diagonal. Fails (false) when a triangle would turn over, which the
+// tessellator then handles.
+bool Stitch(const Path& a, uint32_t pathA, const Path& b, uint32_t pathB, std::vector<CTriangle2>& out) {
+    const size_t n = a.size(), m = b.size();
+    size_t j0 = 0;
+    for (size_t j = 1; j < m; ++j)
+        if (Distance2(a[0], b[j]) < Distance2(a[0], b[j0]))
+            j0 = j;
+    std::vector<CTriangle2> made;
+    made.reserve(n + m);
+    size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        const IntPoint& ai = a[i % n];
+        const IntPoint& bj = b[(j0 + j) % m];
+        bool advanceA;
+        if (i == n)
+            advanceA = false;
+        else if (j == m)
+            advanceA = true;
+        else
+            advanceA = Distance2(a[(i + 1) % n], bj) <= Distance2(ai, b[(j0 + j + 1) % m]);
+        const CCorner ca{0, {pathA, uint32_t(i % n)}};
+        const CCorner cb{1, {pathB, uint32_t((j0 + j) % m)}};
+        if (advanceA) {
+            const IntPoint& next = a[(i + 1) % n];
+            if (Cross(ai, next, bj) <= 0)
+                return false;
+            made.push_back({ca, CCorner{0, {pathA, uint32_t((i + 1) % n)}}, cb});
+            ++i;
+        } else {
+            const IntPoint& next = b[(j0 + j + 1) % m];
+            if (Cross(ai, next, bj) <= 0)
+                return false;
+            made.push_back({ca, CCorner{1, {pathB, uint32_t((j0 + j + 1) % m)}}, cb});
+            ++j;
+        }
+    }
+    out.insert(out.end(), made.begin(), made.end());
+    return true;
+}
+
+bool InsideRing(const IntPoint& p, const Path& a, const Path& b) {
+    const int inA = ClipperLib::PointInPolygon(p, a);
+    const int inB = ClipperLib::PointInPolygon(p, b);
+    return inA != -1 && inB != -1 && (inA == 1) != (inB == 1);
+}
+
+// Whether paths a (of side 0) and b (of side 1) bound a ring that holds no other contour.
+bool FormRing(const Paths& side0, size_t ia, const Paths& side1, size_t ib) {
+    const Path& a = side0[ia];
+    const Path& b = side1[ib];
+    if (ClipperLib::Orientation(a) != ClipperLib::Orientation(b))
+        return false;
+    // Side 1 lies deeper inside the region: inside an outer contour, around a hole.
+    const bool outer = ClipperLib::Orientation(a);
+    if (outer ? ClipperLib::PointInPolygon(b[0], a) != 1 : ClipperLib::PointInPolygon(a[0], b) != 1)
+        return false;
+    for (size_t k = 0; k < side0.size(); ++k)
+        if (k != ia && InsideRing(side0[k][0], a, b))
+            return false;
+    for (size_t k = 0; k < side1.size(); ++k)
+        if (k != ib && InsideRing(side1[k][0], a, b))
+            return false;
+    return true;
+}
+
+// The tessellator's view of a vertex: its coordinates (which it keeps pointers to) and
+// which corner it is.
+struct CTessVertex {
+    GLdouble xyz[3];
+    CCorner corner;
+    int added = -1;  // index into the added points for side 2
+};
+
+struct CTessState {
+    std::deque<CTessVertex> vertices;
+    CTriangulation* out = nullptr;
+    std::vector<CTessVertex*> pending;
+    bool failed = false;
+};
+
+void TessVertex(void* data, void* user) {
+    auto* state = static_cast<CTessState*>(user);
+    state->pending.push_back(static_cast<CTessVertex*>(data));
+    if (state->pending.size() == 3) {
+        CTriangle2 t;
+        for (int k = 0; k < 3; ++k) {
+            const CTessVertex* v = state->pending[size_t(k)];
+            t[size_t(k)] = v->added >= 0 ? CCorner{2, {0, uint32_t(v->added)}} : v->corner;
+        }
+        state->out->triangles.push_back(t);
+        state->pending.clear();
+    }
+}
+
+void TessCombine(GLdouble coords[3], void* data[4], GLfloat weight[4], void** outData, void* user) {
+    auto* state = static_cast<CTessState*>(user);
+    CAddedPoint p{{coords[0], coords[1]}, 0};
+    for (int k = 0; k < 4; ++k) {
+        const auto* v = static_cast<const CTessVertex*>(data[k]);
+        if (!v)
+            continue;
+        const double w0 = v->added >= 0 ? state->out->added[size_t(v->added)].weight0 : (v->corner.side == 0 ? 1 : 0);
+        p.weight0 += double(weight[k]) * w0;
+    }
+    state->out->added.push_back(p);
+    CTessVertex v{};
+    v.xyz[0] = coords[0];
+    v.xyz[1] = coords[1];
+    v.xyz[2] = 0;
+    v.added = int(state->out->added.size() - 1);
+    state->vertices.push_back(v);
+    *outData = &state->vertices.back();
+}
+
+void TessEdgeFlag(GLboolean, void*) {}  // asking for edge flags makes the tessellator emit plain triangles
+
+void TessError(GLenum, void* user) { static_cast<CTessState*>(user)->failed = true; }
+
+struct CTessDeleter {
+    void operator()(GLUtesselator* t) const { gluDeleteTess(t); }
+};
+
+// The region the contours enclose by the odd rule, as triangles.
+void Tessellate(const std::vector<std::pair<const Path*, CContourVertex>>& contours, const std::vector<uint8_t>& sides,
+                CTriangulation& out) {
+    if (contours.empty())
+        return;
+    std::unique_ptr<GLUtesselator, CTessDeleter> tess(gluNewTess());
+    if (!tess)
+        return;
+    CTessState state;
+    state.out = &out;
+    gluTessCallback(tess.get(), GLU_TESS_VERTEX_DATA, reinterpret_cast<void (*)()>(&TessVertex));
+    gluTessCallback(tess.get(), GLU_TESS_COMBINE_DATA, reinterpret_cast<void (*)()>(&TessCombine));
+    gluTessCallback(tess.get(), GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<void (*)()>(&TessEdgeFlag));
+    gluTessCallback(tess.get(), GLU_TESS_ERROR_DATA, reinterpret_cast<void (*)()>(&TessError));
+    gluTessProperty(tess.get(), GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
+    gluTessNormal(tess.get(), 0, 0, 1);
+    const size_t before = out.triangles.size();
+    gluTessBeginPolygon(tess.get(), &state);
+    for (size_t c = 0; c < contours.size(); ++c) {
+        const Path& path = *contours[c].first;
+        gluTessBeginContour(tess.get());
+        for (size_t k = 0; k < path.size(); ++k) {
+            CTessVertex v{};
+            v.xyz[0] = GLdouble(path[k].X);
+            v.xyz[1] = GLdouble(path[k].Y);
+            v.xyz[2] = 0;
+            v.corner = {sides[c], {contours[c].second.path, uint32_t(k)}};
+            state.vertices.push_back(v);
+            gluTessVertex(tess.get(), state.vertices.back().xyz, &state.vertices.back());
+        }
+        gluTessEndContour(tess.get());
+    }
+    gluTessEndPolygon(tess.get());
+    if (state.failed)
+        out.triangles.resize(before);
+}
+
+CTriangulation Cap(const COffset& offset) {
+    CTriangulation t;
+    std::vector<std::pair<const Path*, CContourVertex>> contours;
+    std::vector<uint8_t> sides;
+    for (size_t p = 0; p < offset.paths.size(); ++p) {
+        contours.push_back({&offset.paths[p], {uint32_t(p), 0}});
+        sides.push_back(0);
+    }
+    Tessellate(contours, sides, t);
+    return t;
+}
+
+// The ring between an offset (side 0) and a deeper one (side 1): stitched where contours
+// pair up, tessellated where they do not.
+CTriangulation RingBetween(const COffset& outer, const COffset& inner) {
+    CTriangulation t;
+    std::vector<bool> stitched0(outer.paths.size()), stitched1(inner.paths.size());
+    for (size_t a = 0; a < outer.paths.size(); ++a) {
+        for (size_t b = 0; b < inner.paths.size(); ++b) {
+            if (stitched1[b] || !FormRing(outer.paths, a, inner.paths, b))
+                continue;
+            if (Stitch(outer.paths[a], uint32_t(a), inner.paths[b], uint32_t(b), t.triangles))
+                stitched0[a] = stitched1[b] = true;
+            break;
+        }
+    }
+    std::vector<std::pair<const Path*, CContourVertex>> contours;
+    std::vector<uint8_t> sides;
+    for (size_t p = 0; p < outer.paths.size(); ++p)
+        if (!stitched0[p]) {
+            contours.push_back({&outer.paths[p], {uint32_t(p), 0}});
+            sides.push_back(0);
+        }
+    for (size_t p = 0; p < inner.paths.size(); ++p)
+        if (!stitched1[p]) {
+            contours.push_back({&inner.paths[p], {uint32_t(p), 0}});
+            sides.push_back(1);
+        }
+    Tessellate(contours, sides, t);
+    return t;
+}
+
+// --- lifting into 3D
+
+// The direction of a profile segment's surface normal as a part along the outline's
+// outward normal and a part along +z.
+struct CSlope {
+    double out = 0;
+    double z = 1;
+};
+
+CSlope SlopeBetween(const CStep& a, const CStep& b, const std::vector<COffset>& offsets) {
+    const double dz = b.z - a.z;
+    const double dInset = (offsets[size_t(b.offset)].inset - offsets[size_t(a.offset)].inset) / kScale;
+    const CVec2 n = Normalised({-dz, -dInset});
+    return {n.x, n.y};
+}
+
+CSlope Blend(CSlope a, CSlope b) {
+    if (a.out * b.out + a.z * b.z < kCreaseCos)
+        return a;
+    const CVec2 n = Normalised({a.out + b.out, a.z + b.z});
+    return {n.x, n.y};
+}
+
+class CSolidBuilder {
+public:
+    CSolidBuilder(const std::vector<COffset>& offsets, CTextMesh& mesh) : m_offsets(offsets), m_mesh(mesh) {}
+
+    // The vertices of an offset at a depth, made once.
+    const std::vector<std::vector<uint32_t>>& Ring(int offset, double z) {
+        auto key = std::make_pair(offset, z);
+        auto found = m_rings.find(key);
+        if (found != m_rings.end())
+            return found->second;
+        std::vector<std::vector<uint32_t>>& ring = m_rings[key];
+        for (const Path& p : m_offsets[size_t(offset)].paths) {
+            std::vector<uint32_t> ids;
+            ids.reserve(p.size());
+            for (const IntPoint& q : p)
+                ids.push_back(AddPosition(double(q.X) / kScale, double(q.Y) / kScale, z));
+            ring.push_back(std::move(ids));
+        }
+        return ring;
+    }
+
+    void AddCap(const CTriangulation& t, const CStep& step, bool front) {
+        const auto& ring = Ring(step.offset, step.z);
+        const uint32_t normal = AddNormal(0, 0, front ? 1 : -1);
+        for (const CTriangle2& tri : t.triangles) {
+            std::array<uint32_t, 3> v{};
+            for (int k = 0; k < 3; ++k)
+                v[size_t(k)] = CornerPosition(tri[size_t(k)], ring, ring, t, step.z, step.z);
+            AddTriangle(v, {normal, normal, normal}, front ? 1.0 : -1.0);
+        }
+    }
+
+    // A straight side along offset `step.offset` between two depths. `slopes` are the
+    // normal directions at the two ends.
+    void AddWall(const CStep& a, const CStep& b, CSlope atA, CSlope atB) {
+        const COffset& offset = m_offsets[size_t(a.offset)];
+        const auto& ringA = Ring(a.offset, a.z);
+        const auto& ringB = Ring(b.offset, b.z);
+        for (size_t p = 0; p < offset.paths.size(); ++p) {
+            const size_t n = offset.paths[p].size();
+            for (size_t i = 0; i < n; ++i) {
+                const size_t j = (i + 1) % n;
+                const CCornerFrame& fi = offset.frames[p][i];
+                const CCornerFrame& fj = offset.frames[p][j];
+                const CVec2 outI = fi.smooth ? Normalised({fi.before.x + fi.after.x, fi.before.y + fi.after.y}) : fi.after;
+                const CVec2 outJ = fj.smooth ? Normalised({fj.before.x + fj.after.x, fj.before.y + fj.after.y}) : fj.before;
+                const uint32_t nIA = SlopedNormal(outI, atA), nJA = SlopedNormal(outJ, atA);
+                const uint32_t nIB = SlopedNormal(outI, atB), nJB = SlopedNormal(outJ, atB);
+                const CVec2 edge = fi.after;
+                const double side = atA.out >= 0 ? 1.0 : -1.0;
+                AddTriangleFacing({ringA[p][i], ringA[p][j], ringB[p][j]}, {nIA, nJA, nJB}, edge, side);
+                AddTriangleFacing({ringA[p][i], ringB[p][j], ringB[p][i]}, {nIA, nJB, nIB}, edge, side);
+            }
+        }
+    }
+
+    // The surface between two offsets at their depths.
+    // `facing` is 1 for a band that looks forwards (+z), -1 for one that looks back.
+    void AddBand(const CTriangulation& t, const CStep& side0, const CStep& side1, CSlope at0, CSlope at1,
+                 double facing) {
+        const auto& ring0 = Ring(side0.offset, side0.z);
+        const auto& ring1 = Ring(side1.offset, side1.z);
+        for (const CTriangle2& tri : t.triangles) {
+            std::array<uint32_t, 3> v{};
+            for (int k = 0; k < 3; ++k)
+                v[size_t(k)] = CornerPosition(tri[size_t(k)], ring0, ring1, t, side0.z, side1.z);
+            const std::array<double, 3> face = FaceNormal(v);
+            std::array<uint32_t, 3> normals{};
+            for (int k = 0; k < 3; ++k) {
+                const CCorner& c = tri[size_t(k)];
+                if (c.side == 2) {
+                    normals[size_t(k)] = AddNormal(face[0] * facing, face[1] * facing, face[2] * facing);
+                    continue;
+                }
+                const COffset& offset = m_offsets[size_t(c.side == 0 ? side0.offset : side1.offset)];
+                const CCornerFrame& f = offset.frames[c.at.path][c.at.point];
+                const CSlope slope = c.side == 0 ? at0 : at1;
+                normals[size_t(k)] = SlopedNormal(BandOutward(f, slope, face, facing), slope);
+            }
+            AddTriangle(v, normals, facing);
+        }
+    }
+
+private:
+    uint32_t AddPosition(double x, double y, double z) {
+        m_mesh.positions.push_back(float(x));
+        m_mesh.positions.push_back(float(y));
+        m_mesh.positions.push_back(float(z));
+        return uint32_t(m_mesh.positions.size() / 3 - 1);
+    }
+
+    uint32_t AddNormal(double x, double y, double z) {
+        const double l = std::sqrt(x * x + y * y + z * z);
+        if (l > 0) {
+            x /= l, y /= l, z /= l;
+        } else {
+            x = 0, y = 0, z = 1;
+        }
+        const std::array<float, 3> key{float(x), float(y), float(z)};
+        auto found = m_normalIds.find(key);
+        if (found != m_normalIds.end())
+            return found->second;
+        m_mesh.normals.insert(m_mesh.normals.end(), key.begin(), key.end());
+        const auto id = uint32_t(m_mesh.normals.size() / 3 - 1);
+        m_normalIds.emplace(key, id);
+        return id;
+    }
+
+    uint32_t SlopedNormal(CVec2 out, CSlope slope) { return AddNormal(out.x * slope.out, out.y * slope.out, slope.z); }
+
+    // The outward direction a band's corner uses: one shared where the outline turns
+    // gently; at a sharp convex corner the side of the corner the triangle lies on (the
+    // one nearer its own normal); at a sharp concave corner, which a bevel rounds, the
+    // shared one.
+    static CVec2 BandOutward(const CCornerFrame& f, CSlope slope, const std::array<double, 3>& face, double facing) {
+        const CVec2 mean = Normalised({f.before.x + f.after.x, f.before.y + f.after.y});
+        if (f.smooth || !f.convex)
+            return mean;
+        auto closeness = [&](CVec2 o) {
+            return (o.x * slope.out * face[0] + o.y * slope.out * face[1]) * facing;
+        };
+        return closeness(f.before) >= closeness(f.after) ? f.before : f.after;
+    }
+
+    uint32_t CornerPosition(const CCorner& c, const std::vector<std::vector<uint32_t>>& ring0,
+                            const std::vector<std::vector<uint32_t>>& ring1, const CTriangulation& t, double z0,
+                            double z1) {
+        if (c.side == 0)
+            return ring0[c.at.path][c.at.point];
+        if (c.side == 1)
+            return ring1[c.at.path][c.at.point];
+        auto found = m_added.find(std::make_pair(&t, c.at.point));
+        if (found != m_added.end() && found->second.first == z0 && found->second.second.first == z1)
+            return found->second.second.second;
+        const CAddedPoint& p = t.added[c.at.point];
+        const uint32_t id =
+            AddPosition(p.at.x / kScale, p.at.y / kScale, p.weight0 * z0 + (1 - p.weight0) * z1);
+        m_added[std::make_pair(&t, c.at.point)] = {z0, {z1, id}};
+        return id;
+    }
+
+    std::array<double, 3> FaceNormal(const std::array<uint32_t, 3>& v) const {
+        const float* a = &m_mesh.positions[size_t(v[0]) * 3];
+        const float* b = &m_mesh.positions[size_t(v[1]) * 3];
+        const float* c = &m_mesh.positions[size_t(v[2]) * 3];
+        const double ux = b[0] - a[0], uy = b[1] - a[1], uz = b[2] - a[2];
+        const double wx = c[0] - a[0], wy = c[1] - a[1], wz = c[2] - a[2];
+        std::array<double, 3> n{uy * wz - uz * wy, uz * wx - ux * wz, ux * wy - uy * wx};
+        const double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        if (l > 0)
+            for (double& x : n)
+                x /= l;
+        // Seen from +z the triangle may run either way; the caller turns it to face out.
+        if (n[2] < 0)
+            for (double& x : n)
+                x = -x;
+        return n;
+    }
+
+    // Adds a triangle of a triangulation (counter-clockwise seen from +z) that faces +z
+    // (facing 1) or -z (facing -1). The order, not the area, decides: a triangle whose
+    // corners lie on one line has no area to tell by, yet must agree with its neighbours.
+    void AddTriangle(std::array<uint32_t, 3> v, std::array<uint32_t, 3> n, double facing) {
+        if (facing < 0) {
+            std::swap(v[1], v[2]);
+            std::swap(n[1], n[2]);
+        }
+        Push(v, n);
+    }
+
+    // Adds a wall triangle that faces along `out` (side 1) or against it (side -1).
+    void AddTriangleFacing(std::array<uint32_t, 3> v, std::array<uint32_t, 3> n, CVec2 out, double side) {
+        const float* a = &m_mesh.positions[size_t(v[0]) * 3];
+        const float* b = &m_mesh.positions[size_t(v[1]) * 3];
+        const float* c = &m_mesh.positions[size_t(v[2]) * 3];
+        const double ux = b[0] - a[0], uy = b[1] - a[1], uz = b[2] - a[2];
+        const double wx = c[0] - a[0], wy = c[1] - a[1], wz = c[2] - a[2];
+        const double nx = uy * wz - uz * wy, ny = uz * wx - ux * wz;
+        if ((nx * out.x + ny * out.y) * side < 0) {
+            std::swap(v[1], v[2]);
+            std::swap(n[1], n[2]);
+        }
+        Push(v, n);
+    }
+
+    void Push(const std::array<uint32_t, 3>& v, const std::array<uint32_t, 3>& n) {
+        m_mesh.corners.insert(m_mesh.corners.end(), v.begin(), v.end());
+        m_mesh.cornerNormals.insert(m_mesh.cornerNormals.end(), n.begin(), n.end());
+    }
+
+    const std::vector<COffset>& m_offsets;
+    CTextMesh& m_mesh;
+    std::map<std::pair<int, double>, std::vector<std::vector<uint32_t>>> m_rings;
+    std::map<std::array<float, 3>, uint32_t> m_normalIds;
+    std::map<std::pair<const CTriangulation*, uint32_t>, std::pair<double, std::pair<double, uint32_t>>> m_added;
+};
+
+}  // namespace
+
+namespace BevelSolid {
+
+CTextMesh Build(const CContours& outline, const CBevelSpec& spec) {
+    CTextMesh mesh;
+    const CSteps steps = StepsOf(spec);
+    if (steps.steps.empty())
+        return mesh;
+    const Paths region = Union(ToPaths(outline));
+    if (region.empty())
+        return mesh;
+    const double arcTolerance = ArcToleranceFor(spec.tolerance, steps.insets);
+    const std::vector<COffset> offsets = OffsetsOf(region, steps.insets, arcTolerance);
+
+    // The profile's segments, each with its normal direction at both ends: segments that
+    // meet at less than the crease angle share one there. The caps count as segments
+    // facing straight forwards and backwards.
+    struct CSegment {
+        CStep a, b;
+        CSlope atA, atB;
+    };
+    std::vector<CSegment> segments;
+    for (size_t i = 0; i + 1 < steps.steps.size(); ++i) {
+        const CStep& a = steps.steps[i];
+        const CStep& b = steps.steps[i + 1];
+        if (a.offset == b.offset && a.z == b.z)
+            continue;
+        const CSlope s = SlopeBetween(a, b, offsets);
+        segments.push_back({a, b, s, s});
+    }
+    const CSlope front{0, 1}, back{0, -1};
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const CSlope own = segments[i].atA;
+        segments[i].atA = Blend(own, i == 0 ? front : SlopeBetween(segments[i - 1].a, segments[i - 1].b, offsets));
+        segments[i].atB =
+            Blend(own, i + 1 == segments.size() ? back : SlopeBetween(segments[i + 1].a, segments[i + 1].b, offsets));
+    }
+
+    CSolidBuilder builder(offsets, mesh);
+    std::map<int, CTriangulation> caps;
+    std::map<std::pair<int, int>, CTriangulation> rings;
+    auto capOf = [&](int offset) -> const CTriangulation& {
+        auto found = caps.find(offset);
+        if (found == caps.end())
+            found = caps.emplace(offset, Cap(offsets[size_t(offset)])).first;
+        return found->second;
+    };
+    const CStep& first = steps.steps.front();
+    const CStep& last = steps.steps.back();
+    builder.AddCap(capOf(first.offset), first, true);
+    for (const CSegment& s : segments) {
+        if (s.a.offset == s.b.offset) {
+            builder.AddWall(s.a, s.b, s.atA, s.atB);
+            continue;
+        }
+        // Side 0 of a ring is the shallower offset.
+        const bool aOuter = s.a.offset < s.b.offset;
+        const int outer = aOuter ? s.a.offset : s.b.offset;
+        const int inner = aOuter ? s.b.offset : s.a.offset;
+        auto found = rings.find({outer, inner});
+        if (found == rings.end())
+            found = rings.emplace(std::make_pair(outer, inner), RingBetween(offsets[size_t(outer)], offsets[size_t(inner)])).first;
+        const double facing = SlopeBetween(s.a, s.b, offsets).z >= 0 ? 1.0 : -1.0;
+        if (aOuter)
+            builder.AddBand(found->second, s.a, s.b, s.atA, s.atB, facing);
+        else
+            builder.AddBand(found->second, s.b, s.a, s.atB, s.atA, facing);
+    }
+    builder.AddCap(capOf(last.offset), last, false);
+    if (!mesh.IsEmpty())
+        mesh.solidEnds.push_back(uint32_t(mesh.TriangleCount()));
+    return mesh;
+}
+
+bool Overlaps(const CContours& a, const CContours& b) {
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(ToPaths(a), ClipperLib::ptSubject, true);
+    clipper.AddPaths(ToPaths(b), ClipperLib::ptClip, true);
+    Paths out;
+    clipper.Execute(ClipperLib::ctIntersection, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    return !out.empty();
+}
+
+}  // namespace BevelSolid
