@@ -3,8 +3,9 @@
 // Each iteration makes 40 pictures of 600 x 600 (four anti-aliased passes, PNG) from a
 // one-question template: once with one `orvia-cli merge` over a 40-row CSV, once with 40
 // `orvia-cli title` processes, one per row. The warm process pays start-up (the scene
-// library, fonts, the offscreen context) once; the counters report both times and their
-// ratio. Limit: the merge takes at most half the time of the separate processes.
+// library, fonts, the offscreen context) once, and the rows share the letters they have in
+// common (each distinct letter's solid is built once); the counters report both times and
+// their ratio. Limit: the merge takes at most 0.35 of the time of the separate processes.
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRows = 40;
-constexpr double kLimit = 0.5;
+constexpr double kLimit = 0.35;
 
 double Milliseconds(Clock::time_point since) {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();

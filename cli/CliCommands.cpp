@@ -10,6 +10,8 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "cli/CCliArguments.h"
 #include "cli/CCliSettings.h"
@@ -31,9 +33,9 @@
 #include "base/CTextEncoding.h"
 #include "scene/C3DText.h"
 #include "scene/CPictureExport.h"
-#include "scene/FontCheck.h"
 #include "scene/PictureFormat.h"
 #include "scene/PictureWriter.h"
+#include "text/FontCheck.h"
 
 namespace OrviaCli {
 namespace {
@@ -261,26 +263,38 @@ int ExportTo(C3DScene& scene, const CPictureRequest& request, const std::string&
 
 std::string Quote(const std::string& text) { return "\"" + OneLine(text) + "\""; }
 
-// Every text of the scene in the face it is drawn with: a warning for a face that is not
-// there and for characters it cannot draw, a failure for a text of which nothing can be drawn.
+// "A", "B": the faces a warning names.
+std::string QuotedList(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + Quote(name);
+    return list;
+}
+
+// Every text of the scene in the faces it is drawn with: a warning for a face that is not
+// there, for characters drawn by another face than the text's own and for characters no
+// face can draw; a failure for a text of which no installed face can draw anything.
 void CheckFonts(const C3DScene& scene, const char* command, std::ostream& err) {
     for (const std::unique_ptr<C3DSceneObject>& object : scene.GetObjects()) {
         const auto* text = dynamic_cast<const C3DText*>(object.get());
         if (!text)
             continue;
         const std::string shown = DisplayUtf8(text->GetText());
-        const CFontCheck check = FontCheck::Check(text->GetFontName(), shown);
-        if (check.usedFamily.empty())
-            continue;  // fontconfig knows no font at all: the scene library draws its own
-        if (check.nothingDrawn)
-            Failed(kExitFailed, "nothing of the text " + Quote(shown) + " can be drawn: " + Quote(check.usedFamily) +
-                                    " has none of its characters");
-        if (check.replaced)
-            err << "orvia-cli " << command << ": warning: the font " << Quote(check.family)
-                << " is not installed; " << Quote(check.usedFamily) << " is drawn instead\n";
-        if (!check.missing.empty())
-            err << "orvia-cli " << command << ": warning: " << Quote(check.usedFamily) << " cannot draw "
-                << Quote(check.missing) << " of the text " << Quote(shown) << "; they are left out\n";
+        const CFontReport report = FontCheck::Check(text->GetFontName(), shown);
+        if (report.nothingDrawn)
+            Failed(kExitFailed, "nothing of the text " + Quote(shown) +
+                                    " can be drawn: no installed font has any of its characters");
+        const std::string warning = "orvia-cli " + std::string(command) + ": warning: ";
+        if (report.replaced)
+            err << warning << "the font " << Quote(report.family) << " is not installed; "
+                << Quote(report.usedFamily) << " is drawn instead\n";
+        if (!report.fallbackFamilies.empty())
+            err << warning << Quote(report.usedFamily) << " has no " << Quote(report.fallbackCharacters)
+                << " of the text " << Quote(shown) << "; they are drawn in " << QuotedList(report.fallbackFamilies)
+                << "\n";
+        if (!report.missing.empty())
+            err << warning << Quote(report.usedFamily) << " cannot draw " << Quote(report.missing) << " of the text "
+                << Quote(shown) << ", nor can any other installed font; they are left out\n";
     }
 }
 

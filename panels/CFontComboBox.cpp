@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "scene/FontCheck.h"
+#include "text/FontCheck.h"
 
 namespace {
 
@@ -64,10 +64,10 @@ std::vector<CFontComboBox::CEntry> CFontComboBox::ReadFamilies() {
         const QString name = QString::fromLatin1(face);
         if (listed(name))
             continue;
-        const CFontCheck check = FontCheck::Check(face, std::string());
-        if (check.replaced || check.usedFamily.empty())
+        const CFontReport report = FontCheck::Check(face, std::string());
+        if (report.replaced || report.usedFamily.empty())
             continue;
-        const QString used = QString::fromStdString(check.usedFamily);
+        const QString used = QString::fromStdString(report.usedFamily);
         if (listed(used))
             entries.push_back({name, StylesOfFamily(fonts, used)});
     }
@@ -144,8 +144,8 @@ CFaceStyles CFontComboBox::GetStyles(const std::string& face) const {
     const int match = FindEntry(QString::fromStdString(face));
     if (match >= 0)
         return m_entries[size_t(match)].styles;
-    const CFontCheck check = FontCheck::Check(face, std::string());
-    const int used = FindEntry(QString::fromStdString(check.usedFamily));
+    const CFontReport report = FontCheck::Check(face, std::string());
+    const int used = FindEntry(QString::fromStdString(report.usedFamily));
     if (used >= 0)
         return m_entries[size_t(used)].styles;
     return {true, true, true, true};

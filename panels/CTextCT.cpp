@@ -1,7 +1,10 @@
 #include "panels/CTextCT.h"
 
 #include <QPointer>
+#include <string>
+#include <vector>
 
+#include "base/CTextEncoding.h"
 #include "commands/CCmdUI.h"
 #include "document/IEditDocument.h"
 #include "document/undo/UndoNames.h"
@@ -11,7 +14,7 @@
 #include "resources/strings/StringTable.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DText.h"
-#include "scene/FontCheck.h"
+#include "text/FontCheck.h"
 #include "view/COrviaView.h"
 
 namespace {
@@ -25,6 +28,14 @@ int JustificationOf(int id) {
     default:
         return kJustifyCentre;
     }
+}
+
+// "A", "B": the faces a report names.
+std::string QuotedList(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "\"" : ", \"") + name + "\"";
+    return list;
 }
 
 int UndoNameOf(int id) {
@@ -87,15 +98,16 @@ CTextStyle CTextCT::ShownStyle() const {
 }
 
 std::string CTextCT::FontReport(const C3DText& text) {
-    const CFontCheck check = FontCheck::Check(text.GetFontName(), text.GetText());
-    if (check.usedFamily.empty())
-        return {};  // fontconfig knows no font at all: the scene library draws its own
-    if (check.nothingDrawn)
-        return StringTable::Format(TextPanelString::kNothingDrawn, {check.usedFamily});
-    if (check.replaced)
-        return StringTable::Format(TextPanelString::kFaceReplaced, {check.family, check.usedFamily});
-    if (!check.missing.empty())
-        return StringTable::Format(TextPanelString::kCharactersMissing, {check.usedFamily, check.missing});
+    const CFontReport report = FontCheck::Check(text.GetFontName(), DisplayUtf8(text.GetText()));
+    if (report.nothingDrawn)
+        return StringTable::Format(TextPanelString::kNothingDrawn, {});
+    if (report.replaced)
+        return StringTable::Format(TextPanelString::kFaceReplaced, {report.family, report.usedFamily});
+    if (!report.missing.empty())
+        return StringTable::Format(TextPanelString::kCharactersMissing, {report.usedFamily, report.missing});
+    if (!report.fallbackFamilies.empty())
+        return StringTable::Format(TextPanelString::kCharactersFromFallback,
+                                   {report.usedFamily, report.fallbackCharacters, QuotedList(report.fallbackFamilies)});
     return {};
 }
 

@@ -8,8 +8,9 @@
 //
 // It follows the selection (RefreshPanel): the selected text's text, face, style and
 // justification go into the panel, and its text becomes the last shown text. A face that
-// is not installed, or characters the face cannot draw, are reported through the font
-// notice (the main window's hint line) whenever a text is made, changed or selected.
+// is not installed, characters no installed face can draw, or characters drawn in another
+// face than the text's own are reported through the font notice (the main window's hint
+// line) whenever a text is made, changed or selected; the first of these that applies.
 
 #include <functional>
 #include <string>

@@ -65,7 +65,7 @@ public:
     void SetTransform(const C3DTransform& t);
     void SetDrawStyle(int style);
     void SetPickStyle(int style);
-    void SetComplexity(int percent);
+    virtual void SetComplexity(int percent);
     void SetTransparency(float t);
     void SetShininess(int percent);
     void SetDiffuseColour(const C3DColour& c);

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include <Inventor/SbString.h>
 #include <Inventor/nodes/SoFont.h>
 #include <Inventor/nodes/SoSeparator.h>
-#include <Inventor/nodes/SoText3.h>
 
 #include "base/CTextEncoding.h"
 
@@ -23,6 +21,14 @@ const C3DRotation kInsertRotation{C3DVec(-0.06705190f, -0.99759698f, -0.01741890
                                   5.7736902f};
 
 bool IsJustification(int j) { return j >= kJustifyLeft && j <= kJustifyCentre; }
+
+// A text that was never given a valid justification is laid out from the left, as the
+// graph's own default had it.
+int LayoutJustification(int j) { return IsJustification(j) ? j : kJustifyLeft; }
+
+// What any one geometry may hold of a damaged record's profile; the program's own have ten
+// points at most.
+constexpr size_t kMaxProfilePoints = 64;
 
 float Extent(float lo, float hi) {
     const float e = hi - lo;
@@ -120,47 +126,72 @@ void C3DText::BuildNodes() {
     C3DSceneObject::BuildNodes();
     m_profile->BuildNodes();
     m_fontNode = new SoFont;
-    m_textNode = new SoText3;
     SoSeparator* root = RootNode();
     root->addChild(m_fontNode);
     root->addChild(m_profile->GetRootNode());
-    root->addChild(m_textNode);
-    m_textNode->parts = SoText3::ALL;
+    m_shape.AppendTo(root);
     m_fontNode->size = kFontSize;
-    // Bevelled sides are rebuilt on every uncached render; a cache makes redraws cheap.
     root->renderCaching = SoSeparator::AUTO;
     m_built = 1;
     UpdateNodes();
 }
 
 void C3DText::UpdateNodes() {
-    if (!m_built || !m_textNode)
+    if (!m_built || !m_fontNode)
         return;
     C3DSceneObject::UpdateNodes();
     SplitIntoLines();
     m_fontNode->name.setValue(m_fontName.c_str());
-    if (IsJustification(m_justification))
-        m_textNode->justification = m_justification;
     m_profile->UpdateNodes();
+    RebuildGeometry();
 }
 
 void C3DText::SplitIntoLines() {
-    m_lineCount = 0;
-    if (!m_textNode)
+    m_lines.clear();
+    for (const std::string& line : SplitTextLines(m_text))
+        m_lines.push_back(DisplayUtf8(line));
+    m_lineCount = int32_t(m_lines.size());
+}
+
+CTextGeometryRequest C3DText::GeometryRequest() const {
+    CTextGeometryRequest request;
+    request.lines = m_lines;
+    request.fontName = m_fontName;
+    request.justification = LayoutJustification(m_justification);
+    request.fontSize = kFontSize;
+    request.complexityPercent = m_complexity;
+    // The profile in its index list's order; an index of a damaged record that names no
+    // point is passed over.
+    const std::vector<C3DBevelProfile::Coord>& points = m_profile->GetPoints();
+    for (int32_t index : m_profile->GetIndices()) {
+        if (index < 0 || size_t(index) >= points.size() || request.profile.size() == kMaxProfilePoints)
+            continue;
+        request.profile.push_back({points[size_t(index)].x, points[size_t(index)].y});
+    }
+    return request;
+}
+
+void C3DText::RebuildGeometry() {
+    if (!m_built || !m_shape.Root())
         return;
-    const std::vector<std::string> lines = SplitTextLines(m_text);
-    std::vector<SbString> values;
-    values.reserve(lines.size());
-    for (const std::string& line : lines)
-        values.emplace_back(DisplayUtf8(line).c_str());
-    m_textNode->string.setNum(0);
-    m_textNode->string.setValues(0, int(values.size()), values.data());
-    m_lineCount = int32_t(values.size());
+    CTextGeometryRequest request = GeometryRequest();
+    if (m_shown.geometry && m_shown.request == request)
+        return;
+    std::swap(m_shown, m_previous);
+    if (!m_shown.geometry || m_shown.request != request)
+        m_shown = {request, std::make_shared<const CTextGeometry>(TextGeometry::Build(request))};
+    m_shape.Show(*m_shown.geometry);
+}
+
+const CTextGeometry& C3DText::GetGeometry() const {
+    static const CTextGeometry kNone;
+    return m_shown.geometry ? *m_shown.geometry : kNone;
 }
 
 void C3DText::SetText(const std::string& text) {
     m_text = text;
     SplitIntoLines();
+    RebuildGeometry();
 }
 
 void C3DText::SetFont(const std::string& fontName, const std::string& faceName) {
@@ -168,6 +199,12 @@ void C3DText::SetFont(const std::string& fontName, const std::string& faceName) 
     m_faceName = faceName;
     if (m_fontNode)
         m_fontNode->name.setValue(m_fontName.c_str());
+    RebuildGeometry();
+}
+
+void C3DText::SetComplexity(int percent) {
+    C3DSceneObject::SetComplexity(percent);
+    RebuildGeometry();
 }
 
 void C3DText::SetBold(int bold) {
@@ -194,8 +231,7 @@ void C3DText::SetJustification(int justification) {
     C3DBox before;
     GetBoundingBox(before);
     m_justification = justification;
-    if (m_textNode && IsJustification(justification))
-        m_textNode->justification = justification;
+    RebuildGeometry();
     C3DBox after;
     GetBoundingBox(after);
     SetTranslation(m_transform.translation + (before.Centre() - after.Centre()));
@@ -204,17 +240,20 @@ void C3DText::SetJustification(int justification) {
 void C3DText::SetDepth(int depth) {
     m_depth = depth;
     m_profile->SetDepth(depth);
+    RebuildGeometry();
 }
 
 void C3DText::SetBevelDepth(int bevelDepth) {
     m_bevelDepth = bevelDepth;
     m_profile->SetBevelDepth(bevelDepth);
+    RebuildGeometry();
 }
 
 void C3DText::SetBevelType(int type) {
     m_profile->SetBevelType(type);
     m_profile->SetDepth(m_depth);
     m_profile->SetBevelDepth(m_bevelDepth);
+    RebuildGeometry();
 }
 
 void C3DText::FitTextToBox(const C3DBox& box) {

@@ -1,10 +1,14 @@
 #pragma once
-// Extruded, optionally bevelled 3D text, drawn by the scene graph's text node with a font
-// node that Coin resolves through fontconfig to real outline fonts ("Arial" finds a
-// metric-compatible face). The text owns its bevel profile; the profile's group sits
-// between the font node and the text node, so its cross-section applies to the text.
+// Extruded, optionally bevelled 3D text. Its letters are our own geometry (text/): shaped
+// in every script, set in the chosen face with fallback faces for what it lacks, and swept
+// along the bevel profile into closed solids. The geometry is built when the text, font,
+// justification, profile or complexity changes, and kept: every render pass, redraw, drag
+// and preview draws the same nodes. The last two geometries are kept, so leaving the
+// coarser look of a drag does not build the full one again.
 //
-// Subtree after the shared nodes of every scene object: font, profile group, text.
+// Subtree after the shared nodes of every scene object: the font node (the font name, as
+// the graph records it), the profile group (its points, as the graph records them), and
+// the shape: coordinates, normals, texture coordinates and the face set of the triangles.
 // Sizes are integer steps: depth * 0.1 is the profile's depth offset (half the straight
 // extrusion), bevel depth * 0.05 its bevel scale.
 
@@ -14,9 +18,10 @@
 
 #include "scene/C3DBevelProfile.h"
 #include "scene/C3DSceneObject.h"
+#include "scene/CTextShape.h"
+#include "text/TextGeometry.h"
 
 class SoFont;
-class SoText3;
 
 enum ETextJustification : int { kJustifyLeft = 1, kJustifyRight = 2, kJustifyCentre = 3 };
 
@@ -55,6 +60,7 @@ public:
     void SaveRenderState() override;
     void RestoreRenderState() override;
     void EnterDraftMode() override;
+    void SetComplexity(int percent) override;
 
     // Lines are separated by carriage returns; line feeds are ignored.
     void SetText(const std::string& text);
@@ -82,13 +88,21 @@ public:
     int GetBold() const { return m_bold; }
     int GetItalic() const { return m_italic; }
     int GetLineCount() const { return m_lineCount; }
+    // The lines as drawn (UTF-8).
+    const std::vector<std::string>& GetLines() const { return m_lines; }
     const C3DBevelProfile& GetProfile() const { return *m_profile; }
+    // The geometry drawn now (empty before the nodes are built): its mesh, and which faces
+    // drew what of the text.
+    const CTextGeometry& GetGeometry() const;
 
     SoFont* FontNode() const { return m_fontNode; }
-    SoText3* TextNode() const { return m_textNode; }
+    const CTextShape& Shape() const { return m_shape; }
 
 private:
     void SplitIntoLines();
+    // Builds the geometry for the current values, or takes the kept one made for them.
+    void RebuildGeometry();
+    CTextGeometryRequest GeometryRequest() const;
 
     std::string m_text = "Orvia";
     std::string m_fontName = "Arial";
@@ -101,8 +115,15 @@ private:
     int32_t m_bold = 0;
     int32_t m_italic = 0;
     SoFont* m_fontNode = nullptr;
-    SoText3* m_textNode = nullptr;
+    CTextShape m_shape;
+    std::vector<std::string> m_lines;
     int32_t m_lineCount = 0;
+    struct CKeptGeometry {
+        CTextGeometryRequest request;
+        std::shared_ptr<const CTextGeometry> geometry;
+    };
+    CKeptGeometry m_shown;     // in the nodes now
+    CKeptGeometry m_previous;  // the one before, kept for a quick way back
 };
 
 // The text's lines: a carriage return ends a line (empty lines included), line feeds are

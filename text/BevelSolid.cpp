@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <deque>
+#include <limits>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <utility>
 
@@ -24,9 +27,7 @@ constexpr double kScale = 65536.0;
 // Insets closer than this (integer units, 1/1000 of a text unit) are one offset: a ring
 // thinner than it would hold only slivers.
 constexpr double kSameInset = 64.0;
-// Parts of an offset thinner than twice this (integer units) are dropped.
-constexpr double kSliver = 32.0;
-constexpr int kMaxStepsPerSegment = 32;
+constexpr float kMaxProfileExtent = 10000.0f;  // text units
 // Neighbouring edges or profile segments that turn by less than this share their normals.
 const double kCreaseCos = std::cos(25.0 * M_PI / 180.0);
 
@@ -35,7 +36,7 @@ struct CVec2 {
 };
 
 CVec2 Normalised(CVec2 v) {
-    const double l = std::hypot(v.x, v.y);
+    const double l = std::sqrt(v.x * v.x + v.y * v.y);
     return l > 0 ? CVec2{v.x / l, v.y / l} : CVec2{0, 0};
 }
 
@@ -81,6 +82,7 @@ struct CAddedPoint {
 struct CTriangulation {
     std::vector<CTriangle2> triangles;
     std::vector<CAddedPoint> added;
+    bool stitched = true;  // every contour stitched to its partner: the offsets correspond
 };
 
 // --- outlines and offsets
@@ -119,14 +121,8 @@ Paths Offset(const Paths& paths, double by, double arcTolerance) {
     return out;
 }
 
-// The region moved inwards by `by`. Where a stroke is about twice as wide as that, the
-// offset would leave a sliver a few integer units wide whose two sides nearly coincide;
-// going a little further in and back out again removes it (and rounds convex corners by
-// an invisible amount).
-Paths Inset(const Paths& paths, double by, double arcTolerance) {
-    Paths out = Offset(paths, -(by + kSliver), arcTolerance);
-    return out.empty() ? out : Offset(out, kSliver, arcTolerance);
-}
+// The region moved inwards by `by`.
+Paths Inset(const Paths& paths, double by, double arcTolerance) { return Offset(paths, -by, arcTolerance); }
 
 CVec2 EdgeNormal(const IntPoint& a, const IntPoint& b) {
     // The region lies on the left of a -> b, so outward is the right-hand side.
@@ -158,91 +154,70 @@ struct CStep {
     int offset = 0;
 };
 
-struct CSteps {
-    std::vector<CStep> steps;
-    std::vector<double> insets;  // integer units, ascending; one offset each
+// A profile point as a depth and an inset (integer units) of the outline.
+struct CProfileStep {
+    double z = 0;
+    double inset = 0;
 };
 
-int OffsetFor(std::vector<double>& insets, double inset) {
-    for (size_t i = 0; i < insets.size(); ++i)
-        if (std::abs(insets[i] - inset) < kSameInset)
-            return int(i);
-    insets.push_back(inset);
-    return int(insets.size() - 1);
-}
-
-CSteps StepsOf(const CBevelSpec& spec) {
+// The profile's usable points: finite, within reach, each different from the one before.
+std::vector<CProfileStep> ProfileSteps(const CBevelSpec& spec) {
     std::vector<CProfilePoint> points;
     for (const CProfilePoint& p : spec.profile) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y))
             continue;
-        if (points.empty() || points.back().x != p.x || points.back().y != p.y)
-            points.push_back(p);
+        // A damaged record's sizes beyond any letter's are cut to a size that offsets (to
+        // nothing) without leaving the integers' range.
+        const CProfilePoint q{std::clamp(p.x, -kMaxProfileExtent, kMaxProfileExtent),
+                              std::clamp(p.y, -kMaxProfileExtent, kMaxProfileExtent)};
+        if (points.empty() || points.back().x != q.x || points.back().y != q.y)
+            points.push_back(q);
     }
-    CSteps out;
+    std::vector<CProfileStep> steps;
     if (points.empty())
-        return out;
+        return steps;
     float top = points[0].y;
     for (const CProfilePoint& p : points)
         top = std::max(top, p.y);
-    const double stepInset = std::max(spec.stepInset, 1e-6) * kScale;
-    struct CRaw {
-        double z, inset;
-    };
-    std::vector<CRaw> raw;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const CRaw here{-double(points[i].x), double(top - points[i].y) * kScale};
-        if (i > 0) {
-            const CRaw before = raw.back();
-            const double dInset = here.inset - before.inset;
-            const bool slanted = here.z != before.z && std::abs(dInset) >= kSameInset;
-            const int parts = slanted ? std::clamp(int(std::ceil(std::abs(dInset) / stepInset)), 1,
-                                                   kMaxStepsPerSegment)
-                                      : 1;
-            for (int k = 1; k < parts; ++k) {
-                const double t = double(k) / parts;
-                raw.push_back({before.z + t * (here.z - before.z), before.inset + t * dInset});
-            }
+    for (const CProfilePoint& p : points)
+        steps.push_back({-double(p.x), double(top - p.y) * kScale});
+    return steps;
+}
+
+// The outline's offsets, each made when first asked for, from the outline itself
+// (offsetting an offset again would round its rounded corners once more, doubling their
+// points at every step). They nest as long as a rounded join strays from its arc by less
+// than the gap between two insets, which the arc tolerance sees to.
+class COffsets {
+public:
+    COffsets(const Paths& outline, double arcTolerance) : m_outline(outline), m_arcTolerance(arcTolerance) {}
+
+    int At(double inset) {
+        for (size_t i = 0; i < m_offsets.size(); ++i)
+            if (std::abs(m_offsets[i].inset - inset) < kSameInset)
+                return int(i);
+        COffset offset;
+        offset.inset = inset;
+        // A deeper inset of nothing is nothing.
+        if (inset < m_emptyFrom) {
+            offset.paths = inset < kSameInset ? m_outline : Inset(m_outline, inset, m_arcTolerance);
+            if (offset.paths.empty())
+                m_emptyFrom = inset;
         }
-        raw.push_back(here);
+        for (const Path& p : offset.paths)
+            offset.frames.push_back(FramesOf(p));
+        m_offsets.push_back(std::move(offset));
+        return int(m_offsets.size() - 1);
     }
-    std::vector<double> insets;
-    for (const CRaw& r : raw)
-        OffsetFor(insets, r.inset);
-    std::sort(insets.begin(), insets.end());
-    out.insets = insets;
-    for (const CRaw& r : raw)
-        out.steps.push_back({r.z, OffsetFor(insets, r.inset)});
-    return out;
-}
 
-// Every inset of the outline, each offset from the outline itself (offsetting an offset
-// again would round its rounded corners once more, doubling their points at every step).
-// They nest as long as a rounded join strays from its arc by less than the gap between
-// two insets, which the caller's arc tolerance sees to.
-std::vector<COffset> OffsetsOf(const Paths& outline, const std::vector<double>& insets, double arcTolerance) {
-    std::vector<COffset> offsets(insets.size());
-    bool vanished = false;
-    for (size_t i = 0; i < insets.size(); ++i) {
-        offsets[i].inset = insets[i];
-        if (vanished)
-            continue;  // a deeper inset of nothing is nothing
-        offsets[i].paths = insets[i] < kSameInset ? outline : Inset(outline, insets[i], arcTolerance);
-        vanished = offsets[i].paths.empty();
-        for (const Path& p : offsets[i].paths)
-            offsets[i].frames.push_back(FramesOf(p));
-    }
-    return offsets;
-}
+    const COffset& operator[](int i) const { return m_offsets[size_t(i)]; }
 
-// The arc tolerance: the caller's, but at most a quarter of the smallest gap between two
-// insets, so that no offset's rounded corner cuts into the next one.
-double ArcToleranceFor(double tolerance, const std::vector<double>& insets) {
-    double arc = tolerance * kScale;
-    for (size_t i = 1; i < insets.size(); ++i)
-        arc = std::min(arc, (insets[i] - insets[i - 1]) / 4);
-    return std::max(arc, kSameInset / 4);
-}
+private:
+    const Paths& m_outline;
+    double m_arcTolerance;
+    std::deque<COffset> m_offsets;  // held by reference while more are made
+    double m_emptyFrom = std::numeric_limits<double>::infinity();
+};
 
 // --- triangulating the region of one offset or the ring between two
 
@@ -353,6 +328,15 @@ void TessVertex(void* data, void* user) {
 
 void TessCombine(GLdouble coords[3], void* data[4], GLfloat weight[4], void** outData, void* user) {
     auto* state = static_cast<CTessState*>(user);
+    // Contours that touch meet in points they both have: the tessellator merges them, and
+    // the first of them stands for both (the mesh welds equal points afterwards).
+    for (int k = 0; k < 4; ++k) {
+        auto* v = static_cast<CTessVertex*>(data[k]);
+        if (v && weight[k] > 0 && v->xyz[0] == coords[0] && v->xyz[1] == coords[1]) {
+            *outData = v;
+            return;
+        }
+    }
     CAddedPoint p{{coords[0], coords[1]}, 0};
     for (int k = 0; k < 4; ++k) {
         const auto* v = static_cast<const CTessVertex*>(data[k]);
@@ -444,6 +428,8 @@ CTriangulation RingBetween(const COffset& outer, const COffset& inner) {
     }
     std::vector<std::pair<const Path*, CContourVertex>> contours;
     std::vector<uint8_t> sides;
+    t.stitched = std::find(stitched0.begin(), stitched0.end(), false) == stitched0.end() &&
+                 std::find(stitched1.begin(), stitched1.end(), false) == stitched1.end();
     for (size_t p = 0; p < outer.paths.size(); ++p)
         if (!stitched0[p]) {
             contours.push_back({&outer.paths[p], {uint32_t(p), 0}});
@@ -458,6 +444,65 @@ CTriangulation RingBetween(const COffset& outer, const COffset& inner) {
     return t;
 }
 
+// The triangulations of the offsets' faces and of the rings between two offsets, each made
+// once (the front and the back bevel use the same rings at other depths).
+class CRings {
+public:
+    explicit CRings(COffsets& offsets) : m_offsets(offsets) {}
+
+    const CTriangulation& Cap(int offset) {
+        auto found = m_caps.find(offset);
+        if (found == m_caps.end())
+            found = m_caps.emplace(offset, ::Cap(m_offsets[offset])).first;
+        return found->second;
+    }
+
+    // Side 0 is the shallower of the two.
+    const CTriangulation& Between(int a, int b) {
+        if (m_offsets[a].inset > m_offsets[b].inset)
+            std::swap(a, b);
+        auto found = m_rings.find({a, b});
+        if (found == m_rings.end())
+            found = m_rings.emplace(std::make_pair(a, b), RingBetween(m_offsets[a], m_offsets[b])).first;
+        return found->second;
+    }
+
+private:
+    COffsets& m_offsets;
+    std::map<int, CTriangulation> m_caps;
+    std::map<std::pair<int, int>, CTriangulation> m_rings;
+};
+
+// The steps of the profile. A slanted segment is one step while its two offsets
+// correspond contour for contour (the stitched ring between them is then the bevel itself);
+// where a stroke splits or vanishes in between, the segment is halved there, down to the
+// finest step, so a stroke that narrows to a ridge gets one within that of its height.
+void Refine(const CProfileStep& a, const CProfileStep& b, int offsetA, double finest, COffsets& offsets,
+            CRings& rings, std::vector<CStep>& steps) {
+    const int offsetB = offsets.At(b.inset);
+    if (offsetA != offsetB && std::abs(b.inset - a.inset) > finest && !rings.Between(offsetA, offsetB).stitched) {
+        const CProfileStep middle{(a.z + b.z) / 2, (a.inset + b.inset) / 2};
+        Refine(a, middle, offsetA, finest, offsets, rings, steps);
+        Refine(middle, b, steps.back().offset, finest, offsets, rings, steps);
+        return;
+    }
+    steps.push_back({b.z, offsetB});
+}
+
+std::vector<CStep> StepsAlong(const std::vector<CProfileStep>& profile, double finest, COffsets& offsets,
+                              CRings& rings) {
+    std::vector<CStep> steps{{profile[0].z, offsets.At(profile[0].inset)}};
+    for (size_t i = 1; i < profile.size(); ++i) {
+        const CProfileStep& a = profile[i - 1];
+        const CProfileStep& b = profile[i];
+        if (a.z != b.z && std::abs(b.inset - a.inset) >= kSameInset)
+            Refine(a, b, steps.back().offset, finest, offsets, rings, steps);
+        else
+            steps.push_back({b.z, offsets.At(b.inset)});
+    }
+    return steps;
+}
+
 // --- lifting into 3D
 
 // The direction of a profile segment's surface normal as a part along the outline's
@@ -467,9 +512,9 @@ struct CSlope {
     double z = 1;
 };
 
-CSlope SlopeBetween(const CStep& a, const CStep& b, const std::vector<COffset>& offsets) {
+CSlope SlopeBetween(const CStep& a, const CStep& b, const COffsets& offsets) {
     const double dz = b.z - a.z;
-    const double dInset = (offsets[size_t(b.offset)].inset - offsets[size_t(a.offset)].inset) / kScale;
+    const double dInset = (offsets[b.offset].inset - offsets[a.offset].inset) / kScale;
     const CVec2 n = Normalised({-dz, -dInset});
     return {n.x, n.y};
 }
@@ -483,7 +528,7 @@ CSlope Blend(CSlope a, CSlope b) {
 
 class CSolidBuilder {
 public:
-    CSolidBuilder(const std::vector<COffset>& offsets, CTextMesh& mesh) : m_offsets(offsets), m_mesh(mesh) {}
+    CSolidBuilder(const COffsets& offsets, CTextMesh& mesh) : m_offsets(offsets), m_mesh(mesh) {}
 
     // The vertices of an offset at a depth, made once.
     const std::vector<std::vector<uint32_t>>& Ring(int offset, double z) {
@@ -492,7 +537,7 @@ public:
         if (found != m_rings.end())
             return found->second;
         std::vector<std::vector<uint32_t>>& ring = m_rings[key];
-        for (const Path& p : m_offsets[size_t(offset)].paths) {
+        for (const Path& p : m_offsets[offset].paths) {
             std::vector<uint32_t> ids;
             ids.reserve(p.size());
             for (const IntPoint& q : p)
@@ -502,21 +547,22 @@ public:
         return ring;
     }
 
-    void AddCap(const CTriangulation& t, const CStep& step, bool front) {
+    // A flat face of an offset at its depth, facing +z (facing 1) or -z (facing -1).
+    void AddCap(const CTriangulation& t, const CStep& step, double facing) {
         const auto& ring = Ring(step.offset, step.z);
-        const uint32_t normal = AddNormal(0, 0, front ? 1 : -1);
+        const uint32_t normal = AddNormal(0, 0, facing);
         for (const CTriangle2& tri : t.triangles) {
             std::array<uint32_t, 3> v{};
             for (int k = 0; k < 3; ++k)
                 v[size_t(k)] = CornerPosition(tri[size_t(k)], ring, ring, t, step.z, step.z);
-            AddTriangle(v, {normal, normal, normal}, front ? 1.0 : -1.0);
+            AddTriangle(v, {normal, normal, normal}, facing);
         }
     }
 
     // A straight side along offset `step.offset` between two depths. `slopes` are the
     // normal directions at the two ends.
     void AddWall(const CStep& a, const CStep& b, CSlope atA, CSlope atB) {
-        const COffset& offset = m_offsets[size_t(a.offset)];
+        const COffset& offset = m_offsets[a.offset];
         const auto& ringA = Ring(a.offset, a.z);
         const auto& ringB = Ring(b.offset, b.z);
         for (size_t p = 0; p < offset.paths.size(); ++p) {
@@ -525,10 +571,9 @@ public:
                 const size_t j = (i + 1) % n;
                 const CCornerFrame& fi = offset.frames[p][i];
                 const CCornerFrame& fj = offset.frames[p][j];
-                const CVec2 outI = fi.smooth ? Normalised({fi.before.x + fi.after.x, fi.before.y + fi.after.y}) : fi.after;
-                const CVec2 outJ = fj.smooth ? Normalised({fj.before.x + fj.after.x, fj.before.y + fj.after.y}) : fj.before;
-                const uint32_t nIA = SlopedNormal(outI, atA), nJA = SlopedNormal(outJ, atA);
-                const uint32_t nIB = SlopedNormal(outI, atB), nJB = SlopedNormal(outJ, atB);
+                const int vi = fi.smooth ? kMean : kAfter, vj = fj.smooth ? kMean : kBefore;
+                const uint32_t nIA = VertexNormal(a.offset, p, i, vi, atA), nJA = VertexNormal(a.offset, p, j, vj, atA);
+                const uint32_t nIB = VertexNormal(a.offset, p, i, vi, atB), nJB = VertexNormal(a.offset, p, j, vj, atB);
                 const CVec2 edge = fi.after;
                 const double side = atA.out >= 0 ? 1.0 : -1.0;
                 AddTriangleFacing({ringA[p][i], ringA[p][j], ringB[p][j]}, {nIA, nJA, nJB}, edge, side);
@@ -555,10 +600,10 @@ public:
                     normals[size_t(k)] = AddNormal(face[0] * facing, face[1] * facing, face[2] * facing);
                     continue;
                 }
-                const COffset& offset = m_offsets[size_t(c.side == 0 ? side0.offset : side1.offset)];
-                const CCornerFrame& f = offset.frames[c.at.path][c.at.point];
+                const int offset = c.side == 0 ? side0.offset : side1.offset;
+                const CCornerFrame& f = m_offsets[offset].frames[c.at.path][c.at.point];
                 const CSlope slope = c.side == 0 ? at0 : at1;
-                normals[size_t(k)] = SlopedNormal(BandOutward(f, slope, face, facing), slope);
+                normals[size_t(k)] = VertexNormal(offset, c.at.path, c.at.point, BandOutward(f, slope, face, facing), slope);
             }
             AddTriangle(v, normals, facing);
         }
@@ -579,30 +624,51 @@ private:
         } else {
             x = 0, y = 0, z = 1;
         }
-        const std::array<float, 3> key{float(x), float(y), float(z)};
-        auto found = m_normalIds.find(key);
-        if (found != m_normalIds.end())
+        m_mesh.normals.push_back(float(x));
+        m_mesh.normals.push_back(float(y));
+        m_mesh.normals.push_back(float(z));
+        return uint32_t(m_mesh.normals.size() / 3 - 1);
+    }
+
+    // Which outward direction of a contour vertex a normal uses: the mean of its two edges',
+    // or the edge's before or after it.
+    enum EVariant : int { kMean = 0, kBefore = 1, kAfter = 2 };
+
+    // The normal at a contour vertex for a slope, made once for each variant and slope.
+    uint32_t VertexNormal(int offset, size_t path, size_t point, int variant, CSlope slope) {
+        const uint64_t key = (uint64_t(SlopeId(slope)) << 48) ^ (uint64_t(offset) << 36) ^ (uint64_t(path) << 24) ^
+                             (uint64_t(point) << 2) ^ uint64_t(variant);
+        auto found = m_vertexNormals.find(key);
+        if (found != m_vertexNormals.end())
             return found->second;
-        m_mesh.normals.insert(m_mesh.normals.end(), key.begin(), key.end());
-        const auto id = uint32_t(m_mesh.normals.size() / 3 - 1);
-        m_normalIds.emplace(key, id);
+        const CCornerFrame& f = m_offsets[offset].frames[path][point];
+        const CVec2 out = variant == kBefore ? f.before
+                          : variant == kAfter ? f.after
+                                               : Normalised({f.before.x + f.after.x, f.before.y + f.after.y});
+        const uint32_t id = AddNormal(out.x * slope.out, out.y * slope.out, slope.z);
+        m_vertexNormals.emplace(key, id);
         return id;
     }
 
-    uint32_t SlopedNormal(CVec2 out, CSlope slope) { return AddNormal(out.x * slope.out, out.y * slope.out, slope.z); }
+    uint32_t SlopeId(CSlope slope) {
+        for (size_t i = 0; i < m_slopes.size(); ++i)
+            if (m_slopes[i].out == slope.out && m_slopes[i].z == slope.z)
+                return uint32_t(i);
+        m_slopes.push_back(slope);
+        return uint32_t(m_slopes.size() - 1);
+    }
 
     // The outward direction a band's corner uses: one shared where the outline turns
     // gently; at a sharp convex corner the side of the corner the triangle lies on (the
     // one nearer its own normal); at a sharp concave corner, which a bevel rounds, the
     // shared one.
-    static CVec2 BandOutward(const CCornerFrame& f, CSlope slope, const std::array<double, 3>& face, double facing) {
-        const CVec2 mean = Normalised({f.before.x + f.after.x, f.before.y + f.after.y});
+    static int BandOutward(const CCornerFrame& f, CSlope slope, const std::array<double, 3>& face, double facing) {
         if (f.smooth || !f.convex)
-            return mean;
+            return kMean;
         auto closeness = [&](CVec2 o) {
             return (o.x * slope.out * face[0] + o.y * slope.out * face[1]) * facing;
         };
-        return closeness(f.before) >= closeness(f.after) ? f.before : f.after;
+        return closeness(f.before) >= closeness(f.after) ? kBefore : kAfter;
     }
 
     uint32_t CornerPosition(const CCorner& c, const std::vector<std::vector<uint32_t>>& ring0,
@@ -671,12 +737,50 @@ private:
         m_mesh.cornerNormals.insert(m_mesh.cornerNormals.end(), n.begin(), n.end());
     }
 
-    const std::vector<COffset>& m_offsets;
+    const COffsets& m_offsets;
     CTextMesh& m_mesh;
     std::map<std::pair<int, double>, std::vector<std::vector<uint32_t>>> m_rings;
-    std::map<std::array<float, 3>, uint32_t> m_normalIds;
+    std::unordered_map<uint64_t, uint32_t> m_vertexNormals;
+    std::vector<CSlope> m_slopes;
     std::map<std::pair<const CTriangulation*, uint32_t>, std::pair<double, std::pair<double, uint32_t>>> m_added;
 };
+
+// Makes vertices at one place one vertex (contours that touch, or offsets that meet,
+// give such points twice) and drops the triangles that thereby lose their area: each of
+// them used one edge both ways, so the rest stays closed.
+void Weld(CTextMesh& mesh) {
+    struct CKeyHash {
+        size_t operator()(const std::array<float, 3>& k) const {
+            uint32_t b[3];
+            std::memcpy(b, k.data(), sizeof b);
+            return (size_t(b[0]) * 0x9E3779B1u) ^ (size_t(b[1]) * 0x85EBCA77u) ^ (size_t(b[2]) * 0xC2B2AE3Du);
+        }
+    };
+    std::unordered_map<std::array<float, 3>, uint32_t, CKeyHash> first;
+    first.reserve(mesh.VertexCount());
+    std::vector<uint32_t> to(mesh.VertexCount());
+    bool any = false;
+    for (size_t v = 0; v < mesh.VertexCount(); ++v) {
+        const std::array<float, 3> key{mesh.positions[v * 3], mesh.positions[v * 3 + 1], mesh.positions[v * 3 + 2]};
+        const auto [at, made] = first.emplace(key, uint32_t(v));
+        to[v] = at->second;
+        any = any || !made;
+    }
+    if (!any)
+        return;
+    size_t kept = 0;
+    for (size_t t = 0; t < mesh.TriangleCount(); ++t) {
+        const uint32_t a = to[mesh.corners[t * 3]], b = to[mesh.corners[t * 3 + 1]], c = to[mesh.corners[t * 3 + 2]];
+        if (a == b || b == c || a == c)
+            continue;
+        mesh.corners[kept * 3] = a, mesh.corners[kept * 3 + 1] = b, mesh.corners[kept * 3 + 2] = c;
+        for (size_t k = 0; k < 3; ++k)
+            mesh.cornerNormals[kept * 3 + k] = mesh.cornerNormals[t * 3 + k];
+        ++kept;
+    }
+    mesh.corners.resize(kept * 3);
+    mesh.cornerNormals.resize(kept * 3);
+}
 
 }  // namespace
 
@@ -684,14 +788,18 @@ namespace BevelSolid {
 
 CTextMesh Build(const CContours& outline, const CBevelSpec& spec) {
     CTextMesh mesh;
-    const CSteps steps = StepsOf(spec);
-    if (steps.steps.empty())
+    const std::vector<CProfileStep> profile = ProfileSteps(spec);
+    if (profile.empty())
         return mesh;
     const Paths region = Union(ToPaths(outline));
     if (region.empty())
         return mesh;
-    const double arcTolerance = ArcToleranceFor(spec.tolerance, steps.insets);
-    const std::vector<COffset> offsets = OffsetsOf(region, steps.insets, arcTolerance);
+    const double finest = std::max(spec.stepInset * kScale, 4 * kSameInset);
+    // A rounded join strays from its arc by less than a quarter of the finest step, so no
+    // offset's corner cuts into the next.
+    COffsets offsets(region, std::max(std::min(spec.tolerance * kScale, finest / 4), kSameInset / 4));
+    CRings rings(offsets);
+    const std::vector<CStep> steps = StepsAlong(profile, finest, offsets, rings);
 
     // The profile's segments, each with its normal direction at both ends: segments that
     // meet at less than the crease angle share one there. The caps count as segments
@@ -700,54 +808,49 @@ CTextMesh Build(const CContours& outline, const CBevelSpec& spec) {
         CStep a, b;
         CSlope atA, atB;
     };
+    // A profile runs from the front (+z) to the back; one that runs the other way makes the
+    // same solid with every face turned round.
+    const CStep& first = steps.front();
+    const CStep& last = steps.back();
+    const double sense = first.z >= last.z ? 1 : -1;
+    auto slopeOf = [&](const CStep& a, const CStep& b) {
+        const CSlope s = SlopeBetween(a, b, offsets);
+        return CSlope{s.out * sense, s.z * sense};
+    };
     std::vector<CSegment> segments;
-    for (size_t i = 0; i + 1 < steps.steps.size(); ++i) {
-        const CStep& a = steps.steps[i];
-        const CStep& b = steps.steps[i + 1];
+    for (size_t i = 0; i + 1 < steps.size(); ++i) {
+        const CStep& a = steps[i];
+        const CStep& b = steps[i + 1];
         if (a.offset == b.offset && a.z == b.z)
             continue;
-        const CSlope s = SlopeBetween(a, b, offsets);
+        const CSlope s = slopeOf(a, b);
         segments.push_back({a, b, s, s});
     }
-    const CSlope front{0, 1}, back{0, -1};
+    const CSlope front{0, sense}, back{0, -sense};
     for (size_t i = 0; i < segments.size(); ++i) {
         const CSlope own = segments[i].atA;
-        segments[i].atA = Blend(own, i == 0 ? front : SlopeBetween(segments[i - 1].a, segments[i - 1].b, offsets));
-        segments[i].atB =
-            Blend(own, i + 1 == segments.size() ? back : SlopeBetween(segments[i + 1].a, segments[i + 1].b, offsets));
+        segments[i].atA = Blend(own, i == 0 ? front : slopeOf(segments[i - 1].a, segments[i - 1].b));
+        segments[i].atB = Blend(own, i + 1 == segments.size() ? back : slopeOf(segments[i + 1].a, segments[i + 1].b));
     }
 
     CSolidBuilder builder(offsets, mesh);
-    std::map<int, CTriangulation> caps;
-    std::map<std::pair<int, int>, CTriangulation> rings;
-    auto capOf = [&](int offset) -> const CTriangulation& {
-        auto found = caps.find(offset);
-        if (found == caps.end())
-            found = caps.emplace(offset, Cap(offsets[size_t(offset)])).first;
-        return found->second;
-    };
-    const CStep& first = steps.steps.front();
-    const CStep& last = steps.steps.back();
-    builder.AddCap(capOf(first.offset), first, true);
+    builder.AddCap(rings.Cap(first.offset), first, sense);
     for (const CSegment& s : segments) {
         if (s.a.offset == s.b.offset) {
             builder.AddWall(s.a, s.b, s.atA, s.atB);
             continue;
         }
         // Side 0 of a ring is the shallower offset.
-        const bool aOuter = s.a.offset < s.b.offset;
-        const int outer = aOuter ? s.a.offset : s.b.offset;
-        const int inner = aOuter ? s.b.offset : s.a.offset;
-        auto found = rings.find({outer, inner});
-        if (found == rings.end())
-            found = rings.emplace(std::make_pair(outer, inner), RingBetween(offsets[size_t(outer)], offsets[size_t(inner)])).first;
-        const double facing = SlopeBetween(s.a, s.b, offsets).z >= 0 ? 1.0 : -1.0;
+        const bool aOuter = offsets[s.a.offset].inset < offsets[s.b.offset].inset;
+        const CTriangulation& ring = rings.Between(s.a.offset, s.b.offset);
+        const double facing = slopeOf(s.a, s.b).z >= 0 ? 1.0 : -1.0;
         if (aOuter)
-            builder.AddBand(found->second, s.a, s.b, s.atA, s.atB, facing);
+            builder.AddBand(ring, s.a, s.b, s.atA, s.atB, facing);
         else
-            builder.AddBand(found->second, s.b, s.a, s.atB, s.atA, facing);
+            builder.AddBand(ring, s.b, s.a, s.atB, s.atA, facing);
     }
-    builder.AddCap(capOf(last.offset), last, false);
+    builder.AddCap(rings.Cap(last.offset), last, -sense);
+    Weld(mesh);
     if (!mesh.IsEmpty())
         mesh.solidEnds.push_back(uint32_t(mesh.TriangleCount()));
     return mesh;

@@ -36,6 +36,7 @@ extern const CStringEntry kStringsTextPanels[] = {
 
     {62300, "The font \"%1\" is not installed; \"%2\" is drawn instead"},
     {62301, "\"%1\" cannot draw %2 of this text; they are left out"},
-    {62302, "\"%1\" can draw none of the characters of this text"},
+    {62302, "No installed font can draw any of the characters of this text"},
+    {62303, "\"%1\" has no %2 of this text; they are drawn in %3"},
 };
 extern const size_t kStringsTextPanelsCount = sizeof(kStringsTextPanels) / sizeof(kStringsTextPanels[0]);

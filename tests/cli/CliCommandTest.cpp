@@ -508,28 +508,13 @@ TEST_F(CliCommandTest, ExportSizeFollowsTheScenesProportions) {
     EXPECT_NE(none.err.find("--width W, --height H or both"), std::string::npos) << none.err;
 }
 
-// The font libraries are opened by their run-time names, which the installed program has
-// without the development packages; a name in the environment still wins.
-TEST_F(CliCommandTest, TheFontLibrariesAreOpenedByTheirRunTimeNames) {
-    ASSERT_EQ(Run({"title", "Hi", "-o", Path("hi.orv")}).status, 0);
-    m_environment = {"COIN_DEBUG_DL=1"};
-    CRun run = Run({"export", Path("hi.orv"), Path("hi.png"), "--width", "64", "--height", "48"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    for (const char* library : {"libfreetype.so.6", "libfontconfig.so.1"})
-        EXPECT_NE(run.err.find(std::string("\"") + library + "\" success"), std::string::npos) << library << "\n" << run.err;
-
-    m_environment = {"COIN_DEBUG_DL=1", "COIN_FREETYPE2_LIBNAME=libfreetype.so"};
-    run = Run({"export", Path("hi.orv"), Path("hi.png"), "--width", "64", "--height", "48"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("Opening library 'libfreetype.so'"), std::string::npos) << run.err;
-}
-
-// A face that is not installed and characters a face cannot draw are said on standard error;
-// a text of which nothing can be drawn is a failure. Arial is drawn by its metric-compatible
-// stand-in without a word.
+// A face that is not installed, characters drawn by a fallback face and characters no face
+// can draw are said on standard error; a text of which nothing can be drawn is a failure.
+// Arial is drawn by its metric-compatible stand-in without a word.
 TEST_F(CliCommandTest, FontsThatCannotDrawTheTextAreReported) {
+    const std::string privateUse = "\xF3\xB0\x80\x80";  // U+F0000: no face has it
     const struct {
-        const char* text;
+        std::string text;
         const char* font;
         int status;
         std::vector<std::string> said;
@@ -537,15 +522,20 @@ TEST_F(CliCommandTest, FontsThatCannotDrawTheTextAreReported) {
         {"Hello", "Arial", 0, {}},
         {"Hello", "Times New Roman", 0, {}},
         {"Hello", "No Such Face Anywhere", 0, {"the font \"No Such Face Anywhere\" is not installed"}},
-        {"Hi \xE6\xBC\xA2", "Arial", 0, {"cannot draw \"\xE6\xBC\xA2\""}},
-        {"\xE6\xBC\xA2\xE5\xAD\x97", "Arial", 1, {"nothing of the text"}},
+        {"Hi \xE6\xBC\xA2",
+         "Arial",
+         0,
+         {"warning: \"Liberation Sans\" has no \"\xE6\xBC\xA2\"", "; they are drawn in \""}},
+        {"Hi " + privateUse, "Arial", 0, {"cannot draw \"" + privateUse + "\"", "left out"}},
+        {privateUse + "\xEF\xBF\xBD", "Arial", 1, {"nothing of the text"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " in " + c.font);
         const CRun run = Run({"title", c.text, "--font", c.font, "-o", Path("f.png"), "--width", "60"});
         EXPECT_EQ(run.status, c.status) << run.err;
-        if (c.said.empty())
+        if (c.said.empty()) {
             EXPECT_EQ(run.err, "File Exported Correctly\n");
+        }
         for (const std::string& part : c.said)
             EXPECT_NE(run.err.find(part), std::string::npos) << run.err;
     }

@@ -298,6 +298,8 @@ TEST_F(TextPanelsTest, BoldAndItalicFollowTheStylesTheFamilyHas) {
     EXPECT_FALSE(italic->isEnabled());
 }
 
+// The hint line names a face that is not installed, then characters no face has, then
+// characters a fallback face draws.
 TEST_F(TextPanelsTest, AMissingFaceOrMissingCharactersAreReported) {
     Fonts()->SelectFace("No Such Face Anywhere");
     C3DText* text = InsertText(QString::fromUtf8("Hi \xE6\xBC\xA2"));
@@ -305,8 +307,17 @@ TEST_F(TextPanelsTest, AMissingFaceOrMissingCharactersAreReported) {
     ASSERT_FALSE(m_notices.empty());
     EXPECT_NE(m_notices.back().find("No Such Face Anywhere"), std::string::npos) << m_notices.back();
     ASSERT_NO_FATAL_FAILURE(ChooseFont(QStringLiteral("Liberation Sans")));
-    EXPECT_NE(m_notices.back().find("\xE6\xBC\xA2"), std::string::npos) << m_notices.back();
-    EXPECT_NE(m_notices.back().find("Liberation Sans"), std::string::npos) << m_notices.back();
+    const std::string fallback = m_notices.back();
+    EXPECT_EQ(fallback.find("\"Liberation Sans\" has no \xE6\xBC\xA2 of this text; they are drawn in \""), 0u)
+        << fallback;
+
+    text->SetText("Hi \xF3\xB0\x80\x80 \xE6\xBC\xA2");  // U+F0000: no face has it
+    EXPECT_EQ(CTextCT::FontReport(*text),
+              "\"Liberation Sans\" cannot draw \xF3\xB0\x80\x80 of this text; they are left out");
+    text->SetText("\xF3\xB0\x80\x80");
+    EXPECT_EQ(CTextCT::FontReport(*text), "No installed font can draw any of the characters of this text");
+    text->SetText("Hi");
+    EXPECT_EQ(CTextCT::FontReport(*text), "");
 }
 
 TEST_F(TextPanelsTest, TheBevelTypeUsesTheRememberedDepthNotTheSelectedTextsOwn) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <Inventor/nodes/SoFont.h>
-#include <Inventor/nodes/SoText3.h>
 
 #include <functional>
 #include <memory>
@@ -135,7 +134,8 @@ TEST(TextRecord, RoundTripKeepsEveryStoredValue) {
     // A read text is built at once and shows what it read.
     ASSERT_TRUE(r.IsBuilt());
     EXPECT_EQ(r.GetLineCount(), 2);
-    EXPECT_EQ(r.TextNode()->justification.getValue(), SoText3::RIGHT);
+    EXPECT_EQ(r.GetLines(), (std::vector<std::string>{"Line one", "Line two"}));
+    EXPECT_FALSE(r.GetGeometry().mesh.IsEmpty());
     EXPECT_EQ(std::string(r.FontNode()->name.getValue().getString()), "Times New Roman:Italic");
 }
 
@@ -255,7 +255,7 @@ TEST(TextRecord, TextsAreStoredInWindows1252WhereTheyFit) {
 
         const auto read = Read(expected.Get());
         EXPECT_EQ(read->GetText(), c.text);
-        ASSERT_NE(read->TextNode(), nullptr);
-        EXPECT_STREQ(read->TextNode()->string[0].getString(), c.text);
+        ASSERT_EQ(read->GetLines().size(), 1u);
+        EXPECT_EQ(read->GetLines()[0], c.text);
     }
 }

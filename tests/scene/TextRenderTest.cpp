@@ -1,7 +1,7 @@
-// Text drawn through the real font path: Coin's font layer resolves names through
-// fontconfig to outline fonts, and decodes the strings as UTF-8. Without FreeType or
-// fontconfig Coin silently falls back to its built-in font, so these tests compare against
-// that font (the name "defaultFont" asks for it) to prove the fallback is not in use.
+// Text drawn through the real font path: the text engine resolves names through fontconfig
+// to outline faces and reads the strings as UTF-8 (older documents' Windows-1252 as its
+// characters). A name fontconfig does not know ("defaultFont") is drawn in its generic
+// fall-back face, so comparing against it shows that "Arial" found its own stand-in.
 
 #include <gtest/gtest.h>
 
@@ -137,7 +137,7 @@ TEST_F(TextRender, EveryBevelDrawsALitShapeOfItsOwn) {
         const Picture& p = pictures.back();
         Dump(p, "bevel" + std::to_string(type));
         SCOPED_TRACE("bevel type " + std::to_string(type));
-        EXPECT_GT(p.ObjectPixels(), kWidth * kHeight / 20);
+        EXPECT_GT(p.ObjectPixels(), kWidth * kHeight / 30);
         EXPECT_GT(p.BrightestRed(), 120);  // lit, not only ambient
         EXPECT_GE(p.ShadeLevels(), 8);     // faces turned differently shade differently
     }

@@ -3,8 +3,10 @@
 #include <Inventor/nodes/SoFont.h>
 #include <Inventor/nodes/SoProfileCoordinate2.h>
 #include <Inventor/nodes/SoSeparator.h>
-#include <Inventor/nodes/SoText3.h>
+#include <Inventor/nodes/SoCoordinate3.h>
+#include <Inventor/nodes/SoIndexedFaceSet.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -20,12 +22,13 @@ std::unique_ptr<C3DText> Built(const std::string& text = "Orvia") {
     return t;
 }
 
-std::vector<std::string> NodeLines(const C3DText& t) {
-    std::vector<std::string> out;
-    const SoMFString& f = t.TextNode()->string;
-    for (int j = 0; j < f.getNum(); ++j)
-        out.emplace_back(f[j].getString());
-    return out;
+// The x range the text's drawn vertices take.
+std::pair<float, float> DrawnXRange(const C3DText& t) {
+    const std::vector<float>& p = t.GetGeometry().mesh.positions;
+    std::pair<float, float> range{1e30f, -1e30f};
+    for (size_t i = 0; i < p.size(); i += 3)
+        range = {std::min(range.first, p[i]), std::max(range.second, p[i])};
+    return range;
 }
 
 std::vector<C3DBevelProfile::Coord> NodePoints(const C3DText& t) {
@@ -69,14 +72,17 @@ TEST(TextLines, SplitOnCarriageReturnsOnly) {
         EXPECT_EQ(SplitTextLines(c.text), c.lines) << "text \"" << c.text << "\"";
 }
 
-TEST(Text, TextNodeHoldsTheLines) {
+TEST(Text, ShapeDrawsTheLines) {
     auto t = Built("One\r\nTwo\r\n");
-    EXPECT_EQ(NodeLines(*t), (std::vector<std::string>{"One", "Two"}));
+    EXPECT_EQ(t->GetLines(), (std::vector<std::string>{"One", "Two"}));
     EXPECT_EQ(t->GetLineCount(), 2);
+    EXPECT_GT(t->Shape().FaceSet()->coordIndex.getNum(), 0);
+    EXPECT_EQ(t->Shape().Coordinates()->point.getNum(), int(t->GetGeometry().mesh.VertexCount()));
     t->SetText("");
-    EXPECT_EQ(t->TextNode()->string.getNum(), 0);
+    EXPECT_TRUE(t->GetLines().empty());
     EXPECT_EQ(t->GetLineCount(), 0);
     EXPECT_EQ(t->GetText(), "");
+    EXPECT_EQ(t->Shape().FaceSet()->coordIndex.getNum(), 0);
 }
 
 TEST(Text, BuiltTextHasItsNodesInOrder) {
@@ -87,9 +93,11 @@ TEST(Text, BuiltTextHasItsNodesInOrder) {
     ASSERT_GE(n, 3);
     EXPECT_EQ(root->getChild(n - 3), t->FontNode());
     EXPECT_EQ(root->getChild(n - 2), t->GetProfile().GetRootNode());
-    EXPECT_EQ(root->getChild(n - 1), t->TextNode());
-    EXPECT_EQ(t->TextNode()->parts.getValue(), SoText3::ALL);
-    EXPECT_EQ(t->TextNode()->justification.getValue(), SoText3::CENTER);
+    EXPECT_EQ(root->getChild(n - 1), t->Shape().Root());
+    // Centred: the line's ink lies about both sides of x = 0.
+    const auto [left, right] = DrawnXRange(*t);
+    EXPECT_LT(left, -5);
+    EXPECT_GT(right, 5);
     EXPECT_FLOAT_EQ(t->FontNode()->size.getValue(), 8.0f);
     EXPECT_EQ(std::string(t->FontNode()->name.getValue().getString()), "Arial");
 }
@@ -141,7 +149,14 @@ TEST(Text, JustificationKeepsTheBoxCentre) {
     const C3DVec centre = Box(*t).Centre();
     for (int j : {kJustifyLeft, kJustifyRight, kJustifyCentre}) {
         t->SetJustification(j);
-        EXPECT_EQ(t->TextNode()->justification.getValue(), j);
+        const auto [left, right] = DrawnXRange(*t);
+        // Left: the lines start at x = 0; right: they end there.
+        if (j == kJustifyLeft) {
+            EXPECT_NEAR(left, 0, 1.0f);
+        }
+        if (j == kJustifyRight) {
+            EXPECT_NEAR(right, 0, 1.0f);
+        }
         ExpectVecNear(Box(*t).Centre(), centre, 1e-3f);
     }
     EXPECT_EQ(t->GetJustification(), kJustifyCentre);
@@ -151,8 +166,10 @@ TEST(Text, LeftJustificationMovesTheObjectByHalfItsWidth) {
     auto t = Built("I");
     const C3DBox centred = Box(*t);
     t->SetJustification(kJustifyLeft);
-    // The lines now start at x = 0; the translation puts the box back where it was.
-    const float halfWidth = (centred.max.x - centred.min.x) / 2;
+    // The line now starts at x = 0 instead of being centred on it, so the translation moves
+    // it back by half its advance.
+    ASSERT_EQ(t->GetGeometry().lineWidths.size(), 1u);
+    const float halfWidth = t->GetGeometry().lineWidths[0] / 2;
     EXPECT_GT(halfWidth, 0.5f);
     EXPECT_NEAR(t->GetTransform().translation.x, -halfWidth, 1e-3f);
     ExpectVecNear(Box(*t).Centre(), centred.Centre(), 1e-3f);
@@ -248,7 +265,8 @@ TEST(Text, CopyHasItsOwnProfileAndTheFaceName) {
     EXPECT_EQ(copy->GetProfile().GetPoints(), t->GetProfile().GetPoints());
     copy->BuildNodes();
     EXPECT_EQ(NodePoints(*copy), t->GetProfile().GetPoints());
-    EXPECT_EQ(NodeLines(*copy), (std::vector<std::string>{"Copy me"}));
+    EXPECT_EQ(copy->GetLines(), (std::vector<std::string>{"Copy me"}));
+    EXPECT_EQ(copy->GetGeometry().mesh.positions, t->GetGeometry().mesh.positions);
 }
 
 TEST(Text, AssignmentPutsASavedStateBack) {
@@ -266,7 +284,10 @@ TEST(Text, AssignmentPutsASavedStateBack) {
 
     *t = *saved;
     EXPECT_EQ(t->GetText(), "Before");
-    EXPECT_EQ(NodeLines(*t), (std::vector<std::string>{"Before"}));
+    EXPECT_EQ(t->GetLines(), (std::vector<std::string>{"Before"}));
+    // What is drawn is the saved state's own geometry.
+    saved->BuildNodes();
+    EXPECT_EQ(t->GetGeometry().mesh.positions, saved->GetGeometry().mesh.positions);
     EXPECT_EQ(t->GetFontName(), "Arial");
     EXPECT_EQ(std::string(t->FontNode()->name.getValue().getString()), "Arial");
     EXPECT_EQ(t->GetItalic(), 0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/text/MeshChecks.h"
@@ -75,14 +76,17 @@ std::vector<CShape> Shapes() {
     };
 }
 
-// Every shape under every bevel type at a small and a large bevel is one closed, outward-
-// facing solid whose faces never pass through each other.
+// Every shape under every bevel type at a small and a large bevel, and with the profile's
+// points in the opposite order (from the back to the front), is one closed, outward-facing
+// solid whose faces never pass through each other.
 TEST(BevelSolid, EveryShapeAndProfileGivesAClosedSolidThatDoesNotCrossItself) {
     for (const CShape& shape : Shapes()) {
         for (size_t type = 0; type < kTemplates.size(); ++type) {
-            for (float s : {2.5f, 4.95f}) {
+            for (float s : {2.5f, 4.95f, -4.95f}) {
                 CBevelSpec spec;
-                spec.profile = Profile(kTemplates[type], s, 1.0f);
+                spec.profile = Profile(kTemplates[type], std::abs(s), 1.0f);
+                if (s < 0)
+                    std::reverse(spec.profile.begin(), spec.profile.end());
                 spec.tolerance = 0.01;
                 spec.stepInset = 0.05;
                 const CTextMesh mesh = BevelSolid::Build(shape.outline, spec);

@@ -144,6 +144,18 @@ double Volume(const CTextMesh& mesh) {
     return v;
 }
 
+CTextMesh Solid(const CTextMesh& mesh, size_t index) {
+    CTextMesh out;
+    out.positions = mesh.positions;
+    out.normals = mesh.normals;
+    const size_t begin = index == 0 ? 0 : mesh.solidEnds[index - 1];
+    const size_t end = mesh.solidEnds[index];
+    out.corners.assign(mesh.corners.begin() + long(begin * 3), mesh.corners.begin() + long(end * 3));
+    out.cornerNormals.assign(mesh.cornerNormals.begin() + long(begin * 3), mesh.cornerNormals.begin() + long(end * 3));
+    out.solidEnds.push_back(uint32_t(end - begin));
+    return out;
+}
+
 size_t CrossingPairs(const CTextMesh& mesh, std::string* first) {
     std::vector<CTri> tris(mesh.TriangleCount());
     CVec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};

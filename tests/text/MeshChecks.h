@@ -19,4 +19,7 @@ double Volume(const CTextMesh& mesh);
 // lying in one plane, overlap); the first such pair is described in `first`.
 size_t CrossingPairs(const CTextMesh& mesh, std::string* first = nullptr);
 
+// Solid `index` of the mesh alone (its triangles, with the mesh's vertices and normals).
+CTextMesh Solid(const CTextMesh& mesh, size_t index);
+
 }  // namespace MeshChecks

@@ -1,0 +1,67 @@
+// Feeds the text engine arbitrary text (any bytes: invalid UTF-8, control characters,
+// every script, up to 10,000 characters), a face, a bevel and its sizes, a justification
+// and a complexity, through the text object as the program uses it, and checks that what
+// it builds is sound: every triangle names vertices and normals that exist, and each
+// solid is closed (every edge used once in each direction). Faces include ones that are
+// not installed and an empty name; bevel sizes go past what the panels allow.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "scene/C3DText.h"
+#include "scene/SceneLibrary.h"
+
+namespace {
+
+constexpr size_t kHeaderBytes = 6;
+constexpr size_t kMaxTextBytes = 40000;  // 10,000 characters of four bytes
+const char* const kFonts[] = {"Arial", "Times New Roman:Bold", "Arial:Bold Italic", "DejaVu Sans",
+                              "No Such Face", "", "Courier New:Italic", "Scheherazade"};
+
+void Require(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+void CheckMesh(const CTextMesh& mesh) {
+    const size_t vertices = mesh.VertexCount();
+    const size_t normals = mesh.normals.size() / 3;
+    Require(mesh.corners.size() == mesh.cornerNormals.size() && mesh.corners.size() % 3 == 0);
+    for (size_t i = 0; i < mesh.corners.size(); ++i)
+        Require(mesh.corners[i] < vertices && mesh.cornerNormals[i] < normals);
+    for (float p : mesh.positions)
+        Require(p == p);
+    std::map<std::pair<uint32_t, uint32_t>, int> edges;
+    for (size_t t = 0; t < mesh.TriangleCount(); ++t)
+        for (size_t k = 0; k < 3; ++k)
+            ++edges[{mesh.corners[t * 3 + k], mesh.corners[t * 3 + (k + 1) % 3]}];
+    for (const auto& [edge, count] : edges) {
+        auto back = edges.find({edge.second, edge.first});
+        Require(count == 1 && back != edges.end() && back->second == 1);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool started = (InitSceneLibrary(), true);
+    (void)started;
+    if (size < kHeaderBytes || size > kHeaderBytes + kMaxTextBytes)
+        return 0;
+    C3DText text;
+    text.BuildNodes();
+    text.SetFont(kFonts[data[0] % (sizeof kFonts / sizeof *kFonts)], "");
+    text.SetBold(data[1] & 1);
+    text.SetItalic(data[1] & 2);
+    text.SetJustification(1 + data[1] / 4 % 4);  // 4 is none of the three
+    text.SetDepth(int(data[2]) - 20);
+    text.SetBevelDepth(data[3] % 2 ? int(data[3]) : int(data[3]) - 128);
+    text.SetBevelType(data[4] % C3DBevelProfile::kBevelTypeCount);
+    text.SetComplexity(data[5] % 101);
+    text.SetText(std::string(reinterpret_cast<const char*>(data + kHeaderBytes), size - kHeaderBytes));
+    CheckMesh(text.GetGeometry().mesh);
+    return 0;
+}
