@@ -400,6 +400,115 @@ void Tessellate(const std::vector<std::pair<const Path*, CContourVertex>>& conto
         out.triangles.resize(before);
 }
 
+// --- improving the tessellator's triangles
+
+// Whether d lies inside the circle through a, b, c (counter-clockwise).
+bool InCircle(const CVec2& a, const CVec2& b, const CVec2& c, const CVec2& d) {
+    const long double ax = a.x - d.x, ay = a.y - d.y, bx = b.x - d.x, by = b.y - d.y, cx = c.x - d.x, cy = c.y - d.y;
+    const long double det = (ax * ax + ay * ay) * (bx * cy - cx * by) - (bx * bx + by * by) * (ax * cy - cx * ay) +
+                            (cx * cx + cy * cy) * (ax * by - bx * ay);
+    return det > 0;
+}
+
+double Cross2(const CVec2& o, const CVec2& a, const CVec2& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// Flips the inner edges of triangles [first, end) until each pair is Delaunay. The
+// tessellator sweeps the plane and leaves long slivers from one end of a contour to the
+// other; lifted into a bevel those shade as streaks. Delaunay triangles join near points,
+// which across a ring between two offsets means points on both of them, so the bevel
+// slopes where it should. Contour edges are kept, so the ring's border is unchanged.
+void MakeDelaunay(CTriangulation& t, size_t first, const std::array<const COffset*, 2>& sides) {
+    const size_t count = t.triangles.size() - first;
+    if (count < 2)
+        return;
+    auto key = [](const CCorner& c) {
+        return (uint64_t(c.side) << 56) ^ (uint64_t(c.at.path) << 32) ^ uint64_t(c.at.point);
+    };
+    auto where = [&](const CCorner& c) -> CVec2 {
+        if (c.side == 2)
+            return t.added[c.at.point].at;
+        const IntPoint& p = sides[c.side]->paths[c.at.path][c.at.point];
+        return {double(p.X), double(p.Y)};
+    };
+    // A contour's own edge joins neighbouring points of one path.
+    auto isBorder = [&](const CCorner& a, const CCorner& b) {
+        if (a.side == 2 || b.side == 2)
+            return true;  // a point the tessellator added lies on a border
+        if (a.side != b.side || a.at.path != b.at.path)
+            return false;
+        const uint32_t n = uint32_t(sides[a.side]->paths[a.at.path].size());
+        return (a.at.point + 1) % n == b.at.point || (b.at.point + 1) % n == a.at.point;
+    };
+    auto edgeKey = [&](const CCorner& a, const CCorner& b) {
+        const uint64_t ka = key(a), kb = key(b);
+        return std::make_pair(std::min(ka, kb), std::max(ka, kb));
+    };
+    struct CPairHash {
+        size_t operator()(const std::pair<uint64_t, uint64_t>& p) const { return p.first * 0x9E3779B97F4A7C15ull ^ p.second; }
+    };
+    std::unordered_map<std::pair<uint64_t, uint64_t>, std::array<uint32_t, 2>, CPairHash> owners;
+    owners.reserve(count * 3);
+    auto note = [&](size_t tri, int k) {
+        const CTriangle2& x = t.triangles[tri];
+        auto [at, made] = owners.emplace(edgeKey(x[size_t(k)], x[size_t((k + 1) % 3)]), std::array<uint32_t, 2>{uint32_t(tri), uint32_t(-1)});
+        if (!made)
+            at->second[1] = uint32_t(tri);
+    };
+    for (size_t i = first; i < t.triangles.size(); ++i)
+        for (int k = 0; k < 3; ++k)
+            note(i, k);
+    std::vector<std::pair<uint64_t, uint64_t>> pending;
+    for (const auto& [edge, tris] : owners)
+        if (tris[1] != uint32_t(-1))
+            pending.push_back(edge);
+    auto replace = [&](const CCorner& a, const CCorner& b, uint32_t from, uint32_t to) {
+        auto& tris = owners[edgeKey(a, b)];
+        for (uint32_t& x : tris)
+            if (x == from) {
+                x = to;
+                return;
+            }
+    };
+    size_t budget = count * 8;  // flips converge; this only guards against rounding loops
+    while (!pending.empty() && budget-- > 0) {
+        const auto edge = pending.back();
+        pending.pop_back();
+        auto found = owners.find(edge);
+        if (found == owners.end() || found->second[1] == uint32_t(-1))
+            continue;
+        const uint32_t t1 = found->second[0], t2 = found->second[1];
+        // Turn t1 to (a, b, c) and t2 to (b, a, d) about the shared edge a-b.
+        CTriangle2 x = t.triangles[t1], y = t.triangles[t2];
+        int k1 = 0;
+        while (k1 < 3 && edgeKey(x[size_t(k1)], x[size_t((k1 + 1) % 3)]) != edge)
+            ++k1;
+        int k2 = 0;
+        while (k2 < 3 && edgeKey(y[size_t(k2)], y[size_t((k2 + 1) % 3)]) != edge)
+            ++k2;
+        if (k1 == 3 || k2 == 3)
+            continue;
+        const CCorner a = x[size_t(k1)], b = x[size_t((k1 + 1) % 3)], c = x[size_t((k1 + 2) % 3)];
+        const CCorner d = y[size_t((k2 + 2) % 3)];
+        if (isBorder(a, b) || key(c) == key(d))
+            continue;
+        const CVec2 pa = where(a), pb = where(b), pc = where(c), pd = where(d);
+        if (!InCircle(pa, pb, pc, pd) || Cross2(pa, pd, pc) <= 0 || Cross2(pb, pc, pd) <= 0)
+            continue;
+        if (owners.count(edgeKey(c, d)))
+            continue;  // c and d are already joined elsewhere
+        owners.erase(found);
+        t.triangles[t1] = {a, d, c};
+        t.triangles[t2] = {b, c, d};
+        owners[edgeKey(c, d)] = {t1, t2};
+        replace(b, c, t1, t2);
+        replace(a, d, t2, t1);
+        for (const auto& e : {edgeKey(a, d), edgeKey(d, b), edgeKey(b, c), edgeKey(c, a)})
+            pending.push_back(e);
+    }
+}
+
 CTriangulation Cap(const COffset& offset) {
     CTriangulation t;
     std::vector<std::pair<const Path*, CContourVertex>> contours;
@@ -440,7 +549,9 @@ CTriangulation RingBetween(const COffset& outer, const COffset& inner) {
             contours.push_back({&inner.paths[p], {uint32_t(p), 0}});
             sides.push_back(1);
         }
+    const size_t tessellated = t.triangles.size();
     Tessellate(contours, sides, t);
+    MakeDelaunay(t, tessellated, {&outer, &inner});
     return t;
 }
 
