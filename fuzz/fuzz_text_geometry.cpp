@@ -1,9 +1,11 @@
 // Feeds the text engine arbitrary text (any bytes: invalid UTF-8, control characters,
 // every script, up to 10,000 characters), a face, a bevel and its sizes, a justification
 // and a complexity, through the text object as the program uses it, and checks that what
-// it builds is sound: every triangle names vertices and normals that exist, and each
-// solid is closed (every edge used once in each direction). Faces include ones that are
-// not installed and an empty name; bevel sizes go past what the panels allow.
+// it builds is sound: every triangle names vertices and normals that exist, no position is
+// NaN, and the surface is closed and oriented (every edge used as often in one direction as
+// in the other; a text without depth is a sheet of two faces, and a profile that turns back
+// at an edge may leave a fin of two, so an edge may be used twice each way). Faces include
+// ones that are not installed and an empty name; bevel sizes go past what the panels allow.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -40,7 +42,7 @@ void CheckMesh(const CTextMesh& mesh) {
             ++edges[{mesh.corners[t * 3 + k], mesh.corners[t * 3 + (k + 1) % 3]}];
     for (const auto& [edge, count] : edges) {
         auto back = edges.find({edge.second, edge.first});
-        Require(count == 1 && back != edges.end() && back->second == 1);
+        Require(back != edges.end() && back->second == count);
     }
 }
 

@@ -179,8 +179,18 @@ std::vector<CProfileStep> ProfileSteps(const CBevelSpec& spec) {
     float top = points[0].y;
     for (const CProfilePoint& p : points)
         top = std::max(top, p.y);
-    for (const CProfilePoint& p : points)
-        steps.push_back({-double(p.x), double(top - p.y) * kScale});
+    for (const CProfilePoint& p : points) {
+        // (+ 0.0 makes a depth of -0 plain 0: the two would be one depth but two keys.)
+        const CProfileStep step{-double(p.x) + 0.0, double(top - p.y) * kScale};
+        // A profile that goes back the way it came (a square bevel without depth goes in
+        // and out again at one depth) would make a fin of two faces on one place; the two
+        // segments cancel.
+        if (steps.size() >= 2 && steps[steps.size() - 2].z == step.z && steps[steps.size() - 2].inset == step.inset) {
+            steps.pop_back();
+            continue;
+        }
+        steps.push_back(step);
+    }
     return steps;
 }
 
@@ -717,7 +727,17 @@ public:
                 normals[size_t(k)] = VertexNormal(offset, c.at.path, c.at.point, BandOutward(f, slope, face, facing), slope);
             }
             AddTriangle(v, normals, facing);
+            // A triangle with every corner on one offset lies flat; where the profile turns
+            // back at that offset, the band on the other side of the turn lays the same one.
+            m_flat.resize(m_mesh.TriangleCount());
+            m_flat.back() = tri[0].side == tri[1].side && tri[1].side == tri[2].side;
         }
+    }
+
+    // For every triangle so far: whether it is a band's flat one.
+    const std::vector<bool>& FlatBandTriangles() {
+        m_flat.resize(m_mesh.TriangleCount());
+        return m_flat;
     }
 
 private:
@@ -850,6 +870,7 @@ private:
 
     const COffsets& m_offsets;
     CTextMesh& m_mesh;
+    std::vector<bool> m_flat;
     std::map<std::pair<int, double>, std::vector<std::vector<uint32_t>>> m_rings;
     std::unordered_map<uint64_t, uint32_t> m_vertexNormals;
     std::vector<CSlope> m_slopes;
@@ -858,8 +879,11 @@ private:
 
 // Makes vertices at one place one vertex (contours that touch, or offsets that meet,
 // give such points twice) and drops the triangles that thereby lose their area: each of
-// them used one edge both ways, so the rest stays closed.
-void Weld(CTextMesh& mesh) {
+// them used one edge both ways, so the rest stays closed. Then drops each pair of flat band
+// triangles (`flat`) that are one triangle facing both ways: where a profile turns back at
+// an offset (the triangle bevel's edge) the bands on both sides of the turn lay the same
+// flat triangles, a fin of no thickness whose removal leaves the surface closed.
+void Weld(CTextMesh& mesh, const std::vector<bool>& flat) {
     struct CKeyHash {
         size_t operator()(const std::array<float, 3>& k) const {
             uint32_t b[3];
@@ -870,23 +894,50 @@ void Weld(CTextMesh& mesh) {
     std::unordered_map<std::array<float, 3>, uint32_t, CKeyHash> first;
     first.reserve(mesh.VertexCount());
     std::vector<uint32_t> to(mesh.VertexCount());
-    bool any = false;
     for (size_t v = 0; v < mesh.VertexCount(); ++v) {
         const std::array<float, 3> key{mesh.positions[v * 3], mesh.positions[v * 3 + 1], mesh.positions[v * 3 + 2]};
-        const auto [at, made] = first.emplace(key, uint32_t(v));
-        to[v] = at->second;
-        any = any || !made;
+        to[v] = first.emplace(key, uint32_t(v)).first->second;
     }
-    if (!any)
-        return;
+    struct CTripleHash {
+        size_t operator()(const std::array<uint32_t, 3>& k) const {
+            return (size_t(k[0]) * 0x9E3779B97F4A7C15ull) ^ (size_t(k[1]) * 0xC2B2AE3D27D4EB4Full) ^ k[2];
+        }
+    };
+    // Each triangle by its corners in ascending order, with the order's parity.
+    std::unordered_map<std::array<uint32_t, 3>, std::vector<size_t>, CTripleHash> byCorners;
+    std::vector<bool> keep(mesh.TriangleCount(), true);
+    for (size_t t = 0; t < mesh.TriangleCount(); ++t) {
+        std::array<uint32_t, 3> c{to[mesh.corners[t * 3]], to[mesh.corners[t * 3 + 1]], to[mesh.corners[t * 3 + 2]]};
+        if (c[0] == c[1] || c[1] == c[2] || c[0] == c[2]) {
+            keep[t] = false;
+            continue;
+        }
+        for (size_t k = 0; k < 3; ++k)
+            mesh.corners[t * 3 + k] = c[k];
+        // Rotate the smallest corner first: the same triangle facing the other way then
+        // has its other two corners swapped.
+        const size_t m = size_t(std::min_element(c.begin(), c.end()) - c.begin());
+        std::array<uint32_t, 3> key{c[m], c[(m + 1) % 3], c[(m + 2) % 3]};
+        std::array<uint32_t, 3> reverse{key[0], key[2], key[1]};
+        if (!flat[t])
+            continue;
+        auto twin = byCorners.find(reverse);
+        if (twin != byCorners.end() && !twin->second.empty()) {
+            keep[twin->second.back()] = false;
+            twin->second.pop_back();
+            keep[t] = false;
+            continue;
+        }
+        byCorners[key].push_back(t);
+    }
     size_t kept = 0;
     for (size_t t = 0; t < mesh.TriangleCount(); ++t) {
-        const uint32_t a = to[mesh.corners[t * 3]], b = to[mesh.corners[t * 3 + 1]], c = to[mesh.corners[t * 3 + 2]];
-        if (a == b || b == c || a == c)
+        if (!keep[t])
             continue;
-        mesh.corners[kept * 3] = a, mesh.corners[kept * 3 + 1] = b, mesh.corners[kept * 3 + 2] = c;
-        for (size_t k = 0; k < 3; ++k)
+        for (size_t k = 0; k < 3; ++k) {
+            mesh.corners[kept * 3 + k] = mesh.corners[t * 3 + k];
             mesh.cornerNormals[kept * 3 + k] = mesh.cornerNormals[t * 3 + k];
+        }
         ++kept;
     }
     mesh.corners.resize(kept * 3);
@@ -961,7 +1012,7 @@ CTextMesh Build(const CContours& outline, const CBevelSpec& spec) {
             builder.AddBand(ring, s.b, s.a, s.atB, s.atA, facing);
     }
     builder.AddCap(rings.Cap(last.offset), last, -sense);
-    Weld(mesh);
+    Weld(mesh, builder.FlatBandTriangles());
     if (!mesh.IsEmpty())
         mesh.solidEnds.push_back(uint32_t(mesh.TriangleCount()));
     return mesh;
