@@ -100,9 +100,10 @@ A new document with one 3D text, inserted as the Text panel's Accept inserts it 
 turned a little, 13 units wide) and changed as the panels would change it. OUT ending in
 .orv saves the document; any picture extension (bmp, gif, jpg, pcx, tga, tif, wmf, png)
 exports its picture at 24 bits (256 colours for GIF). OUT - writes to standard output and
-needs --format. A line break in TEXT starts a new line. A face that is not installed, or
-characters it cannot draw, are warned about on standard error; a text of which nothing
-can be drawn fails (exit status 1).
+needs --format. A line break in TEXT starts a new line. A face that is not installed,
+characters it lacks (drawn in another installed face, which the warning names) and
+characters no installed face has (left out) are warned about on standard error; a text of
+which nothing can be drawn fails (exit status 1).
 
   --format F           orv, bmp, gif, jpg, pcx, tga, tif, wmf or png (default: from OUT)
 
@@ -131,8 +132,9 @@ const char* const kExport = R"(Usage: orvia-cli export FILE.orv OUT [--width W] 
 The Export command: renders the scene at full quality and saves the picture, then prints
 "File Exported Correctly" (or "Cannot Export File" with exit status 1) on standard error.
 FILE.orv may be - for standard input; OUT - writes the picture to standard output (give
---format). Faces that are not installed and characters that cannot be drawn are warned
-about; a text of which nothing can be drawn fails (exit status 1).
+--format). Faces that are not installed, characters drawn in another face than the
+text's own and characters no face can draw are warned about; a text of which nothing can
+be drawn fails (exit status 1).
 
   --width W, --height H   the picture's size, 1 to 3000. One of them alone keeps the
                           scene's proportions; both with other proportions than the

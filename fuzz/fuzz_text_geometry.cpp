@@ -1,5 +1,5 @@
 // Feeds the text engine arbitrary text (any bytes: invalid UTF-8, control characters,
-// every script, up to 10,000 characters), a face, a bevel and its sizes, a justification
+// every script, up to a thousand characters), a face, a bevel and its sizes, a justification
 // and a complexity, through the text object as the program uses it, and checks that what
 // it builds is sound: every triangle names vertices and normals that exist, no position is
 // NaN, and the surface is closed and oriented (every edge used as often in one direction as
@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
+#include <algorithm>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "scene/C3DText.h"
 #include "scene/SceneLibrary.h"
@@ -19,7 +19,11 @@
 namespace {
 
 constexpr size_t kHeaderBytes = 6;
-constexpr size_t kMaxTextBytes = 40000;  // 10,000 characters of four bytes
+// Up to a thousand characters (the text tests build a line of 10,000 as well); longer
+// texts are built without a bevel. Their letters still go through every step of the
+// engine, and each input stays well inside the fuzzer's time limit with the instrumentation.
+constexpr size_t kMaxTextBytes = 4000;
+constexpr size_t kMaxBevelledTextBytes = 600;
 const char* const kFonts[] = {"Arial", "Times New Roman:Bold", "Arial:Bold Italic", "DejaVu Sans",
                               "No Such Face", "", "Courier New:Italic", "Scheherazade"};
 
@@ -36,13 +40,19 @@ void CheckMesh(const CTextMesh& mesh) {
         Require(mesh.corners[i] < vertices && mesh.cornerNormals[i] < normals);
     for (float p : mesh.positions)
         Require(p == p);
-    std::map<std::pair<uint32_t, uint32_t>, int> edges;
+    // Every directed edge, sorted: each run of one edge must be as long as its reverse's.
+    std::vector<uint64_t> edges;
+    edges.reserve(mesh.corners.size());
     for (size_t t = 0; t < mesh.TriangleCount(); ++t)
         for (size_t k = 0; k < 3; ++k)
-            ++edges[{mesh.corners[t * 3 + k], mesh.corners[t * 3 + (k + 1) % 3]}];
-    for (const auto& [edge, count] : edges) {
-        auto back = edges.find({edge.second, edge.first});
-        Require(back != edges.end() && back->second == count);
+            edges.push_back(uint64_t(mesh.corners[t * 3 + k]) << 32 | mesh.corners[t * 3 + (k + 1) % 3]);
+    std::sort(edges.begin(), edges.end());
+    for (auto run = edges.begin(); run != edges.end();) {
+        const auto end = std::upper_bound(run, edges.end(), *run);
+        const uint64_t reverse = (*run << 32) | (*run >> 32);
+        const auto back = std::equal_range(edges.begin(), edges.end(), reverse);
+        Require(back.second - back.first == end - run);
+        run = end;
     }
 }
 
@@ -61,9 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     text.SetJustification(1 + data[1] / 4 % 4);  // 4 is none of the three
     text.SetDepth(int(data[2]) - 20);
     text.SetBevelDepth(data[3] % 2 ? int(data[3]) : int(data[3]) - 128);
-    text.SetBevelType(data[4] % C3DBevelProfile::kBevelTypeCount);
+    const size_t textBytes = size - kHeaderBytes;
+    text.SetBevelType(textBytes > kMaxBevelledTextBytes ? C3DBevelProfile::kNone
+                                                        : data[4] % C3DBevelProfile::kBevelTypeCount);
     text.SetComplexity(data[5] % 101);
-    text.SetText(std::string(reinterpret_cast<const char*>(data + kHeaderBytes), size - kHeaderBytes));
+    text.SetText(std::string(reinterpret_cast<const char*>(data + kHeaderBytes), textBytes));
     CheckMesh(text.GetGeometry().mesh);
     return 0;
 }

@@ -1,20 +1,35 @@
 #include "text/CTextMesh.h"
 
+#include <algorithm>
+
+namespace {
+
+// Room for `more` further values, growing geometrically so that appending letter after
+// letter copies the mesh a few times in all, not once per letter.
+template <class T>
+void MakeRoom(std::vector<T>& v, size_t more) {
+    if (v.size() + more > v.capacity())
+        v.reserve(std::max(v.size() + more, v.capacity() * 2));
+}
+
+}  // namespace
+
 void CTextMesh::Append(const CTextMesh& other, float dx, float dy) {
     const auto firstVertex = uint32_t(VertexCount());
     const auto firstNormal = uint32_t(normals.size() / 3);
     const auto firstTriangle = uint32_t(TriangleCount());
-    positions.reserve(positions.size() + other.positions.size());
+    MakeRoom(positions, other.positions.size());
     for (size_t i = 0; i < other.positions.size(); i += 3) {
         positions.push_back(other.positions[i] + dx);
         positions.push_back(other.positions[i + 1] + dy);
         positions.push_back(other.positions[i + 2]);
     }
+    MakeRoom(normals, other.normals.size());
     normals.insert(normals.end(), other.normals.begin(), other.normals.end());
-    corners.reserve(corners.size() + other.corners.size());
+    MakeRoom(corners, other.corners.size());
     for (uint32_t c : other.corners)
         corners.push_back(c + firstVertex);
-    cornerNormals.reserve(cornerNormals.size() + other.cornerNormals.size());
+    MakeRoom(cornerNormals, other.cornerNormals.size());
     for (uint32_t n : other.cornerNormals)
         cornerNormals.push_back(n + firstNormal);
     for (uint32_t end : other.solidEnds)

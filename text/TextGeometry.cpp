@@ -25,6 +25,10 @@ constexpr double kCoarsestStep = 1.0 / 20.0;
 constexpr double kFinestStep = 1.0 / 80.0;
 // Letters are built on up to this many threads at once.
 constexpr unsigned kBuildThreads = 8;
+// Beyond this many letters each is cut more coarsely (by the square root of how many times
+// more there are), so a text of thousands of letters, each a few pixels in the picture,
+// costs seconds and hundreds of megabytes at most, not minutes and gigabytes.
+constexpr double kFullDetailLetters = 250;
 // What the cache may hold before it forgets the letters used longest ago.
 constexpr size_t kCacheBytes = size_t(96) << 20;
 
@@ -159,10 +163,6 @@ private:
 struct CBounds {
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     bool Meets(const CBounds& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
-    void Add(const CBounds& o) {
-        x0 = std::min(x0, o.x0), y0 = std::min(y0, o.y0);
-        x1 = std::max(x1, o.x1), y1 = std::max(y1, o.y1);
-    }
 };
 
 CBounds BoundsOf(const CContours& contours, double dx, double dy) {
@@ -189,11 +189,17 @@ struct CPiece {
     std::shared_ptr<const CContours> outline;  // the letter's own, at its origin
     CContours merged;                          // once merged: the outlines, from `origin`
     CPoint2 origin;                            // the first letter's origin
-    CBounds bounds;
+    CContours lastPlaced;                      // the last letter's outline, from `origin`
+    CBounds lastBounds;                        // and its bounds on the line
+    size_t letters = 1;
 };
 
-// Letters in visual order; each joins the piece before it when their outlines overlap.
+// Letters in visual order; each joins the piece before it when its outline overlaps the
+// letter before it (a joined script's word, a mark on its letter, letters kerned into
+// each other). A piece holds a word's worth at most, so that a line of touching letters
+// is not one solid.
 std::vector<CPiece> PiecesOf(const CTextLayout& layout, float fontSize, double tolerance) {
+    constexpr size_t kMaxMergedLetters = 64;
     std::vector<CPiece> pieces;
     CGlyphCache& cache = CGlyphCache::Instance();
     int line = -1;
@@ -202,24 +208,31 @@ std::vector<CPiece> PiecesOf(const CTextLayout& layout, float fontSize, double t
         if (outline->empty())
             continue;
         const CBounds bounds = BoundsOf(*outline, g.x, g.y);
-        if (!pieces.empty() && g.line == line && pieces.back().bounds.Meets(bounds)) {
+        if (!pieces.empty() && g.line == line && pieces.back().letters < kMaxMergedLetters &&
+            pieces.back().lastBounds.Meets(bounds)) {
             CPiece& last = pieces.back();
             // Merged letters are placed relative to the piece's first one, so their numbers
             // stay small however far along the line they are.
-            if (last.glyph)
-                last.origin = {last.glyph->x, last.glyph->y};
-            const CContours placed = Moved(*outline, g.x - last.origin.x, g.y - last.origin.y);
-            const CContours lastPlaced = last.glyph ? *last.outline : last.merged;
-            if (BevelSolid::Overlaps(lastPlaced, placed)) {
-                last.merged = lastPlaced;
+            CContours placed = Moved(*outline, g.x - last.origin.x, g.y - last.origin.y);
+            if (BevelSolid::Overlaps(last.lastPlaced, placed)) {
+                if (last.glyph)
+                    last.merged = *last.outline;
                 last.merged.insert(last.merged.end(), placed.begin(), placed.end());
                 last.glyph = nullptr;
-                last.bounds.Add(bounds);
+                last.lastPlaced = std::move(placed);
+                last.lastBounds = bounds;
+                ++last.letters;
                 continue;
             }
         }
         line = g.line;
-        pieces.push_back({&g, outline, {}, {}, bounds});
+        CPiece piece;
+        piece.glyph = &g;
+        piece.outline = outline;
+        piece.origin = {g.x, g.y};
+        piece.lastPlaced = *outline;
+        piece.lastBounds = bounds;
+        pieces.push_back(std::move(piece));
     }
     return pieces;
 }
@@ -256,8 +269,9 @@ CTextGeometry Build(const CTextGeometryRequest& request) {
         return out;
     CBevelSpec spec;
     spec.profile = request.profile;
-    spec.tolerance = ToleranceFor(request.complexityPercent, request.fontSize);
-    spec.stepInset = StepInsetFor(request.complexityPercent, request.fontSize);
+    const double coarser = std::sqrt(std::max(1.0, double(layout.glyphs.size()) / kFullDetailLetters));
+    spec.tolerance = ToleranceFor(request.complexityPercent, request.fontSize) * coarser;
+    spec.stepInset = StepInsetFor(request.complexityPercent, request.fontSize) * coarser;
     CGlyphCache& cache = CGlyphCache::Instance();
     const std::vector<CPiece> pieces = PiecesOf(layout, request.fontSize, spec.tolerance);
     // Each distinct letter is built once, the distinct ones (and the merged pieces) side by

@@ -183,6 +183,9 @@ TEST(TextRecord, OlderVersionsReadWhatTheyHold) {
         EXPECT_EQ(t->GetProfile().GetPoints(), kProfile45Points);
         EXPECT_EQ(t->GetProfile().GetVersion(), c.oldProfile ? 12 : c.version);
         EXPECT_TRUE(t->IsBuilt());
+        // It is drawn at once, bevelled.
+        EXPECT_FALSE(t->GetGeometry().mesh.IsEmpty());
+        EXPECT_GT(t->GetGeometry().mesh.solidEnds.size(), 5u);
 
         // Written again, it is a current record with every field.
         const std::vector<uint8_t> again = Write(*t);
