@@ -531,38 +531,53 @@ CTriangulation Cap(const COffset& offset) {
     return t;
 }
 
-// The ring between an offset (side 0) and a deeper one (side 1): stitched where contours
-// pair up, tessellated where they do not.
-CTriangulation RingBetween(const COffset& outer, const COffset& inner) {
+// The ring between an offset (side 0) and a deeper one (side 1), in two stages: first the
+// contours that pair up are stitched (whether all do tells if the two offsets correspond),
+// then the tessellator fills what is left. Deciding where a bevel must be cut finer needs
+// only the first; only the rings that are drawn need the second.
+struct CRing {
     CTriangulation t;
-    std::vector<bool> stitched0(outer.paths.size()), stitched1(inner.paths.size());
+    std::vector<bool> stitched0, stitched1;
+    bool filled = false;
+};
+
+CRing StitchRing(const COffset& outer, const COffset& inner) {
+    CRing ring;
+    ring.stitched0.assign(outer.paths.size(), false);
+    ring.stitched1.assign(inner.paths.size(), false);
     for (size_t a = 0; a < outer.paths.size(); ++a) {
         for (size_t b = 0; b < inner.paths.size(); ++b) {
-            if (stitched1[b] || !FormRing(outer.paths, a, inner.paths, b))
+            if (ring.stitched1[b] || !FormRing(outer.paths, a, inner.paths, b))
                 continue;
-            if (Stitch(outer.paths[a], uint32_t(a), inner.paths[b], uint32_t(b), t.triangles))
-                stitched0[a] = stitched1[b] = true;
+            if (Stitch(outer.paths[a], uint32_t(a), inner.paths[b], uint32_t(b), ring.t.triangles))
+                ring.stitched0[a] = ring.stitched1[b] = true;
             break;
         }
     }
+    auto all = [](const std::vector<bool>& v) { return std::find(v.begin(), v.end(), false) == v.end(); };
+    ring.t.stitched = all(ring.stitched0) && all(ring.stitched1);
+    return ring;
+}
+
+void FillRing(CRing& ring, const COffset& outer, const COffset& inner) {
+    ring.filled = true;
+    if (ring.t.stitched)
+        return;
     std::vector<std::pair<const Path*, CContourVertex>> contours;
     std::vector<uint8_t> sides;
-    t.stitched = std::find(stitched0.begin(), stitched0.end(), false) == stitched0.end() &&
-                 std::find(stitched1.begin(), stitched1.end(), false) == stitched1.end();
     for (size_t p = 0; p < outer.paths.size(); ++p)
-        if (!stitched0[p]) {
+        if (!ring.stitched0[p]) {
             contours.push_back({&outer.paths[p], {uint32_t(p), 0}});
             sides.push_back(0);
         }
     for (size_t p = 0; p < inner.paths.size(); ++p)
-        if (!stitched1[p]) {
+        if (!ring.stitched1[p]) {
             contours.push_back({&inner.paths[p], {uint32_t(p), 0}});
             sides.push_back(1);
         }
-    const size_t tessellated = t.triangles.size();
-    Tessellate(contours, sides, t);
-    MakeDelaunay(t, tessellated, {&outer, &inner});
-    return t;
+    const size_t tessellated = ring.t.triangles.size();
+    Tessellate(contours, sides, ring.t);
+    MakeDelaunay(ring.t, tessellated, {&outer, &inner});
 }
 
 // The triangulations of the offsets' faces and of the rings between two offsets, each made
@@ -578,20 +593,36 @@ public:
         return found->second;
     }
 
-    // Side 0 is the shallower of the two.
+    // Whether every contour of the one offset pairs with one of the other.
+    bool Correspond(int a, int b) { return Stitched(a, b).t.stitched; }
+
+    // The whole ring; side 0 is the shallower of the two offsets.
     const CTriangulation& Between(int a, int b) {
-        if (m_offsets[a].inset > m_offsets[b].inset)
-            std::swap(a, b);
-        auto found = m_rings.find({a, b});
-        if (found == m_rings.end())
-            found = m_rings.emplace(std::make_pair(a, b), RingBetween(m_offsets[a], m_offsets[b])).first;
-        return found->second;
+        CRing& ring = Stitched(a, b);
+        if (!ring.filled) {
+            Order(a, b);
+            FillRing(ring, m_offsets[a], m_offsets[b]);
+        }
+        return ring.t;
     }
 
 private:
+    void Order(int& a, int& b) const {
+        if (m_offsets[a].inset > m_offsets[b].inset)
+            std::swap(a, b);
+    }
+
+    CRing& Stitched(int a, int b) {
+        Order(a, b);
+        auto found = m_rings.find({a, b});
+        if (found == m_rings.end())
+            found = m_rings.emplace(std::make_pair(a, b), StitchRing(m_offsets[a], m_offsets[b])).first;
+        return found->second;
+    }
+
     COffsets& m_offsets;
     std::map<int, CTriangulation> m_caps;
-    std::map<std::pair<int, int>, CTriangulation> m_rings;
+    std::map<std::pair<int, int>, CRing> m_rings;
 };
 
 // The steps of the profile. A slanted segment is one step while its two offsets
@@ -601,7 +632,7 @@ private:
 void Refine(const CProfileStep& a, const CProfileStep& b, int offsetA, double finest, COffsets& offsets,
             CRings& rings, std::vector<CStep>& steps) {
     const int offsetB = offsets.At(b.inset);
-    if (offsetA != offsetB && std::abs(b.inset - a.inset) > finest && !rings.Between(offsetA, offsetB).stitched) {
+    if (offsetA != offsetB && std::abs(b.inset - a.inset) > finest && !rings.Correspond(offsetA, offsetB)) {
         const CProfileStep middle{(a.z + b.z) / 2, (a.inset + b.inset) / 2};
         Refine(a, middle, offsetA, finest, offsets, rings, steps);
         Refine(middle, b, steps.back().offset, finest, offsets, rings, steps);
