@@ -1,6 +1,6 @@
 #pragma once
-// Text inside the program is UTF-8; Coin reads the strings of its text nodes as UTF-8 and
-// draws nothing for a string that does not decode. Stored strings are 8-bit: a string is
+// Text inside the program is UTF-8; the text engine lays out its lines as UTF-8 (a byte that
+// does not decode is a character it cannot draw). Stored strings are 8-bit: a string is
 // written in Windows-1252 when every character has a form there ("\xC4rger \x80" for
 // "Ärger €"), which older files and readers expect, and otherwise as its UTF-8 bytes after
 // the UTF-8 byte-order mark EF BB BF. A stored string that starts with the mark is UTF-8,
@@ -10,6 +10,8 @@
 #include <string_view>
 
 bool IsValidUtf8(std::string_view s);
+// Appends the UTF-8 form of a code point (U+0000 to U+10FFFF).
+void AppendUtf8(std::string& out, char32_t c);
 // Every byte as its Windows-1252 character; the five bytes that code page leaves unassigned
 // become U+FFFD.
 std::string Windows1252ToUtf8(std::string_view s);

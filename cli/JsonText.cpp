@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "base/CTextEncoding.h"
+
 namespace {
 
 class CParser {
@@ -181,24 +183,6 @@ private:
         return v;
     }
 
-    static void AppendUtf8(std::string& out, uint32_t cp) {
-        if (cp < 0x80) {
-            out += char(cp);
-        } else if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        } else {
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        }
-    }
-
     uint32_t Escape() {
         const char c = Peek();
         ++m_pos;
@@ -244,7 +228,7 @@ private:
                 Fail("a control character inside a string");
             if (c == '\\') {
                 ++m_pos;
-                AppendUtf8(out, Escape());
+                AppendUtf8(out, char32_t(Escape()));
                 continue;
             }
             const size_t n = Utf8SequenceLength(m_text.substr(m_pos));

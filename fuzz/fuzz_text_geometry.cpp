@@ -9,9 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "scene/C3DText.h"
 #include "scene/SceneLibrary.h"
@@ -40,20 +38,7 @@ void CheckMesh(const CTextMesh& mesh) {
         Require(mesh.corners[i] < vertices && mesh.cornerNormals[i] < normals);
     for (float p : mesh.positions)
         Require(p == p);
-    // Every directed edge, sorted: each run of one edge must be as long as its reverse's.
-    std::vector<uint64_t> edges;
-    edges.reserve(mesh.corners.size());
-    for (size_t t = 0; t < mesh.TriangleCount(); ++t)
-        for (size_t k = 0; k < 3; ++k)
-            edges.push_back(uint64_t(mesh.corners[t * 3 + k]) << 32 | mesh.corners[t * 3 + (k + 1) % 3]);
-    std::sort(edges.begin(), edges.end());
-    for (auto run = edges.begin(); run != edges.end();) {
-        const auto end = std::upper_bound(run, edges.end(), *run);
-        const uint64_t reverse = (*run << 32) | (*run >> 32);
-        const auto back = std::equal_range(edges.begin(), edges.end(), reverse);
-        Require(back.second - back.first == end - run);
-        run = end;
-    }
+    Require(mesh.IsClosed());
 }
 
 }  // namespace

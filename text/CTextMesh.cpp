@@ -35,3 +35,21 @@ void CTextMesh::Append(const CTextMesh& other, float dx, float dy) {
     for (uint32_t end : other.solidEnds)
         solidEnds.push_back(end + firstTriangle);
 }
+
+bool CTextMesh::IsClosed() const {
+    // Every directed edge, sorted: each run of one edge must be as long as its reverse's.
+    std::vector<uint64_t> edges;
+    edges.reserve(corners.size());
+    for (size_t t = 0; t < TriangleCount(); ++t)
+        for (size_t k = 0; k < 3; ++k)
+            edges.push_back(uint64_t(corners[t * 3 + k]) << 32 | corners[t * 3 + (k + 1) % 3]);
+    std::sort(edges.begin(), edges.end());
+    for (auto run = edges.begin(); run != edges.end();) {
+        const auto end = std::upper_bound(run, edges.end(), *run);
+        const auto back = std::equal_range(edges.begin(), edges.end(), (*run << 32) | (*run >> 32));
+        if (back.second - back.first != end - run)
+            return false;
+        run = end;
+    }
+    return true;
+}

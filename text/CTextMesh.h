@@ -22,4 +22,9 @@ struct CTextMesh {
 
     // Appends `other` moved by (dx, dy); its solids stay solids of their own.
     void Append(const CTextMesh& other, float dx, float dy);
+
+    // Whether every edge is used as often in one direction as in the other: the surface is
+    // closed and consistently oriented (a text without depth is a sheet of two faces, so an
+    // edge may be used twice each way).
+    bool IsClosed() const;
 };

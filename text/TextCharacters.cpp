@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "base/CTextEncoding.h"
+
 namespace {
 
 constexpr size_t kMaxUtf8Length = 4;  // bytes of one character
@@ -108,21 +110,7 @@ std::vector<uint32_t> DecodeLine(std::string_view utf8) {
 
 std::string Encode(uint32_t c) {
     std::string out;
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
+    AppendUtf8(out, char32_t(c));
     return out;
 }
 

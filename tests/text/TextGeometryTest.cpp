@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,23 +16,6 @@ CTextGeometryRequest Request(std::vector<std::string> lines, const char* font = 
     r.fontName = font;
     r.profile = kBevel45;
     return r;
-}
-
-// Every directed edge used as often as its reverse: a closed, oriented surface.
-bool Balanced(const CTextMesh& mesh) {
-    std::vector<uint64_t> edges;
-    for (size_t t = 0; t < mesh.TriangleCount(); ++t)
-        for (size_t k = 0; k < 3; ++k)
-            edges.push_back(uint64_t(mesh.corners[t * 3 + k]) << 32 | mesh.corners[t * 3 + (k + 1) % 3]);
-    std::sort(edges.begin(), edges.end());
-    for (auto run = edges.begin(); run != edges.end();) {
-        const auto end = std::upper_bound(run, edges.end(), *run);
-        const auto back = std::equal_range(edges.begin(), edges.end(), (*run << 32) | (*run >> 32));
-        if (back.second - back.first != end - run)
-            return false;
-        run = end;
-    }
-    return true;
 }
 
 // A line of 10,000 characters of every script the faces cover, marks and joiners among
@@ -57,7 +39,7 @@ TEST(TextGeometry, TenThousandMixedCharactersAreBuiltClosedWithinBounds) {
     ASSERT_FALSE(g.mesh.IsEmpty());
     EXPECT_GT(g.mesh.solidEnds.size(), 2000u);
     EXPECT_LT(g.mesh.TriangleCount(), 6000000u);
-    EXPECT_TRUE(Balanced(g.mesh));
+    EXPECT_TRUE(g.mesh.IsClosed());
     EXPECT_EQ(g.textureCoordinates.size(), g.mesh.VertexCount() * 2);
 }
 
