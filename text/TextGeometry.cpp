@@ -298,6 +298,21 @@ CTextGeometry Build(const CTextGeometryRequest& request) {
         else
             solids[builds[size_t(task)]] = std::make_shared<const CTextMesh>(BevelSolid::Build(piece.merged, spec));
     });
+    // The room all pieces need, taken at once: a title's mesh is large enough that growing
+    // it piece by piece costs more than building it from the cache.
+    size_t positions = 0, normals = 0, corners = 0, solidEnds = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const CTextMesh& solid = *solids[pieces[i].glyph ? builder[i] : i];
+        positions += solid.positions.size();
+        normals += solid.normals.size();
+        corners += solid.corners.size();
+        solidEnds += solid.solidEnds.size();
+    }
+    out.mesh.positions.reserve(positions);
+    out.mesh.normals.reserve(normals);
+    out.mesh.corners.reserve(corners);
+    out.mesh.cornerNormals.reserve(corners);
+    out.mesh.solidEnds.reserve(solidEnds);
     for (size_t i = 0; i < pieces.size(); ++i) {
         const CPiece& piece = pieces[i];
         if (piece.glyph)
