@@ -322,3 +322,27 @@ TEST(Text, InsertedTextIsCentredTurnedAndExtruded) {
     const C3DBox box = Box(flat);
     EXPECT_NEAR(box.max.z - box.min.z, 2.0f, 1e-4f);
 }
+
+// The geometry is built when what it depends on changes and kept otherwise: a drag's
+// coarser look and the way back take the geometry kept for each, and an edit that changes
+// nothing drawn builds nothing.
+TEST(Text, GeometryIsBuiltOnChangeAndKept) {
+    auto t = Built("Kept");
+    t->SetBevelDepth(50);
+    t->SetBevelType(C3DBevelProfile::k45Degree);
+    const CTextGeometry* full = &t->GetGeometry();
+    t->SetComplexity(50);
+    const CTextGeometry* draft = &t->GetGeometry();
+    EXPECT_NE(draft, full);
+    EXPECT_LT(draft->mesh.TriangleCount(), full->mesh.TriangleCount());
+    t->SetComplexity(100);
+    EXPECT_EQ(&t->GetGeometry(), full);
+    t->SetComplexity(50);
+    EXPECT_EQ(&t->GetGeometry(), draft);
+    t->SetComplexity(100);
+    t->UpdateNodes();
+    t->SetText("Kept");
+    EXPECT_EQ(&t->GetGeometry(), full);
+    t->SetText("Other");
+    EXPECT_NE(&t->GetGeometry(), full);
+}
