@@ -17,6 +17,7 @@
 #include "cli/CCliSettings.h"
 #include "cli/CSceneBuilder.h"
 #include "cli/CliHelp.h"
+#include "cli/CliPaths.h"
 #include "cli/CliThumbnail.h"
 #include "cli/DocumentJson.h"
 #include "cli/JsonText.h"
@@ -376,6 +377,8 @@ int Build(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         if (!a.Has("-o"))
             throw CUsageError("missing -o OUT.orv");
         const std::string& source = a.Positionals()[0];
+        if (CliPaths::SameFile(source, *a.Value("-o")))
+            throw CUsageError("OUT.orv is the scene file itself");
         CJsonValue json;
         try {
             json = ParseJson(ReadTextFile(source));
@@ -482,6 +485,8 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
         a.IntValue("--width", 0, 1, kMaxExportSide);  // refused before the document is read
         a.IntValue("--height", 0, 1, kMaxExportSide);
         const std::string& outPath = a.Positionals()[1];
+        if (CliPaths::SameFile(a.Positionals()[0], outPath))
+            throw CUsageError("OUT is the document itself");
         const EPictureFormat format = OutputFormat(a, outPath);
         // Without --depth, true colour, as title writes it (the type's rule: GIF 256 colours).
         const EColourDepth depth =
@@ -519,6 +524,8 @@ int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream
             CCliArguments::Parse(args, {{"--resolution", true}, {"--antialias", true}, {"--format", true}});
         a.RequirePositionals(2, "the document file and the picture file (FILE.orv OUT.png)");
         const std::string& outPath = a.Positionals()[1];
+        if (CliPaths::SameFile(a.Positionals()[0], outPath))
+            throw CUsageError("OUT.png is the document itself");
         const EPictureFormat format = OutputFormat(a, outPath);
         const int resolutionOption = a.IntValue("--resolution", 0, 1, kMaxResolution);
         const std::optional<std::string> antialias = a.Choice("--antialias", {"1", "4"});

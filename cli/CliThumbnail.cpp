@@ -10,6 +10,7 @@
 #include "cli/CCliArguments.h"
 #include "cli/CliCommands.h"
 #include "cli/CliHelp.h"
+#include "cli/CliPaths.h"
 #include "document/DocumentPreview.h"
 #include "scene/C3DBitmap.h"
 #include "scene/PictureFormat.h"
@@ -61,8 +62,7 @@ int Thumbnail(const std::vector<std::string>& args, std::ostream& out, std::ostr
         inPath = a.Positionals()[0];
         outPath = a.Positionals()[1];
         side = a.IntValue("--size", kDefaultThumbnailSide, 1, kMaxThumbnailSide);
-        std::error_code ignored;
-        if (std::filesystem::equivalent(inPath, outPath, ignored))
+        if (CliPaths::SameFile(inPath, outPath))
             throw CUsageError("OUT.png is the document itself");
     } catch (const CUsageError& e) {
         return failed(kExitBadInput, e.what());

@@ -15,6 +15,7 @@
 #include "cli/CCliArguments.h"
 #include "cli/CCliSettings.h"
 #include "cli/CliCommands.h"
+#include "cli/CliPaths.h"
 #include "cli/CsvText.h"
 #include "cli/DocumentJson.h"
 #include "cli/MergeRows.h"
@@ -234,18 +235,18 @@ int MakeTemplate(const std::vector<std::string>& args, std::ostream& out, std::o
         if (p.size() < 2)
             throw CUsageError("give the document and the description (FILE.orv DESCRIPTION [PROMPT=TARGETS ...])");
         const std::string& path = p[0];
+        const std::string templatePath = WizardAuthoring::TemplatePathFor(path);
+        if (CliPaths::SameFile(path, templatePath))
+            throw CUsageError("the template " + templatePath + " would be written over the document itself");
         COrviaDoc doc(std::make_unique<CCliSettings>());
         const CDocumentResult opened = doc.OnOpenDocument(path);
         if (!opened)
             Fail(kExitBadInput, OneLine(opened.message));
         DocumentJson::ApplyExtentProportions(doc);
         C3DScene& scene = doc.GetScene();
-        if (WizardAuthoring::NameTextObjects(scene)) {
-            // The names must reach the document's file for the template to find them.
-            const CDocumentResult saved = doc.OnSaveDocument(path);
-            if (!saved)
-                Fail(kExitFailed, OneLine(saved.message));
-        }
+        // Every question and every target is checked before anything is written: a typo
+        // leaves the document as it was, and no template is made whose merge rows would fail.
+        const bool named = WizardAuthoring::NameTextObjects(scene);
         std::unique_ptr<CWizardDescriptor> descriptor = WizardAuthoring::BeginTemplate(doc);
         descriptor->SetDescription(p[1]);
         for (size_t i = 2; i < p.size(); ++i) {
@@ -255,13 +256,18 @@ int MakeTemplate(const std::vector<std::string>& args, std::ostream& out, std::o
             std::vector<std::string> names;
             for (const std::string& token : SplitTargets(p[i].substr(equals + 1)))
                 names.push_back(TargetName(token, scene));
-            const C3DText* first = TextNamed(scene, names[0]);
-            if (!first)
-                throw CUsageError("no text object is named \"" + names[0] + "\"");
-            descriptor->AddQuestion(
-                CWizardQuestion(WizardAuthoring::JoinTargets(names), p[i].substr(0, equals), first->GetText()));
+            for (const std::string& name : names)
+                if (!TextNamed(scene, name))
+                    throw CUsageError("no text object is named \"" + name + "\"");
+            descriptor->AddQuestion(CWizardQuestion(WizardAuthoring::JoinTargets(names), p[i].substr(0, equals),
+                                                    TextNamed(scene, names[0])->GetText()));
         }
-        const std::string templatePath = WizardAuthoring::TemplatePathFor(path);
+        if (named) {
+            // The names must reach the document's file for the template to find them.
+            const CDocumentResult saved = doc.OnSaveDocument(path);
+            if (!saved)
+                Fail(kExitFailed, OneLine(saved.message));
+        }
         std::string why;
         if (!descriptor->SaveToFile(templatePath, &why))
             Fail(kExitFailed, why);

@@ -782,3 +782,67 @@ TEST_F(CliCommandTest, ADamagedPictureIsLeftOutWithOneWarning) {
         EXPECT_EQ(run.err.find("left out", warning + 1), std::string::npos) << "told once";
     }
 }
+
+namespace {
+
+// No command writes over its own input, by the same name, another name for it or a link
+// to it: each is refused (exit 2) with the input left as it was.
+TEST_F(CliCommandTest, NoCommandWritesOverItsOwnInput) {
+    ASSERT_EQ(Run({"title", "Keep me", "-o", Path("a.orv")}).status, 0);
+    WriteFile(Path("scene.json"), R"({"scene": {"objects": [{"class": "C3DText", "text": "Keep"}]}})");
+    fs::create_symlink(Path("a.orv"), Path("link.orv"));
+    fs::copy_file(Path("a.orv"), Path("Poster.3DW"));  // a document with a template's name
+    const struct {
+        std::vector<std::string> args;
+        const char* input;
+        const char* said;
+    } cases[] = {
+        {{"export", Path("a.orv"), Path("a.orv"), "--width", "32"}, "a.orv", "OUT is the document itself"},
+        {{"export", Path("a.orv"), Path("link.orv"), "--width", "32", "--format", "png"}, "a.orv",
+         "OUT is the document itself"},
+        {{"export", Path("a.orv"), Path("./a.orv"), "--width", "32", "--format", "png"}, "a.orv",
+         "OUT is the document itself"},
+        {{"render", Path("a.orv"), Path("a.orv"), "--format", "png"}, "a.orv", "OUT.png is the document itself"},
+        {{"thumbnail", Path("a.orv"), Path("link.orv")}, "a.orv", "OUT.png is the document itself"},
+        {{"build", Path("scene.json"), "-o", Path("scene.json")}, "scene.json", "OUT.orv is the scene file itself"},
+        {{"make-template", Path("Poster.3DW"), "Poster", "Name=0"}, "Poster.3DW",
+         "would be written over the document itself"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[2]);
+        const std::string before = ReadFile(Path(c.input));
+        const CRun run = Run(c.args);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_EQ(ReadFile(Path(c.input)), before) << "the input was written over";
+    }
+}
+
+// make-template checks every question and every target before it writes anything: a typo
+// in any of them leaves the document as it was and makes no template.
+TEST_F(CliCommandTest, MakeTemplateChecksEverythingBeforeItWrites) {
+    ASSERT_EQ(Run({"title", "One\nTwo", "-o", Path("card.orv")}).status, 0);
+    const std::string before = ReadFile(Path("card.orv"));
+    const struct {
+        std::vector<std::string> questions;
+        const char* said;
+    } cases[] = {
+        {{"Name=0", "Town"}, "a question is PROMPT=TARGETS"},
+        {{"Name=0,nosuch"}, "no text object is named \"nosuch\""},
+        {{"Name=0", "Town=7"}, "object 7 is not a text object"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"make-template", Path("card.orv"), "Card"};
+        args.insert(args.end(), c.questions.begin(), c.questions.end());
+        const CRun run = Run(args);
+        SCOPED_TRACE(c.questions.back());
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_EQ(ReadFile(Path("card.orv")), before) << "the document was rewritten";
+        EXPECT_FALSE(fs::exists(Path("card.3DW")));
+    }
+    EXPECT_EQ(Run({"make-template", Path("card.orv"), "Card", "Name=0"}).status, 0);
+    EXPECT_TRUE(fs::exists(Path("card.3DW")));
+}
+
+}  // namespace
