@@ -190,8 +190,9 @@ TEST_F(ControlsTest, ThePaletteGridScrollsItsRowsAndReportsReleasesOverUsedCells
     grid->SelectIndex(18, false);
     EXPECT_EQ(grid->GetTopRow(), 3);
     EXPECT_EQ(grid->GetScrollBar()->value(), 3);
+    // The pointer is moved on the X server; its motion comes back as an event in its time.
     QTest::mouseMove(grid, QPoint(1 + 6, 1 + 6));
-    ASSERT_GE(hints.count(), 1);
+    ASSERT_TRUE(hints.count() >= 1 || hints.wait(2000));
     const uint32_t c12 = table.Colours()[12];
     EXPECT_EQ(hints.last().at(0).toString(),
               QStringLiteral("Click to use the color shown - [R%1 G%2 B%3]").arg(c12 & 0xFF).arg(c12 >> 8 & 0xFF).arg(c12 >> 16 & 0xFF));
