@@ -6,12 +6,11 @@
 #include <Inventor/nodes/SoSeparator.h>
 
 #include "base/CTextEncoding.h"
+#include "text/CFontLibrary.h"
 
 namespace {
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
-constexpr char kStyleSeparator = ':';
-constexpr size_t kMaxFaceLength = 255;
 constexpr const char* kFallbackFontName = "Times New Roman";
 constexpr float kMinExtent = 0.0001f;
 constexpr float kFlatExtent = 0.05f;  // stands in for an extent too small to divide by
@@ -54,9 +53,7 @@ std::vector<std::string> SplitTextLines(const std::string& text) {
     return lines;
 }
 
-std::string FaceOfFontName(const std::string& fontName) {
-    return fontName.substr(0, std::min(fontName.find(kStyleSeparator), kMaxFaceLength));
-}
+std::string FaceOfFontName(const std::string& fontName) { return CFontLibrary::FamilyOf(fontName); }
 
 std::string StyledFontName(const std::string& face, bool bold, bool italic) {
     if (bold && italic)

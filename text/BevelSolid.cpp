@@ -12,6 +12,7 @@
 #include <map>
 #include <unordered_map>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -840,13 +841,14 @@ private:
             return ring0[c.at.path][c.at.point];
         if (c.side == 1)
             return ring1[c.at.path][c.at.point];
-        auto found = m_added.find(std::make_pair(&t, c.at.point));
-        if (found != m_added.end() && found->second.first == z0 && found->second.second.first == z1)
-            return found->second.second.second;
+        const auto key = std::make_tuple(&t, c.at.point, z0, z1);
+        auto found = m_added.find(key);
+        if (found != m_added.end())
+            return found->second;
         const CAddedPoint& p = t.added[c.at.point];
         const uint32_t id =
             AddPosition(p.at.x / kScale, p.at.y / kScale, p.weight0 * z0 + (1 - p.weight0) * z1);
-        m_added[std::make_pair(&t, c.at.point)] = {z0, {z1, id}};
+        m_added.emplace(key, id);
         return id;
     }
 
@@ -905,7 +907,9 @@ private:
     std::map<std::pair<int, double>, std::vector<std::vector<uint32_t>>> m_rings;
     std::unordered_map<uint64_t, uint32_t> m_vertexNormals;
     std::vector<CSlope> m_slopes;
-    std::map<std::pair<const CTriangulation*, uint32_t>, std::pair<double, std::pair<double, uint32_t>>> m_added;
+    // The vertex made for each point the tessellator added, by triangulation, point and the
+    // two depths of the band it lies in.
+    std::map<std::tuple<const CTriangulation*, uint32_t, double, double>, uint32_t> m_added;
 };
 
 // Makes vertices at one place one vertex (contours that touch, or offsets that meet,

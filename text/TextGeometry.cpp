@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "base/ParallelTasks.h"
@@ -130,13 +131,13 @@ private:
         COrder::iterator place;
     };
 
-    std::unique_ptr<CGlyphEntry> Find(const CGlyphKey& key) {
+    std::optional<CGlyphEntry> Find(const CGlyphKey& key) {
         std::lock_guard<std::mutex> lock(m_lock);
         auto found = m_entries.find(key);
         if (found == m_entries.end())
-            return nullptr;
+            return std::nullopt;
         m_order.splice(m_order.begin(), m_order, found->second.place);
-        return std::make_unique<CGlyphEntry>(found->second.entry);
+        return found->second.entry;
     }
 
     void Store(const CGlyphKey& key, CGlyphEntry entry) {
