@@ -163,8 +163,10 @@ bool CSafeFileWriter::OpenBeside(std::optional<mode_t> newFileMode) {
         // A file shared with a group stays shared. Only the superuser may give a file away,
         // and a user only to a group of their own, so the owner is kept where allowed; it is
         // set before the mode, as a change of owner clears the set-id bits.
-        if (::fchown(m_fd, old.st_uid, old.st_gid) != 0)
-            (void)::fchown(m_fd, uid_t(-1), old.st_gid);
+        if (::fchown(m_fd, old.st_uid, old.st_gid) != 0 &&
+            ::fchown(m_fd, uid_t(-1), old.st_gid) != 0) {
+            // Neither is allowed: the new file keeps this user's group.
+        }
         if (::fchmod(m_fd, old.st_mode & 07777) != 0)
             return FailWithError(errno);
     } else if (newFileMode && ::fchmod(m_fd, *newFileMode) != 0) {

@@ -5,7 +5,10 @@ real files, the thumbnailer entry draws a thumbnail of the requested size, the i
 command-line tool works, and the manual pages format cleanly and name every command,
 option and switch the programs have.
 
-Usage: install_test.py CMAKE BUILD_DIR SOURCE_DIR
+Usage: install_test.py CMAKE BUILD_DIR SOURCE_DIR [--hardened]
+
+With --hardened the programs must carry the distribution's hardening: read-only relocations
+bound at start, the stack protector and fortified functions.
 """
 import gzip
 import os
@@ -51,7 +54,8 @@ def expected_files(source):
              "share/mime/packages/%s.xml" % APP_ID,
              "share/thumbnailers/orvia.thumbnailer",
              "share/icons/hicolor/scalable/apps/%s.svg" % APP_ID,
-             "share/man/man1/orvia.1.gz", "share/man/man1/orvia-cli.1.gz"]
+             "share/man/man1/orvia.1.gz", "share/man/man1/orvia-cli.1.gz",
+             "share/doc/orvia/copyright", "share/doc/orvia/changelog.gz"]
     files += ["share/icons/hicolor/%dx%d/apps/%s.png" % (s, s, APP_ID) for s in ICON_SIZES]
     data = os.path.join(source, "data")
     for root, _, names in os.walk(data):
@@ -197,8 +201,46 @@ def check_man_pages(prefix, cli, source, env):
         check(re.search(r"/%s\b" % re.escape(switch), page), "orvia(1) mentions /" + switch)
 
 
+def check_licence(prefix, source):
+    doc = os.path.join(prefix, "share/doc/orvia")
+    copyright_file = os.path.join(doc, "copyright")
+    if os.path.isfile(copyright_file):
+        with open(copyright_file, encoding="utf-8") as f:
+            text = f.read()
+        check(text.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"),
+              "the copyright file is machine-readable")
+        check(re.search(r"^Files: \*\nCopyright: (\d{4}(-\d{4})? )?the Orvia developers\nLicense: BSD-3-Clause$", text, re.M),
+              "the copyright file names the licence of every file")
+        with open(os.path.join(source, "LICENSE"), encoding="utf-8") as f:
+            conditions = [line.strip() for line in f.read().splitlines()[5:] if line.strip()]
+        body = " ".join(line.strip() for line in text.splitlines())
+        check(all(line in body for line in conditions), "the copyright file holds the licence's text")
+    changelog = os.path.join(doc, "changelog.gz")
+    if os.path.isfile(changelog):
+        with gzip.open(changelog, "rt", encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        check(re.match(r"^orvia \(\d+(\.\d+)+\) unstable; urgency=medium$", lines[0]),
+              "the changelog starts with an entry: " + lines[0])
+        check(any(re.match(r"^ -- .+ <[^@ ]+@[^@ ]+\.[a-z]+>  \w{3}, \d\d \w{3} \d{4} ", line) for line in lines),
+              "the changelog's entries are signed and dated")
+
+
+def check_hardening(prefix):
+    for program in ("bin/orvia", "bin/orvia-cli"):
+        path = os.path.join(prefix, program)
+        dynamic = run(["readelf", "-d", "-W", path]).stdout
+        check(re.search(r"\(FLAGS\).*BIND_NOW", dynamic) or re.search(r"\(FLAGS_1\).*NOW", dynamic),
+              program + " binds its symbols at start (BIND_NOW)")
+        check("GNU_RELRO" in run(["readelf", "-l", "-W", path]).stdout, program + " has read-only relocations")
+        symbols = run(["readelf", "--dyn-syms", "-W", path]).stdout
+        check("__stack_chk_fail" in symbols, program + " is built with the stack protector")
+        check(re.search(r"\b__\w+_chk\b", symbols.replace("__stack_chk_fail", "")),
+              program + " calls fortified functions")
+
+
 def main():
     cmake, build, source = sys.argv[1:4]
+    hardened = "--hardened" in sys.argv[4:]
     with tempfile.TemporaryDirectory(prefix="orvia-install-") as tmp:
         prefix = os.path.join(tmp, "prefix")
         work = os.path.join(tmp, "work")
@@ -211,6 +253,9 @@ def main():
         env = desktop_env(prefix, home)
         cli = os.path.join(prefix, "bin/orvia-cli")
         check_files(prefix, source)
+        check_licence(prefix, source)
+        if hardened:
+            check_hardening(prefix)
         check_validators(prefix)
         check_cli(cli, work, env)
         if os.path.isfile(os.path.join(work, "saved.orv")):
