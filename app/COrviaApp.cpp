@@ -141,8 +141,9 @@ void COrviaApp::ReadSettings() {
     m_installedDataFolder =
         AppFolders::FindInstalledDataFolder(m_folders.executableFolder, m_folders.buildDataFolder);
     const CStartupSettings startup = ReadStartupSettings(*m_user, *m_machine, m_installedDataFolder);
-    // The shipped template categories join the catalogue where it has none yet (the first
-    // start); where the machine-wide file cannot be written they still hold for this run.
+    // The shipped template categories join the catalogue where it has none (no machine-wide
+    // file lists any); like the folders' defaults they hold for this run only, as the
+    // machine-wide settings are never written.
     WizardCatalogue::RegisterShippedCategories(
         *m_machine, AppFolders::ResolveBelow(m_installedDataFolder, AppFolders::kTemplatesFolder));
     m_appFolder = AppFolders::UsableAppFolder(startup.appFolder, m_installedDataFolder);

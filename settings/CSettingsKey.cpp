@@ -18,10 +18,15 @@ std::string FileOfScope(ESettingsScope scope, const std::string& product,
 
 }  // namespace
 
+// The program only reads the machine-wide settings: an administrator or a package puts
+// them there, and a run (also as root) never writes them.
 CSettingsKey::CSettingsKey(ESettingsScope scope, const std::string& product,
                            const std::string& version, std::string defaultSection)
     : CSettingsKey(scope,
-                   CSettingsStore::Open(FileOfScope(scope, product, version), NewFileMode(scope)),
+                   CSettingsStore::Open(FileOfScope(scope, product, version), NewFileMode(scope),
+                                        scope == ESettingsScope::kMachine
+                                            ? CSettingsStore::EAccess::kReadOnly
+                                            : CSettingsStore::EAccess::kReadWrite),
                    std::move(defaultSection)) {}
 
 CSettingsKey::CSettingsKey(ESettingsScope scope, std::shared_ptr<CSettingsStore> store,

@@ -9,8 +9,9 @@
 // missing, and a failed read leaves the caller's variable as it was.
 //
 // Writes save the file at once (CSettingsStore). A write that cannot be saved, as for the
-// machine-wide scope of a user without the rights to it, returns false but still holds for
-// the rest of this run, so the defaults the program writes apply all the same.
+// machine-wide scope (which the program's keys only read) or a full disk, returns false but
+// still holds for the rest of this run, so the defaults the program writes apply all the
+// same.
 
 #include <cstdint>
 #include <memory>
@@ -29,10 +30,10 @@ enum class ESettingsScope { kUser, kMachine };
 class CSettingsKey {
 public:
     // The key of a scope for a product and version ("Orvia", "1.0"), in the scope's file
-    // (SettingsPaths.h).
+    // (SettingsPaths.h); the machine-wide one only reads its file.
     CSettingsKey(ESettingsScope scope, const std::string& product, const std::string& version,
                  std::string defaultSection = std::string());
-    // A key on a file named by the caller.
+    // A key on a file named by the caller, which it reads and writes.
     static CSettingsKey OnFile(ESettingsScope scope, const std::string& path,
                                std::string defaultSection = std::string());
 

@@ -133,16 +133,19 @@ CSettingsStore::SStamp CSettingsStore::StampOf(const std::string& path) {
     return stamp;
 }
 
-std::shared_ptr<CSettingsStore> CSettingsStore::Open(const std::string& path, mode_t newFileMode) {
+std::shared_ptr<CSettingsStore> CSettingsStore::Open(const std::string& path, mode_t newFileMode,
+                                                     EAccess access) {
     const std::string resolved = ResolvePath(path);
     std::lock_guard<std::mutex> lock(g_mutex);
     auto& stores = Stores();
     for (auto it = stores.begin(); it != stores.end();)
         it = it->second.expired() ? stores.erase(it) : std::next(it);
-    std::weak_ptr<CSettingsStore>& slot = stores[resolved];
+    // A NUL cannot occur in a path, so the read-only store's name never meets a file's.
+    std::weak_ptr<CSettingsStore>& slot =
+        stores[access == EAccess::kReadOnly ? resolved + '\0' : resolved];
     if (auto existing = slot.lock())
         return existing;
-    std::shared_ptr<CSettingsStore> store(new CSettingsStore(resolved, newFileMode));
+    std::shared_ptr<CSettingsStore> store(new CSettingsStore(resolved, newFileMode, access));
     slot = store;
     return store;
 }
@@ -152,8 +155,8 @@ void CSettingsStore::SetDamageReporter(SettingsDamageReporter reporter) {
     Reporter() = std::move(reporter);
 }
 
-CSettingsStore::CSettingsStore(std::string path, mode_t newFileMode)
-    : m_path(std::move(path)), m_newFileMode(newFileMode) {}
+CSettingsStore::CSettingsStore(std::string path, mode_t newFileMode, EAccess access)
+    : m_path(std::move(path)), m_newFileMode(newFileMode), m_access(access) {}
 
 const CSettingsFile& CSettingsStore::View() {
     Refresh();
@@ -176,6 +179,10 @@ bool CSettingsStore::EndGroup() {
 bool CSettingsStore::Flush() {
     if (!m_unsaved)
         return true;
+    if (m_access == EAccess::kReadOnly) {
+        m_writeError = "the file is only read while the program runs";
+        return false;
+    }
     if (m_keepFile) {
         m_writeError = "the file could not be read, so it is left as it is";
         return false;
@@ -237,7 +244,7 @@ void CSettingsStore::Load(int fd, bool isRegularFile, const SStamp& stamp) {
 
 void CSettingsStore::SetAsideDamaged(const std::string& why) {
     CSettingsDamage damage{m_path, std::string(), why};
-    for (int n = 1; n <= kMaxDamagedCopies; ++n) {
+    for (int n = 1; m_access == EAccess::kReadWrite && n <= kMaxDamagedCopies; ++n) {
         const std::string copy = m_path + ".damaged" + (n > 1 ? "-" + std::to_string(n) : "");
         if (MoveWithoutReplacing(m_path, copy)) {
             damage.keptCopy = copy;

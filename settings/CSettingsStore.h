@@ -15,6 +15,10 @@
 // cannot be moved aside it is left alone: the defaults apply in memory and the file is never
 // overwritten.
 //
+// A store opened for reading only (the machine-wide settings at run time) never writes,
+// moves or makes its file: its changes hold in memory for the run, as for a file this user
+// may not write.
+//
 // Not for use from several threads at once (the program has one user-interface thread);
 // only the sharing of stores between keys is guarded.
 
@@ -28,8 +32,12 @@
 
 class CSettingsStore {
 public:
-    // The store of a file; `newFileMode` is used when the file has to be created.
-    static std::shared_ptr<CSettingsStore> Open(const std::string& path, mode_t newFileMode);
+    enum class EAccess { kReadWrite, kReadOnly };
+
+    // The store of a file; `newFileMode` is used when the file has to be created. Keys of one
+    // file and one access share a store.
+    static std::shared_ptr<CSettingsStore> Open(const std::string& path, mode_t newFileMode,
+                                                EAccess access = EAccess::kReadWrite);
 
     // Replaces the reporter of damaged files; an empty function restores the default, which
     // writes one line on stderr.
@@ -52,7 +60,7 @@ public:
     const std::string& GetWriteError() const { return m_writeError; }
 
 private:
-    CSettingsStore(std::string path, mode_t newFileMode);
+    CSettingsStore(std::string path, mode_t newFileMode, EAccess access);
 
     struct SStamp {
         bool exists = false;
@@ -73,6 +81,7 @@ private:
 
     std::string m_path;
     mode_t m_newFileMode;
+    EAccess m_access;
     CSettingsFile m_file;
     SStamp m_stamp;
     bool m_loaded = false;

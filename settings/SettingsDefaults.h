@@ -55,7 +55,7 @@ struct CStartupSettings {
 // Reads the start-up settings, writing each missing default: machine-wide the application
 // folder (`installedDataFolder`) and the three media folders; per user the three remembered
 // folders (empty), the export colour depth, size and aspect option, the Startup Wizard option
-// and the window style. Where the machine-wide scope cannot be written the defaults still
-// apply for this run.
+// and the window style. Where the machine-wide scope is not written (the program's own key
+// only reads it) the defaults still apply for this run.
 CStartupSettings ReadStartupSettings(CSettingsKey& user, CSettingsKey& machine,
                                      const std::string& installedDataFolder);

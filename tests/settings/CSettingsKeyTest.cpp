@@ -4,6 +4,7 @@
 
 #include "settings/CSettingsKey.h"
 #include "settings/CSettingsWriteGroup.h"
+#include "settings/SettingsPaths.h"
 #include "settings/SettingsObjectValue.h"
 #include "archive/CArchive.h"
 #include "tests/settings/SettingsTestSupport.h"
@@ -274,4 +275,50 @@ TEST_F(SettingsKey, ARelativeFileNameStaysWhereItWasWhenTheWorkingFolderChanges)
     EXPECT_TRUE(written);
     EXPECT_EQ(key.GetFilePath(), m_folder / "relative.conf");
     EXPECT_TRUE(Exists(m_folder / "relative.conf"));
+}
+
+// The program's machine-wide key reads what an administrator put there and never writes:
+// not its defaults, not a new file (also where it could, as root), not a damaged file moved
+// aside. Its writes hold for the run.
+TEST_F(SettingsKey, TheProgramsMachineWideKeyOnlyReads) {
+    const std::string configDirs = m_folder / "xdg";
+    const std::string file = configDirs + "/Quillon/Orvia/1.0/machine.conf";
+    CScopedEnv dirs("XDG_CONFIG_DIRS", configDirs);
+    CScopedEnv unnamed(kMachineSettingsEnv, "");  // empty: not set
+    {
+        CSettingsKey machine(ESettingsScope::kMachine, "Orvia", "1.0");
+        EXPECT_EQ(machine.GetFilePath(), file);
+        EXPECT_FALSE(machine.WriteString("Directories", "AppDir", "/opt/orvia"));
+        EXPECT_EQ(machine.ReadStringOrWriteDefault("Directories", "AppDir", "/usr/share/orvia"),
+                  "/opt/orvia")
+            << "the write holds for the run";
+        EXPECT_FALSE(std::filesystem::exists(configDirs));
+    }
+
+    CSettingsKey installed = CSettingsKey::OnFile(ESettingsScope::kMachine, file);
+    ASSERT_TRUE(installed.WriteString("Directories", "AppDir", "/srv/orvia"));
+    const std::string before = ReadWholeFile(file);
+    {
+        CSettingsKey machine(ESettingsScope::kMachine, "Orvia", "1.0");
+        std::string appDir;
+        EXPECT_TRUE(machine.ReadString("Directories", "AppDir", appDir));
+        EXPECT_EQ(appDir, "/srv/orvia");
+        machine.ReadStringOrWriteDefault("Directories", "VrmlDir", "VRML");
+        EXPECT_EQ(ReadWholeFile(file), before);
+    }
+
+    WriteWholeFile(file, "this is no settings file\n\x01\x02");
+    std::vector<std::string> reported;
+    CSettingsKey::SetDamageReporter(
+        [&](const CSettingsDamage& damage) { reported.push_back(damage.keptCopy); });
+    {
+        CSettingsKey machine(ESettingsScope::kMachine, "Orvia", "1.0");
+        std::string appDir;
+        EXPECT_FALSE(machine.ReadString("Directories", "AppDir", appDir));
+    }
+    CSettingsKey::SetDamageReporter({});
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], "") << "nothing is moved aside";
+    EXPECT_EQ(ReadWholeFile(file), "this is no settings file\n\x01\x02");
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
 }

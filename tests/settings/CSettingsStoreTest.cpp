@@ -106,7 +106,7 @@ TEST_F(SettingsStore, AMachineScopeThatCannotBeWrittenStillAppliesThisRun) {
     CSettingsKey machine(ESettingsScope::kMachine, "Orvia", "1.0");
     EXPECT_EQ(machine.ReadStringOrWriteDefault("Directories", "VrmlDir", "VRML"), "VRML");
     EXPECT_FALSE(machine.WriteString("Directories", "AppDir", "/usr/share/orvia"));
-    EXPECT_EQ(machine.GetStore()->GetWriteError(), std::string("cannot make its folder: ") + std::strerror(ENOTDIR));
+    EXPECT_EQ(machine.GetStore()->GetWriteError(), "the file is only read while the program runs");
     std::string folder;
     EXPECT_TRUE(CSettingsKey(ESettingsScope::kMachine, "Orvia", "1.0")
                     .ReadString("Directories", "VrmlDir", folder));

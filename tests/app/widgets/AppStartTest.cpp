@@ -30,7 +30,9 @@ int32_t NumberOf(const CSettingsKey& key, const char* section, const char* name)
     return value;
 }
 
-TEST(AppStart, TheFirstStartWritesTheDefaultsOfBothScopes) {
+// The machine-wide defaults hold for the run but are never written, also where the file
+// could be made (as for root and /etc/xdg).
+TEST(AppStart, TheFirstStartWritesTheUsersDefaultsAndNoMachineWideFile) {
     CAppSandbox sandbox;
     {
         CTestApp t(sandbox);
@@ -41,13 +43,11 @@ TEST(AppStart, TheFirstStartWritesTheDefaultsOfBothScopes) {
         EXPECT_EQ(t.app.GetTexturesFolder(), sandbox.DataFolder() + "/Bitmaps/Textures");
         EXPECT_EQ(C3DVRML::GetModelFolder(), sandbox.DataFolder() + "/VRML");
         EXPECT_EQ(t.document.calls, (std::vector<std::string>{"NewFile"}));
+        const CSettingsKey& machine = t.app.GetMachineSettings();
+        EXPECT_EQ(StringOf(machine, kSectionDirectories, kValueVrmlDir), "VRML");
+        EXPECT_EQ(StringOf(machine, kSectionCDLabels, kValueDefaultDisc), "<missing>");
     }
-    const CSettingsKey machine = sandbox.Machine();
-    EXPECT_EQ(StringOf(machine, kSectionDirectories, kValueAppDir), sandbox.DataFolder());
-    EXPECT_EQ(StringOf(machine, kSectionDirectories, kValueVrmlDir), "VRML");
-    EXPECT_EQ(StringOf(machine, kSectionDirectories, kValueBackgroundsDir), "Bitmaps/Backgrounds");
-    EXPECT_EQ(StringOf(machine, kSectionDirectories, kValueTexturesDir), "Bitmaps/Textures");
-    EXPECT_EQ(StringOf(machine, kSectionCDLabels, kValueDefaultDisc), "<missing>");
+    EXPECT_FALSE(std::filesystem::exists(sandbox.MachineFile()));
 
     const CSettingsKey user = sandbox.User();
     for (const char* folder : {kValueSaveOpenDir, kValueImportDir, kValueExportDir})

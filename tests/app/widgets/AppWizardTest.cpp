@@ -1,5 +1,6 @@
-// The Startup Wizard in the program: the first start enters the shipped template categories
-// into the machine-wide catalogue and opens the wizard once; File New opens it while the
+// The Startup Wizard in the program: where the machine-wide catalogue lists no categories the
+// shipped ones hold for the run (the machine-wide file is never written) and the first start
+// opens the wizard once; File New opens it while the
 // option is on and makes a blank scene when it is off.
 #include <gtest/gtest.h>
 
@@ -25,11 +26,12 @@ TEST(AppWizard, TheFirstStartEntersTheShippedCategoriesAndOpensTheWizardOnce) {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(t.prompts->wizards, 1);
-    const CSettingsKey machine = sandbox.Machine();
+    const CSettingsKey& machine = t.app.GetMachineSettings();
     const auto text = WizardCatalogue::ReadCategories(machine, EWizardMode::kTextEffect);
     ASSERT_EQ(text.size(), 3u);
     EXPECT_EQ(text[0].directory, sandbox.DataFolder() + "/templates/metal");
     EXPECT_EQ(WizardCatalogue::ReadCategories(machine, EWizardMode::kInstantScene).size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(sandbox.MachineFile()));
 
     CCommandActions& actions = t.app.GetMainFrame()->GetActions();
     t.app.SetRunStartupWizard(false);
