@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <QUrl>
 #include <strings.h>
 
 #include <cstring>
@@ -18,6 +19,20 @@ bool StartsWith(const std::string& text, const char* prefix) {
 
 bool SameIgnoringCase(const std::string& a, const char* b) {
     return ::strcasecmp(a.c_str(), b) == 0;
+}
+
+// A file:// address of this machine as the local path it names; anything else as given (an
+// address of another host or scheme then fails to open with the usual message).
+std::string LocalPathOf(const std::string& param) {
+    if (::strncasecmp(param.c_str(), "file:", 5) != 0)
+        return param;
+    const QUrl url(QString::fromStdString(param), QUrl::StrictMode);
+    const QString host = url.host();
+    if (!url.isValid() || !url.isLocalFile() ||
+        !(host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0))
+        return param;
+    const std::string path = url.path(QUrl::FullyDecoded).toStdString();
+    return path.empty() ? param : path;
 }
 
 }  // namespace
@@ -89,7 +104,7 @@ void COrviaCommandLineInfo::ParseParam(const std::string& param, bool isSwitch) 
         return;
     }
     if (m_fileName.empty())
-        m_fileName = param;
+        m_fileName = LocalPathOf(param);
 }
 
 void COrviaCommandLineInfo::ParseStandardSwitch(const std::string& name) {

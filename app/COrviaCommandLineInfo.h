@@ -9,8 +9,8 @@
 //   Automation  started to be driven by another program
 //   p, pt       print the document given (pt: to the printer, driver and port that follow)
 //   Unregister, Unregserver   remove the program's registration
-// Every other parameter is the document to open (the first one counts); an unknown switch
-// is ignored. "--version" and "--help" ask for a text instead of the window.
+// Every other parameter is the document to open (the first one counts), a path or a file://
+// address of this machine; an unknown switch is ignored. "--version" and "--help" ask for a text instead of the window.
 
 #include <optional>
 #include <string>

@@ -67,6 +67,15 @@ const CCase kCases[] = {
      EShell::kFileOpen, true},
     {"AbsolutePathAfterASwitch", {"/Wizard", "/home/me/Wizard.orv"}, true, false, false,
      "/home/me/Wizard.orv", EShell::kFileOpen, true},
+    // The desktop hands over file:// addresses (the recent-files list says "orvia %u").
+    {"FileUri", {"file:///home/me/My%20Scene%C3%A9.orv"}, false, false, false,
+     "/home/me/My Scene\xC3\xA9.orv", EShell::kFileOpen, true},
+    {"FileUriOfThisHost", {"/p", "FILE://localhost/tmp/a.orv"}, false, false, false,
+     "/tmp/a.orv", EShell::kFilePrint, false},
+    {"FileUriOfAnotherHostStaysAsGiven", {"file://server/a.orv"}, false, false, false,
+     "file://server/a.orv", EShell::kFileOpen, true},
+    {"OtherUrisStayAsGiven", {"https://example.org/a.orv"}, false, false, false,
+     "https://example.org/a.orv", EShell::kFileOpen, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Switches, CommandLine, ::testing::ValuesIn(kCases),
