@@ -24,7 +24,9 @@ CLoadedTemplates CAppWizardCatalogue::LoadTemplates(const CWizardCategory& categ
         missing.missingReported = true;
         return missing;
     }
-    return WizardCatalogue::LoadTemplates(category.directory);
+    CLoadedTemplates loaded = WizardCatalogue::LoadTemplates(category.directory);
+    WizardCatalogue::AddUserTemplates(category, loaded);
+    return loaded;
 }
 
 CAppWizardHost::CAppWizardHost(COrviaApp& app, CAppDocument& document, std::function<std::string(QWidget*)> browse)

@@ -1,5 +1,7 @@
 #include "app/CDesktopRecentFiles.h"
 
+#include "base/AppFolders.h"
+
 #include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
@@ -95,12 +97,7 @@ QDomDocument EmptyList() {
 }  // namespace
 
 std::string CDesktopRecentFiles::DefaultPath() {
-    // Relative entries are not valid XDG folders and are ignored.
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    QString folder = dataHome ? QString::fromLocal8Bit(dataHome) : QString();
-    if (!QDir::isAbsolutePath(folder))
-        folder = QDir::homePath() + QStringLiteral("/.local/share");
-    return (folder + QLatin1Char('/') + Text(kFileName)).toStdString();
+    return AppFolders::XdgFolder("XDG_DATA_HOME", ".local/share") + '/' + kFileName;
 }
 
 CDesktopRecentFiles::CDesktopRecentFiles(std::string listPath) : m_path(std::move(listPath)) {}

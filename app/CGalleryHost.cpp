@@ -17,6 +17,7 @@ void CGalleryHost::ShowFileError(int messageId, const std::string& path) { m_app
 void CGalleryHost::Connect(CLibraryTabWindow& library, COrviaView& view) {
     const std::string& appFolder = m_app.GetAppFolder();
     library.GetStore().LoadRoot(m_app.GetMachineSettings(), appFolder);
+    library.GetStore().SetUserRoot(AppFolders::UserDataFolder() + "/" + AppFolders::kUserGalleryFolder);
     library.Open(library.GetStore().GetRoot(), m_app.IsLibraryBuilding());
     CGalleryFolders folders;
     folders.models = AppFolders::ResolveBelow(appFolder, m_app.GetVrmlFolder());

@@ -66,7 +66,9 @@ void CStartupWizard::Build(const CStartupFlow& flow) {
     switch (flow.GetMode()) {
     case EWizardMode::kTextEffect:
     case EWizardMode::kInstantScene: {
-        const CWizardOutcome outcome = ApplyTemplate(*chosen, flow.GetCategoryFolder(), doc, &progress);
+        // A user's template lies in a folder of its own, with its scene file.
+        const std::string folder = chosen->GetFolder().empty() ? flow.GetCategoryFolder() : chosen->GetFolder();
+        const CWizardOutcome outcome = ApplyTemplate(*chosen, folder, doc, &progress);
         m_host.DocumentRebuilt();
         if (outcome.messageId) {
             std::string text = StringTable::Load(outcome.messageId);

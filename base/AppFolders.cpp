@@ -1,7 +1,11 @@
 #include "base/AppFolders.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -35,6 +39,23 @@ std::string Join(const std::string& folder, const std::string& name) {
 }
 
 }  // namespace
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
+        return home;
+    const passwd* pw = ::getpwuid(::getuid());
+    return pw && pw->pw_dir ? std::string(pw->pw_dir) : std::string("/");
+}
+
+std::string XdgFolder(const char* variable, const char* belowHome) {
+    const char* value = std::getenv(variable);
+    if (value && value[0] == '/')
+        return value;
+    return Join(HomeFolder(), belowHome);
+}
+
+std::string UserDataFolder() { return Join(XdgFolder("XDG_DATA_HOME", ".local/share"), "orvia"); }
 
 std::string FindInstalledDataFolder(const std::string& executableFolder,
                                     const std::string& buildDataFolder) {

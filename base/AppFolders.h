@@ -43,6 +43,17 @@ std::string FindHelpPage(const std::string& appFolder, const std::string& instal
 // copy to it.
 std::string UsableAppFolder(const std::string& storedFolder, const std::string& installedDataFolder);
 
+// The user's home folder: $HOME when it is absolute, else the password database's.
+std::string HomeFolder();
+// An XDG base folder: the variable's value when it is absolute (relative ones are not valid
+// XDG folders and are ignored), else `belowHome` below the home folder. For example
+// XdgFolder("XDG_DATA_HOME", ".local/share").
+std::string XdgFolder(const char* variable, const char* belowHome);
+// The folder of the user's own data: gallery items, wizard templates
+// ($XDG_DATA_HOME/orvia). The shipped ones stay read-only in the installed data folder.
+std::string UserDataFolder();
+inline constexpr char kUserGalleryFolder[] = "Gallery";
+
 // The form a folder is stored in: a bare drive ("C:") gets its separator ("C:\"), so it
 // still names the drive's root rather than its current folder.
 std::string FolderSettingValue(const std::string& folder);

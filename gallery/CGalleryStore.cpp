@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "archive/CArchive.h"
 #include "base/AppFolders.h"
 #include "base/CFilePath.h"
+#include "base/CSafeFileWriter.h"
 #include "resources/strings/GalleryStringIds.h"
 #include "resources/strings/StringTable.h"
 #include "settings/CSettingsKey.h"
@@ -100,9 +103,22 @@ std::string CGalleryStore::GetCategoryFolder() const {
     return m_root + "/" + m_categories[size_t(m_current)];
 }
 
+std::string CGalleryStore::GetUserCategoryFolder() const {
+    if (m_userRoot.empty() || m_current < 0 || m_current >= int(m_categories.size()))
+        return {};
+    return m_userRoot + "/" + m_categories[size_t(m_current)];
+}
+
 void CGalleryStore::LoadEntries() {
     m_leftOut = 0;
-    const std::string folder = GetCategoryFolder();
+    LoadEntriesOf(GetCategoryFolder());
+    const std::string user = GetUserCategoryFolder();
+    if (!user.empty() && user != GetCategoryFolder())
+        LoadEntriesOf(user);
+    Sort();
+}
+
+void CGalleryStore::LoadEntriesOf(const std::string& folder) {
     std::vector<std::string> names;
     ListFolder(folder, names);
     for (const std::string& fileName : names) {
@@ -124,7 +140,6 @@ void CGalleryStore::LoadEntries() {
         else
             m_entries.push_back(std::move(entry));
     }
-    Sort();
 }
 
 CGalleryEntry* CGalleryStore::GetEntry(int index) const {
@@ -137,7 +152,14 @@ int CGalleryStore::AddEntry(std::unique_ptr<CGalleryEntry> entry, bool buildingL
     const std::string source = entry->pictureSource;
     entry->MakeThumbnail(source);
     if (!source.empty()) {
-        const std::string path = GalleryNames::ItemFilePath(GetCategoryFolder(), entry->name);
+        const std::string userFolder = buildingLibrary ? std::string() : GetUserCategoryFolder();
+        const std::string folder = userFolder.empty() ? GetCategoryFolder() : userFolder;
+        if (!userFolder.empty() && !MakeFolders(userFolder, 0755)) {
+            if (why)
+                *why = userFolder + ": " + std::strerror(errno);
+            return -1;
+        }
+        const std::string path = GalleryNames::ItemFilePath(folder, entry->name);
         entry->pictureSource = buildingLibrary ? CFilePath(path).GetFileName() : path;
         if (!entry->Save(path, why))
             return -1;

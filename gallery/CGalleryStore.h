@@ -8,6 +8,12 @@
 //
 // Items of the program's own library (library item 1) are part of the installation: the
 // user cannot rename or delete them unless the library is being built.
+//
+// The user's own items live in a second root of the same category folders (the user's data
+// folder, AppFolders::UserDataFolder), shown together with the shipped ones: items the user
+// adds go there, so an installed copy that the user may not write works all the same. While
+// the library is being built, items go into the shipped folders. Without a user root every
+// item goes into the shipped folders.
 
 #include <memory>
 #include <string>
@@ -26,6 +32,9 @@ public:
     void LoadRoot(CSettingsKey& machine, const std::string& appFolder);
     void SetRoot(std::string root) { m_root = std::move(root); }
     const std::string& GetRoot() const { return m_root; }
+    // The root of the user's own items; its category folders are made when an item is added.
+    void SetUserRoot(std::string root) { m_userRoot = std::move(root); }
+    const std::string& GetUserRoot() const { return m_userRoot; }
 
     // Reads the root's sub-folder names, sorted in byte order; false when the root cannot
     // be listed.
@@ -39,7 +48,10 @@ public:
     bool SelectCategory(int position);
     int GetCurrentCategory() const { return m_current; }
     EGalleryKind GetKind() const;
+    // The chosen category's folder below the root, and below the user root (empty without
+    // one).
     std::string GetCategoryFolder() const;
+    std::string GetUserCategoryFolder() const;
     // How many item files of the last category read were left out as damaged.
     int GetLeftOutCount() const { return m_leftOut; }
 
@@ -48,9 +60,10 @@ public:
     int GetCount() const { return int(m_entries.size()); }
 
     // Makes the thumbnail from the entry's picture source and, when it has one, saves the
-    // item file in the current folder (the picture source becoming the item file's name
-    // for library items, else its path); then keeps the entry in order. Returns its index,
-    // or -1 when the file could not be written (`why` then says why).
+    // item file in the current category's folder, the user's unless the library is being
+    // built (the picture source becoming the item file's name for library items, else its
+    // path); then keeps the entry in order. Returns its index, or -1 when the file could
+    // not be written (`why` then says why).
     int AddEntry(std::unique_ptr<CGalleryEntry> entry, bool buildingLibrary, std::string* why = nullptr);
     // The " None" background at the top of the Backgrounds list (no file).
     int AddNoneBackground();
@@ -71,8 +84,10 @@ public:
 
 private:
     void LoadEntries();
+    void LoadEntriesOf(const std::string& folder);
 
     std::string m_root;
+    std::string m_userRoot;
     std::vector<std::string> m_categories;
     int m_current = -1;
     int m_leftOut = 0;

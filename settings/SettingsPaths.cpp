@@ -1,9 +1,9 @@
 #include "settings/SettingsPaths.h"
 
+#include "base/AppFolders.h"
 #include "base/CSafeFileWriter.h"
 
 #include <cstdlib>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -19,14 +19,6 @@ std::string Env(const char* name) {
 
 bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
 
-std::string HomeFolder() {
-    const std::string home = Env("HOME");
-    if (IsAbsolute(home))
-        return home;
-    const passwd* pw = ::getpwuid(::getuid());
-    return pw && pw->pw_dir ? std::string(pw->pw_dir) : std::string("/");
-}
-
 }  // namespace
 
 std::string SettingsFolderBelow(const std::string& base, const std::string& product,
@@ -41,10 +33,9 @@ std::string UserSettingsFile(const std::string& product, const std::string& vers
     const std::string chosen = Env(kUserSettingsEnv);
     if (!chosen.empty())
         return chosen;
-    std::string base = Env("XDG_CONFIG_HOME");
-    if (!IsAbsolute(base))
-        base = HomeFolder() + "/.config";
-    return SettingsFolderBelow(base, product, version) + '/' + kUserSettingsFileName;
+    return SettingsFolderBelow(AppFolders::XdgFolder("XDG_CONFIG_HOME", ".config"), product,
+                               version) +
+           '/' + kUserSettingsFileName;
 }
 
 std::string MachineSettingsFile(const std::string& product, const std::string& version) {

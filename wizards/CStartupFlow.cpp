@@ -25,7 +25,10 @@ std::vector<CWizardCategory> CSettingsWizardCatalogue::Categories(EWizardMode mo
 }
 
 CLoadedTemplates CSettingsWizardCatalogue::LoadTemplates(const CWizardCategory& category) {
-    return WizardCatalogue::LoadTemplates(category.directory);
+    CLoadedTemplates loaded = WizardCatalogue::LoadTemplates(category.directory);
+    if (!loaded.folderMissing)
+        WizardCatalogue::AddUserTemplates(category, loaded);
+    return loaded;
 }
 
 CStartupFlow::CStartupFlow(IWizardCatalogue& catalogue, std::vector<std::string> recentFiles)

@@ -1,5 +1,7 @@
 #include "wizards/CWizardDescriptor.h"
 
+#include "base/CFilePath.h"
+
 #include <mutex>
 #include <utility>
 
@@ -97,6 +99,7 @@ bool CWizardDescriptor::LoadFromFile(const std::string& path, std::string* why) 
             *why = path + ": not enough memory to read the template";
         return false;
     }
+    m_folder = CFilePath(path).GetFolder();
     return true;
 }
 
@@ -122,6 +125,7 @@ std::unique_ptr<CWizardDescriptor> CWizardDescriptor::Copy() const {
     copy->SetPreview(*m_preview);
     copy->m_description = m_description;
     copy->m_sceneFileName = m_sceneFileName;
+    copy->m_folder = m_folder;
     for (const auto& q : m_questions)
         copy->AddQuestion(*q);
     return copy;

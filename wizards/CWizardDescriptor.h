@@ -58,6 +58,9 @@ public:
     void SetDescription(const std::string& description) { m_description = description; }
 
     const std::string& GetSceneFileName() const { return m_sceneFileName; }
+    // The folder the template was read from, where its scene file lies; empty for one made
+    // in memory.
+    const std::string& GetFolder() const { return m_folder; }
     const std::string& GetDescription() const { return m_description; }
     const C3DBitmap& GetPreview() const { return *m_preview; }
     int32_t GetVersion() const { return m_version; }
@@ -70,6 +73,7 @@ private:
 
     std::vector<std::unique_ptr<CWizardQuestion>> m_questions;
     std::string m_sceneFileName;
+    std::string m_folder;  // in memory only
     std::string m_description;
     std::unique_ptr<C3DBitmap> m_preview;
     int32_t m_version = kVersion;

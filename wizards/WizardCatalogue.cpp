@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/AppFolders.h"
+#include "base/CFilePath.h"
 #include "settings/CSettingsKey.h"
 #include "settings/SettingsNames.h"
 #include "wizards/CWizardDescriptor.h"
@@ -95,6 +97,24 @@ CLoadedTemplates LoadTemplates(const std::string& folder) {
             loaded.skipped.push_back(why);
     }
     return loaded;
+}
+
+std::string UserTemplatesFolder(const CWizardCategory& category) {
+    const std::string name = CFilePath(category.directory).GetFileName();
+    if (name.empty() || name == "." || name == "..")
+        return {};
+    return Joined(Joined(AppFolders::UserDataFolder(), AppFolders::kTemplatesFolder), name);
+}
+
+void AddUserTemplates(const CWizardCategory& category, CLoadedTemplates& loaded) {
+    const std::string folder = UserTemplatesFolder(category);
+    if (folder.empty() || folder == category.directory || !IsFolder(folder))
+        return;
+    CLoadedTemplates user = LoadTemplates(folder);
+    for (auto& descriptor : user.templates)
+        loaded.templates.push_back(std::move(descriptor));
+    for (std::string& why : user.skipped)
+        loaded.skipped.push_back(std::move(why));
 }
 
 int RegisterShippedCategories(CSettingsKey& machine, const std::string& templatesRoot) {

@@ -53,6 +53,13 @@ std::vector<CWizardCategory> ReadCategories(const CSettingsKey& machine, EWizard
 // from one file system to the next). Files that do not read are skipped.
 CLoadedTemplates LoadTemplates(const std::string& folder);
 
+// The folder of the user's own templates of a category: the category folder's name below
+// the templates folder of the user's data (AppFolders::UserDataFolder).
+std::string UserTemplatesFolder(const CWizardCategory& category);
+// Adds the user's own templates of the category (when that folder exists) after the
+// category's own, which stay read-only where they are installed.
+void AddUserTemplates(const CWizardCategory& category, CLoadedTemplates& loaded);
+
 // Enters the shipped categories below `templatesRoot` into each section that has none.
 // Returns the number of categories written.
 int RegisterShippedCategories(CSettingsKey& machine, const std::string& templatesRoot);

@@ -149,3 +149,59 @@ TEST(GalleryStore, LibraryItemsStoreTheirOwnFileNameAndOnlyTheBuilderChangesThem
     EXPECT_FALSE(std::filesystem::exists(Folder(root, EGalleryKind::kMaterials) + "/Gold.oll"));
     EXPECT_FALSE(store.Delete(0));
 }
+
+// The user's items live in their own root beside the shipped gallery: listed together, added,
+// renamed and deleted there, and read again by a new store (the next start). The shipped
+// folders stay as they were; only the library's builder adds to them.
+TEST(GalleryStore, TheUsersItemsLiveInTheirOwnRootBesideTheShippedOnes) {
+    const CTempDir dir("orvia-gallery-user");
+    const std::string root = MakeRoot(dir);
+    const std::string userRoot = dir.File("data/orvia/Gallery");
+    Save(root, EGalleryKind::kLights, "Studio", MakeEntry(GalleryEntryType::kLightScheme));
+    const auto open = [&] {
+        auto store = std::make_unique<CGalleryStore>();
+        store->SetRoot(root);
+        store->SetUserRoot(userRoot);
+        EXPECT_TRUE(store->ListCategories());
+        EXPECT_TRUE(store->SelectCategory(int(EGalleryKind::kLights)));
+        return store;
+    };
+    auto store = open();
+    auto entry = std::make_unique<CGalleryEntry>(MakeEntry(GalleryEntryType::kLightScheme));
+    entry->name = "Dusk";
+    entry->pictureSource = dir.File("missing preview.bmp");
+    std::string why;
+    ASSERT_GE(store->AddEntry(std::move(entry), false, &why), 0) << why;
+    EXPECT_EQ(Names(*store), (std::vector<std::string>{"Dusk", "Studio"}));
+    const std::string userFolder = Folder(userRoot, EGalleryKind::kLights);
+    EXPECT_TRUE(std::filesystem::exists(userFolder + "/Dusk.oll"));
+    EXPECT_FALSE(std::filesystem::exists(Folder(root, EGalleryKind::kLights) + "/Dusk.oll"));
+
+    store = open();
+    EXPECT_EQ(Names(*store), (std::vector<std::string>{"Dusk", "Studio"}));
+    int index = 0;
+    ASSERT_TRUE(store->Rename(index, "Dawn"));
+    EXPECT_TRUE(std::filesystem::exists(userFolder + "/Dawn.oll"));
+    store = open();
+    EXPECT_EQ(Names(*store), (std::vector<std::string>{"Dawn", "Studio"}));
+    ASSERT_TRUE(store->Delete(0));
+    store = open();
+    EXPECT_EQ(Names(*store), (std::vector<std::string>{"Studio"}));
+
+    // The library's builder adds to the shipped folder.
+    auto shipped = std::make_unique<CGalleryEntry>(MakeEntry(GalleryEntryType::kLightScheme));
+    shipped->name = "Noon";
+    shipped->libraryItem = 1;
+    shipped->pictureSource = dir.File("none.bmp");
+    ASSERT_GE(store->AddEntry(std::move(shipped), true), 0);
+    EXPECT_TRUE(std::filesystem::exists(Folder(root, EGalleryKind::kLights) + "/Noon.oll"));
+
+    // A user folder that cannot be made: the add fails and says where.
+    WriteAll(dir.File("blocked"), {1});
+    store->SetUserRoot(dir.File("blocked/Gallery"));
+    auto refused = std::make_unique<CGalleryEntry>(MakeEntry(GalleryEntryType::kLightScheme));
+    refused->name = "Late";
+    refused->pictureSource = dir.File("none.bmp");
+    EXPECT_EQ(store->AddEntry(std::move(refused), false, &why), -1);
+    EXPECT_NE(why.find("blocked/Gallery/Lights"), std::string::npos) << why;
+}

@@ -2,12 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "settings/CSettingsKey.h"
 #include "settings/SettingsNames.h"
 #include "wizards/CWizardDescriptor.h"
+#include "wizards/CStartupFlow.h"
 #include "wizards/WizardCatalogue.h"
+#include "tests/support/CScopedEnv.h"
 #include "WizardTestSupport.h"
 
 using WizardTestSupport::CTempFolder;
@@ -46,6 +49,43 @@ TEST(WizardCatalogue, LoadsTheFolderTemplatesAndSkipsDamagedOnes) {
     ASSERT_EQ(loaded.skipped.size(), 1u);
     EXPECT_NE(loaded.skipped[0].find("c.3DW"), std::string::npos);
     EXPECT_TRUE(WizardCatalogue::LoadTemplates(folder.File("none")).folderMissing);
+}
+
+// A user's own templates of a category (in the user's data folder, under the category
+// folder's name) follow the installed ones, each knowing the folder of its scene file.
+TEST(WizardCatalogue, TheUsersTemplatesFollowTheCategorysOwn) {
+    CTempFolder folder;
+    CScopedEnv data("XDG_DATA_HOME", folder.File("data"));
+    const std::string shipped = folder.File("share/templates/metal");
+    const std::string user = folder.File("data/orvia/templates/metal");
+    const auto save = [](const std::string& where, const char* name) {
+        std::filesystem::create_directories(where);
+        CWizardDescriptor d;
+        d.SetDescription(name);
+        ASSERT_TRUE(d.SaveToFile(where + "/" + name));
+    };
+    save(shipped, "Chrome.3DW");
+    save(user, "A mine.3DW");
+    std::ofstream(user + "/broken.3DW") << "not a template";
+    const CWizardCategory category{"Metal", shipped, "", "hint"};
+    EXPECT_EQ(WizardCatalogue::UserTemplatesFolder(category), user);
+
+    CSettingsKey machine = CSettingsKey::OnFile(ESettingsScope::kMachine, folder.File("machine.conf"));
+    CSettingsWizardCatalogue catalogue(machine);
+    const CLoadedTemplates loaded = catalogue.LoadTemplates(category);
+    ASSERT_EQ(loaded.templates.size(), 2u);
+    EXPECT_EQ(loaded.templates[0]->GetDescription(), "Chrome.3DW");
+    EXPECT_EQ(loaded.templates[0]->GetFolder(), shipped);
+    EXPECT_EQ(loaded.templates[1]->GetDescription(), "A mine.3DW");
+    EXPECT_EQ(loaded.templates[1]->GetFolder(), user);
+    EXPECT_EQ(loaded.templates[1]->Copy()->GetFolder(), user);
+    ASSERT_EQ(loaded.skipped.size(), 1u);
+    EXPECT_NE(loaded.skipped[0].find("broken.3DW"), std::string::npos);
+
+    // Without a folder of the user's, the category's own templates alone.
+    const CWizardCategory other{"Stone", folder.File("share/templates/stone"), "", ""};
+    save(other.directory, "Granite.3DW");
+    EXPECT_EQ(catalogue.LoadTemplates(other).templates.size(), 1u);
 }
 
 TEST(WizardCatalogue, ShippedCategoriesAreEnteredOnlyIntoEmptySections) {
