@@ -34,6 +34,7 @@
 #include "base/CTextEncoding.h"
 #include "scene/C3DText.h"
 #include "scene/CPictureExport.h"
+#include "modelexport/ModelExport.h"
 #include "scene/PictureFormat.h"
 #include "scene/PictureWriter.h"
 #include "text/FontCheck.h"
@@ -518,6 +519,72 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
     });
 }
 
+// --height-mm's value: millimetres within the print range.
+float HeightMmOption(const CCliArguments& a) {
+    const std::optional<std::string> value = a.Value("--height-mm");
+    if (!value)
+        return CModelExportRequest().heightMm;
+    char* end = nullptr;
+    const double mm = std::strtod(value->c_str(), &end);
+    if (value->empty() || *end != '\0' || !(mm >= kMinPrintHeightMm && mm <= kMaxPrintHeightMm))
+        throw CUsageError("--height-mm takes millimetres from 1 to 10000");
+    return float(mm);
+}
+
+int ExportModel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return Guarded("export-model", args, out, err, [&] {
+        const CCliArguments a = CCliArguments::Parse(
+            args, {{"--format", true}, {"--height-mm", true}, {"--selection-only", false}});
+        a.RequirePositionals(2, "the document file and the model file (FILE.orv OUT)");
+        const std::string& outPath = a.Positionals()[1];
+        if (outPath == "-")
+            throw CUsageError("a model is written to a file, not to standard output");
+        if (CliPaths::SameFile(a.Positionals()[0], outPath))
+            throw CUsageError("OUT is the document itself");
+        std::optional<EModelFormat> format;
+        if (a.Has("--format")) {
+            format = ModelFormatByName(*a.Value("--format"));
+            if (!format)
+                throw CUsageError("--format takes glb, gltf, stl, 3mf or obj");
+        } else {
+            format = ModelFormatForPath(outPath);
+            if (!format)
+                throw CUsageError("OUT's suffix names no model type: give --format glb, gltf, stl, 3mf or obj");
+        }
+        const float heightMm = HeightMmOption(a);
+        if (a.Has("--height-mm") && !IsPrintFormat(*format))
+            err << "orvia-cli export-model: warning: --height-mm applies to stl and 3mf only\n";
+
+        std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0], err);
+        CheckFonts(doc->GetScene(), "export-model", err);
+        CModelExportRequest request;
+        request.format = *format;
+        request.path = outPath;
+        request.heightMm = heightMm;
+        request.selectionOnly = a.Has("--selection-only");
+        int shown = -1;
+        request.progress = [&](int percent) {
+            // One line per step of a quarter, so a long export shows it is moving.
+            if (percent / 25 != shown / 25 || percent == 100) {
+                if (percent != shown)
+                    err << "orvia-cli export-model: " << percent << " %\n";
+                shown = percent;
+            }
+        };
+        const CModelExportResult result = ::ExportModel(doc->GetScene(), request);
+        for (const std::string& what : result.unsupported)
+            err << "orvia-cli export-model: warning: left out, no counterpart in a model file: " << what << "\n";
+        for (const std::string& name : result.openObjects)
+            err << "orvia-cli export-model: warning: not a closed solid: " << (name.empty() ? "an object" : name)
+                << "\n";
+        if (!result.written)
+            Failed(kExitFailed, "cannot write " + Named(outPath) + ": " + result.error);
+        out << "{\"format\": \"" << ModelFormatName(*format) << "\", \"triangles\": " << result.triangles
+            << ", \"files\": " << result.files.size() << "}\n";
+        err << StringTable::Load(ExportString::kExportedCorrectly) << "\n";
+    });
+}
+
 int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return Guarded("render", args, out, err, [&] {
         const CCliArguments a =
@@ -565,7 +632,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
     static const std::pair<const char*, Command> kCommands[] = {
-        {"dump", Dump}, {"build", Build}, {"title", Title}, {"export", Export}, {"render", Render},
+        {"dump", Dump}, {"build", Build}, {"title", Title}, {"export", Export}, {"export-model", ExportModel}, {"render", Render},
         {"thumbnail", Thumbnail},
         {"merge", Merge}, {"make-template", MakeTemplate},
     };

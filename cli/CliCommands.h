@@ -22,6 +22,7 @@ int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
 int Build(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int ExportModel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int MakeTemplate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -12,6 +12,7 @@ Commands:
   build SCENE.json -o OUT.orv   make a document from JSON of the shape dump prints
   title TEXT -o OUT             a new document holding one 3D text, saved or exported
   export FILE.orv OUT ...       export the scene as a picture file
+  export-model FILE.orv OUT     export the scene as a 3D model (glb, gltf, stl, 3mf, obj)
   render FILE.orv OUT.png       draw the document's embedded picture
   thumbnail FILE.orv OUT.png    the document's stored preview as a thumbnail
   merge TEMPLATE.3DW ANSWERS.csv -o FOLDER   one picture per CSV row from a wizard template
@@ -222,6 +223,27 @@ status 1.
   --size N   the thumbnail's longer side in pixels, 1 to 1024 (default 128)
 )";
 
+const char* const kExportModel = R"(Usage: orvia-cli export-model FILE.orv OUT [--format F] [--height-mm H] [--selection-only]
+
+Exports the scene as a 3D model and prints "File Exported Correctly" on standard error
+(exit status 1 and the reason when the file cannot be written), with progress lines on
+the way. FILE.orv may be - for standard input; OUT is a file.
+
+  --format F          glb (binary glTF), gltf (glTF with its data inside), stl (binary),
+                      3mf or obj (with OUT.mtl beside it); default: from OUT's suffix
+  --height-mm H       stl and 3mf: the model's height in millimetres, 1 to 10000
+                      (default 50); the scene's up is the printer's up and the model
+                      stands on the bed
+  --selection-only    only the object selected in the document
+
+glTF keeps each object with its placement, colours, shininess, transparency and
+texture, the camera, the spotlights and the floodlight that are on, and the backdrop
+colour. STL and 3MF hold one closed solid per object, without the floor and the
+backdrop; 3MF keeps each object's colour. OBJ holds the meshes and their colours. What a
+model inside the scene holds that these files cannot carry (lines, points, sounds,
+scripts...) is named in a warning, and the export goes on.
+)";
+
 }  // namespace
 
 const char* Overview() { return kOverview; }
@@ -237,6 +259,8 @@ std::string ForCommand(const std::string& command) {
         return kTitle;
     if (command == "export")
         return kExport;
+    if (command == "export-model")
+        return kExportModel;
     if (command == "render")
         return kRender;
     if (command == "thumbnail")
