@@ -230,9 +230,12 @@ CPrintSolid MakePrintSolid(const std::vector<float>& corners) {
         }
         return solid;
     }
-    // The hull stands in only when it loses no point: every point lies on its surface.
+    // The hull stands in only when it loses no point: every point lies on its surface. It
+    // is built without a tolerance: one lets a point skip faces it barely sees while it
+    // replaces their neighbours, and the surface no longer closes; without one, points
+    // on a flat cut or a side simply become corners of flat triangles there.
     const float hullTolerance = tolerance * 10;
-    std::vector<uint32_t> hull = ConvexHull(solid.points, hullTolerance);
+    std::vector<uint32_t> hull = ConvexHull(solid.points, 0.0f);
     if (hull.empty())
         return solid;
     const uint32_t n = uint32_t(solid.points.size() / 3);

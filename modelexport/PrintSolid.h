@@ -33,7 +33,9 @@ CPrintSolid WeldCorners(const std::vector<float>& corners, float tolerance);
 bool IsClosedSurface(const std::vector<uint32_t>& triangles);
 
 // The convex hull of the points as outward triangles over the same point list (points
-// inside it are left unused); empty when the points span no volume.
+// inside it are left unused); empty when the points span no volume. A point counts as
+// outside a face when it lies more than `tolerance` beyond it; 0 gives a closed hull of
+// points on a convex surface, a larger one may not close.
 std::vector<uint32_t> ConvexHull(const std::vector<float>& points, float tolerance);
 
 // The volume enclosed, positive when the triangles face outward.
