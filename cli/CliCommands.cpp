@@ -562,21 +562,18 @@ int ExportModel(const std::vector<std::string>& args, std::ostream& out, std::os
         request.path = outPath;
         request.heightMm = heightMm;
         request.selectionOnly = a.Has("--selection-only");
-        int shown = -1;
+        int shown = 0;
         request.progress = [&](int percent) {
-            // One line per step of a quarter, so a long export shows it is moving.
-            if (percent / 25 != shown / 25 || percent == 100) {
-                if (percent != shown)
-                    err << "orvia-cli export-model: " << percent << " %\n";
-                shown = percent;
-            }
+            // A line each time another quarter is done, so a long export shows it is moving.
+            if (percent / 25 > shown / 25)
+                err << "orvia-cli export-model: " << percent << " %\n";
+            shown = std::max(shown, percent);
         };
         const CModelExportResult result = ::ExportModel(doc->GetScene(), request);
         for (const std::string& what : result.unsupported)
             err << "orvia-cli export-model: warning: left out, no counterpart in a model file: " << what << "\n";
         for (const std::string& name : result.openObjects)
-            err << "orvia-cli export-model: warning: not a closed solid: " << (name.empty() ? "an object" : name)
-                << "\n";
+            err << "orvia-cli export-model: warning: not a closed solid: " << name << "\n";
         if (!result.written)
             Failed(kExitFailed, "cannot write " + Named(outPath) + ": " + result.error);
         out << "{\"format\": \"" << ModelFormatName(*format) << "\", \"triangles\": " << result.triangles

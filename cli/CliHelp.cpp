@@ -230,7 +230,8 @@ Exports the scene as a 3D model and prints "File Exported Correctly" on standard
 the way. FILE.orv may be - for standard input; OUT is a file.
 
   --format F          glb (binary glTF), gltf (glTF with its data inside), stl (binary),
-                      3mf or obj (with OUT.mtl beside it); default: from OUT's suffix
+                      3mf or obj (with a .mtl file of the same name beside
+                      it); default: from OUT's suffix
   --height-mm H       stl and 3mf: the model's height in millimetres, 1 to 10000
                       (default 50); the scene's up is the printer's up and the model
                       stands on the bed

@@ -49,6 +49,8 @@ struct CModelPlacement {
 
 struct CModelObject {
     std::string name;
+    std::string kind;    // the object's class, for messages about an object without a name
+    bool floor = false;  // the floor: a model keeps it, a print leaves it out
     CModelPlacement placement;
     std::vector<CModelPart> parts;
 

@@ -227,6 +227,8 @@ void GatherLights(const C3DScene& scene, CModelScene& model) {
 CModelObject GatherObject(const C3DSceneObject& object, int texture, std::vector<std::string>& unsupported) {
     CModelObject out;
     out.name = object.GetName();
+    out.kind = object.GetRuntimeClass()->name;
+    out.floor = object.GetType() == kTypeMesh;
     SbMatrix matrix = SbMatrix::identity();
     CGatherState state;
     state.object = &out;

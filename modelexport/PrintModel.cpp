@@ -7,7 +7,7 @@ std::vector<CPrintObject> MakePrintObjects(const CModelScene& model, float heigh
     std::vector<CPrintObject> out;
     for (const CModelObject& object : model.objects) {
         std::vector<float> corners = object.PlacedPositions();
-        if (corners.empty())
+        if (corners.empty() || object.floor)
             continue;
         // Scene (x, y, z) with y up becomes (x, -z, y) with z up: a turn, so windings keep.
         for (size_t i = 0; i + 2 < corners.size(); i += 3) {
@@ -18,7 +18,7 @@ std::vector<CPrintObject> MakePrintObjects(const CModelScene& model, float heigh
         // A mirroring placement turns the triangles inside out; MakePrintSolid turns a closed
         // solid outward again, and a hull is outward by construction.
         CPrintObject printed;
-        printed.name = object.name;
+        printed.name = object.name.empty() ? object.kind : object.name;
         if (!object.parts.empty())
             printed.colour = object.parts.front().material.diffuse;
         printed.solid = MakePrintSolid(corners);

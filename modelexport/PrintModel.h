@@ -10,10 +10,10 @@
 #include "modelexport/PrintSolid.h"
 
 struct CPrintObject {
-    std::string name;
+    std::string name;  // the object's name, or its kind when it has none
     C3DColour colour;  // the object's first part's colour
     CPrintSolid solid; // millimetres
 };
 
-// Objects without triangles are left out.
+// The floor and objects without triangles are left out (the backdrop is no object).
 std::vector<CPrintObject> MakePrintObjects(const CModelScene& model, float heightMm);

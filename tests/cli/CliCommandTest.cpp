@@ -846,3 +846,80 @@ TEST_F(CliCommandTest, MakeTemplateChecksEverythingBeforeItWrites) {
 }
 
 }  // namespace
+
+// export-model on the scene of every kind: the type from OUT's suffix, progress on the
+// way, the triangle count on standard output and a file of that many triangles.
+TEST_F(CliCommandTest, ExportModelWritesEveryTypeFromTheSuffix) {
+    ASSERT_EQ(Run({"build", WriteEveryKindScene(), "-o", Path("every.orv")}).status, 0);
+    for (const char* name : {"every.glb", "every.gltf", "every.stl", "every.3mf", "every.obj"}) {
+        SCOPED_TRACE(name);
+        const CRun run = Run({"export-model", Path("every.orv"), Path(name), "--height-mm", "80"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.err.find("export-model: 100 %\n"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("not a closed solid"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("File Exported Correctly"), std::string::npos);
+        const CJsonValue result = ParseJson(run.out);
+        const std::string suffix = fs::path(name).extension().string().substr(1);
+        EXPECT_EQ(FormatJson(Get(result, "format"), false), "\"" + suffix + "\"");
+        const int64_t triangles = std::stoll(FormatJson(Get(result, "triangles"), false));
+        EXPECT_GT(triangles, 1000);
+        if (suffix == "stl")
+            EXPECT_EQ(int64_t(fs::file_size(Path(name))), 84 + 50 * triangles);
+    }
+    EXPECT_TRUE(fs::exists(Path("every.mtl")));
+    EXPECT_EQ(ReadFile(Path("every.glb")).substr(0, 4), "glTF");
+    // --format wins over the suffix.
+    ASSERT_EQ(Run({"export-model", Path("every.orv"), Path("model.bin"), "--format", "stl"}).status, 0);
+    EXPECT_EQ(ReadFile(Path("model.bin")).substr(0, 5), "Orvia");
+}
+
+// A model's lines have no counterpart in a mesh: the export names them and goes on.
+TEST_F(CliCommandTest, ExportModelNamesWhatAModelCannotCarryAndGoesOn) {
+    const fs::path models = m_folder / "models";
+    fs::create_directories(models);
+    WriteFile(models / "lines.wrl",
+              "#VRML V2.0 utf8\nShape { geometry Box { size 2 2 2 } }\n"
+              "Shape { geometry IndexedLineSet { coord Coordinate { point [0 0 0, 3 3 3] } coordIndex [0 1 -1] } }\n");
+    CSettingsKey::OnFile(ESettingsScope::kMachine, Path("machine.conf"))
+        .WriteString(kSectionDirectories, kValueVrmlDir, models.string());
+    m_environment = {std::string(kMachineSettingsEnv) + "=" + Path("machine.conf")};
+    WriteFile(Path("model.json"), R"({"scene": {"objects": [{"class": "C3DVRML", "model_file": "lines.wrl"}]}})");
+    ASSERT_EQ(Run({"build", Path("model.json"), "-o", Path("model.orv")}).status, 0);
+    const CRun run = Run({"export-model", Path("model.orv"), Path("model.glb")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("warning: left out, no counterpart in a model file: VRMLIndexedLineSet"), std::string::npos)
+        << run.err;
+    EXPECT_GT(fs::file_size(Path("model.glb")), 100u);
+}
+
+TEST_F(CliCommandTest, ExportModelRefusesBadArgumentsAndReportsAFolderItCannotWrite) {
+    ASSERT_EQ(Run({"title", "Hi", "-o", Path("hi.orv")}).status, 0);
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{Path("hi.orv"), Path("no/such/folder/hi.glb")}, 1, "cannot write"},
+        {{Path("hi.orv"), Path("hi.glb"), "--selection-only"}, 1, "nothing is selected"},
+        {{Path("hi.orv"), Path("hi.png")}, 2, "suffix names no model type"},
+        {{Path("hi.orv"), Path("hi.glb"), "--format", "fbx"}, 2, "--format takes glb"},
+        {{Path("hi.orv"), Path("hi.stl"), "--height-mm", "0"}, 2, "--height-mm takes millimetres"},
+        {{Path("hi.orv"), Path("hi.stl"), "--height-mm", "12mm"}, 2, "--height-mm takes millimetres"},
+        {{Path("hi.orv"), "-"}, 2, "not to standard output"},
+        {{Path("hi.orv"), Path("hi.orv"), "--format", "glb"}, 2, "the document itself"},
+        {{Path("missing.orv"), Path("hi.glb")}, 2, "missing.orv"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"export-model"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CRun run = Run(args);
+        EXPECT_EQ(run.status, c.status) << c.message << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(Path("no")));
+    EXPECT_FALSE(fs::exists(Path("hi.glb")));
+    const CRun help = Run({"export-model", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--height-mm H"), std::string::npos);
+    EXPECT_NE(Run({"--help"}).out.find("export-model FILE.orv OUT"), std::string::npos);
+}
