@@ -26,6 +26,8 @@
 #include "view/CSceneWindow.h"
 #include "viewlogic/CExportCommand.h"
 #include "view/dialogs/CExportCommandDialogs.h"
+#include "view/dialogs/CModelExportCommandDialogs.h"
+#include "viewlogic/CModelExportCommand.h"
 #include "viewlogic/CExportSceneTarget.h"
 #include "viewlogic/RenderQualityCommand.h"
 #include "view/dialogs/CRenderQualityDialog.h"
@@ -80,6 +82,7 @@ CAppDocument::CAppDocument(COrviaDoc& document, COrviaApp& app, std::unique_ptr<
         ui.SetText(m_document.GetUndoStack().GetRedoMenuText());
     });
     m_commands.Map(CommandId::kExport, [this](int) { DoExport(); });
+    m_commands.Map(CommandId::kExportModel, [this](int) { DoExportModel(); });
     m_commands.Map(CommandId::kOleRenderQuality, [this](int) { DoRenderQuality(); });
     m_commands.Map(CommandId::kFileUpdate, [this](int) { DoUpdate(); });
     m_commands.Map(CommandId::kFileSaveCopyAs, [this](int) { DoSaveCopyAs(); });
@@ -320,6 +323,13 @@ void CAppDocument::DoExport() {
     const int height = view ? view->GetSceneWindow().height() : 0;
     CExportCommand(m_app.GetUserSettings(), ui, target)
         .Run(CExportSceneTarget::Describe(m_document.GetScene(), width, height, m_document.GetPathName()));
+}
+
+void CAppDocument::DoExportModel() {
+    CModelExportCommandDialogs ui(m_app.GetView());
+    C3DScene& scene = m_document.GetScene();
+    CModelExportCommand(ui, [&scene](const CModelExportRequest& request) { return ExportModel(scene, request); })
+        .Run(scene.GetSelectedObject() != nullptr);
 }
 
 namespace {

@@ -57,6 +57,7 @@ public:
     void DoUndo();
     void DoRedo();
     void DoExport();
+    void DoExportModel();
     void DoRenderQuality();
     bool DoSaveAs();
     // Editing an embedded document: Update saves it and renews its picture file (the

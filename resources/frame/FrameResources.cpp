@@ -16,7 +16,8 @@ CMenuEntry Popup(const char* text, std::vector<CMenuEntry> entries, int promptId
 CMenuEntry NormalFileMenu() {
     return Popup("&File", {Item(kFileNew, "&New\tCtrl+N"), Item(kFileOpen, "&Open...\tCtrl+O"),
                            Item(kFileSave, "&Save\tCtrl+S"), Item(kFileSaveAs, "Save &As..."),
-                           Separator(), Item(kExport, "&Export..."), Separator(),
+                           Separator(), Item(kExport, "&Export..."), Item(kExportModel, "Export &Model..."),
+                           Separator(),
                            Item(kFilePrint, "&Print...\tCtrl+P"),
                            Item(kFilePrintPreview, "Print Pre&view"),
                            Item(kSceneSetup, "S&cene Setup..."), Separator(),

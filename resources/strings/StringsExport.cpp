@@ -18,6 +18,11 @@ extern const CStringEntry kStringsExport[] = {
     {3012, "WMF - Windows Metafile|*.wmf|"},
     {3015, "BMP - OS/2 or Windows Bitmap|*.bmp|"},
     {3016, "PNG - Portable Network Graphics|*.png|"},
+    {3201, "Export Model"},
+    {3202, "Please enter a height from 1 to 10000 millimetres."},
+    {3203, "These parts of the scene have no counterpart in a model file and were left out:"},
+    {3204, "These objects are not closed solids; a printer may not take them:"},
+    {3205, "Exporting the model..."},
     {4001, "Orvia"},
 };
 extern const size_t kStringsExportCount = sizeof(kStringsExport) / sizeof(kStringsExport[0]);
