@@ -94,6 +94,7 @@ Lines NormalMenus(bool withCreateWizard) {
         "  57604 Save &As...",
         "  -",
         "  2839 &Export...",
+        "  3200 Export &Model...",
         "  -",
         "  57607 &Print...\tCtrl+P",
         "  57609 Print Pre&view",
