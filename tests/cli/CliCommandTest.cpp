@@ -103,6 +103,20 @@ protected:
         return ParseJson(run.out);
     }
 
+    // model.orv: a document holding the model `name` with the given text, from a model folder
+    // of its own that the machine-wide settings name (as the window's do) for every run.
+    void WriteModelDocument(const std::string& name, const std::string& text) {
+        const fs::path models = m_folder / "models";
+        fs::create_directories(models);
+        WriteFile(models / name, text);
+        CSettingsKey::OnFile(ESettingsScope::kMachine, Path("machine.conf"))
+            .WriteString(kSectionDirectories, kValueVrmlDir, models.string());
+        m_environment = {std::string(kMachineSettingsEnv) + "=" + Path("machine.conf")};
+        WriteFile(Path("model.json"),
+                  R"({"scene": {"objects": [{"class": "C3DVRML", "model_file": ")" + name + R"("}]}})");
+        ASSERT_EQ(Run({"build", Path("model.json"), "-o", Path("model.orv")}).status, 0);
+    }
+
     // The scene of every kind, with a texture and a backdrop picture from files.
     std::string WriteEveryKindScene() const {
         CPicture texture, backdrop;
@@ -716,17 +730,9 @@ TEST_F(CliCommandTest, ValuesThatAreNotNumbersAreRefusedByEveryCommand) {
 // folder the window uses (the machine-wide settings), and a justified text stays where the
 // window keeps it, inside the picture.
 TEST_F(CliCommandTest, ExportDrawsModelsAndJustifiedTextsAsTheWindowDoes) {
-    const fs::path models = m_folder / "models";
-    fs::create_directories(models);
-    WriteFile(models / "box.wrl",
-              "#VRML V2.0 utf8\nShape { appearance Appearance { material Material { diffuseColor 1 0 0 } }\n"
-              "        geometry Box { size 4 4 4 } }\n");
-    CSettingsKey::OnFile(ESettingsScope::kMachine, Path("machine.conf"))
-        .WriteString(kSectionDirectories, kValueVrmlDir, models.string());
-    m_environment = {std::string(kMachineSettingsEnv) + "=" + Path("machine.conf")};
-
-    WriteFile(Path("model.json"), R"({"scene": {"objects": [{"class": "C3DVRML", "model_file": "box.wrl"}]}})");
-    ASSERT_EQ(Run({"build", Path("model.json"), "-o", Path("model.orv")}).status, 0);
+    WriteModelDocument("box.wrl",
+                       "#VRML V2.0 utf8\nShape { appearance Appearance { material Material { diffuseColor 1 0 0 } }\n"
+                       "        geometry Box { size 4 4 4 } }\n");
     const CRun exported = Run({"export", Path("model.orv"), Path("model.png"), "--width", "80", "--height", "60"});
     ASSERT_EQ(exported.status, 0) << exported.err;
     const CLitArea model = LitAreaOf(Path("model.png"));
@@ -863,8 +869,9 @@ TEST_F(CliCommandTest, ExportModelWritesEveryTypeFromTheSuffix) {
         EXPECT_EQ(FormatJson(Get(result, "format"), false), "\"" + suffix + "\"");
         const int64_t triangles = std::stoll(FormatJson(Get(result, "triangles"), false));
         EXPECT_GT(triangles, 1000);
-        if (suffix == "stl")
+        if (suffix == "stl") {
             EXPECT_EQ(int64_t(fs::file_size(Path(name))), 84 + 50 * triangles);
+        }
     }
     EXPECT_TRUE(fs::exists(Path("every.mtl")));
     EXPECT_EQ(ReadFile(Path("every.glb")).substr(0, 4), "glTF");
@@ -875,16 +882,10 @@ TEST_F(CliCommandTest, ExportModelWritesEveryTypeFromTheSuffix) {
 
 // A model's lines have no counterpart in a mesh: the export names them and goes on.
 TEST_F(CliCommandTest, ExportModelNamesWhatAModelCannotCarryAndGoesOn) {
-    const fs::path models = m_folder / "models";
-    fs::create_directories(models);
-    WriteFile(models / "lines.wrl",
-              "#VRML V2.0 utf8\nShape { geometry Box { size 2 2 2 } }\n"
-              "Shape { geometry IndexedLineSet { coord Coordinate { point [0 0 0, 3 3 3] } coordIndex [0 1 -1] } }\n");
-    CSettingsKey::OnFile(ESettingsScope::kMachine, Path("machine.conf"))
-        .WriteString(kSectionDirectories, kValueVrmlDir, models.string());
-    m_environment = {std::string(kMachineSettingsEnv) + "=" + Path("machine.conf")};
-    WriteFile(Path("model.json"), R"({"scene": {"objects": [{"class": "C3DVRML", "model_file": "lines.wrl"}]}})");
-    ASSERT_EQ(Run({"build", Path("model.json"), "-o", Path("model.orv")}).status, 0);
+    WriteModelDocument("lines.wrl",
+                       "#VRML V2.0 utf8\nShape { geometry Box { size 2 2 2 } }\n"
+                       "Shape { geometry IndexedLineSet { coord Coordinate { point [0 0 0, 3 3 3] }"
+                       " coordIndex [0 1 -1] } }\n");
     const CRun run = Run({"export-model", Path("model.orv"), Path("model.glb")});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("warning: left out, no counterpart in a model file: VRMLIndexedLineSet"), std::string::npos)

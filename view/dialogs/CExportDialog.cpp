@@ -16,6 +16,7 @@
 
 #include "resources/strings/StringTable.h"
 #include "resources/strings/ExportStringIds.h"
+#include "view/dialogs/DialogButtons.h"
 
 namespace {
 
@@ -39,11 +40,7 @@ CExportDialog::CExportDialog(CExportOptions& options, QWidget* parent) : QDialog
     setObjectName(QString::number(kDialogId));
     setWindowTitle(QStringLiteral("Export"));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("IDOK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("IDCANCEL"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
 
     auto* right = new QVBoxLayout;
     right->addWidget(BuildSizeGroup());

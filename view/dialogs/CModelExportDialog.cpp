@@ -13,6 +13,7 @@
 
 #include "resources/strings/ExportStringIds.h"
 #include "resources/strings/StringTable.h"
+#include "view/dialogs/DialogButtons.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ CModelExportDialog::CModelExportDialog(CModelExportOptions& options, QWidget* pa
     setObjectName(QString::number(kDialogId));
     setWindowTitle(Load(ExportString::kExportModelTitle));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("IDOK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("IDCANCEL"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
 
     auto* right = new QVBoxLayout;
     right->addWidget(BuildScaleGroup());

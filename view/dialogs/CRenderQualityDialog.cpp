@@ -12,6 +12,7 @@
 
 #include "resources/strings/StringTable.h"
 #include "resources/strings/ExportStringIds.h"
+#include "view/dialogs/DialogButtons.h"
 
 namespace {
 
@@ -72,11 +73,7 @@ CRenderQualityDialog::CRenderQualityDialog(CRenderQualityOptions& options, QWidg
     hint->setBackgroundRole(QPalette::ToolTipBase);
     hint->setForegroundRole(QPalette::ToolTipText);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("IDOK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("IDCANCEL"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(resolutionGroup);

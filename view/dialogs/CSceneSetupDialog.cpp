@@ -14,6 +14,7 @@
 #include "resources/strings/StringTable.h"
 #include "resources/strings/ViewStringIds.h"
 #include "view/dialogs/CProportionPreview.h"
+#include "view/dialogs/DialogButtons.h"
 
 namespace {
 
@@ -72,11 +73,7 @@ void CSceneSetupDialog::BuildControls() {
     m_hint->setBackgroundRole(QPalette::ToolTipBase);
     m_hint->setForegroundRole(QPalette::ToolTipText);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("IDOK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("IDCANCEL"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(this);
 
     auto* shape = new QGridLayout;
     shape->addWidget(m_preview, 0, 0);
