@@ -352,6 +352,21 @@ TEST_F(ModelExportTest, GltfReadBackShowsThePictureExportsSilhouette) {
     white->diffuseColor.setValue(1, 1, 1);
     root->addChild(white);
     for (const tinygltf::Node& node : gltf.nodes) {
+        if (node.camera >= 0) {
+            const tinygltf::PerspectiveCamera& p = gltf.cameras[node.camera].perspective;
+            auto* camera = new SoPerspectiveCamera;
+            camera->position.setValue(float(node.translation[0]), float(node.translation[1]), float(node.translation[2]));
+            camera->orientation.setValue(float(node.rotation[0]), float(node.rotation[1]), float(node.rotation[2]),
+                                         float(node.rotation[3]));
+            camera->heightAngle = float(p.yfov);
+            camera->aspectRatio = float(p.aspectRatio);
+            camera->nearDistance = float(p.znear);
+            camera->farDistance = float(p.zfar);
+            root->insertChild(camera, 0);
+            continue;
+        }
+        if (node.mesh < 0)
+            continue;
         auto* placed = new SoSeparator;
         auto* transform = new SoTransform;
         if (node.translation.size() == 3)
@@ -362,20 +377,6 @@ TEST_F(ModelExportTest, GltfReadBackShowsThePictureExportsSilhouette) {
                                          float(node.rotation[3]));
         if (node.scale.size() == 3)
             transform->scaleFactor.setValue(float(node.scale[0]), float(node.scale[1]), float(node.scale[2]));
-        if (node.camera >= 0) {
-            const tinygltf::PerspectiveCamera& p = gltf.cameras[node.camera].perspective;
-            auto* camera = new SoPerspectiveCamera;
-            camera->position = transform->translation.getValue();
-            camera->orientation = transform->rotation.getValue();
-            camera->heightAngle = float(p.yfov);
-            camera->aspectRatio = float(p.aspectRatio);
-            camera->nearDistance = float(p.znear);
-            camera->farDistance = float(p.zfar);
-            root->insertChild(camera, 0);
-            continue;
-        }
-        if (node.mesh < 0)
-            continue;
         placed->addChild(transform);
         for (const tinygltf::Primitive& primitive : gltf.meshes[node.mesh].primitives) {
             const tinygltf::Accessor& a = gltf.accessors[primitive.attributes.at("POSITION")];
