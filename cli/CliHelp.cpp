@@ -240,9 +240,10 @@ the way. FILE.orv may be - for standard input; OUT is a file.
 glTF keeps each object with its placement, colours, shininess, transparency and
 texture, the camera, the spotlights and the floodlight that are on, and the backdrop
 colour. STL and 3MF hold one closed solid per object, without the floor and the
-backdrop; 3MF keeps each object's colour. OBJ holds the meshes and their colours. What a
-model inside the scene holds that these files cannot carry (lines, points, sounds,
-scripts...) is named in a warning, and the export goes on.
+backdrop; 3MF keeps each object's colour. OBJ holds the meshes, their colours and
+their textures (OUT's name with -texture1.png... beside it). What a model inside the
+scene holds that these files cannot carry (lines, points, sounds, scripts...) is named
+in a warning, and the export goes on.
 )";
 
 }  // namespace

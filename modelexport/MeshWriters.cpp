@@ -177,13 +177,15 @@ bool MeshWriters::ThreeMf(const std::vector<CPrintObject>& objects, std::vector<
                    "writing the package", why, writer.Get());
 }
 
-void MeshWriters::Obj(const CModelScene& model, const std::string& mtlFileName, std::string& obj, std::string& mtl) {
+void MeshWriters::Obj(const CModelScene& model, const std::string& mtlFileName,
+                      const std::vector<std::string>& textureFileNames, std::string& obj, std::string& mtl) {
     std::ostringstream o, m;
     o.imbue(std::locale::classic());
     m.imbue(std::locale::classic());
     o << "# Orvia\nmtllib " << mtlFileName << "\n";
     m << "# Orvia\n";
     size_t vertexBase = 1;
+    size_t textureBase = 1;
     int materialNumber = 0;
     for (const CModelObject& object : model.objects) {
         o << "g " << (object.name.empty() ? "object" : object.name) << "\n";
@@ -193,6 +195,10 @@ void MeshWriters::Obj(const CModelScene& model, const std::string& mtlFileName, 
             m << "newmtl " << name << "\nKd " << mat.diffuse.r << ' ' << mat.diffuse.g << ' ' << mat.diffuse.b
               << "\nKe " << mat.emissive.r << ' ' << mat.emissive.g << ' ' << mat.emissive.b << "\nNs "
               << mat.shininess * 128.0f << "\nd " << 1.0f - mat.transparency << "\n";
+            const bool textured = part.texture >= 0 && size_t(part.texture) < textureFileNames.size() &&
+                                  part.texCoords.size() * 3 == part.positions.size() * 2;
+            if (textured)
+                m << "map_Kd " << textureFileNames[size_t(part.texture)] << "\n";
             o << "usemtl " << name << "\n";
             CModelObject single;
             single.placement = object.placement;
@@ -208,15 +214,26 @@ void MeshWriters::Obj(const CModelScene& model, const std::string& mtlFileName, 
                 const std::array<float, 3> n = Place(turn, &part.normals[i]);
                 o << "vn " << n[0] << ' ' << n[1] << ' ' << n[2] << "\n";
             }
+            // OBJ counts t from the picture's bottom row, as the scene does.
+            if (textured) {
+                for (size_t i = 0; i + 1 < part.texCoords.size(); i += 2)
+                    o << "vt " << part.texCoords[i] << ' ' << part.texCoords[i + 1] << "\n";
+            }
             for (size_t t = 0; t < part.TriangleCount(); ++t) {
                 o << "f";
                 for (int k = 0; k < 3; ++k) {
                     const size_t v = vertexBase + 3 * t + k;
-                    o << ' ' << v << "//" << v;
+                    const size_t vt = textureBase + 3 * t + k;
+                    o << ' ' << v << '/';
+                    if (textured)
+                        o << vt;
+                    o << '/' << v;
                 }
                 o << "\n";
             }
             vertexBase += part.TriangleCount() * 3;
+            if (textured)
+                textureBase += part.TriangleCount() * 3;
         }
     }
     obj = o.str();

@@ -21,7 +21,9 @@ bool ThreeMf(const std::vector<CPrintObject>& objects, std::vector<uint8_t>& out
 
 // OBJ text with positions, normals (and texture coordinates where textured) in scene
 // space, a group per object and a material per part, naming `mtlFileName`; the MTL text
-// goes to `mtl`.
-void Obj(const CModelScene& model, const std::string& mtlFileName, std::string& obj, std::string& mtl);
+// goes to `mtl`. A textured part's material names the picture file textureFileNames[texture]
+// (one per model texture; the caller writes them).
+void Obj(const CModelScene& model, const std::string& mtlFileName, const std::vector<std::string>& textureFileNames,
+         std::string& obj, std::string& mtl);
 
 }  // namespace MeshWriters

@@ -8,12 +8,14 @@
 #include "modelexport/MeshWriters.h"
 #include "modelexport/ModelGather.h"
 #include "modelexport/PrintModel.h"
+#include "scene/PngEncoder.h"
 
 namespace {
 
 // Gathering takes the first part of the progress, the writing the rest.
 constexpr int kGatheredPercent = 60;
 constexpr int kBuiltPercent = 85;
+constexpr int kObjPngLevel = 6;
 
 struct CFormatName {
     EModelFormat format;
@@ -141,8 +143,21 @@ CModelExportResult ExportModel(C3DScene& scene, const CModelExportRequest& reque
     case EModelFormat::kObj: {
         result.triangles = model.TriangleCount();
         const std::string mtlPath = WithSuffix(request.path, ".mtl");
+        // The textures as pictures beside the files: NAME-texture1.png, ...
+        std::vector<std::string> textureNames;
+        for (size_t i = 0; i < model.textures.size(); ++i) {
+            const std::string texturePath = WithSuffix(request.path, "-texture" + std::to_string(i + 1) + ".png");
+            std::vector<uint8_t> png;
+            if (!PngEncoder::TrueColour(model.textures[i], false, 0, kObjPngLevel, png, &why)) {
+                result.error = why;
+                return result;
+            }
+            if (!WriteBytes(texturePath, png.data(), png.size(), result))
+                return result;
+            textureNames.push_back(FileNamePart(texturePath));
+        }
         std::string obj, mtl;
-        MeshWriters::Obj(model, FileNamePart(mtlPath), obj, mtl);
+        MeshWriters::Obj(model, FileNamePart(mtlPath), textureNames, obj, mtl);
         report(kBuiltPercent);
         written = WriteBytes(mtlPath, mtl.data(), mtl.size(), result) &&
                   WriteBytes(request.path, obj.data(), obj.size(), result);

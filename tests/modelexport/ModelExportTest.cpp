@@ -449,21 +449,41 @@ TEST_F(ModelExportTest, SelectionOnlyExportsTheSelectedObject) {
     EXPECT_EQ(model.TriangleCount(), GatherModelObject(*sphere, unsupported).TriangleCount());
 }
 
-TEST_F(ModelExportTest, ObjNamesItsMaterialsFileAndHoldsEveryTriangle) {
+TEST_F(ModelExportTest, ObjNamesItsMaterialsAndTextureFilesAndHoldsEveryTriangle) {
     C3DSceneObject* cube = Scene().AddObject(CreateSolid(kTypeCube));
     cube->SetDiffuseColour(C3DColour(1, 0.5f, 0));
+    C3DSceneObject* textured = Scene().AddObject(CreateSolid(kTypeCylinder));
+    auto texture = std::make_unique<C3DTexture>();
+    C3DBitmap picture(C3DBitmap::kRowsBottomUp, C3DBitmap::kOrderRGB);
+    ASSERT_TRUE(picture.Create(8, 4, 24));
+    texture->CopyImage(picture);
+    textured->SetTexture(std::move(texture), 1);
     const std::string path = m_dir / "box.obj";
     const CModelExportResult result = Export(Scene(), EModelFormat::kObj, path);
     ASSERT_TRUE(result.written) << result.error;
-    EXPECT_EQ(result.files.size(), 2u);
+    EXPECT_EQ(result.files.size(), 3u);
     const std::string obj = ReadWholeFile(path);
     const std::string mtl = ReadWholeFile(m_dir / "box.mtl");
     EXPECT_NE(obj.find("mtllib box.mtl\n"), std::string::npos);
     EXPECT_NE(mtl.find("Kd 1 0.5 0\n"), std::string::npos);
-    size_t faces = 0;
-    for (size_t at = obj.find("\nf "); at != std::string::npos; at = obj.find("\nf ", at + 1))
-        ++faces;
+    EXPECT_NE(mtl.find("map_Kd box-texture1.png\n"), std::string::npos);
+    const std::vector<uint8_t> png = ReadAll(m_dir / "box-texture1.png");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
+    std::vector<std::string> unsupported;
+    const size_t texturedCorners = 3 * GatherModelObject(*textured, unsupported).TriangleCount();
+    size_t faces = 0, texCoords = 0, facesWithTexture = 0;
+    for (size_t at = obj.find('\n'); at != std::string::npos; at = obj.find('\n', at + 1)) {
+        const std::string line = obj.substr(at + 1, obj.find('\n', at + 1) - at - 1);
+        if (line.rfind("f ", 0) == 0) {
+            ++faces;
+            facesWithTexture += line.find("//") == std::string::npos;
+        }
+        texCoords += line.rfind("vt ", 0) == 0;
+    }
     EXPECT_EQ(faces, result.triangles);
+    EXPECT_EQ(texCoords, texturedCorners);
+    EXPECT_EQ(facesWithTexture * 3, texturedCorners);
 }
 
 TEST(ModelFormat, FromSuffixAndName) {
