@@ -192,6 +192,12 @@ void AddLight(tinygltf::Model& gltf, const CModelLight& l) {
                            std::clamp(l.colour.b, 0.f, 1.f)});
     light.intensity = std::max(0.0f, l.intensity);
     if (l.kind == CModelLight::EKind::kSpot) {
+        // The scene's spotlights do not fade with distance; glTF's (candela) fall off with
+        // its square. Scaling by the squared distance to the scene's centre keeps the light
+        // that falls there.
+        const auto& t = l.placement.translation;
+        const double distance = std::max(1.0, std::sqrt(double(t[0]) * t[0] + double(t[1]) * t[1] + double(t[2]) * t[2]));
+        light.intensity *= distance * distance;
         light.type = "spot";
         const double outer = std::clamp<double>(l.cutOffAngle, 1e-3, M_PI / 2);
         light.spot.outerConeAngle = outer;

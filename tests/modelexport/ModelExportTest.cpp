@@ -10,6 +10,7 @@
 #include <Inventor/nodes/SoMaterial.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/nodes/SoSpotLight.h>
 #include <Inventor/nodes/SoTransform.h>
 #include <Model/COM/NMR_DLLInterfaces.h>
 #include <tiny_gltf.h>
@@ -299,6 +300,23 @@ TEST_F(ModelExportTest, GlbKeepsPlacementMaterialsTextureCameraLightsAndBackdrop
     ASSERT_GE(lightsOn, 1u);
     EXPECT_EQ(gltf.lights.size(), lightsOn);
     EXPECT_EQ(gltf.nodes.size(), 2 + 1 + lightsOn);
+    // A spotlight keeps the light that falls on the scene's centre: glTF's fade with the
+    // squared distance, the scene's do not.
+    for (const tinygltf::Node& node : gltf.nodes) {
+        if (!node.extensions.count("KHR_lights_punctual"))
+            continue;
+        const tinygltf::Light& light = gltf.lights[node.extensions.at("KHR_lights_punctual").Get("light").GetNumberAsInt()];
+        if (light.type != "spot")
+            continue;
+        const double d2 = node.translation[0] * node.translation[0] + node.translation[1] * node.translation[1] +
+                          node.translation[2] * node.translation[2];
+        const auto& spot = *std::find_if(Scene().GetLights().begin(), Scene().GetLights().end(), [&](const auto& l) {
+            return std::fabs(l->GetLocation().x - node.translation[0]) < 1e-4;
+        });
+        EXPECT_NEAR(light.intensity, spot->LightNode()->intensity.getValue() * std::max(1.0, d2), 1e-3 * d2);
+        // glTF's cone opens at most a quarter turn; the scene's default opens wider (1.7).
+        EXPECT_NEAR(light.spot.outerConeAngle, std::min<double>(spot->GetCutOffAngle(), M_PI / 2), 1e-5);
+    }
     ASSERT_EQ(gltf.cameras.size(), 1u);
     EXPECT_NEAR(gltf.cameras[0].perspective.yfov, Scene().GetCamera()->GetHeightAngle(), 1e-5);
 
