@@ -3,7 +3,18 @@
 // window title, and the preview picture of a really saved document.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
 
 #include "app/CAppDocument.h"
 #include "app/CCommandActions.h"
@@ -12,7 +23,10 @@
 #include "document/CCompoundFile.h"
 #include "document/COrviaDoc.h"
 #include "tests/app/widgets/AppTestSupport.h"
+#include "scene/C3DScene.h"
+#include "scene/SolidFactory.h"
 #include "view/COrviaView.h"
+#include "view/dialogs/CModelExportDialog.h"
 
 namespace {
 
@@ -194,3 +208,57 @@ TEST(AppView, PrintingFromTheCommandLineEndsTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs `answer` on the next visible modal window of type Window once it is up, looking again
+// every few milliseconds (the call that opens it may take some event-loop turns first).
+template <class Window>
+void AnswerModal(std::function<void(Window*)> answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(modal);
+    });
+    timer->start();
+}
+
+}  // namespace
+
+// File > Export Model... as a user goes through it: the dialog (STL, 40 mm), the save
+// dialog with a name typed without its suffix, and the report; the file is there.
+TEST_F(AppDocument, ExportModelGoesFromTheMenuThroughItsDialogsToTheFile) {
+    Doc().GetScene().AddObject(CreateSolid(kTypeCone));
+    const std::string folder = m_sandbox / "";
+    QString report;
+    AnswerModal<QDialog>([&](QDialog* dialog) {
+        ASSERT_EQ(dialog->objectName(), QString::number(CModelExportDialog::kDialogId));
+        QTest::mouseClick(dialog->findChild<QRadioButton*>(QString::number(CModelExportDialog::kFirstTypeId + 2)),
+                          Qt::LeftButton);
+        auto* height = dialog->findChild<QLineEdit*>(QString::number(CModelExportDialog::kHeightId));
+        height->selectAll();
+        QTest::keyClicks(height, "40");
+        AnswerModal<QFileDialog>([&](QFileDialog* files) {
+            files->selectFile(QString::fromStdString(folder + "cone"));
+            AnswerModal<QMessageBox>([&](QMessageBox* box) {
+                report = box->text();
+                box->accept();
+            });
+            QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        });
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("IDOK")), Qt::LeftButton);
+    });
+    EXPECT_TRUE(Run(CommandId::kExportModel));
+    QTRY_VERIFY(!report.isEmpty());
+    EXPECT_EQ(report, QStringLiteral("File Exported Correctly"));
+    const std::string stl = folder + "cone.stl";
+    ASSERT_TRUE(std::filesystem::exists(stl));
+    // The binary STL of a closed cone: 84 header bytes and 50 a triangle.
+    EXPECT_EQ((std::filesystem::file_size(stl) - 84) % 50, 0u);
+    EXPECT_GT(std::filesystem::file_size(stl), 84u + 50 * 20);
+}
