@@ -5,14 +5,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <sstream>
 
 #include "scene/PngEncoder.h"
 
 namespace {
 
-constexpr int kArrayBuffer = 34962;  // TINYGLTF_TARGET_ARRAY_BUFFER
-constexpr int kFloat = 5126;         // TINYGLTF_COMPONENT_TYPE_FLOAT
+constexpr int kArrayBuffer = 34962;         // TINYGLTF_TARGET_ARRAY_BUFFER
+constexpr int kElementArrayBuffer = 34963;  // TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER
+constexpr int kFloat = 5126;                // TINYGLTF_COMPONENT_TYPE_FLOAT
+constexpr int kUnsignedShort = 5123;
+constexpr int kUnsignedInt = 5125;
 constexpr int kTriangles = 4;
 constexpr int kRepeat = 10497;
 constexpr int kLinear = 9729;
@@ -84,6 +88,52 @@ CModelPart WithoutCollapsed(const CModelPart& part) {
     return out;
 }
 
+// A part's corners with each distinct corner (position, normal, texture coordinate) once,
+// and three indices per triangle: smooth surfaces share most corners.
+struct CIndexedPart {
+    std::vector<float> positions, normals, texCoords;
+    std::vector<uint32_t> indices;
+};
+
+CIndexedPart Indexed(const CModelPart& part) {
+    CIndexedPart out;
+    const bool textured = !part.texCoords.empty();
+    std::map<std::array<float, 8>, uint32_t> seen;
+    const size_t corners = part.positions.size() / 3;
+    for (size_t c = 0; c < corners; ++c) {
+        std::array<float, 8> key{};
+        std::copy_n(&part.positions[3 * c], 3, key.begin());
+        std::copy_n(&part.normals[3 * c], 3, key.begin() + 3);
+        if (textured)
+            std::copy_n(&part.texCoords[2 * c], 2, key.begin() + 6);
+        const auto [it, added] = seen.emplace(key, uint32_t(out.positions.size() / 3));
+        if (added) {
+            out.positions.insert(out.positions.end(), key.begin(), key.begin() + 3);
+            out.normals.insert(out.normals.end(), key.begin() + 3, key.begin() + 6);
+            if (textured)
+                out.texCoords.insert(out.texCoords.end(), key.begin() + 6, key.end());
+        }
+        out.indices.push_back(it->second);
+    }
+    return out;
+}
+
+int AddIndexAccessor(tinygltf::Model& gltf, const std::vector<uint32_t>& indices, size_t vertexCount) {
+    tinygltf::Accessor accessor;
+    if (vertexCount <= 0xFFFF) {
+        const std::vector<uint16_t> shorts(indices.begin(), indices.end());
+        accessor.bufferView = AddView(gltf, shorts.data(), shorts.size() * 2, kElementArrayBuffer);
+        accessor.componentType = kUnsignedShort;
+    } else {
+        accessor.bufferView = AddView(gltf, indices.data(), indices.size() * 4, kElementArrayBuffer);
+        accessor.componentType = kUnsignedInt;
+    }
+    accessor.count = indices.size();
+    accessor.type = TINYGLTF_TYPE_SCALAR;
+    gltf.accessors.push_back(accessor);
+    return int(gltf.accessors.size()) - 1;
+}
+
 int AddMaterial(tinygltf::Model& gltf, const CModelPart& part) {
     const CModelMaterial& m = part.material;
     tinygltf::Material material;
@@ -149,17 +199,19 @@ void AddObject(tinygltf::Model& gltf, const CModelObject& object) {
         const CModelPart part = WithoutCollapsed(loose);
         if (part.TriangleCount() == 0)
             continue;
+        const CIndexedPart indexed = Indexed(part);
         tinygltf::Primitive primitive;
         primitive.mode = kTriangles;
-        primitive.attributes["POSITION"] = AddFloatAccessor(gltf, part.positions, 3, true);
-        primitive.attributes["NORMAL"] = AddFloatAccessor(gltf, part.normals, 3, false);
+        primitive.attributes["POSITION"] = AddFloatAccessor(gltf, indexed.positions, 3, true);
+        primitive.attributes["NORMAL"] = AddFloatAccessor(gltf, indexed.normals, 3, false);
         if (part.texture >= 0) {
             // glTF counts t from the picture's top row, the scene from its bottom row.
-            std::vector<float> uv = part.texCoords;
+            std::vector<float> uv = indexed.texCoords;
             for (size_t i = 1; i < uv.size(); i += 2)
                 uv[i] = 1.0f - uv[i];
             primitive.attributes["TEXCOORD_0"] = AddFloatAccessor(gltf, uv, 2, false);
         }
+        primitive.indices = AddIndexAccessor(gltf, indexed.indices, indexed.positions.size() / 3);
         primitive.material = AddMaterial(gltf, part);
         mesh.primitives.push_back(primitive);
     }

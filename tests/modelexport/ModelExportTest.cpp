@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <Inventor/nodes/SoCoordinate3.h>
-#include <Inventor/nodes/SoFaceSet.h>
+#include <Inventor/nodes/SoIndexedFaceSet.h>
 #include <Inventor/nodes/SoLightModel.h>
 #include <Inventor/nodes/SoMaterial.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
@@ -334,6 +334,10 @@ TEST_F(ModelExportTest, GlbKeepsPlacementMaterialsTextureCameraLightsAndBackdrop
     const tinygltf::Primitive& boxPrimitive = gltf.meshes[box.mesh].primitives[0];
     EXPECT_EQ(gltf.materials[boxPrimitive.material].alphaMode, "OPAQUE");
     EXPECT_EQ(boxPrimitive.attributes.count("TEXCOORD_0"), 1u);
+    // Corners that agree in place, normal and texture coordinate are stored once.
+    const size_t boxCorners = gltf.accessors[boxPrimitive.indices].count;
+    EXPECT_EQ(boxCorners % 3, 0u);
+    EXPECT_LT(gltf.accessors[boxPrimitive.attributes.at("POSITION")].count, boxCorners);
     ASSERT_EQ(gltf.images.size(), 1u);
     EXPECT_EQ(gltf.images[0].mimeType, "image/png");
 
@@ -403,9 +407,20 @@ TEST_F(ModelExportTest, GltfReadBackShowsThePictureExportsSilhouette) {
                                                             a.byteOffset);
             auto* coordinates = new SoCoordinate3;
             coordinates->point.setValues(0, int(a.count), reinterpret_cast<const float(*)[3]>(xyz));
-            auto* faces = new SoFaceSet;
-            std::vector<int32_t> threes(a.count / 3, 3);
-            faces->numVertices.setValues(0, int(threes.size()), threes.data());
+            // Three indices a triangle, each closed with -1 as the face set takes them.
+            const tinygltf::Accessor& ia = gltf.accessors[primitive.indices];
+            const tinygltf::BufferView& iv = gltf.bufferViews[ia.bufferView];
+            const uint8_t* raw = gltf.buffers[iv.buffer].data.data() + iv.byteOffset + ia.byteOffset;
+            std::vector<int32_t> corners;
+            for (size_t i = 0; i < ia.count; ++i) {
+                corners.push_back(ia.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT
+                                      ? int32_t(reinterpret_cast<const uint16_t*>(raw)[i])
+                                      : int32_t(reinterpret_cast<const uint32_t*>(raw)[i]));
+                if (i % 3 == 2)
+                    corners.push_back(-1);
+            }
+            auto* faces = new SoIndexedFaceSet;
+            faces->coordIndex.setValues(0, int(corners.size()), corners.data());
             placed->addChild(coordinates);
             placed->addChild(faces);
         }
