@@ -27,11 +27,16 @@ namespace {
 // Model nodes whose effect a mesh file cannot carry; shapes that make lines or points are
 // found by the callbacks whatever their type.
 constexpr const char* kUnsupportedNodeTypes[] = {
-    "VRMLSound",        "VRMLAudioClip",       "VRMLScript",          "VRMLMovieTexture",
-    "VRMLFog",          "VRMLBackground",      "VRMLTimeSensor",      "VRMLPositionInterpolator",
+    // sound, behaviour and animation
+    "VRMLSound", "VRMLAudioClip", "VRMLScript", "VRMLTimeSensor", "VRMLPositionInterpolator",
     "VRMLOrientationInterpolator", "VRMLColorInterpolator", "VRMLScalarInterpolator",
-    "VRMLCoordinateInterpolator",  "VRMLNormalInterpolator", "VRMLAnchor", "VRMLBillboard",
-    "Text2",            "VRMLPointLight",      "PointLight",
+    "VRMLCoordinateInterpolator", "VRMLNormalInterpolator",
+    // links, and shapes that turn to face the viewer
+    "VRMLAnchor", "VRMLBillboard", "Text2",
+    // a model's own surroundings, lights and pictures (the scene's lights and the object's
+    // texture are exported; these are not)
+    "VRMLFog", "VRMLBackground", "VRMLPointLight", "VRMLSpotLight", "VRMLDirectionalLight", "PointLight",
+    "VRMLImageTexture", "VRMLPixelTexture", "VRMLMovieTexture",
 };
 
 constexpr float kMinCameraNear = 0.01f;

@@ -482,6 +482,26 @@ TEST_F(ModelExportTest, SelectionOnlyExportsTheSelectedObject) {
     EXPECT_EQ(model.TriangleCount(), GatherModelObject(*sphere, unsupported).TriangleCount());
 }
 
+// A model's box is exported; its light, sound, picture and line are named once each, and
+// the object's own texture node is not taken for one of them.
+TEST_F(ModelExportTest, AModelsPartsWithoutCounterpartAreNamedOnce) {
+    const std::string wrl = m_dir / "room.wrl";
+    WriteWholeFile(wrl,
+                   "#VRML V2.0 utf8\n"
+                   "Shape { appearance Appearance { texture ImageTexture { url \"wood.png\" } } geometry Box {} }\n"
+                   "Shape { geometry Box { size 1 1 1 } }\n"
+                   "PointLight { location 0 3 0 }\n"
+                   "Sound { source AudioClip { url \"hum.wav\" } }\n"
+                   "Shape { geometry IndexedLineSet { coord Coordinate { point [0 0 0, 1 1 1] } coordIndex [0 1 -1] } }\n");
+    ASSERT_EQ(Scene().ImportModel(wrl), 0);
+    ASSERT_EQ(Scene().GetObjects().size(), 1u);
+    const CModelScene model = GatherModelScene(Scene(), {});
+    EXPECT_EQ(model.TriangleCount(), 24u);
+    // (The sound's clip is a field of the sound, named with it.)
+    EXPECT_EQ(model.unsupported, (std::vector<std::string>{"VRMLImageTexture", "VRMLPointLight", "VRMLSound",
+                                                          "VRMLIndexedLineSet (lines or points)"}));
+}
+
 TEST_F(ModelExportTest, ObjNamesItsMaterialsAndTextureFilesAndHoldsEveryTriangle) {
     C3DSceneObject* cube = Scene().AddObject(CreateSolid(kTypeCube));
     cube->SetDiffuseColour(C3DColour(1, 0.5f, 0));
