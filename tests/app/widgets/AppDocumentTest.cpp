@@ -23,6 +23,7 @@
 #include "document/CCompoundFile.h"
 #include "document/COrviaDoc.h"
 #include "tests/app/widgets/AppTestSupport.h"
+#include "tests/view/dialogs/DialogTestSupport.h"
 #include "scene/C3DScene.h"
 #include "scene/SolidFactory.h"
 #include "view/COrviaView.h"
@@ -209,43 +210,22 @@ TEST(AppView, PrintingFromTheCommandLineEndsTheProgram) {
 
 }  // namespace
 
-namespace {
-
-// Runs `answer` on the next visible modal window of type Window once it is up, looking again
-// every few milliseconds (the call that opens it may take some event-loop turns first).
-template <class Window>
-void AnswerModal(std::function<void(Window*)> answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (!modal || !modal->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(modal);
-    });
-    timer->start();
-}
-
-}  // namespace
-
 // File > Export Model... as a user goes through it: the dialog (STL, 40 mm), the save
 // dialog with a name typed without its suffix, and the report; the file is there.
 TEST_F(AppDocument, ExportModelGoesFromTheMenuThroughItsDialogsToTheFile) {
     Doc().GetScene().AddObject(CreateSolid(kTypeCone));
     const std::string folder = m_sandbox / "";
     QString report;
-    AnswerModal<QDialog>([&](QDialog* dialog) {
+    AnswerNextModalOf<QDialog>([&](QDialog* dialog) {
         ASSERT_EQ(dialog->objectName(), QString::number(CModelExportDialog::kDialogId));
         QTest::mouseClick(dialog->findChild<QRadioButton*>(QString::number(CModelExportDialog::kFirstTypeId + 2)),
                           Qt::LeftButton);
         auto* height = dialog->findChild<QLineEdit*>(QString::number(CModelExportDialog::kHeightId));
         height->selectAll();
         QTest::keyClicks(height, "40");
-        AnswerModal<QFileDialog>([&](QFileDialog* files) {
+        AnswerNextModalOf<QFileDialog>([&](QFileDialog* files) {
             files->selectFile(QString::fromStdString(folder + "cone"));
-            AnswerModal<QMessageBox>([&](QMessageBox* box) {
+            AnswerNextModalOf<QMessageBox>([&](QMessageBox* box) {
                 report = box->text();
                 box->accept();
             });

@@ -41,3 +41,20 @@ inline void AnswerNextModal(std::function<void(QWidget*)> answer) {
     });
     timer->start();
 }
+
+// As AnswerNextModal, for the next modal window of that class (the one before it may still
+// be closing).
+template <class Window>
+inline void AnswerNextModalOf(std::function<void(Window*)> answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(modal);
+    });
+    timer->start();
+}

@@ -62,23 +62,6 @@ struct CFileDialogUnderTest {
     QLineEdit* name = nullptr;
 };
 
-// As AnswerNextModal, for the next modal window of that class (the one before it may still
-// be closing).
-template <class Window>
-void AnswerNextModalOf(std::function<void(Window*)> answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (!modal || !modal->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(modal);
-    });
-    timer->start();
-}
-
 }  // namespace
 
 TEST(ExportFileDialog, OffersTheEightTypesAndStartsOnTheStoredOne) {
