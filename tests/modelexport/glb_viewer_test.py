@@ -5,7 +5,8 @@ colour. The corners show the backdrop, the middle the title's colour.
 
     glb_viewer_test.py ORVIA_CLI [KEEP_FOLDER]
 
-Exits 77 (skipped) when Chromium or three.js is not installed.
+Chromium and three.js come with scripts/install-deps; without them the test fails, so a
+missing install step cannot pass unseen.
 """
 import os
 import subprocess
@@ -44,8 +45,8 @@ def main(argv):
         subprocess.run([cli, "export-model", orv, glb], check=True, capture_output=True)
         status = subprocess.run([sys.executable, SCREENSHOT, glb, shot, str(WIDTH), str(HEIGHT)]).returncode
         if status == 77:
-            print("skipped: no Chromium or three.js")
-            return 77
+            print("Chromium or three.js is not installed: run scripts/install-deps")
+            return 1
         if status != 0:
             print("the screenshot failed")
             return 1

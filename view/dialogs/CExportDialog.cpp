@@ -42,18 +42,10 @@ CExportDialog::CExportDialog(CExportOptions& options, QWidget* parent) : QDialog
 
     QDialogButtonBox* buttons = MakeOkCancelButtons(this);
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(BuildSizeGroup());
-    right->addWidget(BuildPaletteGroup());
-    right->addWidget(BuildGifGroup());
-    right->addStretch();
-    auto* top = new QHBoxLayout;
-    top->addWidget(BuildDepthGroup());
-    top->addLayout(right);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QWidget* size = BuildSizeGroup();
+    QWidget* palette = BuildPaletteGroup();
+    QWidget* gif = BuildGifGroup();
+    LayOutTwoColumns(this, BuildDepthGroup(), {size, palette, gif}, buttons);
     ShowState();
     ShowSizes();
 }

@@ -28,17 +28,9 @@ CModelExportDialog::CModelExportDialog(CModelExportOptions& options, QWidget* pa
 
     QDialogButtonBox* buttons = MakeOkCancelButtons(this);
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(BuildScaleGroup());
-    right->addWidget(BuildObjectsGroup());
-    right->addStretch();
-    auto* top = new QHBoxLayout;
-    top->addWidget(BuildTypeGroup());
-    top->addLayout(right);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QWidget* scale = BuildScaleGroup();
+    QWidget* objects = BuildObjectsGroup();
+    LayOutTwoColumns(this, BuildTypeGroup(), {scale, objects}, buttons);
     ShowState();
 }
 
