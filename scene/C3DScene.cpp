@@ -585,8 +585,10 @@ void C3DScene::NormaliseSize(C3DSceneObject& object) {
         object.SetScale(SceneMath::NormalisedScale(object.GetTransform().scale, f, type));
 }
 
-int C3DScene::ImportModel(const std::string& path) {
+int C3DScene::ImportModel(const std::string& path, std::string* why) {
     C3DVRML::CImport import = C3DVRML::ImportModel(path);
+    if (why)
+        *why = std::move(import.why);
     if (import.result == C3DVRML::kImportDone && import.object)
         AddObject(std::move(import.object));
     return import.result;

@@ -180,8 +180,9 @@ public:
     // --- editing
     void NormaliseSize(C3DSceneObject& object);
     // Reads a VRML or Inventor model into a new object and adds it: 0 done, 1 not a scene
-    // file, 3 not opened or empty (C3DVRML's import results). The caller sizes and places it.
-    int ImportModel(const std::string& path);
+    // file, 3 not opened or empty, 4 refused (C3DVRML's import results), with the user's message in
+    // `why` when it was refused or did not open. The caller sizes and places it.
+    int ImportModel(const std::string& path, std::string* why = nullptr);
     // Moves the object so its centre sits on the plane z = 0 under window pixel (x, y).
     void PlaceAtPoint(C3DSceneObject& object, int x, int y);
     void RotateSelected(int dx, int dy, int mode, int flag);

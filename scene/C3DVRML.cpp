@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "scene/CNodeRef.h"
+#include "scene/ModelCheck.h"
 #include "scene/ModelPath.h"
 
 namespace {
@@ -18,6 +19,7 @@ std::string& ModelFolder() {
 struct CModelRead {
     int result = C3DVRML::kImportNotOpened;
     CNodeRef<SoSeparator> root;
+    std::string why;  // for a refused model
 };
 
 // The model's own folder is searched first for the files it names (textures, inlines) for
@@ -39,12 +41,21 @@ private:
     SbString m_folder;
 };
 
-// A model is a file the reader recognises that yields at least one node.
+// A model is a file the reader recognises that yields at least one node. It is checked first:
+// the reader itself would crash on a model that includes itself or nests too deep, and stall
+// on one that names a FIFO.
 CModelRead ReadModelFile(const std::string& path) {
     CModelRead read;
     if (path.empty())
         return read;
     const CModelFolderFirst folderFirst(path);
+    const ModelCheck::CResult checked = ModelCheck::Check(path);
+    if (checked.verdict != ModelCheck::EVerdict::kReadable) {
+        read.why = ModelCheck::Message(path, checked);
+        if (checked.verdict != ModelCheck::EVerdict::kNotOpened)
+            read.result = C3DVRML::kImportRefused;
+        return read;
+    }
     SoInput in;
     if (!in.openFile(path.c_str(), TRUE))
         return read;
@@ -93,6 +104,7 @@ C3DVRML::CImport C3DVRML::ImportModel(const std::string& path) {
     CImport import;
     CModelRead read = ReadModelFile(path);
     import.result = read.result;
+    import.why = std::move(read.why);
     if (read.result == kImportDone)
         import.object = std::make_unique<C3DVRML>(read.root.Get(), path);
     return import;

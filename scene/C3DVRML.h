@@ -29,9 +29,11 @@ public:
         kImportDone = 0,
         kImportNotSceneFile = 1,  // the file opened but is not a scene file
         kImportNotOpened = 3,     // the file did not open or holds no scene
+        kImportRefused = 4,       // the model would harm the reader (see ModelCheck.h)
     };
     struct CImport {
         int result = kImportNotOpened;
+        std::string why;  // the user's message when the model was refused or did not open
         std::unique_ptr<C3DVRML> object;  // built and centred; only for kImportDone
     };
     // The size the model scale normalises to, in scene units.

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 
+#include "base/BoundedFile.h"
 #include "scene/JpegCodec.h"
 #include "scene/MagickSupport.h"
 #include "scene/PictureFailure.h"
@@ -256,14 +257,14 @@ std::optional<EPictureFormat> DetectFormat(const uint8_t* d, size_t n) {
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string* why) {
     if (path.empty())
         return PictureFailure(why, "no file name");
-    // Non-blocking, so that opening a FIFO cannot hang; only regular files are read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    std::string refused;
+    const int fd = OpenRegularFile(path, refused);
     if (fd < 0)
-        return PictureFailure(why, "cannot open " + path + ": " + std::strerror(errno));
+        return PictureFailure(why, refused);
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool ok = ::fstat(fd, &st) == 0;
     if (!ok)
-        PictureFailure(why, path + " is not a regular file");
+        PictureFailure(why, "cannot read " + path);
     else if (uint64_t(st.st_size) > kMaxPictureFileBytes)
         ok = PictureFailure(why, path + " is larger than the picture file limit");
     if (ok) {

@@ -6,5 +6,11 @@
 extern const CStringEntry kStringsScene[] = {
     {4005, "The Texture %s is too large.\rThe maximum texture size is %dx%d."},
     {63012, "Unable to load the Texture file\n%1"},
+    {63220, "The model %1 cannot be opened: it is missing or is not a regular file."},
+    {63221, "The model %1 names %2, which is not a regular file."},
+    {63222, "The model %1 includes itself (through %2)."},
+    {63223, "The model %1 nests deeper than %2 levels."},
+    {63224, "The model %1 includes more than %2 files."},
+    {63225, "The model %1 is a binary Inventor file; only text models are read."},
 };
 extern const size_t kStringsSceneCount = sizeof(kStringsScene) / sizeof(kStringsScene[0]);
