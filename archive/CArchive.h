@@ -9,6 +9,7 @@
 // than what is left raises CArchiveException at once, so damaged input never causes a
 // large allocation, and nesting of tagged objects is limited so it cannot exhaust the stack.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -97,6 +98,14 @@ public:
     // read; the reader notes it here so that the user can be told once.
     void NoteUnreadablePicture() { ++m_unreadablePictures; }
     int UnreadablePictures() const { return m_unreadablePictures; }
+    // A part the document names that was refused when its object was built (a model that
+    // would harm the reader): the object is read without it, and the reader notes the
+    // user's message here so that the user is told.
+    void NoteLeftOut(std::string message) {
+        if (std::find(m_leftOut.begin(), m_leftOut.end(), message) == m_leftOut.end())
+            m_leftOut.push_back(std::move(message));
+    }
+    const std::vector<std::string>& LeftOut() const { return m_leftOut; }
 
     // Decoding pictures may wait until the whole archive is read, so that the pictures of a
     // document are decoded side by side: a reader that wants this calls DeferDecodes()
@@ -130,6 +139,7 @@ private:
     std::vector<LoadEntry> m_loaded;  // index i at m_loaded[i - 1]
     int m_depth = 0;
     int m_unreadablePictures = 0;
+    std::vector<std::string> m_leftOut;
     bool m_deferDecodes = false;
     std::vector<std::function<bool()>> m_decodes;
 };

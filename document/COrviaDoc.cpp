@@ -245,6 +245,8 @@ CDocumentResult COrviaDoc::ReadContents(const uint8_t* data, size_t size) {
         Serialize(ar);
         if (ar.UnreadablePictures() > 0)
             read.warning = StringTable::Load(DocumentString::kPicturesLeftOut);
+        for (const std::string& leftOut : ar.LeftOut())
+            read.warning += (read.warning.empty() ? "" : "\n") + leftOut;
     } catch (const CEmbeddedItemsError&) {
         return CDocumentResult::Failure(StringTable::Load(DocumentString::kEmbeddedItems));
     } catch (const CNewerVersionError&) {

@@ -35,7 +35,13 @@ bool ApplyModel(const CGalleryEntry& entry, IEditDocument& document, IGalleryHos
     if (!host.LocateFile(path, entry.libraryItem != 0, folders.models, GalleryString::kModelNotFound))
         return false;
     C3DScene& scene = document.GetScene();
-    if (scene.ImportModel(path) != C3DVRML::kImportDone) {
+    std::string why;
+    const int imported = scene.ImportModel(path, &why);
+    if (imported == C3DVRML::kImportRefused) {
+        host.ShowFileError(GalleryString::kModelRefused, why);
+        return false;
+    }
+    if (imported != C3DVRML::kImportDone) {
         host.ShowFileError(GalleryString::kModelNotFound, path);
         return false;
     }

@@ -125,6 +125,8 @@ void C3DVRML::Serialize(CArchive& ar) {
     m_modelName = ModelFileName(stored);
     m_modelPath = ModelPathInFolder(ModelFolder(), stored);
     BuildNodes();
+    if (!m_refusal.empty())
+        ar.NoteLeftOut(m_refusal);
 }
 
 std::unique_ptr<C3DBase> C3DVRML::Clone() const { return std::make_unique<C3DVRML>(*this); }
@@ -137,6 +139,7 @@ void C3DVRML::BuildNodes() {
     CModelRead read = ReadModelFile(m_modelPath);
     if (read.result == kImportDone)
         AttachModel(read.root.Get());
+    m_refusal = read.result == kImportRefused ? read.why : std::string();
     m_built = 1;
     UpdateNodes();
 }

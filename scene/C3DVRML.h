@@ -65,6 +65,8 @@ public:
     // What documents store: the file-name part of the path.
     const std::string& GetModelName() const { return m_modelName; }
     bool HasModel() const { return m_modelRoot != nullptr; }
+    // Why the last build went without the model when the model was refused; else empty.
+    const std::string& GetRefusal() const { return m_refusal; }
     SoSeparator* ModelRoot() const { return m_modelRoot; }
 
 private:
@@ -72,5 +74,6 @@ private:
 
     std::string m_modelPath;
     std::string m_modelName;
+    std::string m_refusal;
     SoSeparator* m_modelRoot = nullptr;  // held by the root separator
 };

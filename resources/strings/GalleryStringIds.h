@@ -26,6 +26,7 @@ inline constexpr int kRenameHintBase = 630;
 inline constexpr int kBackgroundNotFound = 63001;  // "%1" = the path
 inline constexpr int kTextureNotFound = 63002;
 inline constexpr int kModelNotFound = 63003;
+inline constexpr int kModelRefused = 63004;        // "%1" = why the model was refused
 inline constexpr int kItemsLeftOut = 63020;        // "%1" = how many item files
 
 }  // namespace GalleryString

@@ -71,6 +71,7 @@ extern const CStringEntry kStringsGallery[] = {
     {63001, "Unable to find the background file\r%1."},
     {63002, "Unable to find the texture file\r%1."},
     {63003, "Unable to find the VRML file\r%1."},
+    {63004, "Unable to use the VRML file\r%1"},
     {63020, "%1 damaged library items were left out."},
 };
 extern const size_t kStringsGalleryCount = sizeof(kStringsGallery) / sizeof(kStringsGallery[0]);

@@ -755,6 +755,33 @@ TEST_F(CliCommandTest, ExportDrawsModelsAndJustifiedTextsAsTheWindowDoes) {
     }
 }
 
+// A document naming harmful models (one that includes itself, one nested 6,000 deep, a FIFO)
+// is drawn without them: no crash, no hang, and the command says why.
+TEST_F(CliCommandTest, ExportLeavesOutHarmfulModelsAndSaysWhy) {
+    const fs::path models = m_folder / "models";
+    fs::create_directories(models);
+    WriteFile(models / "loop.wrl", "#VRML V2.0 utf8\nInline { url \"loop.wrl\" }\n");
+    std::string deep = "#Inventor V2.1 ascii\n";
+    for (int i = 0; i < 6000; ++i)
+        deep += "Separator {\n";
+    deep += "Cube {}\n" + std::string(6000, '}');
+    WriteFile(models / "deep.iv", deep);
+    ASSERT_EQ(::mkfifo((models / "pipe.wrl").c_str(), 0600), 0);
+    CSettingsKey::OnFile(ESettingsScope::kMachine, Path("machine.conf"))
+        .WriteString(kSectionDirectories, kValueVrmlDir, models.string());
+    m_environment = {std::string(kMachineSettingsEnv) + "=" + Path("machine.conf")};
+
+    WriteFile(Path("models.json"), R"({"scene": {"objects": [{"class": "C3DVRML", "model_file": "loop.wrl"},
+        {"class": "C3DVRML", "model_file": "deep.iv"}, {"class": "C3DVRML", "model_file": "pipe.wrl"}]}})");
+    const CRun built = Run({"build", Path("models.json"), "-o", Path("models.orv")});
+    ASSERT_EQ(built.status, 0) << built.err;
+    const CRun exported = Run({"export", Path("models.orv"), Path("models.png"), "--width", "40", "--height", "30"});
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_NE(exported.err.find("loop.wrl includes itself"), std::string::npos) << exported.err;
+    EXPECT_NE(exported.err.find("deep.iv nests deeper"), std::string::npos) << exported.err;
+    EXPECT_TRUE(fs::exists(Path("models.png")));
+}
+
 // dump tells what the file holds: a spotlight handle only when the file stores one.
 TEST_F(CliCommandTest, DumpTellsWhetherTheFileHoldsASpotlightHandle) {
     for (bool withHandle : {false, true}) {

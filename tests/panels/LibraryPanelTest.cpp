@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "commands/CCmdUI.h"
+#include "resources/strings/GalleryStringIds.h"
+#include "resources/strings/StringTable.h"
 #include "gallery/CGalleryStore.h"
 #include "panels/CLibraryCT.h"
 #include "panels/CGalleryList.h"
@@ -280,6 +282,58 @@ TEST_F(LibraryPanelTest, ADraggedItemCarriesItsRowAndTheProgramsDropCursor) {
     // Anywhere else Qt's no-entry cursor shows: no picture of ours for a refused drop.
     EXPECT_TRUE(drag->dragCursor(Qt::IgnoreAction).isNull());
     delete drag;
+}
+
+// The host's messages as the user reads them.
+class CToldFiles : public CNoFiles {
+public:
+    void ShowFileError(int messageId, const std::string& path) override {
+        told.push_back(StringTable::Format(messageId, {path}));
+    }
+    std::vector<std::string> told;
+};
+
+// A library model that includes itself would crash the scene-graph reader: dropped on the
+// scene window, it is refused, the user is told why, and the window goes on working.
+TEST_F(LibraryPanelTest, DroppingASelfIncludingModelTellsWhyAndTheWindowLives) {
+    const CTempDir dir("orvia-library-loop");
+    const std::string root = dir.File("Gallery");
+    std::filesystem::copy(kShippedGallery, root, std::filesystem::copy_options::recursive);
+    const std::string models = dir.File("VRML");
+    std::filesystem::create_directory(models);
+    CLibraryTabWindow panel;
+    panel.Open(root, false);
+    CToldFiles host;
+    panel.Attach(&m_document, &m_view->GetSceneWindow(), &host, {models, "", ""});
+    panel.ChooseCategory(CLibraryTabWindow::kModelsButton);
+    ASSERT_GT(panel.GetStore().GetCount(), 0);
+    const std::string model = models + "/" + panel.GetStore().GetEntry(0)->dataFile;
+    std::ofstream(model, std::ios::binary) << "#VRML V2.0 utf8\nInline { url \""
+                                           << panel.GetStore().GetEntry(0)->dataFile << "\" }\n";
+    m_view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+
+    // The first item dragged in and dropped, as the list's drag carries it.
+    auto dropFirstItem = [&] {
+        QMimeData data;
+        data.setData(CGalleryList::kMimeType, QByteArray::number(0));
+        QDragEnterEvent enter(QPoint(40, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&m_view->GetSceneWindow(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(40, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&m_view->GetSceneWindow(), &drop);
+    };
+    dropFirstItem();
+
+    ASSERT_EQ(host.told.size(), 1u);
+    EXPECT_NE(host.told[0].find("includes itself"), std::string::npos) << host.told[0];
+    EXPECT_NE(host.told[0].find(model), std::string::npos) << host.told[0];
+    EXPECT_TRUE(m_document.GetScene().GetObjects().empty());
+    // Still working: a sound model dropped next comes in.
+    std::ofstream(model, std::ios::binary) << "#VRML V2.0 utf8\nShape { geometry Box { } }\n";
+    dropFirstItem();
+    EXPECT_EQ(host.told.size(), 1u);
+    EXPECT_EQ(m_document.GetScene().GetObjects().size(), 1u);
 }
 
 TEST_F(LibraryPanelTest, TheListsRowsAreAccessibleByTheirItemsNames) {
