@@ -26,7 +26,30 @@ int SequenceLength(uint8_t lead) {
     return 0;
 }
 
-// The code point at s[i], advancing i past it; false for a sequence that is not UTF-8.
+// The Windows-1252 byte of a code point; false when the code page has none.
+bool Windows1252Byte(char32_t c, uint8_t& byte) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        byte = uint8_t(c);
+        return true;
+    }
+    for (size_t k = 0; k < kHighControls.size(); ++k)
+        if (kHighControls[k] == c && c != 0xFFFD) {
+            byte = uint8_t(0x80 + k);
+            return true;
+        }
+    return false;
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+void AppendHex(std::string& out, const char* prefix, uint32_t value, int digits) {
+    static const char kDigits[] = "0123456789abcdef";
+    out += prefix;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        out += kDigits[(value >> shift) & 0xF];
+}
+}  // namespace
+
 bool NextCodePoint(std::string_view s, size_t& i, char32_t& c) {
     const uint8_t lead = uint8_t(s[i]);
     const int len = SequenceLength(lead);
@@ -47,22 +70,32 @@ bool NextCodePoint(std::string_view s, size_t& i, char32_t& c) {
     return true;
 }
 
-// The Windows-1252 byte of a code point; false when the code page has none.
-bool Windows1252Byte(char32_t c, uint8_t& byte) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-        byte = uint8_t(c);
-        return true;
-    }
-    for (size_t k = 0; k < kHighControls.size(); ++k)
-        if (kHighControls[k] == c && c != 0xFFFD) {
-            byte = uint8_t(0x80 + k);
-            return true;
-        }
-    return false;
+bool IsSteeringCharacter(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-}  // namespace
+std::string EscapeControls(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        const size_t at = i;
+        char32_t c = 0;
+        if (!NextCodePoint(s, i, c)) {
+            AppendHex(out, "\\x", uint8_t(s[at]), 2);
+            i = at + 1;
+        } else if (c != '\n' && c != '\t' && IsSteeringCharacter(c)) {
+            if (c < 0x80)
+                AppendHex(out, "\\x", c, 2);
+            else
+                AppendHex(out, "\\u", c, 4);
+        } else {
+            out.append(s, at, i - at);
+        }
+    }
+    return out;
+}
 
 bool IsValidUtf8(std::string_view s) {
     size_t i = 0;

@@ -10,6 +10,17 @@
 #include <string_view>
 
 bool IsValidUtf8(std::string_view s);
+// The code point at s[i], advancing i past it; false (i unchanged) for a sequence that is
+// not UTF-8.
+bool NextCodePoint(std::string_view s, size_t& i, char32_t& c);
+// Whether a character steers how text is shown instead of being shown: the C0 and C1
+// controls, DEL, the bidirectional marks, embeddings, overrides and isolates, and the line
+// and paragraph separators. Such characters from a file can move a terminal's cursor, set
+// its title or make "gnp.exe" read as "exe.png".
+bool IsSteeringCharacter(char32_t c);
+// The text with every steering character but the line feed and the tab, and every byte that
+// is not UTF-8, written out as "\x1b" or "\u202e": how messages reach a terminal.
+std::string EscapeControls(std::string_view s);
 // Appends the UTF-8 form of a code point (U+0000 to U+10FFFF).
 void AppendUtf8(std::string& out, char32_t c);
 // Every byte as its Windows-1252 character; the five bytes that code page leaves unassigned

@@ -1,5 +1,7 @@
 #include "base/Diagnostics.h"
 
+#include "base/CTextEncoding.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +56,9 @@ void Diagnostic(std::string_view source, std::string_view text) {
     line += source;
     line += ": ";
     line += text;
+    // The libraries' notes quote the files they read: their control bytes stay off the
+    // terminal.
+    line = EscapeControls(line);
     if (s.sink) {
         s.sink(line);
         return;

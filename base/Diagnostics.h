@@ -12,7 +12,8 @@
 bool DiagnosticsEnabled();
 void SetDiagnosticsEnabled(bool enabled);
 
-// Writes "orvia: <source>: <text>" to standard error when diagnostics are enabled.
+// Writes "orvia: <source>: <text>" to standard error when diagnostics are enabled, with
+// control characters escaped (EscapeControls).
 void Diagnostic(std::string_view source, std::string_view text);
 
 // Where enabled diagnostics go instead of standard error; an empty function restores it.

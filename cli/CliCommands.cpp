@@ -17,6 +17,7 @@
 #include "cli/CCliSettings.h"
 #include "cli/CSceneBuilder.h"
 #include "cli/CliHelp.h"
+#include "cli/CTerminalStream.h"
 #include "cli/CliPaths.h"
 #include "cli/CliThumbnail.h"
 #include "cli/DocumentJson.h"
@@ -612,7 +613,9 @@ int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream
     });
 }
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& terminal) {
+    // Every message goes to the terminal through this stream, which escapes control bytes.
+    CTerminalStream err(terminal);
     if (args.empty()) {
         err << CliHelp::Overview();
         return kExitBadInput;

@@ -312,6 +312,30 @@ TEST_F(CliCommandTest, RenderDrawsTheEmbeddedPicture) {
     }
 }
 
+// A damaged document's class name is quoted in the message: a name that holds a terminal's
+// command (here: set the window title) is shown escaped, and so is a file name holding a
+// bidirectional override.
+TEST_F(CliCommandTest, NamesFromFilesReachTheTerminalEscaped) {
+    ASSERT_EQ(Run({"title", "Good", "-o", Path("good.orv")}).status, 0);
+    std::vector<uint8_t> contents = CCompoundFile::ReadStream(Path("good.orv"), "Contents");
+    const std::string from = "C3DText", to = "\x1b]0;ow\x07";
+    ASSERT_EQ(from.size(), to.size());
+    auto at = std::search(contents.begin(), contents.end(), from.begin(), from.end());
+    ASSERT_NE(at, contents.end());
+    std::copy(to.begin(), to.end(), at);
+    CCompoundFile::Write(Path("title.orv"), {{"Contents", contents}});
+    const CRun dumped = Run({"dump", Path("title.orv")});
+    EXPECT_EQ(dumped.status, 2);
+    EXPECT_NE(dumped.err.find("unknown class \"\\x1b]0;ow\\x07\""), std::string::npos) << dumped.err;
+    const CRun missing = Run({"dump", Path("gnp\u202e.orv")});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("gnp\\u202e.orv"), std::string::npos) << missing.err;
+    for (const CRun& run : {dumped, missing})
+        for (char c : run.err)
+            EXPECT_TRUE(c == '\n' || (unsigned char)c >= 0x20) << int(c) << " in " << run.err;
+    EXPECT_EQ(missing.err.find("\u202e"), std::string::npos);
+}
+
 TEST_F(CliCommandTest, BadInputFailsCleanlyNamingTheFile) {
     ASSERT_EQ(Run({"title", "Good", "-o", Path("good.orv")}).status, 0);
     WriteFile(Path("text.orv"), "just some text, not a compound file");

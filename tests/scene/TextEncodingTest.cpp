@@ -40,3 +40,25 @@ TEST(TextEncoding, DisplayKeepsUtf8AndConvertsTheRest) {
     EXPECT_EQ(DisplayUtf8("\xC4rger"), "\xC3\x84rger");
     EXPECT_EQ(DisplayUtf8("plain"), "plain");
 }
+
+// What a terminal would act on is written out; text, line feeds and tabs stay.
+TEST(TextEncoding, EscapeControlsWritesOutWhatSteersTheTerminal) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"plain \xC3\x84rger \xE2\x82\xAC\tand a line\n", "plain \xC3\x84rger \xE2\x82\xAC\tand a line\n"},
+        {"\x1b]0;title\x07", "\\x1b]0;title\\x07"},
+        {"back\rover\x7f", "back\\x0dover\\x7f"},
+        {std::string("nul\0byte", 8), "nul\\x00byte"},
+        {"csi \xC2\x9B" "2J", "csi \\u009b2J"},                   // C1 as UTF-8
+        {"lone \x9b", "lone \\x9b"},                               // not UTF-8 at all
+        {"gnp\xE2\x80\xAE.exe", "gnp\\u202e.exe"},                 // right-to-left override
+        {"\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C", "\\u200e\\u200f\\u061c"},
+        {"\xE2\x81\xA6x\xE2\x81\xA9", "\\u2066x\\u2069"},          // isolates
+        {"a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xC2\x85", "a\\u2028b\\u2029c\\u0085"},
+        {"\xE2\x80\x94 dash \xE2\x80\xAF", "\xE2\x80\x94 dash \xE2\x80\xAF"},  // near the ranges, shown
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EscapeControls(c.text), c.shown) << c.shown;
+}
