@@ -82,18 +82,22 @@ std::optional<CShard> ParseShard(const std::string& text) {
 std::string SafeNamePart(const std::string& answer) {
     const std::string text = DisplayUtf8(answer);
     std::string part;
+    // The text is UTF-8 (DisplayUtf8); a character that steers how text is shown (controls,
+    // bidirectional overrides that make "gnp.exe" read as "exe.png", line separators)
+    // becomes "_" like the characters file names must not hold.
     for (size_t i = 0; i < text.size();) {
-        const unsigned char c = (unsigned char)text[i];
-        size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        length = std::min(length, text.size() - i);
+        const size_t at = i;
+        char32_t c = 0;
+        if (!NextCodePoint(text, i, c))
+            c = (unsigned char)text[i++];
+        const size_t length = i - at;
         if (part.size() + length > kMaxNamePartBytes)
             break;
-        if (length == 1 && (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' ||
-                            c == '"' || c == '<' || c == '>' || c == '|'))
+        if (IsSteeringCharacter(c) || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' ||
+            c == '<' || c == '>' || c == '|')
             part += '_';
         else
-            part.append(text, i, length);
-        i += length;
+            part.append(text, at, length);
     }
     // No name part may start or end with dots (".", "..", hidden files, "x.." + ".png").
     for (size_t i = 0; i < part.size() && part[i] == '.'; ++i)

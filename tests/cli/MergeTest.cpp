@@ -71,6 +71,14 @@ TEST(MergeRows, AnswersBecomeSafeNameParts) {
         {"Alice", "Alice"},       {"../../etc/passwd", "___.._etc_passwd"}, {"..", "__"},
         {".hidden", "_hidden"},   {"a\\b", "a_b"},                      {"", "_"},
         {"tab\there", "tab_here"}, {"x:y*?", "x_y__"},                   {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
+        // C1 controls, bidirectional controls and line separators, each one "_".
+        {"csi\xC2\x9B" "2J", "csi_2J"},    {"nel\xC2\x85", "nel_"},
+        {"photo\xE2\x80\xAEgnp.exe", "photo_gnp.exe"},
+        {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD", "____"},
+        {"\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9", "____"},
+        {"\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C", "___"},    {"a\xE2\x80\xA8" "b\xE2\x80\xA9", "a_b_"},
+        // Windows-1252 bytes are read as its characters, which are no controls.
+        {"\x9B\x85", "\xE2\x80\xBA\xE2\x80\xA6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
