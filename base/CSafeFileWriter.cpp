@@ -1,13 +1,16 @@
 #include "base/CSafeFileWriter.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <random>
 
 namespace {
@@ -21,6 +24,10 @@ constexpr size_t kMaxBaseNameBytes = 200;
 // As many links as the kernel follows in one path before it gives up with ELOOP.
 constexpr int kMaxLinkHops = 40;
 constexpr mode_t kUsualNewFileMode = 0666;  // less the umask, which open() applies
+// A new file this old was left by a save that never finished (the program was killed); a
+// save still running in another process is never near it.
+constexpr time_t kStaleTempSeconds = 60 * 60;
+constexpr char kTempSuffix[] = ".tmp";
 
 constexpr char kIsFolder[] = "it is a folder";
 constexpr char kNotAFile[] = "it is not a file";
@@ -87,7 +94,39 @@ std::string RandomPart() {
 // A hidden name beside the target, so a half-written file is not mistaken for a document.
 std::string TempPathFor(const std::string& target) {
     const std::string name = NameOf(target).substr(0, kMaxBaseNameBytes);
-    return FolderOf(target) + "/." + name + "." + RandomPart() + ".tmp";
+    return FolderOf(target) + "/." + name + "." + RandomPart() + kTempSuffix;
+}
+
+// Whether `entry` is a name TempPathFor gives for the target named `name`.
+bool IsTempNameOf(const std::string& entry, const std::string& name) {
+    const std::string prefix = "." + name.substr(0, kMaxBaseNameBytes) + ".";
+    const size_t suffix = sizeof(kTempSuffix) - 1;
+    if (entry.size() != prefix.size() + kRandomPartLength + suffix || !StartsWith(entry, prefix.c_str()) ||
+        entry.compare(entry.size() - suffix, suffix, kTempSuffix) != 0)
+        return false;
+    return std::all_of(entry.begin() + long(prefix.size()), entry.end() - long(suffix),
+                       [](char c) { return std::isalnum((unsigned char)c) != 0; });
+}
+
+// Removes the new files that saves of this target left behind when they were killed: the
+// user's own regular files of the target's temporary-name pattern, untouched for an hour.
+void RemoveStaleTemps(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    const std::string name = NameOf(target);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTempNameOf(entry->d_name, name))
+            continue;
+        const std::string path = folder + "/" + entry->d_name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            now - st.st_mtime > kStaleTempSeconds)
+            ::unlink(path.c_str());
+    }
+    ::closedir(dir);
 }
 
 // Makes the rename itself survive a power cut. The new contents are already in place, so
@@ -147,6 +186,7 @@ bool CSafeFileWriter::OpenBeside(std::optional<mode_t> newFileMode) {
     // The rename would replace a read-only file too; the user's protection wins.
     if (replacing && ::access(m_targetPath.c_str(), W_OK) != 0)
         return errno == EACCES || errno == EPERM ? Fail(kReadOnly) : FailWithError(errno);
+    RemoveStaleTemps(m_targetPath);
     int error = 0;
     for (int attempt = 0; attempt < kMaxNameAttempts && m_fd < 0; ++attempt) {
         m_tempPath = TempPathFor(m_targetPath);

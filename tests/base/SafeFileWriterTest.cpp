@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -205,6 +206,43 @@ TEST(SafeFileWriter, EachWriterHasItsOwnFileBesideTheTargetUntilCommit) {
     }  // the first is dropped without Commit
     EXPECT_EQ(ReadAll(target), Text("two"));
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"doc.orv"});
+}
+
+// A save killed before its rename leaves its new file behind. The next save of the same
+// document removes those of its own older than an hour; a younger one (a save running in
+// another process), another document's, a folder of that name and a name off the pattern stay.
+TEST(SafeFileWriter, TheNextSaveRemovesStaleTemporariesOfItsOwn) {
+    CTempDir folder;
+    const std::string target = folder.File("doc.orv");
+    WriteAll(target, kOldBytes);
+    const struct {
+        const char* name;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {".doc.orv.Ab3dE5fG7hJ9.tmp", true, true},
+        {".doc.orv.000000000000.tmp", true, true},
+        {".doc.orv.Ab3dE5fG7hJ9.tmp.keep", true, false},   // off the pattern
+        {".doc.orv.Ab3dE5fG7hJ.tmp", true, false},          // a letter short
+        {".doc.orv.Ab3dE5fG7h-9.tmp", true, false},         // not one of ours
+        {".other.orv.Ab3dE5fG7hJ9.tmp", true, false},       // another document's
+        {".doc.orv.Zz3dE5fG7hJ9.tmp", false, false},        // a save still running
+    };
+    const time_t twoHoursAgo = time(nullptr) - 2 * 60 * 60;
+    for (const auto& c : cases) {
+        WriteAll(folder.File(c.name), Pattern(1000, 4));
+        if (c.old) {
+            const struct timespec times[2] = {{twoHoursAgo, 0}, {twoHoursAgo, 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, folder.File(c.name).c_str(), times, 0), 0);
+        }
+    }
+    const std::string folderNamed = ".doc.orv.FOLDER000000.tmp";
+    std::filesystem::create_directory(folder.File(folderNamed));
+    EXPECT_TRUE(CSafeFileWriter::WriteFile(target, Text("new")));
+    EXPECT_EQ(ReadAll(target), Text("new"));
+    for (const auto& c : cases)
+        EXPECT_EQ(std::filesystem::exists(folder.File(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File(folderNamed)));
 }
 
 TEST(SafeFileWriter, AWriterWhoseWriteFailedCannotBeCommitted) {
