@@ -6,7 +6,9 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -55,6 +57,24 @@ std::string LocalName(std::string url) {
     else if (url.find("://") != std::string::npos)
         return std::string();
     return url;
+}
+
+// Whether the file (as gzip decompresses it, or as it is) begins with a line short enough for
+// the reader's header and is not bzip2-compressed, which the reader would decompress too.
+bool HeaderLineIsShort(const std::string& path) {
+    gzFile file = gzopen(path.c_str(), "rb");
+    if (!file)
+        return true;  // the reader will not open it either
+    char head[kMaxHeaderBytes + 1];
+    const int got = gzread(file, head, sizeof head);
+    const bool direct = gzdirect(file) != 0;
+    gzclose(file);
+    if (got <= 0)
+        return true;
+    const std::string_view text(head, size_t(got));
+    if (direct && text.substr(0, 3) == "BZh")
+        return false;
+    return size_t(got) <= kMaxHeaderBytes || text.find_first_of("\n\r") != std::string_view::npos;
 }
 
 class CScan {
@@ -130,6 +150,8 @@ CResult CScan::File(const std::string& path, int depth) {
     for (const CFileId& held : m_chain)
         if (held == id)
             return {EVerdict::kIncludesItself, path};
+    if (!HeaderLineIsShort(path))
+        return {EVerdict::kNoHeader, path};
 
     SoInput in;
     if (!in.openFile(path.c_str(), TRUE))
@@ -242,6 +264,8 @@ std::string Message(const std::string& modelPath, const CResult& result) {
                                    {modelPath, std::to_string(kMaxIncludedFiles)});
     case EVerdict::kBinary:
         return StringTable::Format(SceneString::kModelBinary, {modelPath});
+    case EVerdict::kNoHeader:
+        return StringTable::Format(SceneString::kModelNoHeader, {modelPath, result.file});
     }
     return std::string();
 }

@@ -11,7 +11,8 @@
 // before the reader sees them.
 //
 // Binary Inventor files are refused: their nesting cannot be seen without a reader of the
-// binary form, and models come as text.
+// binary form, and models come as text. So are bzip2-compressed ones, whose header the check
+// cannot see; gzip-compressed models are checked as the reader decompresses them.
 
 #include <string>
 
@@ -22,6 +23,9 @@ namespace ModelCheck {
 constexpr int kMaxModelDepth = 1000;
 // Included files read for one model, counting a file each time it is included.
 constexpr int kMaxIncludedFiles = 256;
+// The header line ("#VRML V2.0 utf8", "#Inventor V2.1 ascii" and a comment). The reader
+// grows its copy of the header a byte at a time: a first line of 1 MB takes it 14 s.
+constexpr size_t kMaxHeaderBytes = 1024;
 
 enum class EVerdict {
     kReadable,
@@ -31,6 +35,7 @@ enum class EVerdict {
     kTooDeep,         // nesting deeper than kMaxModelDepth
     kTooManyFiles,    // more than kMaxIncludedFiles includes
     kBinary,          // a binary Inventor file
+    kNoHeader,        // a first line longer than kMaxHeaderBytes, or bzip2-compressed
 };
 
 struct CResult {

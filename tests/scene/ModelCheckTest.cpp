@@ -5,6 +5,7 @@
 #include <Inventor/nodes/SoCube.h>
 #include <Inventor/nodes/SoSeparator.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,13 @@ TEST_F(ModelCheckTest, HarmfulModelsAreRefusedWithTheirReason) {
          {{"twice.wrl", std::string(kVrml) + Nested(100, "Inline { url \"box.wrl\" } Inline { url \"box.wrl\" }\n")},
           {"box.wrl", std::string(kVrml) + kBox}},
          C3DVRML::kImportDone, ""},
+        {"a first line of 1 MB", {{"long.wrl", std::string(kVrml, 15) + std::string(1 << 20, 'x')}},
+         C3DVRML::kImportRefused, "header line"},
+        {"an include whose first line is 1 MB",
+         {{"outer.iv", std::string(kInventor) + "File { name \"long.iv\" }\n"},
+          {"long.iv", "#Inventor V2.1 ascii " + std::string(1 << 20, 'x')}},
+         C3DVRML::kImportRefused, "long.iv does not begin"},
+        {"bzip2-compressed", {{"packed.wrl", "BZh91AY&SY\n\x01\x02"}}, C3DVRML::kImportRefused, "header line"},
         {"just under the depth limit", {{"under.wrl", std::string(kVrml) + Nested(497, kBox)}},
          C3DVRML::kImportDone, ""},
         {"names in comments and other fields are no includes",
@@ -125,6 +133,20 @@ TEST_F(ModelCheckTest, HarmfulModelsAreRefusedWithTheirReason) {
             EXPECT_EQ(import.why, "");
             ASSERT_NE(import.object, nullptr);
         }
+    }
+}
+
+// A gzip-compressed model is read as the reader reads it, decompressed: its loop is seen.
+TEST_F(ModelCheckTest, CompressedModelsAreCheckedDecompressed) {
+    for (const bool loop : {true, false}) {
+        SCOPED_TRACE(loop);
+        const std::string text = std::string(kVrml) + (loop ? "Inline { url \"packed.wrl\" }\n" : kBox);
+        gzFile out = gzopen(PathOf("packed.wrl").c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        ASSERT_EQ(gzwrite(out, text.data(), unsigned(text.size())), int(text.size()));
+        gzclose(out);
+        const C3DVRML::CImport import = C3DVRML::ImportModel(PathOf("packed.wrl"));
+        EXPECT_EQ(import.result, loop ? C3DVRML::kImportRefused : C3DVRML::kImportDone) << import.why;
     }
 }
 
