@@ -22,6 +22,7 @@
 #include "document/CCompoundFile.h"
 #include "document/COrviaDoc.h"
 #include "document/CStorageException.h"
+#include "resources/strings/SceneStringIds.h"
 #include "resources/strings/StringTable.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DText.h"
@@ -188,6 +189,11 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
                 refuse(OneLine(StringTable::Load(outcome.messageId)) + (outcome.detail.empty() ? "" : " " + OneLine(outcome.detail)));
                 continue;
             }
+            if (!outcome.warning.empty())
+                err << where << "warning: " << OneLine(outcome.warning) << "\n";
+            if (outcome.cutAnswers > 0)
+                err << where << "warning: "
+                    << StringTable::Format(SceneString::kTextCut, {std::to_string(C3DText::kMaxTextCharacters)}) << "\n";
             DocumentJson::ApplyExtentProportions(doc);
             const std::string path = JoinPath(folder, name);
             if (!SavePicture(doc, *format, width, height, passes, path, why)) {

@@ -1,11 +1,14 @@
 #include "scene/C3DText.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <Inventor/nodes/SoFont.h>
 #include <Inventor/nodes/SoSeparator.h>
 
 #include "base/CTextEncoding.h"
+#include "resources/strings/SceneStringIds.h"
+#include "resources/strings/StringTable.h"
 #include "text/CFontLibrary.h"
 
 namespace {
@@ -185,8 +188,21 @@ const CTextGeometry& C3DText::GetGeometry() const {
     return m_shown.geometry ? *m_shown.geometry : kNone;
 }
 
+bool C3DText::CutToTextLimit(std::string& text) {
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        // Each byte that is not a UTF-8 continuation byte starts a character.
+        if ((uint8_t(text[i]) & 0xC0) != 0x80 && ++characters > kMaxTextCharacters) {
+            text.resize(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 void C3DText::SetText(const std::string& text) {
     m_text = text;
+    CutToTextLimit(m_text);
     SplitIntoLines();
     RebuildGeometry();
 }
@@ -299,6 +315,8 @@ void C3DText::Serialize(CArchive& ar) {
         ar >> m_bold >> m_italic;
     if (m_version >= kFirstFaceNameVersion)
         ar >> m_faceName;
+    if (CutToTextLimit(m_text))
+        ar.NoteLeftOut(StringTable::Format(SceneString::kTextCut, {std::to_string(kMaxTextCharacters)}));
     m_built = 0;
     BuildNodes();
 }

@@ -62,7 +62,15 @@ public:
     void EnterDraftMode() override;
     void SetComplexity(int percent) override;
 
-    // Lines are separated by carriage returns; line feeds are ignored.
+    // The most characters a text holds. The Text panel takes 100; documents, templates and
+    // merge answers come from files, and each character costs the geometry time and memory
+    // (20,000 took 21 s and 1 GB), so longer texts are cut where they are read.
+    static constexpr size_t kMaxTextCharacters = 10000;
+    // The text cut after kMaxTextCharacters characters (UTF-8 sequences kept whole); true
+    // when it was cut.
+    static bool CutToTextLimit(std::string& text);
+
+    // Lines are separated by carriage returns; line feeds are ignored. Cut to the limit.
     void SetText(const std::string& text);
     // An empty font name becomes "Times New Roman".
     void SetFont(const std::string& fontName, const std::string& faceName);

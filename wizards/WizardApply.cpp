@@ -64,11 +64,14 @@ CWizardOutcome ApplyAnswers(const CWizardDescriptor* descriptor, C3DScene* scene
     for (const auto& question : questions) {
         const std::vector<std::string> names = SplitTargets(question->GetTargets());
         outcome.expected += int(names.size()) - 1;
+        std::string answer = question->GetAnswer();
+        if (C3DText::CutToTextLimit(answer))
+            ++outcome.cutAnswers;
         for (const std::string& name : names) {
             C3DText* text = FirstTextNamed(*scene, name);
             if (!text)
                 continue;
-            ReplaceText(*text, question->GetAnswer());
+            ReplaceText(*text, answer);
             ++outcome.replaced;
             if (progress)
                 progress->SetPosition(outcome.replaced);
@@ -98,6 +101,7 @@ CWizardOutcome ReadAndApply(const CWizardDescriptor& descriptor, const uint8_t* 
     if (!read)
         return CannotCreate(read.message);
     CWizardOutcome outcome = ApplyAnswers(&descriptor, &doc.GetScene(), progress);
+    outcome.warning = read.warning;
     doc.SetModifiedFlag(true);
     doc.Refresh();
     return outcome;

@@ -31,6 +31,8 @@ struct CWizardOutcome {
     std::string detail;  // why the scene document could not be read, when it could not
     int replaced = 0;    // text objects that received an answer
     int expected = 0;    // names the questions gave
+    std::string warning; // what reading the scene document left out (a refused model, a cut text)
+    int cutAnswers = 0;  // answers longer than a text holds, cut to C3DText::kMaxTextCharacters
 };
 
 // The pieces of a target list, split at every ",".

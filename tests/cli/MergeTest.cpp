@@ -220,6 +220,16 @@ TEST_F(MergeCommandTest, AnswersNeverLeaveTheFolder) {
     EXPECT_FALSE(fs::exists(m_folder.parent_path() / "escape.png"));
 }
 
+// An answer longer than a text holds is cut to the limit, with a warning for its row.
+TEST_F(MergeCommandTest, AnAnswerLongerThanATextHoldsIsCutWithAWarning) {
+    const std::string huge(3 * C3DText::kMaxTextCharacters, ' ');
+    EXPECT_EQ(Merge("1\nAlice\n" + huge + "W\n", {"--name", "{row}"}), 0) << m_err;
+    EXPECT_EQ(Files("out"), (std::set<std::string>{"1.png", "2.png"}));
+    EXPECT_EQ(m_err.find("(line 2): warning"), std::string::npos) << m_err;
+    EXPECT_NE(m_err.find("(line 3): warning: A text longer than 10000 characters was cut"), std::string::npos)
+        << m_err;
+}
+
 TEST_F(MergeCommandTest, SameNameTwiceIsRefusedForTheLaterRow) {
     EXPECT_EQ(Merge("1\nSame\nSame\n", {"--name", "{1}"}), 1);
     EXPECT_EQ(Files("out"), (std::set<std::string>{"Same.png"}));

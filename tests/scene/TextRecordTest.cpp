@@ -2,6 +2,7 @@
 
 #include <Inventor/nodes/SoFont.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -262,3 +263,62 @@ TEST(TextRecord, TextsAreStoredInWindows1252WhereTheyFit) {
         EXPECT_EQ(read->GetLines()[0], c.text);
     }
 }
+
+namespace {
+
+// Cuts count characters, not bytes, and never splits one.
+TEST(TextRecord, TextsAreCutToTheLimitByCharacters) {
+    const size_t limit = C3DText::kMaxTextCharacters;
+    const std::string e = "\xC3\xA9";  // one character, two bytes
+    auto repeat = [](const std::string& s, size_t n) {
+        std::string all;
+        for (size_t i = 0; i < n; ++i)
+            all += s;
+        return all;
+    };
+    const struct {
+        std::string text;
+        bool cut;
+        std::string kept;
+    } cases[] = {
+        {"Orvia", false, "Orvia"},
+        {std::string(limit, 'x'), false, std::string(limit, 'x')},
+        {std::string(limit + 1, 'x'), true, std::string(limit, 'x')},
+        {repeat(e, limit), false, repeat(e, limit)},
+        {repeat(e, limit + 5), true, repeat(e, limit)},
+        {std::string(limit - 1, 'x') + "\xE2\x82\xAC\xE2\x82\xAC", true, std::string(limit - 1, 'x') + "\xE2\x82\xAC"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        EXPECT_EQ(C3DText::CutToTextLimit(text), c.cut) << c.text.size();
+        EXPECT_EQ(text, c.kept) << c.text.size();
+    }
+    C3DText set;
+    set.SetText(std::string(limit + 100, ' '));
+    EXPECT_EQ(set.GetText().size(), limit);
+}
+
+// A document's text longer than the limit is cut when it is read, and the reader is told.
+TEST(TextRecord, ALongStoredTextIsCutWithANote) {
+    C3DText t;
+    t.SetText("@@@");
+    std::vector<uint8_t> bytes = Write(t);
+    const std::vector<uint8_t> marker = {3, '@', '@', '@'};
+    const auto at = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end());
+    ASSERT_NE(at, bytes.end());
+    const size_t length = C3DText::kMaxTextCharacters + 2000;
+    std::vector<uint8_t> longText = {0xFF, uint8_t(length & 0xFF), uint8_t(length >> 8)};
+    longText.insert(longText.end(), length, ' ');
+    const size_t offset = size_t(at - bytes.begin());
+    bytes.erase(bytes.begin() + long(offset), bytes.begin() + long(offset + marker.size()));
+    bytes.insert(bytes.begin() + long(offset), longText.begin(), longText.end());
+
+    C3DText read;
+    CArchive ar(CArchive::kLoad, bytes);
+    read.Serialize(ar);
+    EXPECT_EQ(read.GetText(), std::string(C3DText::kMaxTextCharacters, ' '));
+    ASSERT_EQ(ar.LeftOut().size(), 1u);
+    EXPECT_EQ(ar.LeftOut()[0], "A text longer than 10000 characters was cut to its first 10000.");
+}
+
+}  // namespace
