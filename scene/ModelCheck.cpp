@@ -25,6 +25,11 @@ namespace {
 constexpr size_t kMaxWord = 64;
 constexpr size_t kMaxName = 4096;
 
+bool IsSeparator(char c) { return (unsigned char)c <= ' ' || c == ','; }
+bool EndsWord(char c) {
+    return IsSeparator(c) || c == '{' || c == '}' || c == '[' || c == ']' || c == '"' || c == '#';
+}
+
 struct CFileId {
     dev_t device;
     ino_t inode;
@@ -189,11 +194,17 @@ CResult CScan::File(const std::string& path, int depth) {
         }
         if (c == '"') {
             text.clear();
+            size_t length = 0;
             while ((more = in.get(c)) && c != '"') {
                 if (c == '\\' && !(more = in.get(c)))
                     break;
                 if (text.size() < kMaxName)
                     text += c;
+                ++length;
+            }
+            if (length > kMaxTokenBytes) {
+                result = {EVerdict::kTooLong, path};
+                break;
             }
             result = stringFound(text);
             more = more && in.get(c);
@@ -220,13 +231,18 @@ CResult CScan::File(const std::string& path, int depth) {
                 frames.pop_back();
             if (c == ']' && inBrace()->externProto == 2)
                 inBrace()->externProto = 3;
-        } else if (c > ' ' && c != ',') {
+        } else if (!IsSeparator(c)) {
             word.clear();
+            size_t length = 0;
             do {
                 if (word.size() < kMaxWord)
                     word += c;
-            } while ((more = in.get(c)) && c > ' ' && c != ',' && c != '{' && c != '}' && c != '[' &&
-                     c != ']' && c != '"' && c != '#');
+                ++length;
+            } while ((more = in.get(c)) && !EndsWord(c));
+            if (length > kMaxTokenBytes) {
+                result = {EVerdict::kTooLong, path};
+                break;
+            }
             inBrace()->field = word;
             if (word == "EXTERNPROTO")
                 inBrace()->externProto = 1;
@@ -264,6 +280,8 @@ std::string Message(const std::string& modelPath, const CResult& result) {
                                    {modelPath, std::to_string(kMaxIncludedFiles)});
     case EVerdict::kBinary:
         return StringTable::Format(SceneString::kModelBinary, {modelPath});
+    case EVerdict::kTooLong:
+        return StringTable::Format(SceneString::kModelTooLong, {modelPath, std::to_string(kMaxTokenBytes)});
     case EVerdict::kNoHeader:
         return StringTable::Format(SceneString::kModelNoHeader, {modelPath, result.file});
     }

@@ -4,9 +4,10 @@
 // The library's reader recurses once per nested node and reads every file a model includes
 // (Inventor File nodes, VRML Inline, WWWInline and EXTERNPROTO) inside the read of the
 // including file, without noticing a loop; it also opens each file a model names (includes,
-// textures) with a blocking open. So a 60-byte model that includes itself, or one that nests
-// a few thousand levels deep, would exhaust the stack, and one that names a FIFO would stall
-// the program for ever. The check goes through the model and the files it includes as the
+// textures) with a blocking open, and writes a name longer than 64 KB past the end of its
+// buffer. So a 60-byte model that includes itself, or one that nests a few thousand levels
+// deep, would exhaust the stack, one that names a FIFO would stall the program for ever and
+// one with a huge name would overwrite memory. The check goes through the model and the files it includes as the
 // reader will (the same decompression, the same folders searched) and refuses such models
 // before the reader sees them.
 //
@@ -26,6 +27,9 @@ constexpr int kMaxIncludedFiles = 256;
 // The header line ("#VRML V2.0 utf8", "#Inventor V2.1 ascii" and a comment). The reader
 // grows its copy of the header a byte at a time: a first line of 1 MB takes it 14 s.
 constexpr size_t kMaxHeaderBytes = 1024;
+// A name or a quoted string. The reader keeps names in blocks of 64 KB and writes a longer
+// one past its block's end.
+constexpr size_t kMaxTokenBytes = 32768;
 
 enum class EVerdict {
     kReadable,
@@ -36,6 +40,7 @@ enum class EVerdict {
     kTooManyFiles,    // more than kMaxIncludedFiles includes
     kBinary,          // a binary Inventor file
     kNoHeader,        // a first line longer than kMaxHeaderBytes, or bzip2-compressed
+    kTooLong,         // a name or string longer than kMaxTokenBytes
 };
 
 struct CResult {

@@ -13,6 +13,7 @@ extern const CStringEntry kStringsScene[] = {
     {63224, "The model %1 includes more than %2 files."},
     {63225, "The model %1 is a binary Inventor file; only text models are read."},
     {63227, "The model %1 cannot be read: %2 does not begin with a scene file's header line."},
+    {63228, "The model %1 holds a name or a string longer than %2 bytes."},
     {63226, "A text longer than %1 characters was cut to its first %1."},
 };
 extern const size_t kStringsSceneCount = sizeof(kStringsScene) / sizeof(kStringsScene[0]);
