@@ -82,6 +82,39 @@ bool HeaderLineIsShort(const std::string& path) {
     return size_t(got) <= kMaxHeaderBytes || text.find_first_of("\n\r") != std::string_view::npos;
 }
 
+// The file's text as the reader sees it (gzip decompressed), in blocks: reading it through
+// the reader's own input a character at a time cost more than the reading itself.
+class CText {
+public:
+    explicit CText(const std::string& path) : m_file(gzopen(path.c_str(), "rb")), m_block(kBlockBytes) {}
+    ~CText() {
+        if (m_file)
+            gzclose(m_file);
+    }
+    CText(const CText&) = delete;
+    CText& operator=(const CText&) = delete;
+
+    bool Get(char& c) {
+        if (m_at == m_size) {
+            const int got = m_file ? gzread(m_file, m_block.data(), unsigned(m_block.size())) : 0;
+            if (got <= 0)
+                return false;
+            m_size = size_t(got);
+            m_at = 0;
+        }
+        c = m_block[m_at++];
+        return true;
+    }
+
+private:
+    // On the heap: a scan recurses once per included file.
+    static constexpr size_t kBlockBytes = 65536;
+    gzFile m_file;
+    std::vector<char> m_block;
+    size_t m_at = 0;
+    size_t m_size = 0;
+};
+
 class CScan {
 public:
     explicit CScan(std::string modelFolder) : m_modelFolder(std::move(modelFolder)) {}
@@ -165,6 +198,7 @@ CResult CScan::File(const std::string& path, int depth) {
         return {};  // not a scene file: the reader refuses it on its own
     if (in.isBinary())
         return {EVerdict::kBinary, path};
+    in.closeFile();
 
     m_chain.push_back(id);
     // The file's top level is a frame of its own that no bracket closes and no depth counts.
@@ -185,18 +219,19 @@ CResult CScan::File(const std::string& path, int depth) {
     };
     CResult result;
     char c = 0;
-    bool more = in.get(c);
+    CText input(path);
+    bool more = input.Get(c);
     while (more && result.verdict == EVerdict::kReadable) {
         if (c == '#') {
-            while ((more = in.get(c)) && c != '\n' && c != '\r') {
+            while ((more = input.Get(c)) && c != '\n' && c != '\r') {
             }
             continue;
         }
         if (c == '"') {
             text.clear();
             size_t length = 0;
-            while ((more = in.get(c)) && c != '"') {
-                if (c == '\\' && !(more = in.get(c)))
+            while ((more = input.Get(c)) && c != '"') {
+                if (c == '\\' && !(more = input.Get(c)))
                     break;
                 if (text.size() < kMaxName)
                     text += c;
@@ -207,7 +242,7 @@ CResult CScan::File(const std::string& path, int depth) {
                 break;
             }
             result = stringFound(text);
-            more = more && in.get(c);
+            more = more && input.Get(c);
             continue;
         }
         if (c == '{' || c == '[') {
@@ -238,7 +273,7 @@ CResult CScan::File(const std::string& path, int depth) {
                 if (word.size() < kMaxWord)
                     word += c;
                 ++length;
-            } while ((more = in.get(c)) && !EndsWord(c));
+            } while ((more = input.Get(c)) && !EndsWord(c));
             if (length > kMaxTokenBytes) {
                 result = {EVerdict::kTooLong, path};
                 break;
@@ -248,9 +283,8 @@ CResult CScan::File(const std::string& path, int depth) {
                 inBrace()->externProto = 1;
             continue;
         }
-        more = in.get(c);
+        more = input.Get(c);
     }
-    in.closeFile();
     m_chain.pop_back();
     return result;
 }
