@@ -305,7 +305,9 @@ std::string Message(const std::string& modelPath, const CResult& result) {
     case EVerdict::kNotRegular:
         return StringTable::Format(SceneString::kModelNamesNonFile, {modelPath, result.file});
     case EVerdict::kIncludesItself:
-        return StringTable::Format(SceneString::kModelIncludesItself, {modelPath, result.file});
+        if (result.file == modelPath)
+            return StringTable::Format(SceneString::kModelIncludesItself, {modelPath});
+        return StringTable::Format(SceneString::kModelIncludesALoop, {modelPath, result.file});
     case EVerdict::kTooDeep:
         return StringTable::Format(SceneString::kModelTooDeep,
                                    {modelPath, std::to_string(kMaxModelDepth)});

@@ -14,6 +14,7 @@ inline constexpr int kModelTooManyFiles = 63224;
 inline constexpr int kModelBinary = 63225;
 inline constexpr int kModelNoHeader = 63227;
 inline constexpr int kModelTooLong = 63228;
+inline constexpr int kModelIncludesALoop = 63229;
 inline constexpr int kTextCut = 63226;  // "%1" the most characters a text holds
 
 }  // namespace SceneString
