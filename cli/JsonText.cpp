@@ -251,9 +251,18 @@ void WriteString(std::string& out, std::string_view s) {
         const unsigned char c = (unsigned char)s[i];
         if (c >= 0x80) {
             const size_t n = Utf8SequenceLength(s.substr(i));
+            size_t at = i;
+            char32_t cp = 0;
             if (n == 0) {
                 out += "\xEF\xBF\xBD";
                 ++i;
+            } else if (NextCodePoint(s, at, cp) && IsSteeringCharacter(cp)) {
+                // C1 controls, bidirectional controls and separators as escapes, so that
+                // names from files print on a terminal as they are.
+                out += "\\u";
+                for (int shift = 12; shift >= 0; shift -= 4)
+                    out += kHex[(cp >> shift) & 15];
+                i += n;
             } else {
                 out.append(s.substr(i, n));
                 i += n;
@@ -267,7 +276,7 @@ void WriteString(std::string& out, std::string_view s) {
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (c < 0x20) {
+            if (c < 0x20 || c == 0x7F) {
                 out += "\\u00";
                 out += kHex[c >> 4];
                 out += kHex[c & 15];

@@ -93,6 +93,14 @@ TEST(JsonText, WrittenTextIsAlwaysValid) {
     EXPECT_EQ(back.Members()[0].second.AsString(), std::string("a\0b\x7F\xC3\xA9\xEF\xBF\xBD\xEF\xBF\xBD", 12));
 }
 
+// Characters that steer a terminal are written as escapes and read back as they were.
+TEST(JsonText, SteeringCharactersAreWrittenAsEscapes) {
+    const std::string name = "\x1b]0;t\x07 \x7F csi\xC2\x9B gnp\xE2\x80\xAE.exe \xE2\x80\xA8 \xC3\xA9";
+    const std::string text = FormatJson(CJsonValue::String(name));
+    EXPECT_EQ(text, "\"\\u001b]0;t\\u0007 \\u007f csi\\u009b gnp\\u202e.exe \\u2028 \xC3\xA9\"\n");
+    EXPECT_EQ(ParseJson(text).AsString(), name);
+}
+
 TEST(JsonText, IndentedTextKeepsShortArraysOnOneLine) {
     const CJsonValue v = ParseJson("{\"p\":[0,0,25],\"o\":{\"axis\":[0,0,-1]},\"l\":[{\"on\":1}]}");
     EXPECT_EQ(FormatJson(v),
