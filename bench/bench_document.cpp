@@ -35,7 +35,7 @@ constexpr int kSolidTypes[] = {kTypeCube,  kTypeSphere,  kTypeCone,       kTypeC
                                kTypePyramid, kTypeStarA, kTypeHemisphere, kTypeDodecahedron, kTypeMesh};
 
 // The figure the program must stay under.
-constexpr double kRatioLimit = 1.3;
+constexpr double kRatioLimit = 0.7;
 
 using Clock = std::chrono::steady_clock;
 

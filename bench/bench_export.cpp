@@ -9,7 +9,7 @@
 // the export against the same work done with the bare libraries (passes summed as read,
 // averaged, TurboJPEG called directly) and carries its limit. "Encode/PNG" times the PNG
 // writer alone on one rendered picture against the imaging library's PNG writer at the same
-// zlib level, and reports both files' sizes. The whole commands against
+// zlib level, and reports both files' sizes (limit 0.8). The whole commands against
 // GraphicsMagick are measured by bench/whole_process.
 
 #include <benchmark/benchmark.h>
@@ -177,8 +177,8 @@ void BM_Export(benchmark::State& state, EPictureFormat format, EColourDepth dept
     Report(state, oursMs, baselineMs);
 }
 
-// The figure the program must stay under: a JPG export no slower than the bare libraries.
-constexpr double kJpgLimit = 1.0;
+// The figure the program must stay under: a JPG export well under the bare libraries' time.
+constexpr double kJpgLimit = 0.6;
 
 void BM_ExportJpgBare(benchmark::State& state) {
     CBenchScene& scene = Scene();
@@ -209,13 +209,13 @@ void BM_ExportJpgBare(benchmark::State& state) {
     state.counters["limit"] = kJpgLimit;
 }
 
-void BM_EncodePng(benchmark::State& state) {
+void BM_EncodePng(benchmark::State& state, int level, double limit) {
     CBenchScene& scene = Scene();
     SoOffscreenRenderer plain{SbViewportRegion(short(kSide), short(kSide))};
     plain.setBackgroundColor(SbColor(0.1f, 0.1f, 0.2f));
     const unsigned char* pixels = PlainRenders(plain, scene.Root());
     const CPicture picture = PictureOps::MakePicture(pixels, kSide, kSide, 24, EPixelOrder::kRGB, ERowOrder::kBottomUp);
-    const int level = PictureWriter::kPngZlibLevel, dpi = CPictureRequest::kDefaultDpi;
+    const int dpi = CPictureRequest::kDefaultDpi;
     std::vector<uint8_t> ours, theirs;
     double oursMs = 0, baselineMs = 0;
     for (auto _ : state) {
@@ -231,6 +231,7 @@ void BM_EncodePng(benchmark::State& state) {
     Report(state, oursMs, baselineMs);
     state.counters["ours_bytes"] = double(ours.size());
     state.counters["baseline_bytes"] = double(theirs.size());
+    state.counters["limit"] = limit;
 }
 
 void BM_Render(benchmark::State& state) {
@@ -278,7 +279,10 @@ void Register() {
     };
     for (const Figure& f : figures)
         benchmark::RegisterBenchmark(f.name, BM_Export, f.format, f.depth)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("Encode/PNG", BM_EncodePng)->Unit(benchmark::kMillisecond)->Iterations(10);
+    benchmark::RegisterBenchmark("Encode/PNG vs the imaging library, same level", BM_EncodePng,
+                                 PictureWriter::kPngZlibLevel, 0.8)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Data merge against one process per picture, measured side by side in one run.
 //
 // Each iteration makes 40 pictures of 600 x 600 (four anti-aliased passes, PNG) from a
-// one-question template: once with one `orvia-cli merge` over a 40-row CSV, once with 40
-// `orvia-cli title` processes, one per row. The warm process pays start-up (the scene
-// library, fonts, the offscreen context) once, and the rows share the letters they have in
-// common (each distinct letter's solid is built once); the counters report both times and
-// their ratio. Limit: the merge takes at most 0.35 of the time of the separate processes.
+// one-question template of a title bevelled in style 3: once with one `orvia-cli merge`
+// over a 40-row CSV, once with 40 `orvia-cli title` processes, one per row. The warm process
+// pays start-up (the scene library, fonts, the offscreen context) once, and the rows share
+// the letters they have in common (each distinct letter's solid is built once); the counters
+// report both times and their ratio. Limits: the merge takes at most 0.35 of the time of the
+// separate processes, and 0.25 with its rows on four worker processes (--jobs 4).
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRows = 40;
 constexpr double kLimit = 0.35;
+constexpr double kJobsLimit = 0.25;
+constexpr int kJobs = 4;
 
 double Milliseconds(Clock::time_point since) {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
@@ -39,7 +42,7 @@ struct CMergeFolder {
         std::string pattern = (fs::temp_directory_path() / "orvia-bench-merge-XXXXXX").string();
         folder = ::mkdtemp(pattern.data()) ? pattern : std::string();
         std::ofstream(folder / "title.json")
-            << R"({"scene": {"objects": [{"class": "C3DText", "text": "Sample name", "bevel_type": 2}]}})";
+            << R"({"scene": {"objects": [{"class": "C3DText", "text": "Sample name", "bevel_type": 3}]}})";
         std::ostringstream out, err;
         OrviaCli::Run({"build", (folder / "title.json").string(), "-o", (folder / "title.orv").string()}, out, err);
         OrviaCli::Run({"make-template", (folder / "title.orv").string(), "Title", "Name=0"}, out, err);
@@ -51,7 +54,7 @@ struct CMergeFolder {
     ~CMergeFolder() { fs::remove_all(folder); }
 };
 
-void BM_Merge40(benchmark::State& state) {
+void BM_Merge40(benchmark::State& state, int jobs) {
     CMergeFolder f;
     const std::string cli = Quoted(ORVIA_CLI_PATH);
     double ours = 0, baseline = 0;
@@ -63,13 +66,14 @@ void BM_Merge40(benchmark::State& state) {
         auto start = Clock::now();
         const int merged = std::system((cli + " merge " + Quoted((f.folder / "title.3DW").string()) + " " +
                                         Quoted((f.folder / "names.csv").string()) + " -o " +
-                                        Quoted((f.folder / "merged").string()) + " 2>/dev/null")
+                                        Quoted((f.folder / "merged").string()) + " --jobs " +
+                                        std::to_string(jobs) + " 2>/dev/null")
                                            .c_str());
         ours += Milliseconds(start);
         start = Clock::now();
         int titles = 0;
         for (int i = 0; i < kRows; ++i)
-            titles |= std::system((cli + " title 'Guest number " + std::to_string(i) + "' --bevel 2 -o " +
+            titles |= std::system((cli + " title 'Guest number " + std::to_string(i) + "' --bevel 3 -o " +
                                    Quoted((f.folder / "titles" / (std::to_string(i) + ".png")).string()) +
                                    " 2>/dev/null")
                                       .c_str());
@@ -83,9 +87,10 @@ void BM_Merge40(benchmark::State& state) {
     state.counters["ours_ms"] = ours / n;
     state.counters["baseline_ms"] = baseline / n;
     state.counters["ratio"] = ours / baseline;
-    state.counters["limit"] = kLimit;
+    state.counters["limit"] = jobs > 1 ? kJobsLimit : kLimit;
 }
-BENCHMARK(BM_Merge40)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_Merge40, one_process, 1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_Merge40, jobs_4, kJobs)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
