@@ -10,10 +10,10 @@
 #include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 #include <utility>
 
 #include "base/ParallelTasks.h"
+#include "base/WaitableCount.h"
 #include "scene/PictureFailure.h"
 #include "scene/PictureOps.h"
 
@@ -148,7 +148,9 @@ private:
 // Rows run on several threads as a wavefront: a pixel needs only the finished error of the
 // three pixels above it and the carry from its left, so a row may run as soon as the row
 // above is two pixels ahead. Each row publishes how far it has got, in steps of kStep
-// pixels; the result is exactly that of one thread running the rows in order.
+// pixels, and a row that must wait for the one above sleeps until it is woken (it does not
+// spin, which on a busy machine would take the core from the very row it waits for); the
+// result is exactly that of one thread running the rows in order.
 template <class Nearest>
 void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, const Nearest& nearestProto,
              CIndexedPicture& out, unsigned maxThreads) {
@@ -164,7 +166,7 @@ void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, const Ne
     const size_t rings = threads + 1;
     const size_t stride = size_t(w + 2) * 3;
     std::vector<int> below(rings * stride, 0);
-    std::unique_ptr<std::atomic<int>[]> done(new std::atomic<int>[size_t(h)]());
+    std::unique_ptr<CWaitableCount[]> done(new CWaitableCount[size_t(h)]);
     std::atomic<int> nextRow{0};
     std::vector<Nearest> nearests(threads, nearestProto);  // each keeps its own lookup cache
 
@@ -177,9 +179,8 @@ void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, const Ne
         // The row that read this buffer last has finished by now; waiting for it only makes
         // that visible to this thread before the buffer is overwritten.
         if (y + 1 >= int(rings))
-            while (done[size_t(y + 1) - rings].load(std::memory_order_acquire) < w)
-                std::this_thread::yield();
-        const std::atomic<int>* aboveDone = y > 0 ? &done[size_t(y - 1)] : nullptr;
+            done[size_t(y + 1) - rings].WaitFor(w);
+        CWaitableCount* aboveDone = y > 0 ? &done[size_t(y - 1)] : nullptr;
         int aboveReady = y > 0 ? 0 : w;
         uint8_t* indices = out.Row(y);
         int carry[3] = {0, 0, 0};  // the error of the pixel to the left, 7/16 of it
@@ -189,13 +190,10 @@ void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, const Ne
         for (int x = 0; x < w; ++x) {
             if (x % kStep == 0) {
                 if (x > 0)
-                    done[size_t(y)].store(x, std::memory_order_release);
+                    done[size_t(y)].Publish(x);
                 const int needed = std::min(w, x + kStep + 1);
-                while (aboveReady < needed) {
-                    aboveReady = aboveDone->load(std::memory_order_acquire);
-                    if (aboveReady < needed)
-                        std::this_thread::yield();
-                }
+                if (aboveReady < needed)
+                    aboveReady = aboveDone->WaitFor(needed);
             }
             const uint8_t* px = row.data() + size_t(x) * 3;
             int e[3] = {0, 0, 0};
@@ -221,7 +219,7 @@ void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, const Ne
             next[size_t(w) * 3 + c] = left[c] * 5 + farLeft[c];
             next[size_t(w + 1) * 3 + c] = left[c];
         }
-        done[size_t(y)].store(w, std::memory_order_release);
+        done[size_t(y)].Publish(w);
     };
 
     RunParallelTasks(int(threads), threads, [&](int worker) {
