@@ -173,8 +173,9 @@ standard input; OUT - writes the picture to standard output (give --format).
 
 const char* const kMerge = R"(Usage: orvia-cli merge TEMPLATE.3DW ANSWERS.csv -o FOLDER [--format FMT]
                          [--width W] [--height H] [--passes 1|4] [--name PATTERN] [--shard K/N]
+                         [--jobs N]
 
-Makes one picture per data row of ANSWERS.csv from a wizard template, in one process: each
+Makes one picture per data row of ANSWERS.csv from a wizard template, in one run: each
 row's answers go into the template's text objects as the Startup Wizard puts them, and the
 scene is exported to FOLDER (made when missing).
 
@@ -193,7 +194,10 @@ row names the questions its columns answer, each by the question's prompt or its
                     safe name parts ("/", "\", control characters and leading or trailing
                     dots turn into "_"), so every file stays inside FOLDER
   --shard K/N       make only the rows whose number modulo N is K (0 <= K < N): N runs with
-                    K = 0 ... N-1 together make what one run makes
+                    K = 0 ... N-1 together make what one run makes (see the README on
+                    spreading them over machines with GNU parallel or a job array)
+  --jobs N          render the rows on N worker processes (0: one per processor; default
+                    1); the pictures, the progress lines and the exit status are the same
 
 Each row made or refused prints one progress line on standard error. A row that cannot be
 filled (its fields are damaged, it has more fields than the header, a text it names is not in

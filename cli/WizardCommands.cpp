@@ -1,7 +1,8 @@
 // The wizard-template commands of orvia-cli: `merge` (one picture per CSV row from a
-// template, in one process: the template's scene document is read once and every row is
-// built from its bytes into the same document, so start-up and the offscreen renderer are
-// paid once) and `make-template` (the authoring command's steps without its dialogs).
+// template: the template's scene document is read once and every row is built from its
+// bytes into the same document, so start-up and the offscreen renderer are paid once per
+// rendering process, this one or each worker of --jobs) and `make-template` (the authoring
+// command's steps without its dialogs).
 #include <memory>
 #include <ostream>
 #include <set>
@@ -19,6 +20,7 @@
 #include "cli/CsvText.h"
 #include "cli/DocumentJson.h"
 #include "cli/MergeRows.h"
+#include "cli/MergeWorkers.h"
 #include "document/CCompoundFile.h"
 #include "document/COrviaDoc.h"
 #include "document/CStorageException.h"
@@ -28,6 +30,7 @@
 #include "scene/C3DText.h"
 #include "scene/CPictureExport.h"
 #include "scene/CPictureRequest.h"
+#include "scene/SceneLibrary.h"
 #include "wizards/CWizardDescriptor.h"
 #include "wizards/WizardApply.h"
 #include "wizards/WizardAuthoring.h"
@@ -38,6 +41,7 @@ namespace {
 constexpr size_t kMaxCsvBytes = size_t(64) << 20;
 constexpr int kDefaultSide = 600;
 constexpr int kMaxSide = 3000;
+constexpr int kMaxJobs = 256;
 constexpr mode_t kFolderMode = 0755;
 
 struct CFormatName {
@@ -107,13 +111,23 @@ void LoadMergeInput(const std::string& templatePath, const std::string& csvPath,
 
 bool IsBlank(const CCsvRecord& record) { return record.fields.size() == 1 && record.fields[0].empty(); }
 
+// A row of the merge, in order: either its progress line is known before any rendering
+// (skipped or refused), or it is a picture to render.
+struct CMergeStep {
+    std::string where;
+    std::string refusal;  // set: refused with this reason
+    bool skipped = false;
+    std::unique_ptr<CWizardDescriptor> answers;  // set: to render
+    std::string path;
+};
+
 }  // namespace
 
 int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return RunCommandBody("merge", args, out, err, [&] {
         const CCliArguments a = CCliArguments::Parse(
             args, {{"-o", true}, {"--format", true}, {"--width", true}, {"--height", true}, {"--passes", true},
-                   {"--name", true}, {"--shard", true}});
+                   {"--name", true}, {"--shard", true}, {"--jobs", true}});
         a.RequirePositionals(2, "the template and the answers (TEMPLATE.3DW ANSWERS.csv)");
         if (!a.Has("-o"))
             throw CUsageError("missing -o FOLDER");
@@ -127,6 +141,7 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         const int width = a.IntValue("--width", kDefaultSide, 1, kMaxSide);
         const int height = a.IntValue("--height", kDefaultSide, 1, kMaxSide);
         const int passes = std::stoi(a.Choice("--passes", {"1", "4"}).value_or("4"));
+        const unsigned jobs = MergeWorkers::Resolve(a.IntValue("--jobs", 1, 0, kMaxJobs));
         MergeRows::CShard shard;
         if (a.Has("--shard")) {
             const std::optional<MergeRows::CShard> parsed = MergeRows::ParseShard(*a.Value("--shard"));
@@ -145,64 +160,99 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         if (!MakeFolders(folder, kFolderMode))
             Fail(kExitFailed, "cannot make the folder " + folder);
 
-        COrviaDoc doc(std::make_unique<CCliSettings>());
+        // Every row is checked here, the shard's and the others: a file name taken by an
+        // earlier row is refused whichever run (or worker) that row belongs to.
         std::set<std::string> names;
-        size_t made = 0, failed = 0;
+        std::vector<CMergeStep> steps;
         const size_t rows = in.records.size() - 1;
         for (size_t row = 1; row <= rows; ++row) {
-            if (!shard.Takes(row))
-                continue;
             const CCsvRecord& record = in.records[row];
-            const std::string where = "row " + std::to_string(row) + "/" + std::to_string(rows) + " (line " +
-                                      std::to_string(record.line) + "): ";
-            auto refuse = [&](const std::string& reason) {
-                err << where << "not made: " << reason << "\n";
-                ++failed;
-            };
+            CMergeStep step;
+            step.where = "row " + std::to_string(row) + "/" + std::to_string(rows) + " (line " +
+                         std::to_string(record.line) + "): ";
             if (IsBlank(record)) {
-                err << where << "empty, skipped\n";
-                continue;
+                step.skipped = true;
+            } else if (!record.error.empty()) {
+                step.refusal = record.error;
+            } else if (record.fields.size() > in.columns.size()) {
+                step.refusal = std::to_string(record.fields.size()) + " fields, the header names " +
+                               std::to_string(in.columns.size());
+            } else {
+                step.answers = in.descriptor.Copy();
+                for (size_t c = 0; c < record.fields.size(); ++c)
+                    step.answers->GetQuestion(in.columns[c]).SetAnswer(MergeRows::AnswerText(record.fields[c]));
+                std::vector<std::string> answerTexts;
+                for (const auto& q : step.answers->GetQuestions())
+                    answerTexts.push_back(q->GetAnswer());
+                const std::string name =
+                    MergeRows::ExpandPattern(pattern, row, record.line, answerTexts, format->extension);
+                if (!names.insert(name).second) {
+                    step.answers.reset();
+                    step.refusal = "the file name " + name + " is already taken by an earlier row";
+                } else {
+                    step.path = JoinPath(folder, name);
+                }
             }
-            if (!record.error.empty()) {
-                refuse(record.error);
-                continue;
-            }
-            if (record.fields.size() > in.columns.size()) {
-                refuse(std::to_string(record.fields.size()) + " fields, the header names " +
-                       std::to_string(in.columns.size()));
-                continue;
-            }
-            std::unique_ptr<CWizardDescriptor> answers = in.descriptor.Copy();
-            for (size_t c = 0; c < record.fields.size(); ++c)
-                answers->GetQuestion(in.columns[c]).SetAnswer(MergeRows::AnswerText(record.fields[c]));
-            std::vector<std::string> answerTexts;
-            for (const auto& q : answers->GetQuestions())
-                answerTexts.push_back(q->GetAnswer());
-            const std::string name = MergeRows::ExpandPattern(pattern, row, record.line, answerTexts, format->extension);
-            if (!names.insert(name).second) {
-                refuse("the file name " + name + " is already taken by an earlier row");
-                continue;
-            }
-            const CWizardOutcome outcome =
-                ApplyTemplateContents(*answers, in.sceneContents.data(), in.sceneContents.size(), doc);
-            if (!outcome.complete) {
-                refuse(OneLine(StringTable::Load(outcome.messageId)) + (outcome.detail.empty() ? "" : " " + OneLine(outcome.detail)));
-                continue;
-            }
-            if (!outcome.warning.empty())
-                err << where << "warning: " << OneLine(outcome.warning) << "\n";
-            if (outcome.cutAnswers > 0)
-                err << where << "warning: "
-                    << StringTable::Format(SceneString::kTextCut, {std::to_string(C3DText::kMaxTextCharacters)}) << "\n";
-            DocumentJson::ApplyExtentProportions(doc);
-            const std::string path = JoinPath(folder, name);
-            if (!SavePicture(doc, *format, width, height, passes, path, why)) {
-                refuse("cannot write " + path + (why.empty() ? "" : ": " + why));
-                continue;
-            }
-            err << where << path << "\n";
-            ++made;
+            if (shard.Takes(row))
+                steps.push_back(std::move(step));
         }
+
+        std::vector<const CMergeStep*> renders;
+        for (const CMergeStep& step : steps)
+            if (step.answers)
+                renders.push_back(&step);
+        // The document is made in the process that renders, after the scene library has
+        // started there.
+        std::unique_ptr<COrviaDoc> doc;
+        const MergeWorkers::Render render = [&](size_t i) {
+            if (!doc) {
+                InitSceneLibrary();
+                doc = std::make_unique<COrviaDoc>(std::make_unique<CCliSettings>());
+            }
+            const CMergeStep& step = *renders[i];
+            const CWizardOutcome outcome =
+                ApplyTemplateContents(*step.answers, in.sceneContents.data(), in.sceneContents.size(), *doc);
+            if (!outcome.complete)
+                return MergeWorkers::COutcome{false, OneLine(StringTable::Load(outcome.messageId)) +
+                                                         (outcome.detail.empty() ? "" : " " + OneLine(outcome.detail))};
+            std::vector<std::string> warnings;
+            if (!outcome.warning.empty())
+                warnings.push_back(OneLine(outcome.warning));
+            if (outcome.cutAnswers > 0)
+                warnings.push_back(
+                    StringTable::Format(SceneString::kTextCut, {std::to_string(C3DText::kMaxTextCharacters)}));
+            DocumentJson::ApplyExtentProportions(*doc);
+            std::string why;
+            if (!SavePicture(*doc, *format, width, height, passes, step.path, why))
+                return MergeWorkers::COutcome{false, "cannot write " + step.path + (why.empty() ? "" : ": " + why),
+                                              std::move(warnings)};
+            return MergeWorkers::COutcome{true, step.path, std::move(warnings)};
+        };
+        // Workers are forks of this process, so they can start GL only if it has not been
+        // started here (when the tool runs inside another program, the rows stay here).
+        MergeWorkers::CPool pool;
+        const bool pooled = jobs > 1 && renders.size() > 1 && !SceneLibraryStarted() &&
+                            pool.Start(renders.size(), jobs, render);
+
+        size_t made = 0, failed = 0, next = 0;
+        for (const CMergeStep& step : steps) {
+            if (step.skipped) {
+                err << step.where << "empty, skipped\n";
+                continue;
+            }
+            const MergeWorkers::COutcome outcome =
+                !step.answers ? MergeWorkers::COutcome{false, step.refusal} : pooled ? pool.Take(next++) : render(next++);
+            for (const std::string& warning : outcome.warnings)
+                err << step.where << "warning: " << warning << "\n";
+            if (outcome.made) {
+                err << step.where << outcome.text << "\n";
+                ++made;
+            } else {
+                err << step.where << "not made: " << outcome.text << "\n";
+                ++failed;
+            }
+        }
+        pool.Finish();
         err << made << (made == 1 ? " picture" : " pictures") << " made";
         if (failed)
             err << ", " << failed << (failed == 1 ? " row" : " rows") << " not made";

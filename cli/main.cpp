@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
     // failure.
     const bool bare = !args.empty() && (args[0] == "thumbnail" || args[0] == "--version" || args[0] == "--help" ||
                                         args[0] == "-h" || args[0] == "help");
-    if (!bare)
+    // A merge starts the scene library where it renders: in this process, or in each of the
+    // worker processes of --jobs, which must start their own GL.
+    if (!bare && (args.empty() || args[0] != "merge"))
         InitSceneLibrary();
     cc_debugerror_set_handler_callback(&FilterCoinMessage, nullptr);
     C3DVRML::SetModelFolder(CliFolders::ModelFolder(CliFolders::ExecutableFolder()));

@@ -28,12 +28,17 @@ void NameOptionalLibraries() {
 
 }  // namespace
 
+namespace {
+bool g_started = false;
+}  // namespace
+
+bool SceneLibraryStarted() { return g_started; }
+
 bool InitSceneLibrary() {
-    static bool initialised = false;
     static bool offscreen = false;
-    if (initialised)
+    if (g_started)
         return offscreen;
-    initialised = true;
+    g_started = true;
     NameOptionalLibraries();
     SoDB::init();
     SoInteraction::init();

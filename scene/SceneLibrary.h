@@ -6,3 +6,6 @@
 // Idempotent. Returns false when offscreen rendering is unavailable (the model still works;
 // rendering to pictures will fail).
 bool InitSceneLibrary();
+
+// Whether InitSceneLibrary has run in this process (a fork made before it may start its own).
+bool SceneLibraryStarted();

@@ -1,6 +1,10 @@
-// `orvia-cli merge` and `make-template`: the CSV reader, the safe file names, shards, and
-// whole merges of a small template (one picture per row, damaged rows reported by line).
+// `orvia-cli merge` and `make-template`: the CSV reader, the safe file names, shards, the
+// worker processes of --jobs, and whole merges of a small template (one picture per row,
+// damaged rows reported by line).
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +18,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CsvText.h"
 #include "cli/MergeRows.h"
+#include "cli/MergeWorkers.h"
 #include "document/COrviaDoc.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DText.h"
@@ -120,6 +125,31 @@ TEST(MergeRows, ShardsSplitTheRowsWithoutOverlap) {
     EXPECT_TRUE(s1.Takes(4));
 }
 
+// Jobs dealt out to worker processes come back in job order, whichever finishes first; a
+// worker that dies fails its own remaining jobs, named by the cause, and no others.
+TEST(MergeWorkers, OutcomesComeBackInOrderAndALostWorkerFailsOnlyItsJobs) {
+    const MergeWorkers::Render render = [](size_t i) {
+        if (i == 4)
+            std::raise(SIGKILL);  // worker 1 of 3 (jobs 1, 4, 7) dies at its second job
+        return MergeWorkers::COutcome{i % 2 == 0, "job " + std::to_string(i) + std::string(i * 1000, 'x')};
+    };
+    MergeWorkers::CPool pool;
+    ASSERT_TRUE(pool.Start(9, 3, render));
+    for (size_t i = 0; i < 9; ++i) {
+        const MergeWorkers::COutcome outcome = pool.Take(i);
+        if (i == 4 || i == 7) {
+            EXPECT_FALSE(outcome.made) << i;
+            EXPECT_NE(outcome.text.find("signal 9"), std::string::npos) << outcome.text;
+        } else {
+            EXPECT_EQ(outcome.made, i % 2 == 0) << i;
+            EXPECT_EQ(outcome.text, "job " + std::to_string(i) + std::string(i * 1000, 'x'));
+        }
+    }
+    pool.Finish();
+    EXPECT_EQ(MergeWorkers::Resolve(5), 5u);
+    EXPECT_GE(MergeWorkers::Resolve(0), 1u);
+}
+
 TEST(MergeRows, ColumnsNameQuestionsByPromptOrPosition) {
     CWizardDescriptor d;
     d.AddQuestion(CWizardQuestion("OBJECT_0", "Name", "a"));
@@ -175,6 +205,27 @@ protected:
         for (const auto& entry : fs::directory_iterator(m_folder / folder))
             names.insert(entry.path().filename().string());
         return names;
+    }
+
+    // The tool itself, as a separate process (the workers of --jobs are forks of it).
+    int Tool(const std::string& csv, std::vector<std::string> extra, const std::string& folder) {
+        std::ofstream(Path("answers.csv"), std::ios::binary) << csv;
+        std::string command = "'" + std::string(ORVIA_CLI_PATH) + "' merge '" + Path("card.3DW") + "' '" +
+                              Path("answers.csv") + "' -o '" + Path(folder) + "' --width 64 --height 64 --passes 1";
+        for (const std::string& e : extra)
+            command += " '" + e + "'";
+        command += " 2>'" + Path("stderr") + "'";
+        const int raw = std::system(command.c_str());
+        m_err = ReadFile(Path("stderr"));
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+
+    // Progress lines with the output folder's path taken out.
+    std::string Lines(std::string err, const std::string& folder) const {
+        const std::string path = Path(folder) + "/";
+        for (size_t at = err.find(path); at != std::string::npos; at = err.find(path, at))
+            err.replace(at, path.size(), "");
+        return err;
     }
 
     std::string m_err;
@@ -250,11 +301,48 @@ TEST_F(MergeCommandTest, ShardsTogetherMakeWhatOneRunMakes) {
         EXPECT_EQ(ReadFile(m_folder / "shards" / name), ReadFile(m_folder / "all" / name)) << name;
 }
 
+// Rows on worker processes: the same pictures, progress lines in row order and the same
+// exit status as one process making every row, refused and skipped rows included.
+TEST_F(MergeCommandTest, JobsMakeWhatOneProcessMakes) {
+    std::string csv = "1,2\n";
+    for (int i = 0; i < 9; ++i)
+        csv += "N" + std::to_string(i) + ",T" + std::to_string(i % 3) + "\n";
+    csv += "\"broken\"x\n\nN1,Again\nToo,many,fields\nLast,One\n";
+    const std::vector<std::string> name = {"--name", "{1}-{2}"};
+    ASSERT_EQ(Merge(csv, name, "one"), 1);
+    const std::string one = Lines(m_err, "one");
+    std::vector<std::string> jobs = name;
+    jobs.insert(jobs.end(), {"--jobs", "4"});
+    ASSERT_EQ(Tool(csv, jobs, "jobs"), 1) << m_err;
+    EXPECT_EQ(Lines(m_err, "jobs"), one);
+    EXPECT_EQ(Files("jobs"), Files("one"));
+    EXPECT_EQ(Files("one").size(), 11u);
+    for (const std::string& file : Files("one"))
+        EXPECT_EQ(ReadFile(m_folder / "jobs" / file), ReadFile(m_folder / "one" / file)) << file;
+    // More workers than rows, and a shard's rows on workers.
+    ASSERT_EQ(Tool("1\nA\nB\n", {"--jobs", "8"}, "few"), 0) << m_err;
+    EXPECT_EQ(Files("few"), (std::set<std::string>{"1.png", "2.png"}));
+    ASSERT_EQ(Tool(csv, {"--name", "{1}-{2}", "--jobs", "0", "--shard", "1/2"}, "half"), 1) << m_err;
+    EXPECT_NE(m_err.find("row 13/14 (line 14): not made: 3 fields"), std::string::npos) << m_err;
+    EXPECT_EQ(m_err.find("row 2/14"), std::string::npos) << m_err;
+}
+
+// A name taken by an earlier row is refused even when that row belongs to another shard:
+// the shards together write what one run writes, and never one file twice.
+TEST_F(MergeCommandTest, ANameTakenInAnotherShardIsRefused) {
+    ASSERT_EQ(Merge("1\nSame\nSame\nOther\n", {"--name", "{1}", "--shard", "1/2"}, "shards"), 0) << m_err;
+    EXPECT_EQ(Merge("1\nSame\nSame\nOther\n", {"--name", "{1}", "--shard", "0/2"}, "shards"), 1);
+    EXPECT_NE(m_err.find("(line 3): not made: the file name Same.png is already taken"), std::string::npos) << m_err;
+    EXPECT_EQ(Files("shards"), (std::set<std::string>{"Same.png", "Other.png"}));
+}
+
 TEST_F(MergeCommandTest, WrongInputIsRefusedBeforeAnyPicture) {
     EXPECT_EQ(Merge("Nobody\nx\n", {}), 2);
     EXPECT_NE(m_err.find("\"Nobody\" names no question"), std::string::npos) << m_err;
     EXPECT_EQ(Merge("1\nx\n", {"--name", "../{row}"}), 2);
     EXPECT_EQ(Merge("1\nx\n", {"--shard", "2/2"}), 2);
+    EXPECT_EQ(Merge("1\nx\n", {"--jobs", "-1"}), 2);
+    EXPECT_EQ(Merge("1\nx\n", {"--jobs", "many"}), 2);
     std::ofstream(Path("bad.3DW")) << "junk";
     EXPECT_EQ(Cli({"merge", Path("bad.3DW"), Path("answers.csv"), "-o", Path("o")}), 2);
     EXPECT_NE(m_err.find("damaged"), std::string::npos) << m_err;
