@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <utility>
 
 #include "base/ParallelTasks.h"
-#include "base/WaitableCount.h"
 #include "scene/PictureFailure.h"
 #include "scene/PictureOps.h"
 
@@ -145,56 +145,33 @@ private:
 // take entry 0 and neither pass on nor receive error; no other pixel can reach entry 0,
 // because `nearest` never returns it when there is a fixed colour.
 //
-// Rows run on several threads as a wavefront: a pixel needs only the finished error of the
-// three pixels above it and the carry from its left, so a row may run as soon as the row
-// above is two pixels ahead. Each row publishes how far it has got, in steps of kStep
-// pixels, and a row that must wait for the one above sleeps until it is woken (it does not
-// spin, which on a busy machine would take the core from the very row it waits for); the
-// result is exactly that of one thread running the rows in order.
+// The picture is cut into bands of kBandRows rows, whatever the machine, and the bands are
+// diffused independently on several threads, so no thread ever waits for another and a busy
+// machine only slows the work down evenly. A band does not start from nothing: the
+// kLeadRows rows above it are diffused first (their indices thrown away) so that the error
+// it receives at its top is much what it would have been, and the seam does not show. The
+// result depends only on the picture and the palette.
+constexpr int kBandRows = 128;
+constexpr int kLeadRows = 16;
+
 template <class Nearest>
-void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, const Nearest& nearestProto,
-             CIndexedPicture& out, unsigned maxThreads) {
-    constexpr int kStep = 64;
-    constexpr int64_t kMinPixelsPerThread = int64_t(1) << 16;
-    const int w = picture.width, h = picture.height;
-    out.indices.resize(size_t(w) * size_t(h));
-    const unsigned threads = unsigned(std::clamp<int64_t>(int64_t(w) * h / kMinPixelsPerThread, 1,
-                                                          std::max(1u, std::min(maxThreads, unsigned(h)))));
-    // Row y adds its error for row y + 1 into below[y % rings]; a buffer comes back into use
-    // only when the row that read it has finished, since rows finish in order and at most
-    // `threads` rows are under way at once.
-    const size_t rings = threads + 1;
+void DiffuseBand(const CPicture& picture, const std::optional<CRgb>& fixed, Nearest& nearest, int band,
+                 CIndexedPicture& out, std::vector<uint8_t>& row, std::vector<int>& errors,
+                 std::vector<uint8_t>& leadIndices) {
+    const int w = picture.width;
+    const int first = band * kBandRows, end = std::min(picture.height, first + kBandRows);
     const size_t stride = size_t(w + 2) * 3;
-    std::vector<int> below(rings * stride, 0);
-    std::unique_ptr<CWaitableCount[]> done(new CWaitableCount[size_t(h)]);
-    std::atomic<int> nextRow{0};
-    std::vector<Nearest> nearests(threads, nearestProto);  // each keeps its own lookup cache
-
-    const std::vector<int> noError(stride, 0);  // what the first row receives from above
-
-    auto runRow = [&](int y, Nearest& nearest, std::vector<uint8_t>& row) {
+    errors.assign(2 * stride, 0);  // the error each row receives, and the one it passes on
+    for (int y = std::max(0, first - kLeadRows); y < end; ++y) {
         PictureOps::CopyRow(picture, y, row.data(), 3, EPixelOrder::kRGB);
-        const int* above = y > 0 ? below.data() + size_t(y - 1) % rings * stride : noError.data();
-        int* next = below.data() + size_t(y) % rings * stride;
-        // The row that read this buffer last has finished by now; waiting for it only makes
-        // that visible to this thread before the buffer is overwritten.
-        if (y + 1 >= int(rings))
-            done[size_t(y + 1) - rings].WaitFor(w);
-        CWaitableCount* aboveDone = y > 0 ? &done[size_t(y - 1)] : nullptr;
-        int aboveReady = y > 0 ? 0 : w;
-        uint8_t* indices = out.Row(y);
+        int* above = errors.data() + size_t(y & 1) * stride;
+        int* next = errors.data() + size_t(~y & 1) * stride;
+        uint8_t* indices = y >= first ? out.Row(y) : leadIndices.data();
         int carry[3] = {0, 0, 0};  // the error of the pixel to the left, 7/16 of it
         // The errors of the two pixels to the left: slot x of `next` (the pixel below and
         // left of pixel x) is complete once pixel x is done, so it is written once, whole.
         int left[3] = {0, 0, 0}, farLeft[3] = {0, 0, 0};
         for (int x = 0; x < w; ++x) {
-            if (x % kStep == 0) {
-                if (x > 0)
-                    done[size_t(y)].Publish(x);
-                const int needed = std::min(w, x + kStep + 1);
-                if (aboveReady < needed)
-                    aboveReady = aboveDone->WaitFor(needed);
-            }
             const uint8_t* px = row.data() + size_t(x) * 3;
             int e[3] = {0, 0, 0};
             if (fixed && SameRgb(px, *fixed)) {
@@ -219,20 +196,60 @@ void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, const Ne
             next[size_t(w) * 3 + c] = left[c] * 5 + farLeft[c];
             next[size_t(w + 1) * 3 + c] = left[c];
         }
-        done[size_t(y)].Publish(w);
-    };
+    }
+}
 
-    RunParallelTasks(int(threads), threads, [&](int worker) {
+template <class Nearest>
+void Diffuse(const CPicture& picture, const std::optional<CRgb>& fixed, const Nearest& nearestProto,
+             CIndexedPicture& out, unsigned maxThreads) {
+    const int w = picture.width, h = picture.height;
+    out.indices.resize(size_t(w) * size_t(h));
+    const int bands = (h + kBandRows - 1) / kBandRows;
+    const unsigned threads = std::max(1u, std::min(maxThreads, unsigned(bands)));
+    std::atomic<int> nextBand{0};
+    RunParallelTasks(int(threads), threads, [&](int) {
+        Nearest nearest = nearestProto;  // each thread keeps its own lookup cache
         std::vector<uint8_t> row(size_t(w) * 3);
-        for (int y = nextRow++; y < h; y = nextRow++)
-            runRow(y, nearests[size_t(worker)], row);
+        std::vector<uint8_t> leadIndices(row.size() / 3);
+        std::vector<int> errors;
+        for (int band = nextBand++; band < bands; band = nextBand++)
+            DiffuseBand(picture, fixed, nearest, band, out, row, errors, leadIndices);
     });
 }
 
+// The palette of a large picture is chosen from a sample of its pixels: every step-th pixel
+// of every step-th row, the step the smallest that leaves at most kPaletteSamplePixels.
+// Renders are smooth, so the sample holds the same colours; dithered against the palette,
+// the picture's error is within a few per cent of the whole picture's palette, and the
+// search takes a fraction of the time.
+constexpr int64_t kPaletteSamplePixels = int64_t(1) << 21;
+
+struct CPaletteSample {
+    const CPicture& picture;
+    int step = 1;
+
+    static int StepFor(const CPicture& p) {
+        int step = 1;
+        while (int64_t((p.width + step - 1) / step) * ((p.height + step - 1) / step) > kPaletteSamplePixels)
+            ++step;
+        return step;
+    }
+    int Width() const { return (picture.width + step - 1) / step; }
+    int Height() const { return (picture.height + step - 1) / step; }
+};
+
 void RowCallback(liq_color rowOut[], int row, int /*width*/, void* user) {
-    const CPicture& p = *static_cast<const CPicture*>(user);
+    const CPaletteSample& sample = *static_cast<const CPaletteSample*>(user);
     static_assert(sizeof(liq_color) == 4, "libimagequant takes four bytes per pixel");
-    PictureOps::CopyRow(p, row, reinterpret_cast<uint8_t*>(rowOut), 4, EPixelOrder::kRGB);
+    auto* out = reinterpret_cast<uint8_t*>(rowOut);
+    if (sample.step == 1) {
+        PictureOps::CopyRow(sample.picture, row, out, 4, EPixelOrder::kRGB);
+        return;
+    }
+    std::vector<uint8_t> whole(size_t(sample.picture.width) * 4);  // rows may come on several threads
+    PictureOps::CopyRow(sample.picture, row * sample.step, whole.data(), 4, EPixelOrder::kRGB);
+    for (int x = 0, n = sample.Width(); x < n; ++x)
+        std::memcpy(out + size_t(x) * 4, whole.data() + size_t(x) * size_t(sample.step) * 4, 4);
 }
 
 bool OptimizedPalette(const CPicture& picture, int bits, const std::optional<CRgb>& fixed, std::vector<CRgb>& palette,
@@ -242,8 +259,9 @@ bool OptimizedPalette(const CPicture& picture, int bits, const std::optional<CRg
     if (!attr || liq_set_max_colors(attr.get(), 1 << bits) != LIQ_OK ||
         liq_set_speed(attr.get(), pixels <= kThoroughPalettePixels ? kThoroughSpeed : kFastSpeed) != LIQ_OK)
         return PictureFailure(why, "cannot start the colour reduction");
-    std::unique_ptr<liq_image, LiqImageDeleter> image(liq_image_create_custom(
-        attr.get(), &RowCallback, const_cast<CPicture*>(&picture), picture.width, picture.height, 0));
+    CPaletteSample sample{picture, CPaletteSample::StepFor(picture)};
+    std::unique_ptr<liq_image, LiqImageDeleter> image(
+        liq_image_create_custom(attr.get(), &RowCallback, &sample, sample.Width(), sample.Height(), 0));
     if (!image)
         return PictureFailure(why, "cannot start the colour reduction");
     if (fixed && liq_image_add_fixed_color(image.get(), liq_color{fixed->red, fixed->green, fixed->blue, 255}) != LIQ_OK)

@@ -124,7 +124,9 @@ TEST(ColourReduction, DitheredPictureStaysCloseToTheTrueColourPicture) {
         int size, bits;
         double pixelRms, blockRms;
     };
-    const Case cases[] = {{96, 8, 6.5, 0.82}, {96, 4, 26.6, 10.2}, {1100, 8, 7.1, 1.4}, {1100, 4, 27.0, 10.5}};
+    // 2100 x 2100 is large enough for the palette to come from a sample of the pixels.
+    const Case cases[] = {{96, 8, 6.5, 0.82},   {96, 4, 26.6, 10.2},   {1100, 8, 7.1, 1.4},
+                          {1100, 4, 27.0, 10.5}, {2100, 8, 7.1, 1.4}};
     for (const Case& c : cases) {
         CPicture source;
         source.Allocate(c.size, c.size, 24);
@@ -165,10 +167,10 @@ TEST(ColourReduction, DitheredPictureStaysCloseToTheTrueColourPicture) {
     }
 }
 
-// Large pictures are dithered on several threads; the rows run as a wavefront, so the
-// result must be the one thread's result exactly, backdrop pixels included. The picture is
-// a gradient (where dithering error shows) wide and tall enough for several threads, with
-// backdrop stripes cutting every row, and widths that do not fill the last step of a row.
+// Large pictures are dithered on several threads, in bands of rows fixed by the picture
+// alone, so the result must be the one thread's result exactly, backdrop pixels included.
+// The picture is a gradient (where dithering error shows) tall enough for many bands, with
+// backdrop stripes cutting every row, and heights that do not fill the last band.
 TEST(ColourReduction, ThreadedDitheringEqualsOneThread) {
     struct Case {
         int width, height, bits;
