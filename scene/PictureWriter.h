@@ -21,9 +21,9 @@
 namespace PictureWriter {
 
 constexpr int kDefaultDpi = 96;
-// PNG is written at zlib level 1: about two thirds of the default level's time on large
-// pictures for files a little larger.
-constexpr int kPngZlibLevel = 1;
+// PNG is written at zlib level 7, the imaging tools' default: on several threads (see
+// PngEncoder) it costs little more than level 1, for files about 40 % smaller on renders.
+constexpr int kPngZlibLevel = 7;
 
 // The file's bytes in memory (also for the clipboard's PNG). dpi is recorded by the
 // formats that carry a resolution (BMP, JPEG, PCX, PNG, TIFF, WMF).
