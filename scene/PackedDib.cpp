@@ -44,18 +44,29 @@ size_t Stride(int width, int bitsPerPixel) { return (size_t(width) * size_t(bits
 
 int32_t PixelsPerMetre(int dpi) { return dpi > 0 ? int32_t(std::lround(dpi / 0.0254)) : 0; }
 
+std::vector<uint8_t> TrueColourInfoHeader(int width, int height, int bitsPerPixel, int dpi) {
+    std::vector<uint8_t> out;
+    CArchive ar(CArchive::kStore, out);
+    WriteInfoHeader(ar, width, height, bitsPerPixel, dpi);
+    return out;
+}
+
+void TrueColourRow(const CPicture& picture, int bitsPerPixel, int y, uint8_t* out) {
+    const size_t used = size_t(picture.width) * size_t(bitsPerPixel / 8);
+    PictureOps::CopyRow(picture, picture.height - 1 - y, out, bitsPerPixel / 8, EPixelOrder::kBGR);
+    std::fill(out + used, out + Stride(picture.width, bitsPerPixel), uint8_t(0));
+}
+
 std::vector<uint8_t> FromPicture(const CPicture& picture, int bitsPerPixel, int dpi) {
     std::vector<uint8_t> out;
     if (!PictureOps::IsValid(picture) || (bitsPerPixel != 24 && bitsPerPixel != 32))
         return out;
-    CArchive ar(CArchive::kStore, out);
-    WriteInfoHeader(ar, picture.width, picture.height, bitsPerPixel, dpi);
+    out = TrueColourInfoHeader(picture.width, picture.height, bitsPerPixel, dpi);
     const size_t stride = Stride(picture.width, bitsPerPixel);
     const size_t start = out.size();
-    out.resize(start + stride * size_t(picture.height), 0);
+    out.resize(start + stride * size_t(picture.height));
     for (int y = 0; y < picture.height; ++y)  // the bottom row first
-        PictureOps::CopyRow(picture, picture.height - 1 - y, out.data() + start + size_t(y) * stride,
-                            bitsPerPixel / 8, EPixelOrder::kBGR);
+        TrueColourRow(picture, bitsPerPixel, y, out.data() + start + size_t(y) * stride);
     return out;
 }
 

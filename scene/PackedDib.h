@@ -22,6 +22,12 @@ std::vector<uint8_t> FromPicture(const CPicture& picture, int bitsPerPixel, int 
 // 1 << bits entries (unused ones black). Empty for an invalid picture.
 std::vector<uint8_t> FromIndexed(const CIndexedPicture& picture, int dpi);
 
+// The BITMAPINFOHEADER alone, of a true-colour picture at 24 or 32 bits.
+std::vector<uint8_t> TrueColourInfoHeader(int width, int height, int bitsPerPixel, int dpi);
+// Row y of the stored rows (0 the bottom one) of a true-colour DIB, padding included:
+// Stride(width, bitsPerPixel) bytes.
+void TrueColourRow(const CPicture& picture, int bitsPerPixel, int y, uint8_t* out);
+
 // Bytes per row of `width` pixels at `bitsPerPixel`, padded to 4 bytes.
 size_t Stride(int width, int bitsPerPixel);
 // Pixels per metre for a resolution in dots per inch (rounded).

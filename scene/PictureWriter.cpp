@@ -1,10 +1,13 @@
 #include "scene/PictureWriter.h"
 
+#include <algorithm>
+
 #include "base/CSafeFileWriter.h"
 #include "scene/ColourReduction.h"
 #include "scene/GifEncoder.h"
 #include "scene/JpegCodec.h"
 #include "scene/MagickEncoders.h"
+#include "scene/PackedDib.h"
 #include "scene/PngEncoder.h"
 #include "scene/PictureFailure.h"
 #include "scene/PictureOps.h"
@@ -55,6 +58,46 @@ bool EncodeIndexed(EPictureFormat format, const CIndexedPicture& p, int dpi, std
     return PictureFailure(why, "JPEG holds no palette");
 }
 
+// The depth a true-colour picture is stored at in the format.
+int StoredTrueColourBits(EPictureFormat format, const CPicture& picture, int bitsPerPixel) {
+    const bool grey = picture.bitsPerPixel == 8;
+    int bits = PictureFormats::ForcedBits(format, bitsPerPixel, grey && bitsPerPixel == 8);
+    // A picture with its own alpha channel keeps it in the formats that carry one.
+    if (bitsPerPixel == 32 && picture.bitsPerPixel == 32 && PictureFormats::HasAlphaChannel(format))
+        bits = 32;
+    return PictureFormats::StoredBits(format, bits);
+}
+
+// A true-colour BMP file is its headers and the picture's rows as they are: the rows go to
+// the file straight from the picture (a bottom-up blue-green-red picture of the file's row
+// size is written in one piece, others a band of rows at a time), never held whole a
+// second time.
+bool SaveBmp(const std::string& path, const CPicture& picture, int bits, int dpi, std::string* why) {
+    const std::vector<uint8_t> headers = RasterEncoders::BmpHeaders(picture, bits, dpi);
+    if (headers.empty())
+        return PictureFailure(why, "the picture cannot be written in that format");
+    CSafeFileWriter file(path);
+    const size_t stride = PackedDib::Stride(picture.width, bits);
+    bool written = file.Write(headers.data(), headers.size());
+    if (picture.order == EPixelOrder::kBGR && picture.rows == ERowOrder::kBottomUp && picture.bitsPerPixel == bits &&
+        size_t(picture.bytesPerLine) == stride) {
+        written = written && file.Write(picture.pixels.data(), stride * size_t(picture.height));
+    } else {
+        constexpr size_t kBandBytes = size_t(1) << 20;
+        const int bandRows = int(std::max<size_t>(1, kBandBytes / stride));
+        std::vector<uint8_t> band(size_t(bandRows) * stride);
+        for (int y = 0; written && y < picture.height; y += bandRows) {
+            const int rows = std::min(bandRows, picture.height - y);
+            for (int r = 0; r < rows; ++r)
+                PackedDib::TrueColourRow(picture, bits, y + r, band.data() + size_t(r) * stride);
+            written = file.Write(band.data(), size_t(rows) * stride);
+        }
+    }
+    if (written && file.Commit())
+        return true;
+    return PictureFailure(why, file.GetReason());
+}
+
 }  // namespace
 
 namespace PictureWriter {
@@ -64,11 +107,7 @@ bool Encode(EPictureFormat format, const CPicture& picture, int bitsPerPixel, in
     if (!PictureOps::IsValid(picture))
         return PictureFailure(why, "no picture to write");
     const bool grey = picture.bitsPerPixel == 8;
-    int bits = PictureFormats::ForcedBits(format, bitsPerPixel, grey && bitsPerPixel == 8);
-    // A picture with its own alpha channel keeps it in the formats that carry one.
-    if (bitsPerPixel == 32 && picture.bitsPerPixel == 32 && PictureFormats::HasAlphaChannel(format))
-        bits = 32;
-    bits = PictureFormats::StoredBits(format, bits);
+    const int bits = StoredTrueColourBits(format, picture, bitsPerPixel);
     if (bits > 8)
         return EncodeTrueColour(format, picture, bits, dpi, out, why);
     if (grey && bits == 8)
@@ -96,6 +135,11 @@ bool Encode(EPictureFormat format, const CIndexedPicture& picture, int dpi, std:
 
 bool Save(const std::string& path, EPictureFormat format, const CPicture& picture, int bitsPerPixel, int dpi,
           std::string* why) {
+    if (format == EPictureFormat::kBmp && PictureOps::IsValid(picture)) {
+        const int bits = StoredTrueColourBits(format, picture, bitsPerPixel);
+        if (bits == 24 || bits == 32)
+            return SaveBmp(path, picture, bits, dpi, why);
+    }
     std::vector<uint8_t> bytes;
     return Encode(format, picture, bitsPerPixel, dpi, bytes, why) && CSafeFileWriter::WriteFile(path, bytes, why);
 }

@@ -11,15 +11,19 @@ namespace {
 
 constexpr size_t kBmpFileHeaderBytes = 14;
 
+void WriteBmpFileHeader(CArchive& ar, size_t dibBytes, size_t colourTableBytes) {
+    ar.WriteBytes("BM", 2);
+    ar.WriteUInt32(uint32_t(kBmpFileHeaderBytes + dibBytes));
+    ar.WriteUInt32(0);
+    ar.WriteUInt32(uint32_t(kBmpFileHeaderBytes + PackedDib::kInfoHeaderBytes + colourTableBytes));
+}
+
 std::vector<uint8_t> BmpAround(const std::vector<uint8_t>& dib, size_t colourTableBytes) {
     std::vector<uint8_t> out;
     if (dib.empty())
         return out;
     CArchive ar(CArchive::kStore, out);
-    ar.WriteBytes("BM", 2);
-    ar.WriteUInt32(uint32_t(kBmpFileHeaderBytes + dib.size()));
-    ar.WriteUInt32(0);
-    ar.WriteUInt32(uint32_t(kBmpFileHeaderBytes + PackedDib::kInfoHeaderBytes + colourTableBytes));
+    WriteBmpFileHeader(ar, dib.size(), colourTableBytes);
     ar.WriteBytes(dib.data(), dib.size());
     return out;
 }
@@ -116,6 +120,17 @@ namespace RasterEncoders {
 
 std::vector<uint8_t> Bmp(const CPicture& picture, int bitsPerPixel, int dpi) {
     return BmpAround(PackedDib::FromPicture(picture, bitsPerPixel, dpi), 0);
+}
+
+std::vector<uint8_t> BmpHeaders(const CPicture& picture, int bitsPerPixel, int dpi) {
+    std::vector<uint8_t> out;
+    if (!PictureOps::IsValid(picture) || (bitsPerPixel != 24 && bitsPerPixel != 32))
+        return out;
+    const std::vector<uint8_t> info = PackedDib::TrueColourInfoHeader(picture.width, picture.height, bitsPerPixel, dpi);
+    CArchive ar(CArchive::kStore, out);
+    WriteBmpFileHeader(ar, info.size() + PackedDib::Stride(picture.width, bitsPerPixel) * size_t(picture.height), 0);
+    ar.WriteBytes(info.data(), info.size());
+    return out;
 }
 
 std::vector<uint8_t> Bmp(const CIndexedPicture& picture, int dpi) {

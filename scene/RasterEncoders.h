@@ -14,6 +14,9 @@ namespace RasterEncoders {
 
 // 24 or 32 bits per pixel.
 std::vector<uint8_t> Bmp(const CPicture& picture, int bitsPerPixel, int dpi);
+// The headers of that file (file header and info header), which its rows follow as
+// PackedDib::TrueColourRow gives them; empty for an invalid picture or depth.
+std::vector<uint8_t> BmpHeaders(const CPicture& picture, int bitsPerPixel, int dpi);
 // 1, 4 or 8 bits per pixel, as the picture says.
 std::vector<uint8_t> Bmp(const CIndexedPicture& picture, int dpi);
 

@@ -184,6 +184,39 @@ TEST_F(PictureWriterFiles, FailedSaveLeavesTheOldFileAndNoPartialFile) {
     EXPECT_EQ(m_dir.Entries(), std::set<std::string>{"picture.png"});
 }
 
+// A true-colour BMP goes to the file straight from the picture's rows: whatever the
+// picture's layout, the file is the one Encode makes in memory. The cases cover the rows
+// written in one piece (bottom-up blue-green-red at the file's row size), padded rows,
+// other orders, alpha, grey widened to colour, and a picture of several bands of rows.
+TEST_F(PictureWriterFiles, BmpIsSavedFromThePictureRowsAsEncoded) {
+    struct Case {
+        int width, height, pictureBits, savedBits;
+        EPixelOrder order;
+        ERowOrder rows;
+    };
+    const Case cases[] = {
+        {8, 5, 24, 24, EPixelOrder::kBGR, ERowOrder::kBottomUp},  {7, 5, 24, 24, EPixelOrder::kBGR, ERowOrder::kBottomUp},
+        {7, 5, 24, 24, EPixelOrder::kRGB, ERowOrder::kTopDown},   {5, 3, 32, 32, EPixelOrder::kBGR, ERowOrder::kBottomUp},
+        {5, 3, 32, 24, EPixelOrder::kRGB, ERowOrder::kBottomUp},  {9, 4, 8, 24, EPixelOrder::kRGB, ERowOrder::kTopDown},
+        {1001, 700, 24, 24, EPixelOrder::kRGB, ERowOrder::kBottomUp},
+    };
+    for (const Case& c : cases) {
+        const int bytes = c.pictureBits / 8;
+        std::vector<uint8_t> pixels(size_t(c.width) * size_t(c.height) * size_t(bytes));
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = uint8_t(i * 7 + i / 13);
+        const CPicture picture =
+            PictureOps::MakePicture(pixels.data(), c.width, c.height, c.pictureBits, c.order, c.rows);
+        const std::string at = std::to_string(c.width) + "x" + std::to_string(c.height) + " " +
+                               std::to_string(c.pictureBits) + " to " + std::to_string(c.savedBits);
+        std::vector<uint8_t> expected;
+        ASSERT_TRUE(PictureWriter::Encode(EPictureFormat::kBmp, picture, c.savedBits, 96, expected)) << at;
+        const std::string path = m_dir.File("picture.bmp");
+        ASSERT_TRUE(PictureWriter::Save(path, EPictureFormat::kBmp, picture, c.savedBits, 96)) << at;
+        EXPECT_TRUE(ReadAll(path) == expected) << at;
+    }
+}
+
 // A folder at the target's place is refused, and nothing is left beside it.
 TEST_F(PictureWriterFiles, AFolderIsRefused) {
     const std::string path = m_dir.File("taken");
