@@ -1,29 +1,24 @@
 // The yardstick of a whole JPG export: the same work done with the bare libraries in one
 // process. The document is read as the command-line tool reads it (nothing else can), then
-// Coin's own SoOffscreenRenderer renders the graph `passes` times, each pass read back and
-// added into running sums, the average is taken and TurboJPEG writes it at the export's
-// quality. bench/whole_process runs it beside `orvia-cli export` and compares their peak
-// memory and time.
+// the export is done as CBareJpegExport (BareJpegExport.h) does it: Coin's own
+// SoOffscreenRenderer, jittered passes read back with alpha and summed, TurboJPEG.
+// bench/whole_process runs it beside `orvia-cli export` and compares their peak memory
+// and time.
 //
 // Usage: bare_export FILE.orv OUT.jpg SIDE PASSES
 
-#include <turbojpeg.h>
-
-#include <Inventor/SbViewportRegion.h>
-#include <Inventor/SoOffscreenRenderer.h>
 #include <Inventor/nodes/SoSelection.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "bench/BareJpegExport.h"
 #include "cli/CCliSettings.h"
 #include "document/COrviaDoc.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
-#include "scene/JpegCodec.h"
 #include "scene/SceneLibrary.h"
 
 namespace {
@@ -50,33 +45,8 @@ int main(int argc, char** argv) {
     C3DScene& scene = doc->GetScene();
     scene.SetViewportSize(side, side);
 
-    SoOffscreenRenderer renderer{SbViewportRegion(short(side), short(side))};
     const C3DColour& back = scene.GetBackgroundColour();
-    renderer.setBackgroundColor(SbColor(back.r, back.g, back.b));
-    const size_t bytes = size_t(side) * size_t(side) * 3;
-    std::vector<uint16_t> sums(bytes, 0);
-    for (int p = 0; p < passes; ++p) {
-        if (!renderer.render(doc->GetRenderer().GetRoot()))
-            return Fail("render failed");
-        const unsigned char* pass = renderer.getBuffer();
-        for (size_t i = 0; i < bytes; ++i)
-            sums[i] = uint16_t(sums[i] + pass[i]);
-    }
-    std::vector<unsigned char> average(bytes);
-    for (size_t i = 0; i < bytes; ++i)
-        average[i] = uint8_t((sums[i] + unsigned(passes) / 2) / unsigned(passes));
-
-    tjhandle encoder = tjInitCompress();
-    unsigned char* jpeg = nullptr;
-    unsigned long size = 0;
-    const bool encoded = encoder && tjCompress2(encoder, average.data(), side, side * 3, side, TJPF_RGB, &jpeg, &size,
-                                                TJSAMP_444, JpegCodec::kExportQuality, TJFLAG_BOTTOMUP) == 0;
-    FILE* file = encoded ? std::fopen(argv[2], "wb") : nullptr;
-    const bool written = file && std::fwrite(jpeg, 1, size, file) == size;
-    if (file)
-        std::fclose(file);
-    tjFree(jpeg);
-    if (encoder)
-        tjDestroy(encoder);
+    CBareJpegExport bare(side, SbColor(back.r, back.g, back.b));
+    const bool written = bare.Run(doc->GetRenderer().GetRoot(), passes, argv[2]);
     return written ? 0 : Fail("the picture cannot be written");
 }

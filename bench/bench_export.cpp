@@ -6,14 +6,14 @@
 // plain single-pass SoOffscreenRenderer renders (each read back with getBuffer) plus one
 // save of the same pixels in the same format. The counters report both times and their
 // ratio; "Render" leaves the save out on both sides. "Export/JPG vs bare libraries" sets
-// the export against the same work done with the bare libraries (passes summed as read,
-// averaged, TurboJPEG called directly) and carries its limit. "Encode/PNG" times the PNG
+// the export against the same work done with the bare libraries (CBareJpegExport: jittered
+// passes read back with alpha, summed, averaged, TurboJPEG called directly) and carries
+// its limit. "Encode/PNG" times the PNG
 // writer alone on one rendered picture against the imaging library's PNG writer at the same
 // zlib level, and reports both files' sizes (limit 0.8). The whole commands against
 // GraphicsMagick are measured by bench/whole_process.
 
 #include <benchmark/benchmark.h>
-#include <turbojpeg.h>
 
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/SoOffscreenRenderer.h>
@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BareJpegExport.h"
 #include "scene/C3DCube.h"
 #include "scene/C3DOffscreenRenderer.h"
 #include "scene/C3DScene.h"
@@ -101,36 +102,6 @@ const unsigned char* PlainRenders(SoOffscreenRenderer& renderer, SoNode* root) {
     return pixels;
 }
 
-// The same work with the bare libraries: four plain renders, each pass read back and added
-// into running sums, the average taken, and TurboJPEG called directly at the export's
-// quality (4:4:4, rows bottom-up as GL gives them), the bytes written to a file.
-bool BareJpegExport(SoOffscreenRenderer& renderer, SoNode* root, tjhandle encoder, std::vector<uint16_t>& sums,
-                    std::vector<unsigned char>& average, const std::string& path) {
-    const size_t bytes = size_t(kSide) * kSide * 3;
-    sums.assign(bytes, 0);
-    for (int i = 0; i < kPasses; ++i) {
-        if (!renderer.render(root))
-            return false;
-        const unsigned char* pass = renderer.getBuffer();
-        for (size_t j = 0; j < bytes; ++j)
-            sums[j] = uint16_t(sums[j] + pass[j]);
-    }
-    average.resize(bytes);
-    for (size_t j = 0; j < bytes; ++j)
-        average[j] = uint8_t((sums[j] + kPasses / 2) / kPasses);
-    unsigned char* jpeg = nullptr;
-    unsigned long size = 0;
-    if (tjCompress2(encoder, average.data(), kSide, kSide * 3, kSide, TJPF_RGB, &jpeg, &size, TJSAMP_444,
-                    JpegCodec::kExportQuality, TJFLAG_BOTTOMUP) != 0)
-        return false;
-    FILE* file = std::fopen(path.c_str(), "wb");
-    const bool written = file && std::fwrite(jpeg, 1, size, file) == size;
-    if (file)
-        std::fclose(file);
-    tjFree(jpeg);
-    return written;
-}
-
 // One export of ours into the file, in milliseconds.
 double TimedExport(benchmark::State& state, CPictureExport& exporter, const CExportSource& source,
                    const CPictureRequest& request, const std::string& path) {
@@ -186,25 +157,20 @@ void BM_ExportJpgBare(benchmark::State& state) {
     const CPictureRequest request =
         CPictureRequest::File(EPictureFormat::kJpg, kSide, kSide, EColourDepth::k24Bit, false);
     CPictureExport exporter;
-    SoOffscreenRenderer plain{SbViewportRegion(short(kSide), short(kSide))};
-    plain.setBackgroundColor(SbColor(0.1f, 0.1f, 0.2f));
-    tjhandle encoder = tjInitCompress();
-    std::vector<uint16_t> sums;
-    std::vector<unsigned char> average;
+    CBareJpegExport bare(kSide, SbColor(0.1f, 0.1f, 0.2f));
     const std::string ours = scene.folder + "/ours.jpg";
     const std::string theirs = scene.folder + "/bare.jpg";
     exporter.Render(source, request, CPictureTarget::File(ours));
-    BareJpegExport(plain, scene.Root(), encoder, sums, average, theirs);
+    bare.Run(scene.Root(), kPasses, theirs);
 
     double oursMs = 0, baselineMs = 0;
     for (auto _ : state) {
         oursMs += TimedExport(state, exporter, source, request, ours);
         Clock::time_point start = Clock::now();
-        if (!BareJpegExport(plain, scene.Root(), encoder, sums, average, theirs))
+        if (!bare.Run(scene.Root(), kPasses, theirs))
             state.SkipWithError("bare export failed");
         baselineMs += Milliseconds(start);
     }
-    tjDestroy(encoder);
     Report(state, oursMs, baselineMs);
     state.counters["limit"] = kJpgLimit;
 }
