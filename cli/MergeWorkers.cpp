@@ -16,33 +16,26 @@
 namespace MergeWorkers {
 namespace {
 
-bool WriteAll(int fd, const void* data, size_t size) {
-    const auto* p = static_cast<const uint8_t*>(data);
+// Moves all `size` bytes through read or write, across short transfers and interruptions.
+template <class Byte, class Transfer>
+bool TransferAll(int fd, Byte* data, size_t size, Transfer transfer) {
     while (size > 0) {
-        const ssize_t n = ::write(fd, p, size);
+        const ssize_t n = transfer(fd, data, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
-        p += n;
+        data += n;
         size -= size_t(n);
     }
     return true;
 }
 
-bool ReadAll(int fd, void* data, size_t size) {
-    auto* p = static_cast<uint8_t*>(data);
-    while (size > 0) {
-        const ssize_t n = ::read(fd, p, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= size_t(n);
-    }
-    return true;
+bool WriteAll(int fd, const void* data, size_t size) {
+    return TransferAll(fd, static_cast<const uint8_t*>(data), size, ::write);
 }
+
+bool ReadAll(int fd, void* data, size_t size) { return TransferAll(fd, static_cast<uint8_t*>(data), size, ::read); }
 
 // A text on the pipe: its length (four bytes), its bytes.
 bool SendText(int fd, const std::string& text) {
