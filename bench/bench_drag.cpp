@@ -3,14 +3,16 @@
 // The scene is what a busy title looks like: ten bevelled texts and ten solids under the
 // camera and the four lights, drawn at 1280 x 800 in the scene's fast drawing (the state a
 // drag puts it in). A drag step turns the selected object as the Rotate tool does (half a
-// degree per pixel, both axes) and redraws; the baseline is a steady redraw of the same
-// graph left unchanged. Both figures are medians of the frame times.
-// The renders go offscreen through the program's renderer, which reads every frame back,
-// so both sides pay the same readback. Two figures: the selection a text (whose bevelled
-// sides are rebuilt when its cache goes) and a solid.
+// degree per pixel, both axes) and redraws through the program's renderer; the baseline,
+// taken in turns with it, is the bare library's redraw of the same graph (Coin's
+// SoOffscreenRenderer). Both figures are medians of the frame times, and both sides read
+// every frame back. Two figures: the selection a text (whose bevelled sides are rebuilt
+// when its cache goes) and a solid.
 
 #include <benchmark/benchmark.h>
 
+#include <Inventor/SbViewportRegion.h>
+#include <Inventor/SoOffscreenRenderer.h>
 #include <Inventor/nodes/SoSelection.h>
 
 #include <algorithm>
@@ -106,29 +108,31 @@ void BM_RotateStep(benchmark::State& state, bool text) {
     CDragScene& scene = Scene();
     scene.scene.SelectObject(text ? scene.firstText : scene.firstSolid);
     CPicture picture;
-    // The baseline is a steady redraw: the scene left alone, every cache built, the same
-    // graph drawn again and again (not a frame drawn right after a change).
-    for (int i = 0; i < 3; ++i)
+    // The baseline is the bare library's redraw of the same graph: Coin's own offscreen
+    // renderer, the frame read back, every cache built (the graph left as it is). The two
+    // are taken in turns, so a change in the machine's load meets both alike.
+    SoOffscreenRenderer bare{SbViewportRegion(short(kWidth), short(kHeight))};
+    bare.setBackgroundColor(SbColor(0.1f, 0.1f, 0.2f));
+    for (int i = 0; i < 3; ++i) {
         Draw(scene, picture);
-    std::vector<double> steady;
-    for (int64_t i = 0; i < state.max_iterations; ++i) {
-        const Clock::time_point start = Clock::now();
-        if (!Draw(scene, picture))
-            state.SkipWithError("render failed");
-        steady.push_back(Milliseconds(start));
+        bare.render(scene.Root());
     }
-
-    std::vector<double> steps;
+    std::vector<double> steps, redraws;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
+        Clock::time_point start = Clock::now();
         scene.scene.RotateSelected(kStepPixels, kStepPixels, kFreeAxes, 0);
         if (!Draw(scene, picture))
             state.SkipWithError("render failed");
         steps.push_back(Milliseconds(start));
+        start = Clock::now();
+        if (!bare.render(scene.Root()))
+            state.SkipWithError("the bare render failed");
+        benchmark::DoNotOptimize(bare.getBuffer());
+        redraws.push_back(Milliseconds(start));
     }
     state.counters["ours_ms"] = Median(steps);
-    state.counters["baseline_ms"] = Median(steady);
-    state.counters["ratio"] = Median(steps) / Median(steady);
+    state.counters["baseline_ms"] = Median(redraws);
+    state.counters["ratio"] = Median(steps) / Median(redraws);
 }
 
 }  // namespace
