@@ -322,6 +322,13 @@ TEST_F(MergeCommandTest, JobsMakeWhatOneProcessMakes) {
     // More workers than rows, and a shard's rows on workers.
     ASSERT_EQ(Tool("1\nA\nB\n", {"--jobs", "8"}, "few"), 0) << m_err;
     EXPECT_EQ(Files("few"), (std::set<std::string>{"1.png", "2.png"}));
+    // A row's warnings (here an answer cut to what a text holds) come back from its worker.
+    const std::string longAnswers = "1\n" + std::string(10001, 'x') + "\nB\n";
+    ASSERT_EQ(Merge(longAnswers, {}, "cut"), 0) << m_err;
+    const std::string cut = Lines(m_err, "cut");
+    EXPECT_NE(cut.find("row 1/2 (line 2): warning: "), std::string::npos) << cut;
+    ASSERT_EQ(Tool(longAnswers, {"--jobs", "2"}, "cutjobs"), 0) << m_err;
+    EXPECT_EQ(Lines(m_err, "cutjobs"), cut);
     ASSERT_EQ(Tool(csv, {"--name", "{1}-{2}", "--jobs", "0", "--shard", "1/2"}, "half"), 1) << m_err;
     EXPECT_NE(m_err.find("row 13/14 (line 14): not made: 3 fields"), std::string::npos) << m_err;
     EXPECT_EQ(m_err.find("row 2/14"), std::string::npos) << m_err;
