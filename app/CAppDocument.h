@@ -66,6 +66,8 @@ public:
     bool DoUpdate();
     bool DoSaveCopyAs();
     CClipboardCommands& GetClipboard() { return *m_clipboard; }
+    // Gives the frame the document's title (its file name, or Untitled).
+    void UpdateTitle();
 
     // IAppDocument
     bool SaveModified() override;
@@ -99,7 +101,6 @@ private:
     bool SaveTo(const std::string& path);
     std::string ChooseSavePath();
     void ShowFailure(const std::string& message);
-    void UpdateTitle();
 
     COrviaDoc& m_document;
     COrviaApp& m_app;

@@ -6,7 +6,6 @@
 #include "app/CMainFrame.h"
 #include "app/COrviaApp.h"
 #include "document/COrviaDoc.h"
-#include "document/IDocumentView.h"
 #include "resources/strings/WizardStringIds.h"
 #include "scene/C3DBitmap.h"
 #include "settings/CSettingsKey.h"
@@ -41,11 +40,9 @@ void CAppWizardHost::NewBlankDocument() { m_document.NewFile(); }
 void CAppWizardHost::OpenExistingDocument(const std::string& path) { m_app.OpenDocumentFile(path); }
 
 void CAppWizardHost::DocumentRebuilt() {
-    COrviaDoc& doc = m_document.GetDocument();
-    // The document redrew itself when the answers went in; the title follows the new,
-    // untitled scene.
-    if (IDocumentView* view = doc.GetView())
-        view->RefreshTitle();
+    // The document redrew itself when the answers went in; the window's title follows
+    // the new, untitled scene, as Save's proposed name does.
+    m_document.UpdateTitle();
 }
 
 void CAppWizardHost::ShowExclamation(const std::string& text) {

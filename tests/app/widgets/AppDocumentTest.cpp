@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "app/CAppDocument.h"
+#include "app/CAppWizardHost.h"
 #include "app/CCommandActions.h"
 #include "document/DocumentPreview.h"
 #include "settings/SettingsNames.h"
@@ -28,6 +29,9 @@
 #include "scene/SolidFactory.h"
 #include "view/COrviaView.h"
 #include "view/dialogs/CModelExportDialog.h"
+#include "wizards/CWizardDescriptor.h"
+#include "wizards/WizardApply.h"
+#include "wizards/WizardCatalogue.h"
 
 namespace {
 
@@ -164,6 +168,27 @@ TEST_F(AppDocument, OpeningASavedFileThroughTheApplication) {
     EXPECT_EQ(Doc().GetPathName(), m_sandbox / "saved.orv");
     EXPECT_EQ(Title(), "saved.orv - Quillon Orvia");
     EXPECT_TRUE(m_t.prompts->stops.empty());
+}
+
+// A template finished in the Startup Wizard is a new, untitled scene: the window's title
+// says so, as Save's proposed name does, whatever document was open before.
+TEST_F(AppDocument, ATemplateFinishedInTheWizardIsTitledUntitledAsSaveProposes) {
+    m_prompts->savePath = m_sandbox / "old.orv";
+    ASSERT_TRUE(Run(CommandId::kFileSaveAs));
+    ASSERT_EQ(Title(), "old.orv - Quillon Orvia");
+    const std::string folder = std::string(ORVIA_SHIPPED_TEMPLATES) + "/metal";
+    const CLoadedTemplates loaded = WizardCatalogue::LoadTemplates(folder);
+    ASSERT_FALSE(loaded.templates.empty());
+    CAppWizardHost host(m_t.app, *m_window, nullptr);
+    // What the wizard's Finish does with a text effect.
+    EXPECT_EQ(ApplyTemplate(*loaded.templates[0], folder, host.GetWizardDocument()).messageId, 0);
+    host.DocumentRebuilt();
+    EXPECT_EQ(Doc().GetPathName(), "");
+    EXPECT_EQ(Title(), "Untitled - Quillon Orvia");
+    m_prompts->savePath.clear();  // the save dialog is cancelled
+    Run(CommandId::kFileSave);
+    ASSERT_EQ(m_prompts->suggestions.size(), 2u);
+    EXPECT_NE(m_prompts->suggestions[1].find("| Untitled.orv"), std::string::npos);
 }
 
 TEST_F(AppDocument, ADamagedFileIsReportedAndTheDocumentStaysAsItWas) {
