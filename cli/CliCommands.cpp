@@ -247,6 +247,20 @@ EPictureFormat OutputFormat(const CCliArguments& a, const std::string& out) {
     return *f;
 }
 
+// Whether --transparent can be honoured for the type; a type written opaque is warned about
+// and rendered as without the switch (smoothed), not cut out in one rough pass for nothing.
+bool TransparencyKept(const CCliArguments& a, EPictureFormat format, const char* command, std::ostream& err) {
+    if (!a.Has("--transparent"))
+        return false;
+    if (PictureFormats::KeepsTransparency(format))
+        return true;
+    std::string type = PictureFormats::Extension(format);
+    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    err << "orvia-cli " << command << ": warning: " << type
+        << " keeps no transparency; --transparent is ignored (PNG, TIFF and GIF keep it)\n";
+    return false;
+}
+
 // Renders the picture into the file, or into standard output for "-".
 int ExportTo(C3DScene& scene, const CPictureRequest& request, const std::string& path, std::ostream& out,
              std::string& why) {
@@ -465,7 +479,7 @@ int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         CPictureRequest request = CPictureRequest::File(*format, width, height, EColourDepth::k24Bit, true);
         request.passes = passes;
         request.dpi = dpi;
-        if (a.Has("--transparent")) {
+        if (TransparencyKept(a, *format, "title", err)) {
             request.transparency = ETransparency::kAlpha;
             request.antiAliasToBackground = passes > 1;
         }
@@ -510,7 +524,7 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
             CPictureRequest::File(format, size.width, size.height, depth, !a.Has("--no-keep-aspect"));
         request.dpi = dpi;
         request.palette = webSafe ? EPalette::kWebSafe : EPalette::kOptimized;
-        if (a.Has("--transparent")) {
+        if (TransparencyKept(a, format, "export", err)) {
             request.transparency = ETransparency::kAlpha;
             request.antiAliasToBackground = a.Has("--aa-background");
         }

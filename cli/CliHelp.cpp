@@ -11,7 +11,7 @@ Commands:
   dump FILE.orv                 print the document as JSON
   build SCENE.json -o OUT.orv   make a document from JSON of the shape dump prints
   title TEXT -o OUT             a new document holding one 3D text, saved or exported
-  export FILE.orv OUT ...       export the scene as a picture file
+  export FILE.orv OUT --width W|--height H   export the scene as a picture file
   export-model FILE.orv OUT     export the scene as a 3D model (glb, gltf, stl, 3mf, obj)
   render FILE.orv OUT.png       draw the document's embedded picture
   thumbnail FILE.orv OUT.png    the document's stored preview as a thumbnail
@@ -20,11 +20,17 @@ Commands:
 
 'orvia-cli COMMAND --help' explains a command; 'orvia-cli --version' prints the version.
 A file name of - reads standard input (FILE.orv, SCENE.json) or writes standard output
-(OUT; a picture written there needs --format).
+(OUT; a picture written there needs --format) for dump, build, title, export and render;
+thumbnail, merge and make-template take named files only.
 
 Messages go to standard error. Exit status: 0 success; 1 the work failed (for example
 "Cannot Export File"); 2 wrong arguments or an input file that cannot be read.
 A new document (build, title) has the program's defaults, whatever the user's settings.
+
+Examples:
+  orvia-cli title "Hello" --bevel 3 -o hello.orv
+  orvia-cli export hello.orv hello.png --width 320
+  orvia-cli dump hello.orv --compact
 )";
 
 const char* const kDump = R"(Usage: orvia-cli dump FILE.orv [--compact]
@@ -123,12 +129,14 @@ which nothing can be drawn fails (exit status 1).
   --passes 1|4         anti-aliasing passes of the picture (default 4)
   --transparent        the backdrop becomes transparent: PNG and TIFF get a real alpha
                        channel (32 bits, anti-aliased edges); GIF cuts out the backdrop
-                       colour, anti-aliased against it with 4 passes, one sharp pass with 1
+                       colour, anti-aliased against it with 4 passes, one sharp pass with 1;
+                       BMP, JPG, PCX, TGA and WMF keep none (ignored with a warning)
   --dpi N              the resolution recorded in the picture, 1 to 65535 (default 96)
 --passes, --transparent and --dpi apply to pictures only.
 )";
 
-const char* const kExport = R"(Usage: orvia-cli export FILE.orv OUT [--width W] [--height H] [OPTIONS]
+const char* const kExport = R"(Usage: orvia-cli export FILE.orv OUT --width W [--height H] [OPTIONS]
+       orvia-cli export FILE.orv OUT --height H [OPTIONS]
 
 The Export command: renders the scene at full quality and saves the picture, then prints
 "File Exported Correctly" (or "Cannot Export File" with exit status 1) on standard error.
@@ -137,9 +145,10 @@ FILE.orv may be - for standard input; OUT - writes the picture to standard outpu
 text's own and characters no face can draw are warned about; a text of which nothing can
 be drawn fails (exit status 1).
 
-  --width W, --height H   the picture's size, 1 to 3000. One of them alone keeps the
-                          scene's proportions; both with other proportions than the
-                          scene's stretch the picture to them, with a warning
+  --width W, --height H   the picture's size, 1 to 3000; one of them is needed. One
+                          alone keeps the scene's proportions; both with other
+                          proportions than the scene's stretch the picture to them,
+                          with a warning
   --format F              bmp, gif, jpg, pcx, tga, tif, wmf or png (default: from OUT)
   --depth D               16c, 256c, 256g (grey), 16, 24 (default) or 32 bits; the file
                           type's rule applies: JPG is always 24-bit, GIF at most 256c
@@ -149,7 +158,9 @@ be drawn fails (exit status 1).
   --transparent           the backdrop becomes transparent: a true-colour PNG or TIFF
                           gets a real alpha channel (32 bits, anti-aliased edges); at 256
                           colours or fewer the backdrop colour is cut out, rendered in one
-                          pass without smoothing unless --aa-background is given too
+                          pass without smoothing unless --aa-background is given too.
+                          BMP, JPG, PCX, TGA and WMF keep no transparency: the switch is
+                          ignored with a warning
   --aa-background         with --transparent: anti-alias the edges against the backdrop
   --no-keep-aspect        frame the scene for W x H instead of rendering it at its own
                           proportions at height H and stretching it to W x H (no warning)
@@ -220,7 +231,8 @@ const char* const kThumbnail = R"(Usage: orvia-cli thumbnail FILE.orv OUT.png [-
 
 Writes the preview picture the document stores (the one the open dialog shows) as a PNG
 scaled to fit N x N pixels, proportions kept: the thumbnail file managers show. Only the
-head of the document is read and nothing is rendered. A file that holds no readable
+head of the document is read and nothing is rendered. Both are named files (- is not
+taken). A file that cannot be read gives exit status 2; one that holds no readable
 preview (not an Orvia document, damaged, or none stored) gives no picture and exit
 status 1.
 

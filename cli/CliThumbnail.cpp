@@ -4,8 +4,11 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <system_error>
 #include <memory>
 #include <ostream>
+
+#include <unistd.h>
 
 #include "cli/CCliArguments.h"
 #include "cli/CliCommands.h"
@@ -62,11 +65,20 @@ int Thumbnail(const std::vector<std::string>& args, std::ostream& out, std::ostr
         inPath = a.Positionals()[0];
         outPath = a.Positionals()[1];
         side = a.IntValue("--size", kDefaultThumbnailSide, 1, kMaxThumbnailSide);
+        if (inPath == "-" || outPath == "-")
+            throw CUsageError("thumbnail reads and writes named files only, not - (standard input or output)");
         if (CliPaths::SameFile(inPath, outPath))
             throw CUsageError("OUT.png is the document itself");
     } catch (const CUsageError& e) {
         return failed(kExitBadInput, e.what());
     }
+    // A document that cannot be read at all is an input error, as for every command; one
+    // that is read but holds no preview is a failed thumbnail.
+    // (Only looked at: opening a pipe nobody writes to would block.)
+    std::error_code error;
+    if (!std::filesystem::exists(inPath, error) || std::filesystem::is_directory(inPath, error) ||
+        ::access(inPath.c_str(), R_OK) != 0)
+        return failed(kExitBadInput, "cannot read " + inPath);
 
     std::string why;
     const std::unique_ptr<C3DBitmap> preview = ReadPreview(inPath, why);

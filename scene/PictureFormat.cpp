@@ -106,4 +106,8 @@ bool HasAlphaChannel(EPictureFormat format) {
     return format == EPictureFormat::kPng || format == EPictureFormat::kTif;
 }
 
+bool KeepsTransparency(EPictureFormat format) {
+    return HasAlphaChannel(format) || format == EPictureFormat::kGif;
+}
+
 }  // namespace PictureFormats

@@ -47,6 +47,10 @@ int ForcedBits(EPictureFormat format, int bitsPerPixel, bool grey);
 int StoredBits(EPictureFormat format, int bitsPerPixel);
 // Whether a true-colour file of the type can carry an alpha channel (PNG, TIFF).
 bool HasAlphaChannel(EPictureFormat format);
+// Whether a file of the type keeps a transparent backdrop at all: PNG and TIFF (an alpha
+// channel or a transparent entry), GIF (its transparent colour). BMP, JPG, PCX, TGA and WMF
+// are written opaque.
+bool KeepsTransparency(EPictureFormat format);
 
 // The lower-case file extension without the dot ("bmp", "tif", ...).
 const char* Extension(EPictureFormat format);

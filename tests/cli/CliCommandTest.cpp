@@ -511,6 +511,31 @@ TEST_F(CliCommandTest, ExportWithoutADepthIsTrueColour) {
     }
 }
 
+// A type written opaque keeps no transparent backdrop: --transparent is warned about and
+// the picture is what it is without the switch (smoothed, not cut out in one rough pass).
+TEST_F(CliCommandTest, TransparencyAskedOfAnOpaqueTypeIsWarnedAboutAndIgnored) {
+    ASSERT_EQ(Run({"title", "Opaque", "-o", Path("o.orv"), "--width", "80", "--height", "40"}).status, 0);
+    for (const char* type : {"bmp", "jpg", "tga", "pcx"}) {
+        SCOPED_TRACE(type);
+        const std::string plain = Path(std::string("plain.") + type), asked = Path(std::string("asked.") + type);
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"export", Path("o.orv"), plain, "--width", "80"},
+              std::vector<std::string>{"export", Path("o.orv"), asked, "--width", "80", "--transparent"}}) {
+            const CRun run = Run(command);
+            ASSERT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.err.find("keeps no transparency") != std::string::npos, command.back() == "--transparent")
+                << run.err;
+        }
+        EXPECT_EQ(ReadFile(asked), ReadFile(plain));
+    }
+    const CRun title = Run({"title", "Opaque", "-o", Path("t.jpg"), "--transparent", "--width", "40"});
+    ASSERT_EQ(title.status, 0) << title.err;
+    EXPECT_NE(title.err.find("orvia-cli title: warning: JPG keeps no transparency"), std::string::npos) << title.err;
+    const CRun gif = Run({"export", Path("o.orv"), Path("kept.gif"), "--width", "80", "--transparent"});
+    ASSERT_EQ(gif.status, 0);
+    EXPECT_EQ(gif.err.find("warning"), std::string::npos) << gif.err;
+}
+
 // One side alone keeps the scene's proportions; both with others stretch the picture, which
 // is said on standard error unless the scene is framed for them (--no-keep-aspect).
 TEST_F(CliCommandTest, ExportSizeFollowsTheScenesProportions) {

@@ -119,7 +119,7 @@ TEST_F(CliThumbnailTest, FilesWithoutAReadablePreviewGiveNoPicture) {
         {"newer.orv", Contents(13, true)},
         {"cut.orv", std::vector<uint8_t>(contents.begin(), contents.begin() + 30)},
     };
-    std::vector<std::string> files = {m_folder / "missing.orv", m_folder.Path().string()};
+    std::vector<std::string> files;
     for (const auto& s : streams) {
         WriteDocumentFile(m_folder / s.name, s.contents);
         files.push_back(m_folder / s.name);
@@ -142,6 +142,14 @@ TEST_F(CliThumbnailTest, FilesWithoutAReadablePreviewGiveNoPicture) {
         EXPECT_NE(run.err.find(file), std::string::npos) << run.err;
         EXPECT_FALSE(std::filesystem::exists(png));
     }
+    // A file that cannot be read at all is an input error, as for every command.
+    for (const std::string& unreadable : {std::string(m_folder / "missing.orv"), m_folder.Path().string()}) {
+        SCOPED_TRACE(unreadable);
+        const CRun run = RunCli({"thumbnail", unreadable, png});
+        EXPECT_EQ(run.status, OrviaCli::kExitBadInput);
+        EXPECT_NE(run.err.find("cannot read " + unreadable), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(png));
+    }
     const CRun unwritable = RunCli({"thumbnail", good, m_folder / "no/such/folder.png"});
     EXPECT_EQ(unwritable.status, OrviaCli::kExitFailed);
     EXPECT_NE(unwritable.err.find("cannot write"), std::string::npos) << unwritable.err;
@@ -160,6 +168,8 @@ TEST_F(CliThumbnailTest, WrongArgumentsAreUsageErrors) {
         {{"thumbnail", good, png, "--size"}, "--size"},
         {{"thumbnail", good, png, "--width", "5"}, "--width"},
         {{"thumbnail", good, good}, "the document itself"},
+        {{"thumbnail", "-", png}, "not - (standard input or output)"},
+        {{"thumbnail", good, "-"}, "not - (standard input or output)"},
     };
     for (const auto& c : cases) {
         const CRun run = RunCli(c.args);

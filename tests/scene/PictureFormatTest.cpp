@@ -63,7 +63,7 @@ TEST(PictureFormats, BitsFollowTheSameRule) {
 
 // What the files hold for the depths the rule lets through: only TIFF's 16-bit choice is
 // stored differently (no 16-bit colour TIFF pixel that readers take), and only PNG and TIFF
-// carry an alpha channel.
+// carry an alpha channel; GIF keeps a transparent colour besides them.
 TEST(PictureFormats, StoredBitsAndAlpha) {
     for (EPictureFormat format : {EPictureFormat::kBmp, EPictureFormat::kGif, EPictureFormat::kJpg,
                                   EPictureFormat::kPcx, EPictureFormat::kTga, EPictureFormat::kTif,
@@ -73,6 +73,9 @@ TEST(PictureFormats, StoredBitsAndAlpha) {
             EXPECT_EQ(PictureFormats::StoredBits(format, bits), format == EPictureFormat::kTif && bits == 16 ? 24 : bits);
         EXPECT_EQ(PictureFormats::HasAlphaChannel(format),
                   format == EPictureFormat::kPng || format == EPictureFormat::kTif);
+        EXPECT_EQ(PictureFormats::KeepsTransparency(format), format == EPictureFormat::kPng ||
+                                                                  format == EPictureFormat::kTif ||
+                                                                  format == EPictureFormat::kGif);
     }
 }
 
