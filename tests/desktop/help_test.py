@@ -18,7 +18,6 @@
 Usage: help_test.py BIN_DIR SOURCE_DIR
 """
 import concurrent.futures
-import html
 import html.parser
 import os
 import re
@@ -27,14 +26,8 @@ import subprocess
 import sys
 import tempfile
 
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL: " + what)
-    return condition
+# The installed tree's test beside this one keeps the list of failures and says each.
+from install_test import check, failures
 
 
 # --- reading the pages --------------------------------------------------------------------
