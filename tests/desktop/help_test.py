@@ -26,8 +26,10 @@ import subprocess
 import sys
 import tempfile
 
-# The installed tree's test beside this one keeps the list of failures and says each.
-from install_test import check, failures
+# The installed tree's test beside this one keeps the list of failures and says each
+# (imported without leaving compiled files in the source tree).
+sys.dont_write_bytecode = True
+from install_test import check, failures  # noqa: E402
 
 
 # --- reading the pages --------------------------------------------------------------------
