@@ -39,8 +39,7 @@ class PageParser(html.parser.HTMLParser):
 
     def __init__(self):
         super().__init__(convert_charrefs=True)
-        self.stack = []          # (tag, attrs) of the open elements
-        self.captures = []       # [kind, text] being collected
+        self.captures = []       # [kind, text, tag, holds a <var>] being collected
         self.code = []           # texts of <pre>: shell sessions, every line a command
         self.inline_code = []    # texts of <code> outside <pre>
         self.ui = []
@@ -55,7 +54,6 @@ class PageParser(html.parser.HTMLParser):
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
         classes = (attrs.get("class") or "").split()
-        self.stack.append(tag)
         if tag in ("pre", "code") and not any(c[0] == "code" for c in self.captures):
             self.captures.append(["code", "", tag, False])
         if tag == "var":
@@ -87,8 +85,6 @@ class PageParser(html.parser.HTMLParser):
     def handle_endtag(self, tag):
         if tag == "tr":
             self.in_accel = False
-        if self.stack and self.stack[-1] == tag:
-            self.stack.pop()
         for capture in reversed(self.captures):
             if capture[2] == tag:
                 self.captures.remove(capture)
