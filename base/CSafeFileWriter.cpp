@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -14,6 +15,30 @@
 #include <random>
 
 namespace {
+
+// The temporaries of the writes that are open, in fixed slots a signal handler can read:
+// 0 free, 1 being filled, 2 holding a path.
+constexpr int kPendingSlots = 32;
+constexpr size_t kPendingPathBytes = 4096;
+struct SPendingTemporary {
+    std::atomic<int> state{0};
+    char path[kPendingPathBytes];
+};
+SPendingTemporary g_pending[kPendingSlots];
+
+int ClaimPending(const std::string& path) {
+    if (path.size() >= kPendingPathBytes)
+        return -1;
+    for (int i = 0; i < kPendingSlots; ++i) {
+        int expected = 0;
+        if (!g_pending[i].state.compare_exchange_strong(expected, 1))
+            continue;
+        std::memcpy(g_pending[i].path, path.c_str(), path.size() + 1);
+        g_pending[i].state.store(2);
+        return i;
+    }
+    return -1;  // more writes at once than slots: that one is only left to the next save
+}
 
 // Attempts at finding a free name before giving up; a clash needs another file of the same
 // random name, so more than one attempt is already rare.
@@ -199,6 +224,7 @@ bool CSafeFileWriter::OpenBeside(std::optional<mode_t> newFileMode) {
         m_tempPath.clear();
         return FailWithError(error);
     }
+    m_pending = ClaimPending(m_tempPath);
     if (replacing) {
         // A file shared with a group stays shared. Only the superuser may give a file away,
         // and a user only to a group of their own, so the owner is kept where allowed; it is
@@ -251,6 +277,7 @@ bool CSafeFileWriter::Commit() {
         return true;
     if (::rename(m_tempPath.c_str(), m_targetPath.c_str()) != 0)
         return FailWithError(errno);
+    ReleasePending();
     m_tempPath.clear();
     SyncFolder(FolderOf(m_targetPath));
     return true;
@@ -284,7 +311,20 @@ void CSafeFileWriter::Discard() {
     m_fd = -1;
     if (!m_tempPath.empty())
         ::unlink(m_tempPath.c_str());
+    ReleasePending();
     m_tempPath.clear();
+}
+
+void CSafeFileWriter::ReleasePending() {
+    if (m_pending >= 0)
+        g_pending[m_pending].state.store(0);
+    m_pending = -1;
+}
+
+void CSafeFileWriter::RemovePendingTemporaries() {
+    for (SPendingTemporary& pending : g_pending)
+        if (pending.state.load() == 2)
+            ::unlink(pending.path);
 }
 
 bool MakeFolders(const std::string& folder, mode_t mode) {

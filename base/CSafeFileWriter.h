@@ -68,6 +68,10 @@ public:
         return WriteFile(targetPath, bytes.data(), bytes.size(), why, newFileMode);
     }
 
+    // Removes the temporary files of every write still open. Safe in a signal handler (no
+    // allocation, no lock), for a program ended by a signal in the middle of a save.
+    static void RemovePendingTemporaries();
+
 private:
     bool Open(std::optional<mode_t> newFileMode);
     bool OpenStraight();
@@ -75,12 +79,14 @@ private:
     bool Fail(std::string reason);
     bool FailWithError(int error);
     void Discard();
+    void ReleasePending();
 
     std::string m_targetPath;
     std::string m_tempPath;
     std::string m_reason;
     int m_fd = -1;
     bool m_straight = false;
+    int m_pending = -1;  // this write's slot among the pending temporaries, or -1
 };
 
 // Creates the folder and the folders above it that are missing.

@@ -30,7 +30,12 @@ void Initialise() {
     if (initialised)
         return;
     initialised = true;
-    Magick::InitializeMagick(nullptr);
+    // The library's own signal handlers would print their own line and catch crashes; the
+    // program's signals stay the program's.
+    MagickLib::ExceptionInfo exception;
+    MagickLib::GetExceptionInfo(&exception);
+    MagickLib::InitializeMagickEx(nullptr, MAGICK_OPT_NO_SIGNAL_HANDER, &exception);
+    MagickLib::DestroyExceptionInfo(&exception);
     MagickLib::SetMagickResourceLimit(MagickLib::PixelsResource, kMaxPicturePixels);
     MagickLib::SetMagickResourceLimit(MagickLib::WidthResource, kMaxPictureSide);
     MagickLib::SetMagickResourceLimit(MagickLib::HeightResource, kMaxPictureSide);

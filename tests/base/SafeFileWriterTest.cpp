@@ -208,6 +208,25 @@ TEST(SafeFileWriter, EachWriterHasItsOwnFileBesideTheTargetUntilCommit) {
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"doc.orv"});
 }
 
+// What a signal handler calls when the program is ended in the middle of saves: the
+// temporaries of the writes still open go; committed files and the old targets stay.
+TEST(SafeFileWriter, PendingTemporariesAreRemovedOnRequest) {
+    CTempDir folder;
+    const std::string target = folder.File("doc.orv");
+    WriteAll(target, kOldBytes);
+    CSafeFileWriter done(folder.File("done.orv"));
+    ASSERT_TRUE(done.Write("d", 1));
+    ASSERT_TRUE(done.Commit());
+    CSafeFileWriter open(target);
+    CSafeFileWriter other(folder.File("other.orv"));
+    ASSERT_TRUE(open.Write("one", 3));
+    ASSERT_TRUE(other.Write("two", 3));
+    ASSERT_EQ(folder.Entries().size(), 4u);
+    CSafeFileWriter::RemovePendingTemporaries();
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"doc.orv", "done.orv"}));
+    EXPECT_EQ(ReadAll(target), kOldBytes);
+}
+
 // A save killed before its rename leaves its new file behind. The next save of the same
 // document removes those of its own older than an hour; a younger one (a save running in
 // another process), another document's, a folder of that name and a name off the pattern stay.
