@@ -92,6 +92,15 @@ void CCliArguments::RequirePositionals(size_t count, const std::string& what) co
         throw CUsageError("unexpected argument \"" + m_positionals[count] + "\"");
 }
 
+std::string CCliArguments::OutputAfter(size_t inputs, const std::string& what) const {
+    if (const std::optional<std::string> named = Value("-o")) {
+        RequirePositionals(inputs, what);
+        return *named;
+    }
+    RequirePositionals(inputs + 1, what);
+    return m_positionals[inputs];
+}
+
 CRgbBytes ParseHexColour(const std::string& option, const std::string& text) {
     const std::string hex = !text.empty() && text[0] == '#' ? text.substr(1) : text;
     unsigned value = 0;

@@ -33,6 +33,9 @@ public:
     std::optional<std::string> Choice(const std::string& name, const std::vector<std::string>& choices) const;
     // Fails unless there are exactly `count` positional arguments, named in `what`.
     void RequirePositionals(size_t count, const std::string& what) const;
+    // The output of a command that takes `inputs` positional arguments and then its output,
+    // either as one more positional argument or as -o OUT (one of the two, not both).
+    std::string OutputAfter(size_t inputs, const std::string& what) const;
 
 private:
     std::vector<std::string> m_positionals;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/CCliArguments.h"
+#include "base/CSafeFileWriter.h"
 #include "cli/CCliSettings.h"
 #include "cli/CSceneBuilder.h"
 #include "cli/CliHelp.h"
@@ -42,6 +43,8 @@
 
 namespace OrviaCli {
 namespace {
+
+bool g_quiet = false;  // this run's --quiet
 
 constexpr int kMaxExportSide = 3000;   // the export dialog's range
 constexpr int kDefaultTitleSide = 600;
@@ -140,13 +143,6 @@ std::unique_ptr<COrviaDoc> OpenDocument(const std::string& path, std::ostream& e
     return doc;
 }
 
-void WriteStandardOutput(const std::vector<uint8_t>& bytes, std::ostream& out) {
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.flush();
-    if (!out)
-        Failed(kExitFailed, "cannot write to standard output");
-}
-
 void SaveDocument(COrviaDoc& doc, const std::string& path, std::ostream& out) {
     if (IsStandardStream(path)) {
         std::vector<uint8_t> file;
@@ -196,14 +192,20 @@ void ReportExport(int status, const std::string& path, const std::string& why, s
             message += ": " + why;
         Failed(kExitFailed, message);
     }
-    err << StringTable::Load(ExportString::kExportedCorrectly) << "\n";
+    if (!g_quiet)
+        err << StringTable::Load(ExportString::kExportedCorrectly) << "\n";
+}
+
+bool AsksForHelp(const std::vector<std::string>& args) {
+    return std::find(args.begin(), args.end(), "--help") != args.end() ||
+           std::find(args.begin(), args.end(), "-h") != args.end();
 }
 
 // Runs one command body, turning its failures into a message and a status.
 template <class Body>
 int Guarded(const char* command, const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
             Body&& body) {
-    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+    if (AsksForHelp(args)) {
         out << CliHelp::ForCommand(command);
         return kExitSuccess;
     }
@@ -350,6 +352,15 @@ CPictureSize SizeFor(const CCliArguments& a, float aspectRatio) {
 
 }  // namespace
 
+bool IsQuiet() { return g_quiet; }
+
+void WriteStandardOutput(const std::vector<uint8_t>& bytes, std::ostream& out) {
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    out.flush();
+    if (!out)
+        Failed(kExitFailed, "cannot write to standard output");
+}
+
 int RunCommandBody(const char* command, const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const std::function<void()>& body) {
     return Guarded(command, args, out, err, body);
@@ -359,12 +370,22 @@ void Fail(int status, std::string message) { Failed(status, std::move(message));
 
 int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return Guarded("dump", args, out, err, [&] {
-        const CCliArguments a = CCliArguments::Parse(args, {{"--compact", false}});
+        const CCliArguments a = CCliArguments::Parse(args, {{"--compact", false}, {"-o", true}});
         a.RequirePositionals(1, "the document file (FILE.orv)");
+        const std::string outPath = a.Value("-o").value_or(kStandardStream);
+        if (CliPaths::SameFile(a.Positionals()[0], outPath))
+            throw CUsageError("OUT is the document itself");
         std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0], err);
-        out << FormatJson(DocumentJson::DocumentToJson(*doc), !a.Has("--compact"));
+        std::string json = FormatJson(DocumentJson::DocumentToJson(*doc), !a.Has("--compact"));
         if (a.Has("--compact"))
-            out << "\n";
+            json += "\n";
+        if (IsStandardStream(outPath)) {
+            WriteStandardOutput(std::vector<uint8_t>(json.begin(), json.end()), out);
+            return;
+        }
+        std::string why;
+        if (!CSafeFileWriter::WriteFile(outPath, json.data(), json.size(), &why))
+            Failed(kExitFailed, "cannot write " + outPath + ": " + why);
     });
 }
 
@@ -494,13 +515,15 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const CCliArguments a = CCliArguments::Parse(
             args, {{"--width", true}, {"--height", true}, {"--format", true}, {"--depth", true}, {"--palette", true},
                    {"--transparent", false}, {"--aa-background", false}, {"--no-keep-aspect", false},
-                   {"--dpi", true}});
-        a.RequirePositionals(2, "the document file and the picture file (FILE.orv OUT)");
+                   {"--dpi", true}, {"-o", true}, {"--passes", true}});
+        const std::string outPath = a.OutputAfter(1, "the document file and the picture file (FILE.orv OUT)");
         if (!a.Has("--width") && !a.Has("--height"))
             throw CUsageError("give the picture's size with --width W, --height H or both");
         a.IntValue("--width", 0, 1, kMaxExportSide);  // refused before the document is read
         a.IntValue("--height", 0, 1, kMaxExportSide);
-        const std::string& outPath = a.Positionals()[1];
+        const std::optional<std::string> passes = a.Choice("--passes", {"1", "4"});
+        if (a.Has("--passes") && !passes)
+            throw CUsageError("--passes takes 1 or 4");
         if (CliPaths::SameFile(a.Positionals()[0], outPath))
             throw CUsageError("OUT is the document itself");
         const EPictureFormat format = OutputFormat(a, outPath);
@@ -524,6 +547,8 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
             CPictureRequest::File(format, size.width, size.height, depth, !a.Has("--no-keep-aspect"));
         request.dpi = dpi;
         request.palette = webSafe ? EPalette::kWebSafe : EPalette::kOptimized;
+        if (passes)
+            request.passes = std::stoi(*passes);
         if (TransparencyKept(a, format, "export", err)) {
             request.transparency = ETransparency::kAlpha;
             request.antiAliasToBackground = a.Has("--aa-background");
@@ -549,9 +574,8 @@ float HeightMmOption(const CCliArguments& a) {
 int ExportModel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return Guarded("export-model", args, out, err, [&] {
         const CCliArguments a = CCliArguments::Parse(
-            args, {{"--format", true}, {"--height-mm", true}, {"--selection-only", false}});
-        a.RequirePositionals(2, "the document file and the model file (FILE.orv OUT)");
-        const std::string& outPath = a.Positionals()[1];
+            args, {{"--format", true}, {"--height-mm", true}, {"--selection-only", false}, {"-o", true}});
+        const std::string outPath = a.OutputAfter(1, "the document file and the model file (FILE.orv OUT)");
         if (outPath == "-")
             throw CUsageError("a model is written to a file, not to standard output");
         if (CliPaths::SameFile(a.Positionals()[0], outPath))
@@ -580,7 +604,7 @@ int ExportModel(const std::vector<std::string>& args, std::ostream& out, std::os
         int shown = 0;
         request.progress = [&](int percent) {
             // A line each time another quarter is done, so a long export shows it is moving.
-            if (percent / 25 > shown / 25)
+            if (percent / 25 > shown / 25 && !g_quiet)
                 err << "orvia-cli export-model: " << percent << " %\n";
             shown = std::max(shown, percent);
         };
@@ -593,16 +617,16 @@ int ExportModel(const std::vector<std::string>& args, std::ostream& out, std::os
             Failed(kExitFailed, "cannot write " + Named(outPath) + ": " + result.error);
         out << "{\"format\": \"" << ModelFormatName(*format) << "\", \"triangles\": " << result.triangles
             << ", \"files\": " << result.files.size() << "}\n";
-        err << StringTable::Load(ExportString::kExportedCorrectly) << "\n";
+        if (!g_quiet)
+            err << StringTable::Load(ExportString::kExportedCorrectly) << "\n";
     });
 }
 
 int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return Guarded("render", args, out, err, [&] {
         const CCliArguments a =
-            CCliArguments::Parse(args, {{"--resolution", true}, {"--antialias", true}, {"--format", true}});
-        a.RequirePositionals(2, "the document file and the picture file (FILE.orv OUT.png)");
-        const std::string& outPath = a.Positionals()[1];
+            CCliArguments::Parse(args, {{"--resolution", true}, {"--antialias", true}, {"--format", true}, {"-o", true}});
+        const std::string outPath = a.OutputAfter(1, "the document file and the picture file (FILE.orv OUT.png)");
         if (CliPaths::SameFile(a.Positionals()[0], outPath))
             throw CUsageError("OUT.png is the document itself");
         const EPictureFormat format = OutputFormat(a, outPath);
@@ -635,8 +659,20 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& t
         return kExitBadInput;
     }
     const std::string& command = args[0];
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (command == "--version") {
+    // --quiet belongs to every command; the commands' own parsers never see it.
+    std::vector<std::string> rest;
+    g_quiet = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--") {  // what follows is no option
+            rest.insert(rest.end(), args.begin() + long(i), args.end());
+            break;
+        }
+        if (args[i] == "--quiet")
+            g_quiet = true;
+        else
+            rest.push_back(args[i]);
+    }
+    if (command == "--version" || command == "-V") {
         out << CliHelp::Version();
         return kExitSuccess;
     }
@@ -650,9 +686,19 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& t
         {"thumbnail", Thumbnail},
         {"merge", Merge}, {"make-template", MakeTemplate},
     };
-    for (const auto& [name, run] : kCommands)
-        if (command == name)
-            return run(rest, out, err);
+    for (const auto& [name, run] : kCommands) {
+        if (command != name)
+            continue;
+        const int status = run(rest, out, err);
+        // What a command wrote to standard output may still sit in its buffer: a full disk or
+        // a closed output shows only now, and must not pass for success.
+        out.flush();
+        if (!out && status == kExitSuccess) {
+            err << "orvia-cli " << command << ": cannot write to standard output\n";
+            return kExitFailed;
+        }
+        return status;
+    }
     err << "orvia-cli: unknown command \"" << command << "\"\nTry 'orvia-cli --help'.\n";
     return kExitBadInput;
 }

@@ -15,7 +15,10 @@ constexpr int kExitSuccess = 0;
 constexpr int kExitFailed = 1;     // the work failed (the picture could not be written...)
 constexpr int kExitBadInput = 2;   // wrong arguments, or an input file that cannot be read
 
-// The whole command line after the program name: a command and its arguments, or --help.
+// The whole command line after the program name: a command and its arguments, or --help,
+// -h, --version or -V. Every command takes --help (-h) and --quiet, which leaves out the
+// messages of success and progress (warnings and errors stay). A result that cannot be
+// written to standard output (a full disk, a closed output) fails the command.
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
@@ -33,6 +36,11 @@ int MakeTemplate(const std::vector<std::string>& args, std::ostream& out, std::o
 int RunCommandBody(const char* command, const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const std::function<void()>& body);
 [[noreturn]] void Fail(int status, std::string message);
+
+// Whether this run was asked for --quiet.
+bool IsQuiet();
+// Writes the bytes to standard output; a write that fails is the command's failure.
+void WriteStandardOutput(const std::vector<uint8_t>& bytes, std::ostream& out);
 
 // `dump` of a document file held in memory: the JSON text in `json`, or the reason in
 // `message`. Returns kExitSuccess or kExitBadInput.

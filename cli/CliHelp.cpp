@@ -8,7 +8,7 @@ const char* const kOverview = R"(Usage: orvia-cli COMMAND [ARGUMENTS]
 Makes, reads and renders Orvia scenes (.orv) without a window.
 
 Commands:
-  dump FILE.orv                 print the document as JSON
+  dump FILE.orv [-o OUT.json]   print the document as JSON
   build SCENE.json -o OUT.orv   make a document from JSON of the shape dump prints
   title TEXT -o OUT             a new document holding one 3D text, saved or exported
   export FILE.orv OUT --width W|--height H   export the scene as a picture file
@@ -18,13 +18,19 @@ Commands:
   merge TEMPLATE.3DW ANSWERS.csv -o FOLDER   one picture per CSV row from a wizard template
   make-template FILE.orv DESCRIPTION [PROMPT=TARGETS ...]   make FILE.3DW beside FILE.orv
 
-'orvia-cli COMMAND --help' explains a command; 'orvia-cli --version' prints the version.
-A file name of - reads standard input (FILE.orv, SCENE.json) or writes standard output
-(OUT; a picture written there needs --format) for dump, build, title, export and render;
-thumbnail, merge and make-template take named files only.
+'orvia-cli COMMAND --help' (or -h) explains a command; 'orvia-cli --version' (or -V)
+prints the version. Every command that writes takes its output as -o OUT; export,
+export-model, render and thumbnail also take it as their last argument. Every command
+takes --quiet, which leaves out the messages of success and progress (warnings and errors
+stay). A file name of - reads standard input (FILE.orv, SCENE.json) or writes standard
+output (OUT; a picture written there needs --format) for dump, build, title, export and
+render; thumbnail writes standard output for - but reads a named file; export-model,
+merge and make-template take named files only.
 
 Messages go to standard error. Exit status: 0 success; 1 the work failed (for example
-"Cannot Export File"); 2 wrong arguments or an input file that cannot be read.
+"Cannot Export File", or a result standard output could not take); 2 wrong arguments or
+an input file that cannot be read. Ended by a signal (Ctrl-C, a kill), it removes the
+half-written file of a save first.
 A new document (build, title) has the program's defaults, whatever the user's settings.
 
 Examples:
@@ -33,10 +39,10 @@ Examples:
   orvia-cli dump hello.orv --compact
 )";
 
-const char* const kDump = R"(Usage: orvia-cli dump FILE.orv [--compact]
+const char* const kDump = R"(Usage: orvia-cli dump FILE.orv [--compact] [-o OUT.json]
 
-Prints the document as JSON on standard output (indented, or on one line with --compact).
-FILE.orv may be - for standard input.
+Prints the document as JSON on standard output (indented, or on one line with --compact),
+or writes it to OUT.json with -o. FILE.orv may be - for standard input.
 Keys are snake_case and stay stable; vectors and colours are arrays of numbers, flags are
 0 or 1, picture sizes are [width, height] or null. Numbers print in the shortest form that
 reads back to the stored float; a document holding a value that is not a number is refused
@@ -137,6 +143,7 @@ which nothing can be drawn fails (exit status 1).
 
 const char* const kExport = R"(Usage: orvia-cli export FILE.orv OUT --width W [--height H] [OPTIONS]
        orvia-cli export FILE.orv OUT --height H [OPTIONS]
+       orvia-cli export FILE.orv -o OUT --width W|--height H [OPTIONS]
 
 The Export command: renders the scene at full quality and saves the picture, then prints
 "File Exported Correctly" (or "Cannot Export File" with exit status 1) on standard error.
@@ -165,9 +172,12 @@ be drawn fails (exit status 1).
   --no-keep-aspect        frame the scene for W x H instead of rendering it at its own
                           proportions at height H and stretching it to W x H (no warning)
   --dpi N                 the resolution recorded in the picture, 1 to 65535 (default 96)
+  --passes 1|4            anti-aliasing passes (default 4, the Export command's); 1 draws
+                          the picture once, without smoothing
+  -o OUT                  the picture file, in place of the last argument
 )";
 
-const char* const kRender = R"(Usage: orvia-cli render FILE.orv OUT.png [--resolution DPI] [--antialias 1|4] [--format F]
+const char* const kRender = R"(Usage: orvia-cli render FILE.orv OUT.png|-o OUT.png [--resolution DPI] [--antialias 1|4] [--format F]
 
 Draws the document's embedded picture, as a container would show it: the document's extent
 (hundredths of a millimetre) on a 96-dpi screen, at the embedded resolution, shrunk in 5 %
@@ -227,19 +237,19 @@ or names joined with "," ("1,2" or "OBJECT_1,OBJECT_2"); the sample answer is th
 target's text.
 )";
 
-const char* const kThumbnail = R"(Usage: orvia-cli thumbnail FILE.orv OUT.png [--size N]
+const char* const kThumbnail = R"(Usage: orvia-cli thumbnail FILE.orv OUT.png|-o OUT.png [--size N]
 
 Writes the preview picture the document stores (the one the open dialog shows) as a PNG
 scaled to fit N x N pixels, proportions kept: the thumbnail file managers show. Only the
-head of the document is read and nothing is rendered. Both are named files (- is not
-taken). A file that cannot be read gives exit status 2; one that holds no readable
+head of the document is read and nothing is rendered. OUT.png - writes the PNG to
+standard output; FILE.orv is a named file (- is not taken). A file that cannot be read gives exit status 2; one that holds no readable
 preview (not an Orvia document, damaged, or none stored) gives no picture and exit
 status 1.
 
   --size N   the thumbnail's longer side in pixels, 1 to 1024 (default 128)
 )";
 
-const char* const kExportModel = R"(Usage: orvia-cli export-model FILE.orv OUT [--format F] [--height-mm H] [--selection-only]
+const char* const kExportModel = R"(Usage: orvia-cli export-model FILE.orv OUT|-o OUT [--format F] [--height-mm H] [--selection-only]
 
 Exports the scene as a 3D model and prints "File Exported Correctly" on standard error
 (exit status 1 and the reason when the file cannot be written), with progress lines on

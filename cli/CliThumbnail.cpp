@@ -47,7 +47,8 @@ CThumbnailSize FitThumbnail(int width, int height, int side) {
 }
 
 int Thumbnail(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+    if (std::find(args.begin(), args.end(), "--help") != args.end() ||
+        std::find(args.begin(), args.end(), "-h") != args.end()) {
         out << CliHelp::ForCommand(kCommand);
         return kExitSuccess;
     }
@@ -60,13 +61,13 @@ int Thumbnail(const std::vector<std::string>& args, std::ostream& out, std::ostr
     std::string inPath, outPath;
     int side = kDefaultThumbnailSide;
     try {
-        const CCliArguments a = CCliArguments::Parse(args, {{"--size", true}});
-        a.RequirePositionals(2, "the document file and the picture file (FILE.orv OUT.png)");
+        const CCliArguments a = CCliArguments::Parse(args, {{"--size", true}, {"-o", true}});
+        outPath = a.OutputAfter(1, "the document file and the picture file (FILE.orv OUT.png)");
         inPath = a.Positionals()[0];
-        outPath = a.Positionals()[1];
         side = a.IntValue("--size", kDefaultThumbnailSide, 1, kMaxThumbnailSide);
-        if (inPath == "-" || outPath == "-")
-            throw CUsageError("thumbnail reads and writes named files only, not - (standard input or output)");
+        // The document is looked at before it is opened, which standard input does not allow.
+        if (inPath == "-")
+            throw CUsageError("thumbnail reads a named file, not - (standard input)");
         if (CliPaths::SameFile(inPath, outPath))
             throw CUsageError("OUT.png is the document itself");
     } catch (const CUsageError& e) {
@@ -89,8 +90,15 @@ int Thumbnail(const std::vector<std::string>& args, std::ostream& out, std::ostr
         const CThumbnailSize size = FitThumbnail(picture.width, picture.height, side);
         if (!PictureOps::Resize(picture, size.width, size.height, &why))
             return failed(kExitFailed, "cannot scale the preview picture: " + why);
-        if (!PictureWriter::Save(outPath, EPictureFormat::kPng, picture, 24, PictureWriter::kDefaultDpi, &why))
+        if (outPath == "-") {
+            std::vector<uint8_t> png;
+            if (!PictureWriter::Encode(EPictureFormat::kPng, picture, 24, PictureWriter::kDefaultDpi, png, &why))
+                return failed(kExitFailed, "cannot write standard output: " + why);
+            WriteStandardOutput(png, out);
+        } else if (!PictureWriter::Save(outPath, EPictureFormat::kPng, picture, 24, PictureWriter::kDefaultDpi,
+                                        &why)) {
             return failed(kExitFailed, "cannot write " + outPath + ": " + why);
+        }
     } catch (const std::exception& e) {
         return failed(kExitFailed, e.what());
     }

@@ -237,7 +237,8 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         size_t made = 0, failed = 0, next = 0;
         for (const CMergeStep& step : steps) {
             if (step.skipped) {
-                err << step.where << "empty, skipped\n";
+                if (!IsQuiet())
+                    err << step.where << "empty, skipped\n";
                 continue;
             }
             const MergeWorkers::COutcome outcome =
@@ -245,7 +246,8 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
             for (const std::string& warning : outcome.warnings)
                 err << step.where << "warning: " << warning << "\n";
             if (outcome.made) {
-                err << step.where << outcome.text << "\n";
+                if (!IsQuiet())
+                    err << step.where << outcome.text << "\n";
                 ++made;
             } else {
                 err << step.where << "not made: " << outcome.text << "\n";
@@ -253,10 +255,12 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
             }
         }
         pool.Finish();
-        err << made << (made == 1 ? " picture" : " pictures") << " made";
-        if (failed)
-            err << ", " << failed << (failed == 1 ? " row" : " rows") << " not made";
-        err << "\n";
+        if (!IsQuiet() || failed) {
+            err << made << (made == 1 ? " picture" : " pictures") << " made";
+            if (failed)
+                err << ", " << failed << (failed == 1 ? " row" : " rows") << " not made";
+            err << "\n";
+        }
         if (failed)
             Fail(kExitFailed, std::to_string(failed) + (failed == 1 ? " row" : " rows") + " could not be filled");
     });

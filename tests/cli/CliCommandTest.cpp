@@ -151,13 +151,69 @@ const CJsonValue& Get(const CJsonValue& v, const std::string& key) {
 TEST_F(CliCommandTest, HelpExplainsEveryCommand) {
     const CRun overview = Run({"--help"});
     EXPECT_EQ(overview.status, 0);
-    for (const char* command : {"dump", "build", "title", "export", "render"}) {
+    for (const char* command : {"dump", "build", "title", "export", "export-model", "render", "thumbnail", "merge",
+                                "make-template"}) {
         EXPECT_NE(overview.out.find(std::string("  ") + command + " "), std::string::npos) << command;
         const CRun help = Run({command, "--help"});
         EXPECT_EQ(help.status, 0) << command;
         EXPECT_EQ(help.out.rfind(std::string("Usage: orvia-cli ") + command, 0), 0u) << command;
+        const CRun shortHelp = Run({command, "-h"});
+        EXPECT_EQ(shortHelp.status, 0) << command;
+        EXPECT_EQ(shortHelp.out, help.out) << command;
     }
     EXPECT_EQ(Run({}).status, 2);
+    const CRun version = Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(Run({"-V"}).out, version.out);
+}
+
+// Every command that writes takes -o OUT (the positional OUT still works, not both);
+// export takes --passes; --quiet leaves out the messages of success, not the warnings; a
+// result standard output cannot take fails; thumbnail writes standard output for -.
+TEST_F(CliCommandTest, CommandsWriteWhereAskedAndSayOnlyWhatIsAsked) {
+    ASSERT_EQ(Run({"title", "Hi", "-o", Path("hi.orv")}).status, 0);
+    const std::string hi = Path("hi.orv");
+    const struct {
+        std::vector<std::string> args;
+        const char* written;  // the file that must be there afterwards; null for a refusal
+    } kCases[] = {
+        {{"export", hi, "-o", Path("e.png"), "--width", "40"}, "e.png"},
+        {{"export", hi, Path("p.png"), "--width", "40", "--passes", "1"}, "p.png"},
+        {{"export", hi, Path("x.png"), "-o", Path("y.png"), "--width", "40"}, nullptr},
+        {{"export", hi, "-o", Path("z.png"), "--width", "40", "--passes", "3"}, nullptr},
+        {{"render", hi, "-o", Path("r.png")}, "r.png"},
+        {{"export-model", hi, "-o", Path("m.stl")}, "m.stl"},
+        {{"thumbnail", hi, "-o", Path("t.png"), "--size", "32"}, "t.png"},
+        {{"dump", hi, "-o", Path("d.json")}, "d.json"},
+    };
+    for (const auto& c : kCases) {
+        const CRun run = Run(c.args);
+        const std::string line = c.args[0] + " " + c.args.back();
+        EXPECT_EQ(run.status, c.written ? 0 : 2) << line << "\n" << run.err;
+        if (c.written)
+            EXPECT_TRUE(fs::is_regular_file(Path(c.written))) << line;
+    }
+    EXPECT_NE(ReadFile(Path("e.png")), ReadFile(Path("p.png"))) << "one pass is not four";
+    EXPECT_EQ(ParseJson(ReadFile(Path("d.json"))).Find("version")->AsInt(0, 100), 12);
+
+    const CRun loud = Run({"export", hi, Path("q.bmp"), "--width", "40", "--transparent"});
+    const CRun quiet = Run({"export", hi, Path("q.bmp"), "--width", "40", "--transparent", "--quiet"});
+    EXPECT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_NE(loud.err.find("File Exported Correctly"), std::string::npos) << loud.err;
+    EXPECT_EQ(quiet.err.find("File Exported Correctly"), std::string::npos) << quiet.err;
+    EXPECT_NE(quiet.err.find("warning: BMP keeps no transparency"), std::string::npos) << quiet.err;
+
+    const CRun thumbnail = Run({"thumbnail", hi, "-", "--size", "32"});
+    EXPECT_EQ(thumbnail.status, 0) << thumbnail.err;
+    EXPECT_EQ(thumbnail.out.compare(0, 8, "\x89PNG\r\n\x1a\n"), 0);
+    EXPECT_EQ(thumbnail.out, ReadFile(Path("t.png")));
+
+    // A full disk behind standard output.
+    const int full = std::system(("timeout 60 " + Quoted(ORVIA_CLI_PATH) + " dump " + Quoted(hi) +
+                                  " >/dev/full 2>" + Quoted(Path("full.err")))
+                                     .c_str());
+    EXPECT_EQ(WIFEXITED(full) ? WEXITSTATUS(full) : -1, 1) << ReadFile(Path("full.err"));
+    EXPECT_NE(ReadFile(Path("full.err")).find("cannot write to standard output"), std::string::npos);
 }
 
 TEST_F(CliCommandTest, DumpBuildDumpGivesTheSameJson) {

@@ -168,8 +168,8 @@ TEST_F(CliThumbnailTest, WrongArgumentsAreUsageErrors) {
         {{"thumbnail", good, png, "--size"}, "--size"},
         {{"thumbnail", good, png, "--width", "5"}, "--width"},
         {{"thumbnail", good, good}, "the document itself"},
-        {{"thumbnail", "-", png}, "not - (standard input or output)"},
-        {{"thumbnail", good, "-"}, "not - (standard input or output)"},
+        {{"thumbnail", "-", png}, "not - (standard input)"},
+        {{"thumbnail", good, png, "-o", png}, "unexpected argument"},
     };
     for (const auto& c : cases) {
         const CRun run = RunCli(c.args);
