@@ -3,11 +3,14 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "gallery/CGalleryEntry.h"
+#include "scene/C3DCamera.h"
 #include "scene/C3DCube.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DMaterial.h"
@@ -123,6 +126,41 @@ void UseMaterialLights(C3DScene& scene) {
 }
 }  // namespace
 
+namespace {
+// How much of the picture's height and width an object's box may fill: its nearer face
+// looks larger than the box's middle, and the picture keeps a margin.
+constexpr float kObjectFill = 0.85f;
+
+// Turns that show each object's shape: a hemisphere is tipped towards the camera so its
+// flat cut shows beside its dome; the cube and the text face the camera.
+C3DRotation ObjectTurn(int sceneType) {
+    if (sceneType == kTypeHemisphere)
+        return C3DRotation(C3DVec(1, 0, 0.35f), 2.3f);
+    if (sceneType == kTypeText)
+        return C3DRotation(C3DVec(1, 0, 0), -0.18f);
+    if (sceneType == kTypeCube)
+        return C3DRotation(C3DVec(1, 1, 0), 0.6f);
+    return C3DRotation(C3DVec(1, 0.3f, 0), 0.45f);
+}
+
+// Scales the object so its box fills the picture's middle and centres the box on the
+// origin, where the camera looks: every object is framed by its own bounds, whatever its
+// proportions (a tall cone as well as a wide text).
+void FrameByBounds(C3DSceneObject& object, const C3DCamera& camera) {
+    C3DBox box;
+    object.GetBoundingBox(box);
+    const float width = box.max.x - box.min.x, height = box.max.y - box.min.y;
+    if (width <= 0 || height <= 0)
+        return;
+    const float distance = camera.GetPosition().z - box.max.z;
+    const float visibleHeight = 2 * distance * std::tan(camera.GetHeightAngle() / 2);
+    const float visibleWidth = visibleHeight * float(CGalleryEntry::kPreviewWidth) / CGalleryEntry::kPreviewHeight;
+    Scale(object, kObjectFill * std::min(visibleWidth / width, visibleHeight / height));
+    object.GetBoundingBox(box);
+    Move(object, C3DVec(-(box.min.x + box.max.x) / 2, -(box.min.y + box.max.y) / 2, -(box.min.z + box.max.z) / 2));
+}
+}  // namespace
+
 bool RenderObject(int sceneType, const std::string& picturePath) {
     CPreviewScene preview;
     std::unique_ptr<C3DSceneObject> made = sceneType == kTypeText ? C3DText::CreateForInsert("Orvia", "Arial")
@@ -133,9 +171,8 @@ bool RenderObject(int sceneType, const std::string& picturePath) {
     if (sceneType == kTypeMesh) {
         PlaceInsertedFloor(*object);
     } else {
-        if (sceneType != kTypeText && sceneType != kTypeCube)
-            object->SetRotation(C3DRotation(C3DVec(1, 0.3f, 0), 0.45f));
-        Scale(*object, sceneType == kTypeText ? 1.4f : 2.2f);
+        object->SetRotation(ObjectTurn(sceneType));
+        FrameByBounds(*object, *preview.scene.GetCamera());
     }
     C3DMaterial look;
     look.diffuse = C3DColour(0.35f, 0.55f, 0.95f);

@@ -91,30 +91,70 @@ struct CBackgroundItem {
     const char* file;
 };
 const CBackgroundItem kBackgrounds[] = {
-    {"Sunset", "sunset.jpg"},         {"Night Sky", "night.jpg"},       {"Ocean", "ocean.jpg"},
-    {"Clouds", "clouds.jpg"},         {"Dawn", "dawn.jpg"},             {"Studio", "studio.jpg"},
-    {"Blue Glow", "blue glow.jpg"},   {"Purple Haze", "purple haze.jpg"}, {"Forest", "forest.jpg"},
-    {"Dunes", "dunes.jpg"},           {"Aurora", "aurora.jpg"},         {"Brushed Steel", "brushed steel.jpg"},
+    {"Sunset", "sunset.jpg"},
+    {"Sunset over Water", "sunset over water.jpg"},
+    {"Dawn", "dawn.jpg"},
+    {"Clouds", "clouds.jpg"},
+    {"Ocean", "ocean.jpg"},
+    {"Aurora", "aurora.jpg"},
     {"Fire", "fire.jpg"},
+    {"Night Sky", "night sky.jpg"},
+    {"Starry Night", "night.jpg"},
+    {"Studio", "studio.jpg"},
+    {"Studio Warm", "studio warm.jpg"},
+    {"Studio Blue", "studio blue.jpg"},
+    {"Blue Glow", "blue glow.jpg"},
+    {"Purple Haze", "purple haze.jpg"},
+    {"Stage", "stage.jpg"},
+    {"Bokeh Gold", "bokeh gold.jpg"},
+    {"Bokeh Blue", "bokeh blue.jpg"},
+    {"Stadium Lights", "stadium lights.jpg"},
+    {"Confetti", "confetti.jpg"},
+    {"Snowfall", "snowfall.jpg"},
+    {"Forest", "forest.jpg"},
+    {"Dunes", "dunes.jpg"},
+    {"Brushed Steel", "brushed steel.jpg"},
+    {"Wood", "wood.jpg"},
+    {"Marble", "marble.jpg"},
+    {"Paper", "paper.jpg"},
+    {"Slate", "slate.jpg"},
 };
 
+// A scheme is where its three spotlights stand as well as their colours: the spotlights
+// shine every way (their cone is wider than a half-sphere), so their places alone decide
+// from where an object is lit. The text sits at the origin, the camera on +z.
 struct CLightItem {
     const char* name;
     C3DColour colours[3];
     C3DVec locations[3];
     int floodlightLevel;
 };
-const C3DVec kLeft(-30, 60, 45), kMiddle(0, 60, 45), kRight(30, 60, 45);
+const C3DColour kBlack(0, 0, 0);
 const CLightItem kLights[] = {
-    {"Studio White", {kWhite, {0.9f, 0.9f, 0.9f}, kWhite}, {kLeft, kMiddle, kRight}, 2},
-    {"Sunset Glow", {{1, 0.5f, 0.1f}, {1, 0.75f, 0.3f}, {0.6f, 0.2f, 0.5f}}, {kLeft, kMiddle, kRight}, 1},
-    {"Moonlight", {{0.5f, 0.6f, 1}, {0.3f, 0.35f, 0.6f}, {0.6f, 0.7f, 1}}, {kLeft, kMiddle, kRight}, 1},
-    {"Disco", {{1, 0, 0.6f}, {0, 1, 0.3f}, {0.2f, 0.3f, 1}}, {kLeft, kMiddle, kRight}, 0},
-    {"Warm Room", {{1, 0.85f, 0.6f}, {1, 0.7f, 0.4f}, {1, 0.85f, 0.6f}}, {kLeft, kMiddle, kRight}, 2},
-    {"Cool Steel", {{0.7f, 0.85f, 1}, {0.85f, 0.9f, 1}, {0.6f, 0.75f, 1}}, {kLeft, kMiddle, kRight}, 2},
-    {"Drama", {kWhite, {0, 0, 0}, {0.2f, 0.2f, 0.35f}}, {kLeft, kMiddle, kRight}, 0},
-    {"Neon", {{1, 0.1f, 0.9f}, {0.1f, 0.9f, 1}, {1, 0.1f, 0.9f}}, {kLeft, kMiddle, kRight}, 1},
-    {"Daylight", {kWhite, {1, 1, 0.9f}, {0.85f, 0.9f, 1}}, {kLeft, kMiddle, kRight}, 3},
+    // key high on the left, a dim fill low on the right, a rim from behind
+    {"Studio White", {kWhite, {0.45f, 0.45f, 0.45f}, kWhite}, {{-40, 40, 50}, {45, -5, 40}, {0, 30, -50}}, 2},
+    // the sun high in front, sky light from both sides
+    {"Daylight", {{0.9f, 0.9f, 0.85f}, {0.6f, 0.6f, 0.55f}, {0.5f, 0.55f, 0.65f}}, {{10, 80, 30}, {-60, 20, 30}, {60, 20, 30}}, 2},
+    // everything from straight above
+    {"Top Light", {kWhite, {0.8f, 0.8f, 0.8f}, {0.8f, 0.8f, 0.8f}}, {{0, 80, 5}, {-15, 80, 0}, {15, 80, 0}}, 0},
+    // a low sun from the left, its warm bounce from the right, a violet sky from below
+    {"Sunset Glow", {{1, 0.5f, 0.1f}, {0.8f, 0.35f, 0.3f}, {0.35f, 0.15f, 0.4f}}, {{-70, 3, 20}, {60, 0, 10}, {0, -40, 40}}, 1},
+    // two lights behind the object outline it; a faint one in front
+    {"Back Light", {kWhite, kWhite, {0.25f, 0.25f, 0.3f}}, {{-35, 25, -60}, {35, 25, -60}, {0, 0, 60}}, 0},
+    // red, green and blue spots from three sides, white where they meet
+    {"Theatre", {{1, 0.1f, 0.1f}, {0.1f, 1, 0.1f}, {0.15f, 0.2f, 1}}, {{-50, 40, 40}, {0, 60, 40}, {50, 40, 40}}, 0},
+    // pale blue from high behind on the left
+    {"Moonlight", {{0.55f, 0.65f, 1}, {0.25f, 0.3f, 0.55f}, {0.15f, 0.15f, 0.3f}}, {{-40, 50, -30}, {30, 20, 40}, {0, -20, 40}}, 1},
+    // cool rims from both sides, a pale front
+    {"Cool Steel", {{0.7f, 0.85f, 1}, {0.7f, 0.85f, 1}, {0.75f, 0.8f, 0.9f}}, {{-60, 10, -10}, {60, 10, -10}, {0, 20, 60}}, 2},
+    // a low lamp in front on the left, warm light from the ceiling
+    {"Warm Room", {{1, 0.8f, 0.55f}, {0.8f, 0.6f, 0.35f}, {1, 0.85f, 0.6f}}, {{-30, -10, 40}, {40, 30, 30}, {0, 60, 0}}, 2},
+    // one hard light from the side, nothing else
+    {"Drama", {kWhite, kBlack, kBlack}, {{-60, 20, 15}, {0, 0, 0}, {0, 0, 0}}, 0},
+    // colours from the sides and below
+    {"Disco", {{1, 0, 0.6f}, {0, 1, 0.3f}, {0.2f, 0.3f, 1}}, {{-50, 30, 30}, {50, 30, 30}, {0, -40, 30}}, 0},
+    // magenta and cyan from below, a magenta rim from behind
+    {"Neon", {{1, 0.1f, 0.9f}, {0.1f, 0.9f, 1}, {1, 0.1f, 0.9f}}, {{-30, -40, 30}, {30, -40, 30}, {0, 40, -30}}, 1},
 };
 
 struct CModelItem {
@@ -234,6 +274,8 @@ int main(int argc, char** argv) {
             entry->spotLocations[i] = l.locations[i];
             entry->spotColours[i] = l.colours[i];
             lit.GetLights()[i]->SetLocation(l.locations[i]);
+            // The preview aims each light at the object: the scheme is judged by its places.
+            lit.GetLights()[i]->SetDirection(C3DVec(-l.locations[i].x, -l.locations[i].y, -l.locations[i].z));
             lit.GetLights()[i]->SetColour(l.colours[i]);
             lit.GetLights()[i]->SetOn(1);
         }
