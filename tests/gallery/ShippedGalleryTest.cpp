@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "gallery/CGalleryStore.h"
 #include "gallery/GalleryApply.h"
+#include "scene/C3DBitmap.h"
 #include "scene/C3DTexture.h"
 #include "scene/C3DVRML.h"
 #include "scene/CPictureRequest.h"
@@ -52,7 +54,7 @@ TEST(ShippedGallery, EveryItemReadsAndNamesAFileThatIsThere) {
     store.SetRoot((kData / "Gallery").string());
     ASSERT_TRUE(store.ListCategories());
     ASSERT_TRUE(store.HasStandardCategories());
-    const int atLeast[] = {6, 12, 8, 20, 11};  // models, backgrounds, lights, materials, objects
+    const int atLeast[] = {6, 24, 12, 20, 11};  // models, backgrounds, lights, materials, objects
     for (int position = 0; position < GalleryKinds::kCategoryCount; ++position) {
         ASSERT_TRUE(store.SelectCategory(position));
         EXPECT_EQ(store.GetLeftOutCount(), 0) << position;
@@ -74,6 +76,50 @@ TEST(ShippedGallery, EveryItemReadsAndNamesAFileThatIsThere) {
         if (EGalleryKind(position) == EGalleryKind::kMaterials) {
             EXPECT_GE(textured, 4);
         }
+    }
+}
+
+namespace {
+
+// The mean difference, over the picture's height, between pixel columns a and b.
+double ColumnDifference(const C3DBitmap& picture, int a, int b) {
+    const CPicture& p = picture.Picture();
+    double sum = 0;
+    for (int y = 0; y < p.height; ++y) {
+        const uint8_t* row = p.RowFromTop(y);
+        for (int c = 0; c < 3; ++c)
+            sum += std::abs(int(row[3 * a + c]) - int(row[3 * b + c]));
+    }
+    return sum / (3.0 * p.height);
+}
+
+}  // namespace
+
+// Every background picture is full size; those that are textures repeat without a seam: the
+// last column meets the first as smoothly as neighbouring columns meet inside the picture.
+TEST(ShippedGallery, BackgroundsAreFullSizeAndTexturesRepeat) {
+    const std::string folder = ShippedFolders().backgrounds;
+    int pictures = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(file.path().filename().string());
+        C3DBitmap picture(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+        ASSERT_TRUE(picture.LoadFile(file.path().string(), 24));
+        EXPECT_EQ(picture.Width(), 1920);
+        EXPECT_EQ(picture.Height(), 1080);
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 24);
+    for (const char* texture : {"brushed steel.jpg", "wood.jpg", "marble.jpg", "paper.jpg", "slate.jpg"}) {
+        SCOPED_TRACE(texture);
+        C3DBitmap picture(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+        ASSERT_TRUE(picture.LoadFile(folder + "/" + texture, 24));
+        const int w = picture.Width();
+        double inside = 0;
+        int steps = 0;
+        // Pairs that straddle the picture's 8 x 8 compression blocks, as the wrap does.
+        for (int x = 15; x + 1 < w; x += 16, ++steps)
+            inside += ColumnDifference(picture, x, x + 1);
+        EXPECT_LE(ColumnDifference(picture, w - 1, 0), 2 * inside / steps + 1.5);
     }
 }
 
