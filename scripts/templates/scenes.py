@@ -270,8 +270,8 @@ TEMPLATES = [
     # --- logos
     ("logos", "OrbitLogo", "Name inside a copper ring",
      scene([0.06, 0.06, 0.1], [
-         solid("C3DTorus", (0, 0, -3), 2.1, COPPER, turn=(1, 0, 0, 0.3)),
-         text("Orbital", "URW Gothic", bold=1, bevel=3, depth=2, bevel_depth=40, mat=SILVER, size=0.45,
+         solid("C3DTorus", (0, 0, -3), 2.3, COPPER, turn=(1, 0, 0, 0.3)),
+         text("Orbital", "URW Gothic", bold=1, bevel=3, depth=2, bevel_depth=40, mat=SILVER, size=0.4,
               at=(0, 0, 1))],
          camera_z=20, **WARM),
      [("Enter the name.", [1])]),
