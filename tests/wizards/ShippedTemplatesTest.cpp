@@ -16,7 +16,7 @@ using namespace WizardTestSupport;
 TEST(ShippedTemplates, EveryCategoryHoldsTemplatesThatBuildCompletely) {
     CTempFolder folder;
     CSettingsKey machine = CSettingsKey::OnFile(ESettingsScope::kMachine, folder.File("machine.conf"));
-    ASSERT_GE(WizardCatalogue::RegisterShippedCategories(machine, ORVIA_SHIPPED_TEMPLATES), 5);
+    ASSERT_GE(WizardCatalogue::RegisterShippedCategories(machine, ORVIA_SHIPPED_TEMPLATES), 8);
     std::map<EWizardMode, size_t> categories;
     size_t templates = 0;
     for (EWizardMode mode : {EWizardMode::kTextEffect, EWizardMode::kInstantScene}) {
@@ -41,7 +41,7 @@ TEST(ShippedTemplates, EveryCategoryHoldsTemplatesThatBuildCompletely) {
             }
         }
     }
-    EXPECT_GE(categories[EWizardMode::kTextEffect], 3u);
-    EXPECT_GE(categories[EWizardMode::kInstantScene], 2u);
-    EXPECT_GE(templates, 12u);
+    EXPECT_GE(categories[EWizardMode::kTextEffect], 5u);
+    EXPECT_GE(categories[EWizardMode::kInstantScene], 7u);
+    EXPECT_GE(templates, 30u);
 }
