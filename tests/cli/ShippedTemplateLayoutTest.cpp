@@ -18,7 +18,6 @@
 
 #include "cli/DocumentJson.h"
 #include "document/COrviaDoc.h"
-#include "document/IDocumentSettings.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DScene.h"
@@ -28,6 +27,7 @@
 #include "scene/SceneLibrary.h"
 #include "settings/CSettingsKey.h"
 #include "tests/support/CTempDir.h"
+#include "tests/wizards/WizardTestSupport.h"
 #include "wizards/CWizardDescriptor.h"
 #include "wizards/CWizardQuestion.h"
 #include "wizards/WizardApply.h"
@@ -41,13 +41,6 @@ constexpr int kLevelTolerance = 30;
 constexpr double kSmallestTextShare = 0.045;
 // Solid pixels inside a text's box, as a share of the box, that still read as apart.
 constexpr double kLargestCoveredShare = 0.03;
-
-class CFixedSettings : public IDocumentSettings {
-public:
-    int32_t ReadNumberOrWriteDefault(const std::string&, const std::string&, int32_t defaultValue) override {
-        return defaultValue;
-    }
-};
 
 struct CBox {
     int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // inclusive pixels
@@ -202,15 +195,14 @@ TEST(ShippedTemplateLayout, EveryTemplateReadsWithSamplesAndLongAnswers) {
                     for (size_t q = 0; q < answers->GetQuestions().size(); ++q)
                         if (longAnswers)
                             answers->GetQuestion(q).SetAnswer(Twice(answers->GetQuestion(q).GetAnswer()));
-                    COrviaDoc doc(std::make_unique<CFixedSettings>());
-                    doc.OnNewDocument();
-                    const CWizardOutcome outcome = ApplyTemplate(*answers, category.directory, doc);
+                    auto doc = WizardTestSupport::NewDocument();
+                    const CWizardOutcome outcome = ApplyTemplate(*answers, category.directory, *doc);
                     ASSERT_TRUE(outcome.complete) << outcome.detail;
-                    DocumentJson::ApplyExtentProportions(doc);
-                    MakeIdScene(doc.GetScene());
-                    const CLayout layout = RenderLayout(doc.GetScene());
+                    DocumentJson::ApplyExtentProportions(*doc);
+                    MakeIdScene(doc->GetScene());
+                    const CLayout layout = RenderLayout(doc->GetScene());
                     ASSERT_FALSE(layout.boxes.empty());
-                    for (const std::string& fault : LayoutFaults(doc.GetScene(), layout))
+                    for (const std::string& fault : LayoutFaults(doc->GetScene(), layout))
                         ADD_FAILURE() << fault;
                     ++checked;
                 }
@@ -236,10 +228,9 @@ TEST(ShippedTemplateLayout, TheCheckSeesOverlapsAndEdges) {
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.what);
-        COrviaDoc doc(std::make_unique<CFixedSettings>());
-        doc.OnNewDocument();
-        C3DSceneObject* first = doc.AddText("Upper", "Arial", 0, 0, false);
-        C3DSceneObject* second = doc.AddText("Lower", "Arial", 0, 0, false);
+        auto doc = WizardTestSupport::NewDocument();
+        C3DSceneObject* first = doc->AddText("Upper", "Arial", 0, 0, false);
+        C3DSceneObject* second = doc->AddText("Lower", "Arial", 0, 0, false);
         for (C3DSceneObject* t : {first, second}) {
             const C3DVec s = t->GetTransform().scale;
             t->SetScale(C3DVec(s.x * 0.5f, s.y * 0.5f, s.z));
@@ -254,10 +245,10 @@ TEST(ShippedTemplateLayout, TheCheckSeesOverlapsAndEdges) {
         };
         centreAt(first, c.firstX, 2.0f);
         centreAt(second, 0, c.secondY);
-        MakeIdScene(doc.GetScene());
-        const CLayout layout = RenderLayout(doc.GetScene());
+        MakeIdScene(doc->GetScene());
+        const CLayout layout = RenderLayout(doc->GetScene());
         ASSERT_EQ(layout.boxes.size(), 2u);
-        const std::vector<std::string> faults = LayoutFaults(doc.GetScene(), layout);
+        const std::vector<std::string> faults = LayoutFaults(doc->GetScene(), layout);
         if (!*c.fault) {
             EXPECT_TRUE(faults.empty()) << faults.front();
             EXPECT_FALSE(layout.boxes[0].Empty());

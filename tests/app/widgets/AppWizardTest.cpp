@@ -28,9 +28,9 @@ TEST(AppWizard, TheFirstStartEntersTheShippedCategoriesAndOpensTheWizardOnce) {
     EXPECT_EQ(t.prompts->wizards, 1);
     const CSettingsKey& machine = t.app.GetMachineSettings();
     const auto text = WizardCatalogue::ReadCategories(machine, EWizardMode::kTextEffect);
-    ASSERT_EQ(text.size(), 3u);
+    ASSERT_EQ(text.size(), 5u);
     EXPECT_EQ(text[0].directory, sandbox.DataFolder() + "/templates/metal");
-    EXPECT_EQ(WizardCatalogue::ReadCategories(machine, EWizardMode::kInstantScene).size(), 2u);
+    EXPECT_EQ(WizardCatalogue::ReadCategories(machine, EWizardMode::kInstantScene).size(), 7u);
     EXPECT_FALSE(std::filesystem::exists(sandbox.MachineFile()));
 
     CCommandActions& actions = t.app.GetMainFrame()->GetActions();
