@@ -95,8 +95,9 @@ double ColumnDifference(const C3DBitmap& picture, int a, int b) {
 
 }  // namespace
 
-// Every background picture is full size; those that are textures repeat without a seam: the
-// last column meets the first as smoothly as neighbouring columns meet inside the picture.
+// Every background picture is full size; those that are textures, and the materials' wood,
+// marble and granite, repeat without a seam: the last column meets the first as smoothly as
+// neighbouring columns meet inside the picture.
 TEST(ShippedGallery, BackgroundsAreFullSizeAndTexturesRepeat) {
     const std::string folder = ShippedFolders().backgrounds;
     int pictures = 0;
@@ -109,10 +110,13 @@ TEST(ShippedGallery, BackgroundsAreFullSizeAndTexturesRepeat) {
         ++pictures;
     }
     EXPECT_GE(pictures, 24);
-    for (const char* texture : {"brushed steel.jpg", "wood.jpg", "marble.jpg", "paper.jpg", "slate.jpg"}) {
+    const std::string textures = ShippedFolders().textures;
+    for (const std::string texture : {folder + "/brushed steel.jpg", folder + "/wood.jpg", folder + "/marble.jpg",
+                                      folder + "/paper.jpg", folder + "/slate.jpg", textures + "/wood.jpg",
+                                      textures + "/marble.jpg", textures + "/granite.jpg"}) {
         SCOPED_TRACE(texture);
         C3DBitmap picture(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-        ASSERT_TRUE(picture.LoadFile(folder + "/" + texture, 24));
+        ASSERT_TRUE(picture.LoadFile(texture, 24));
         const int w = picture.Width();
         double inside = 0;
         int steps = 0;
