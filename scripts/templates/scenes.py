@@ -193,8 +193,8 @@ TEMPLATES = [
      [("Enter the word.", [0])]),
     ("outline", "GlassLetters", "Clear glass letters over bokeh",
      scene([0.02, 0.05, 0.1], [text("Reflections", "Liberation Serif", bold=1, bevel=3, depth=2, bevel_depth=40,
-                                    mat=material([0.7, 0.85, 1], [1, 1, 1], 1.0, [0.2, 0.25, 0.3],
-                                                 transparency=0.45))],
+                                    mat=material([0.8, 0.9, 1], [1, 1, 1], 1.0, [0.25, 0.3, 0.35],
+                                                 [0.2, 0.25, 0.3], transparency=0.25))],
            **backdrop("bokeh blue.jpg"), **COOL),
      [("Enter the word.", [0])]),
     # --- announcements (two lines)
@@ -329,7 +329,8 @@ TEMPLATES = [
      scene([0.15, 0.15, 0.18], [
          textured(floor(-5.0, (0.9, 0.9, 0.9)), "checker.jpg", (6, 6)),
          text("RACE DAY", "Liberation Sans", bold=1, italic=1, bevel=1, depth=2, bevel_depth=40,
-              mat=plastic([0.9, 0.1, 0.1], 0.8), size=0.9, at=(0, 0.5, 0))],
+              mat=material([0.95, 0.12, 0.1], [1, 1, 1], 0.8, emissive=[0.25, 0.02, 0.02]), size=0.9,
+              at=(0, 0.5, 0))],
          camera_z=19, **WHITE),
      [("Enter the title.", [1])]),
     ("sports", "GoalBall", "Score line beside a ball",
