@@ -111,7 +111,7 @@ TEST(ShippedGallery, BackgroundsAreFullSizeAndTexturesRepeat) {
     }
     EXPECT_GE(pictures, 24);
     const std::string textures = ShippedFolders().textures;
-    for (const std::string texture : {folder + "/brushed steel.jpg", folder + "/wood.jpg", folder + "/marble.jpg",
+    for (const std::string& texture : {folder + "/brushed steel.jpg", folder + "/wood.jpg", folder + "/marble.jpg",
                                       folder + "/paper.jpg", folder + "/slate.jpg", textures + "/wood.jpg",
                                       textures + "/marble.jpg", textures + "/granite.jpg"}) {
         SCOPED_TRACE(texture);
