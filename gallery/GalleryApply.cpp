@@ -1,5 +1,8 @@
 #include "gallery/GalleryApply.h"
 
+#include <algorithm>
+
+
 #include "document/IEditDocument.h"
 #include "document/undo/UndoNames.h"
 #include "gallery/CGalleryEntry.h"
@@ -85,13 +88,40 @@ bool ApplyBackground(const CGalleryEntry& entry, IEditDocument& document, IGalle
     return true;
 }
 
+// The middle of the scene's objects; the origin, where objects are inserted, when there are
+// none.
+C3DVec MiddleOfObjects(const C3DScene& scene) {
+    bool any = false;
+    C3DBox all;
+    for (const auto& object : scene.GetObjects()) {
+        C3DBox box;
+        object->GetBoundingBox(box);
+        if (!any) {
+            all = box;
+            any = true;
+            continue;
+        }
+        all.min = C3DVec(std::min(all.min.x, box.min.x), std::min(all.min.y, box.min.y), std::min(all.min.z, box.min.z));
+        all.max = C3DVec(std::max(all.max.x, box.max.x), std::max(all.max.y, box.max.y), std::max(all.max.z, box.max.z));
+    }
+    return any ? all.Centre() : C3DVec(0, 0, 0);
+}
+
 bool ApplyLights(const CGalleryEntry& entry, IEditDocument& document) {
     C3DScene& scene = document.GetScene();
     document.RecordSpotlights(UndoName::kAddLightScheme);
     const auto& lights = scene.GetLights();
+    // A scheme stores where its lights stand, not where they point. A spotlight moved to a
+    // new place but still pointing along its old direction lights next to nothing (its
+    // beam is narrow), so each is aimed from its new place at the middle of the objects,
+    // as the scene's own lights are aimed at the middle of a new scene.
+    const C3DVec middle = MiddleOfObjects(scene);
     for (size_t i = 0; i < lights.size() && i < size_t(kSchemeSpotlights); ++i) {
         lights[i]->SetLocation(entry.spotLocations[i]);
         lights[i]->SetColour(entry.spotColours[i]);
+        const C3DVec towards = middle - entry.spotLocations[i];
+        if (towards.x != 0 || towards.y != 0 || towards.z != 0)
+            lights[i]->SetDirection(towards);
     }
     scene.SetFloodlightLevel(SchemeFloodlightLevel(entry.floodlightLevel));
     if (ISpotlightHandle* handle = scene.GetSpotlightHandle())

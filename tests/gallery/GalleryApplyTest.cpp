@@ -149,30 +149,40 @@ TEST_F(GalleryApplyTest, InSpotlightModeOnlyLightSchemesDrop) {
     EXPECT_TRUE(Drop(EGalleryKind::kLights, Scheme()));
 }
 
-TEST_F(GalleryApplyTest, LightSchemeSetsLocationsAndColoursNotDirectionsOrIntensities) {
+// A scheme stands the lights where it keeps them, in its colours, and aims each at the middle
+// of the objects (their intensities stay).
+TEST_F(GalleryApplyTest, LightSchemeSetsLocationsAndColoursAndAimsAtTheObjects) {
     const auto& lights = Scene().GetLights();
     ASSERT_GE(lights.size(), 3u);
-    std::vector<C3DVec> directions;
     std::vector<int> intensities;
-    for (const auto& light : lights) {
-        directions.push_back(light->GetDirection());
+    for (const auto& light : lights)
         intensities.push_back(light->GetIntensity());
-    }
     const std::vector<C3DVec> oldLocations = {lights[0]->GetLocation(), lights[1]->GetLocation(),
                                               lights[2]->GetLocation()};
+    const std::vector<C3DVec> oldDirections = {lights[0]->GetDirection(), lights[1]->GetDirection(),
+                                               lights[2]->GetDirection()};
     const CGalleryEntry scheme = Scheme();
     ASSERT_TRUE(Drop(EGalleryKind::kLights, scheme));
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(lights[i]->GetLocation(), scheme.spotLocations[i]) << i;
         EXPECT_EQ(lights[i]->GetColour(), scheme.spotColours[i]) << i;
-        EXPECT_EQ(lights[i]->GetDirection(), directions[i]) << i;
+        // An empty scene: aimed at the origin, where objects are inserted.
+        C3DVec expected = C3DVec(0, 0, 0) - scheme.spotLocations[i];
+        expected.Normalize();
+        C3DVec direction = lights[i]->GetDirection();
+        direction.Normalize();
+        EXPECT_NEAR(direction.x, expected.x, 1e-5) << i;
+        EXPECT_NEAR(direction.y, expected.y, 1e-5) << i;
+        EXPECT_NEAR(direction.z, expected.z, 1e-5) << i;
         EXPECT_EQ(lights[i]->GetIntensity(), intensities[i]) << i;
     }
     EXPECT_EQ(Scene().GetFloodlight()->GetLevel(), C3DDirectionalLight::kLevelNormal);
     EXPECT_EQ(LastUndoName(), "Add Light Scheme");
     ASSERT_TRUE(Doc().Undo());
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(lights[i]->GetLocation(), oldLocations[i]) << i;
+        EXPECT_EQ(lights[i]->GetDirection(), oldDirections[i]) << i;
+    }
 }
 
 TEST(GalleryFloodlight, StoredLevelsAboveBrightCountAsNormal) {
