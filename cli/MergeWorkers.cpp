@@ -155,7 +155,7 @@ COutcome CPool::Take(size_t i) {
         return outcome;
     if (worker.lost.empty())
         worker.lost = Reap(worker);
-    return COutcome{false, worker.lost};
+    return COutcome{false, worker.lost, {}};
 }
 
 void CPool::Finish() {

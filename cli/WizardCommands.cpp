@@ -213,8 +213,10 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
             const CWizardOutcome outcome =
                 ApplyTemplateContents(*step.answers, in.sceneContents.data(), in.sceneContents.size(), *doc);
             if (!outcome.complete)
-                return MergeWorkers::COutcome{false, OneLine(StringTable::Load(outcome.messageId)) +
-                                                         (outcome.detail.empty() ? "" : " " + OneLine(outcome.detail))};
+                return MergeWorkers::COutcome{false,
+                                              OneLine(StringTable::Load(outcome.messageId)) +
+                                                  (outcome.detail.empty() ? "" : " " + OneLine(outcome.detail)),
+                                              {}};
             std::vector<std::string> warnings;
             if (!outcome.warning.empty())
                 warnings.push_back(OneLine(outcome.warning));
@@ -242,7 +244,7 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
                 continue;
             }
             const MergeWorkers::COutcome outcome =
-                !step.answers ? MergeWorkers::COutcome{false, step.refusal} : pooled ? pool.Take(next++) : render(next++);
+                !step.answers ? MergeWorkers::COutcome{false, step.refusal, {}} : pooled ? pool.Take(next++) : render(next++);
             for (const std::string& warning : outcome.warnings)
                 err << step.where << "warning: " << warning << "\n";
             if (outcome.made) {

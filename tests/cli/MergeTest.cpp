@@ -131,7 +131,7 @@ TEST(MergeWorkers, OutcomesComeBackInOrderAndALostWorkerFailsOnlyItsJobs) {
     const MergeWorkers::Render render = [](size_t i) {
         if (i == 4)
             std::raise(SIGKILL);  // worker 1 of 3 (jobs 1, 4, 7) dies at its second job
-        return MergeWorkers::COutcome{i % 2 == 0, "job " + std::to_string(i) + std::string(i * 1000, 'x')};
+        return MergeWorkers::COutcome{i % 2 == 0, "job " + std::to_string(i) + std::string(i * 1000, 'x'), {}};
     };
     MergeWorkers::CPool pool;
     ASSERT_TRUE(pool.Start(9, 3, render));
