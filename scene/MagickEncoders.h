@@ -1,7 +1,8 @@
 #pragma once
-// The formats GraphicsMagick writes for us: TIFF and PNG. The picture is handed over
-// exactly as it is meant to be stored (palette order, depth, transparency), so the library
-// only encodes and never quantizes or changes the palette.
+// The formats GraphicsMagick writes for us: TIFF and PNG, through its module (see
+// IMagickCodec.h), opened at the first call. The picture is handed over exactly as it is
+// meant to be stored (palette order, depth, transparency), so the library only encodes and
+// never quantizes or changes the palette.
 
 #include <cstdint>
 #include <string>

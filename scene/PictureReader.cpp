@@ -1,10 +1,7 @@
 #include "scene/PictureReader.h"
 
-// Reading goes through GraphicsMagick's C interface (the layer under Magick++): it decodes
-// straight from our buffer without a copy and reports warnings and errors by severity, so
-// a truncated file can be told from a harmless unknown tag.
-#include <Magick++.h>
-
+// Decoding goes through GraphicsMagick's module (IMagickCodec), opened at the first read;
+// recognising the format and checking the size are ours.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,46 +13,13 @@
 
 #include "base/BoundedFile.h"
 #include "scene/JpegCodec.h"
-#include "scene/MagickSupport.h"
+#include "scene/MagickModule.h"
 #include "scene/PictureFailure.h"
 #include "scene/PictureLimits.h"
 
 namespace {
 
-namespace ML = MagickLib;
-
-struct ImageInfoDeleter {
-    void operator()(ML::ImageInfo* info) const { ML::DestroyImageInfo(info); }
-};
-struct ImageDeleter {
-    void operator()(ML::Image* image) const { ML::DestroyImageList(image); }
-};
-using ImagePtr = std::unique_ptr<ML::Image, ImageDeleter>;
-
-class CMagickException {
-public:
-    CMagickException() { ML::GetExceptionInfo(&m_info); }
-    ~CMagickException() { ML::DestroyExceptionInfo(&m_info); }
-    CMagickException(const CMagickException&) = delete;
-    CMagickException& operator=(const CMagickException&) = delete;
-    ML::ExceptionInfo* Get() { return &m_info; }
-
-private:
-    ML::ExceptionInfo m_info;
-};
-
-// Errors, and the warnings GraphicsMagick gives for truncated or damaged data, fail a read;
-// other warnings (an unknown TIFF tag, a missing colour profile) do not.
-bool IsFatal(const ML::ExceptionInfo& e) {
-    return e.severity >= ML::ErrorException || e.severity == ML::CorruptImageWarning;
-}
-
-std::string Describe(const ML::ExceptionInfo& e) {
-    std::string text = e.reason ? e.reason : "the picture cannot be read";
-    if (e.description)
-        text += std::string(" (") + e.description + ")";
-    return text;
-}
+using ImagePtr = std::unique_ptr<IMagickImage>;
 
 const char* MagickName(EPictureFormat format) {
     switch (format) {
@@ -117,61 +81,30 @@ int WmfUnitsPerInch(const uint8_t* d, size_t n) {
 }
 
 ImagePtr Decode(const uint8_t* data, size_t size, EPictureFormat format, bool ping, std::string* why) {
-    MagickSupport::Initialise();
-    std::unique_ptr<ML::ImageInfo, ImageInfoDeleter> info(ML::CloneImageInfo(nullptr));
-    // "FORMAT:" pins the decoder: GraphicsMagick does not look at the data for another one.
-    std::snprintf(info->filename, sizeof info->filename, "%s:", MagickName(format));
-    std::snprintf(info->magick, sizeof info->magick, "%s", MagickName(format));
-    info->subimage = 0;  // the first frame or page only
-    info->subrange = 1;
+    IMagickCodec* codec = MagickModule::Codec(why);
+    if (!codec)
+        return nullptr;
     const int inch = format == EPictureFormat::kWmf ? WmfUnitsPerInch(data, size) : 0;
-    if (inch > 0) {
-        char density[32];
-        std::snprintf(density, sizeof density, "%dx%d", inch, inch);
-        ML::CloneString(&info->density, density);
-    }
-    CMagickException exception;
-    ImagePtr image(ping ? ML::PingBlob(info.get(), data, size, exception.Get())
-                        : ML::BlobToImage(info.get(), data, size, exception.Get()));
-    if (!image || IsFatal(*exception.Get())) {
-        PictureFailure(why, Describe(*exception.Get()));
-        return nullptr;
-    }
-    if (IsFatal(image->exception)) {
-        PictureFailure(why, Describe(image->exception));
-        return nullptr;
-    }
-    return image;
-}
-
-bool IsGreyColourMap(const ML::Image& image) {
-    if (!image.colormap || image.colors == 0)
-        return false;
-    for (unsigned i = 0; i < image.colors; ++i) {
-        const ML::PixelPacket& c = image.colormap[i];
-        if (c.red != c.green || c.green != c.blue)
-            return false;
-    }
-    return true;
+    return codec->Decode(data, size, MagickName(format), ping, inch, why);
 }
 
 // What a ping tells reliably: the size, and the depth of colour-mapped pictures whose colour
 // map comes with the header (PCX keeps its 256-colour map at the end of the file). The grey
 // and alpha flags of other pictures are only known once the pixels are decoded.
-CPictureInfo InfoOf(const ML::Image& image, EPictureFormat format, bool* depthKnown) {
+CPictureInfo InfoOf(const IMagickImage& image, EPictureFormat format, bool* depthKnown) {
+    const SMagickImageInfo m = image.Info();
     CPictureInfo info;
     info.format = format;
-    info.width = int(image.columns);
-    info.height = int(image.rows);
-    info.alpha = image.matte != 0;
-    if (image.storage_class == ML::PseudoClass && image.colors > 0) {
-        info.grey = IsGreyColourMap(image);
-        info.bitsPerPixel = image.colors <= 2 ? 1 : image.colors <= 16 ? 4 : 8;
+    info.width = m.width;
+    info.height = m.height;
+    info.alpha = m.matte;
+    if (m.colourMapped) {
+        info.grey = m.greyColourMap;
+        info.bitsPerPixel = m.colours <= 2 ? 1 : m.colours <= 16 ? 4 : 8;
         *depthKnown = format != EPictureFormat::kPcx;
     } else {
-        info.grey = image.is_grayscale != 0;
-        const int sampleBits = image.depth > 8 ? 16 : 8;
-        info.bitsPerPixel = sampleBits * ((info.grey ? 1 : 3) + (info.alpha ? 1 : 0));
+        info.grey = m.grey;
+        info.bitsPerPixel = m.sampleBits * ((info.grey ? 1 : 3) + (info.alpha ? 1 : 0));
         *depthKnown = false;
     }
     return info;
@@ -211,19 +144,16 @@ const char* DispatchMap(int bits, EPixelOrder order) {
     return order == EPixelOrder::kRGB ? "RGBA" : "BGRA";
 }
 
-bool ToPicture(ML::Image& image, int bits, EPixelOrder order, CPicture& out, std::string* why) {
-    if (!FitsPictureLimits(image.columns, image.rows))
+bool ToPicture(IMagickImage& image, int bits, EPixelOrder order, CPicture& out, std::string* why) {
+    const SMagickImageInfo m = image.Info();
+    if (!FitsPictureLimits(m.width, m.height))
         return PictureFailure(why, "the picture is larger than the picture limit");
-    if (image.colorspace == ML::CMYKColorspace && !ML::TransformColorspace(&image, ML::RGBColorspace))
-        return PictureFailure(why, "cannot convert the picture's colours");
     CPicture picture;
-    picture.Allocate(int(image.columns), int(image.rows), bits);
+    picture.Allocate(m.width, m.height, bits);
     picture.order = order;
     picture.rows = ERowOrder::kTopDown;
-    CMagickException exception;
-    if (!ML::DispatchImage(&image, 0, 0, image.columns, image.rows, DispatchMap(bits, order), ML::CharPixel,
-                           picture.pixels.data(), exception.Get()))
-        return PictureFailure(why, Describe(*exception.Get()));
+    if (!image.Dispatch(DispatchMap(bits, order), picture.pixels.data(), why))
+        return false;
     out = std::move(picture);
     return true;
 }

@@ -9,7 +9,6 @@
 #include "scene/C3DPyramidNode.h"
 #include "scene/OffscreenGL.h"
 #include "scene/SceneClasses.h"
-#include "scene/MagickSupport.h"
 
 namespace {
 
@@ -48,7 +47,6 @@ bool InitSceneLibrary() {
     SoVRMLImageTexture::setDelayFetchURL(FALSE);
     C3DPyramidNode::initClass();
     RegisterSceneClasses();
-    MagickSupport::Initialise();
     offscreen = OffscreenGL::Install();
     return offscreen;
 }

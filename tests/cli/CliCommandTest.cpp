@@ -479,6 +479,51 @@ std::string Identify(const std::string& path, const std::string& format) {
     return text;
 }
 
+// The picture library is a module opened on first use: what only needs our own encoders
+// (--version, the thumbnailer's PNG, a JPEG export) neither loads it nor fails without it,
+// and a format that needs it fails with the reason when the module is missing.
+TEST_F(CliCommandTest, ThePictureLibraryIsLoadedOnlyForTheFormatsThatNeedIt) {
+    const std::string doc = Path("hi.orv");
+    ASSERT_EQ(Run({"title", "Hi", "-o", doc}).status, 0);
+    const std::vector<std::string> size = {"--width", "80", "--height", "60", "--no-keep-aspect"};
+    const auto exportAs = [&](const std::string& file) {
+        std::vector<std::string> args = {"export", doc, Path(file)};
+        args.insert(args.end(), size.begin(), size.end());
+        return args;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        bool needsLibrary;
+    } cases[] = {
+        {"version", {"--version"}, false},
+        {"thumbnail", {"thumbnail", doc, Path("thumb.png")}, false},
+        {"jpeg", exportAs("hi.jpg"), false},
+        {"tiff", exportAs("hi.tif"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string trace = Path(std::string("loader-") + c.name);
+        m_environment = {"LD_DEBUG=libs", "LD_DEBUG_OUTPUT=" + trace};
+        ASSERT_EQ(Run(c.args).status, 0);
+        std::string loaded;
+        for (const auto& entry : fs::directory_iterator(m_folder))
+            if (entry.path().filename().string().rfind(fs::path(trace).filename().string() + ".", 0) == 0)
+                loaded += ReadFile(entry.path());
+        EXPECT_FALSE(loaded.empty());
+        EXPECT_EQ(loaded.find("libGraphicsMagick") != std::string::npos, c.needsLibrary);
+
+        m_environment = {"ORVIA_MAGICK_MODULE=" + Path("no-such-module.so")};
+        const CRun without = Run(c.args);
+        if (c.needsLibrary) {
+            EXPECT_NE(without.status, 0);
+            EXPECT_NE(without.err.find("picture library module"), std::string::npos) << without.err;
+        } else {
+            EXPECT_EQ(without.status, 0) << without.err;
+        }
+    }
+}
+
 TEST_F(CliCommandTest, VersionAndHelpArePrintedWithoutAWindow) {
     const std::string version = std::string(ORVIA_VERSION) + "\n";
     const CRun cli = Run({"--version"});

@@ -48,7 +48,7 @@ def png_size(path):
 
 
 def expected_files(source):
-    files = ["bin/orvia", "bin/orvia-cli",
+    files = ["bin/orvia", "bin/orvia-cli", "lib/orvia/orvia-magick.so",
              "share/applications/%s.desktop" % APP_ID,
              "share/metainfo/%s.metainfo.xml" % APP_ID,
              "share/mime/packages/%s.xml" % APP_ID,
@@ -166,6 +166,13 @@ def check_cli(cli, work, env):
              "--depth", "24"], env=env)
     check(r.returncode == 0 and "File Exported Correctly" in r.stderr, "orvia-cli export: " + r.stderr)
     check(os.path.isfile(picture) and png_size(picture) == (80, 60), "the exported title is 80 x 60")
+    # TIFF goes through the picture library's module, which the installed program finds
+    # beside itself.
+    tiff = os.path.join(work, "hi.tif")
+    r = run([cli, "export", os.path.join(work, "saved.orv"), tiff, "--width", "80", "--height", "60"], env=env)
+    with open(tiff, "rb") if os.path.isfile(tiff) else open(os.devnull, "rb") as f:
+        head = f.read(4)
+    check(r.returncode == 0 and head == b"II*\0", "orvia-cli export as TIFF: " + r.stderr)
 
 
 def man_text(path):

@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "scene/GifEncoder.h"
-#include "scene/MagickSupport.h"
 
 namespace {
 
@@ -89,7 +88,7 @@ void ExpectGiflibReads(const std::vector<uint8_t>& file, const CIndexedPicture& 
 }
 
 void ExpectMagickReads(const std::vector<uint8_t>& file, const CIndexedPicture& p) {
-    MagickSupport::Initialise();
+    Magick::InitializeMagick(nullptr);
     Magick::Image image;
     image.read(Magick::Blob(file.data(), file.size()));
     ASSERT_EQ(int(image.columns()), p.width);

@@ -1,4 +1,4 @@
-#include "scene/MagickSupport.h"
+#include "magick/MagickSupport.h"
 
 #include <Magick++.h>
 
@@ -26,10 +26,6 @@ unsigned int ConfirmAccess(const MagickLib::ConfirmAccessMode mode, const char* 
 namespace MagickSupport {
 
 void Initialise() {
-    static bool initialised = false;
-    if (initialised)
-        return;
-    initialised = true;
     // The library's own signal handlers would print their own line and catch crashes; the
     // program's signals stay the program's.
     MagickLib::ExceptionInfo exception;
