@@ -18,6 +18,7 @@
 #include "app/IFrameDocument.h"
 #include "app/CFrameMenu.h"
 #include "app/CHintLine.h"
+#include "app/CTranslations.h"
 #include "app/IPanelHost.h"
 #include "commands/CommandIds.h"
 #include "app/FramePrompts.h"
@@ -154,7 +155,7 @@ void CMainFrame::CreateMenus() {
 }
 
 QMenu* CMainFrame::BuildPopup(const CMenuEntry& popup, QWidget* parent) {
-    auto* menu = new CFrameMenu(QString::fromUtf8(popup.text), parent);
+    auto* menu = new CFrameMenu(Translations::MenuText(popup.text), parent);
     menu->setObjectName(WithoutMnemonics(popup.text));
     connect(menu, &CFrameMenu::Highlighted, this, &CMainFrame::ShowMenuPrompt);
     if (popup.id != 0)
@@ -194,7 +195,7 @@ void CMainFrame::AddMenuEntry(QMenu* menu, const CMenuEntry& entry) {
         break;
     case EMenuEntryKind::kCommand: {
         QAction* action = m_actions->Action(entry.id);
-        action->setText(QString::fromUtf8(entry.text));
+        action->setText(Translations::MenuText(entry.text));
         // Menus show text only; the pictures belong to the toolbar.
         action->setIconVisibleInMenu(false);
         action->setStatusTip(QString::fromStdString(GetMessageString(entry.id)));

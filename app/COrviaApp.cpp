@@ -11,6 +11,7 @@
 #include "resources/strings/AppStringIds.h"
 #include "app/AppArtwork.h"
 #include "app/CAppDocument.h"
+#include "app/CTranslations.h"
 #include "app/CClipboardCommands.h"
 #include "app/CAppPrompts.h"
 #include "app/CAppWizardHost.h"
@@ -101,6 +102,7 @@ COrviaApp::CFolders COrviaApp::RunningFolders() {
 
 bool COrviaApp::InitInstance() {
     ReadSettings();
+    Translations::Install(Translations::Folders(QString::fromStdString(m_installedDataFolder)));
     if (m_commandLine.GetShellCommand() == COrviaCommandLineInfo::EShellCommand::kAppUnregister) {
         // Nothing is registered with the desktop beyond the installed files.
         m_exitCode = 0;

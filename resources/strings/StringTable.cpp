@@ -1,6 +1,7 @@
 #include "resources/strings/StringTable.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <unordered_map>
@@ -67,9 +68,28 @@ const std::unordered_map<int, const char*>& Table() {
     return table;
 }
 
+std::atomic<StringTable::Translator> g_translator{nullptr};
+
+// Gallery category folders, font family names and the wizard's scene keyword.
+constexpr int kProgramNames[] = {1, 2, 3, 20, 21, 4000, 6104, 2976};
+
 }  // namespace
 
 namespace StringTable {
+
+std::vector<CStringEntry> Entries() {
+    std::vector<CStringEntry> entries;
+    for (const auto& [area, count] : Areas())
+        entries.insert(entries.end(), area, area + count);
+    return entries;
+}
+
+bool IsTranslatable(int id) {
+    return std::find(std::begin(kProgramNames), std::end(kProgramNames), id) ==
+           std::end(kProgramNames);
+}
+
+void SetTranslator(Translator translator) { g_translator = translator; }
 
 std::vector<int> DuplicateIds() {
     std::unordered_map<int, int> seen;
@@ -84,7 +104,12 @@ std::vector<int> DuplicateIds() {
 
 const char* Load(int id) {
     auto it = Table().find(id);
-    return it == Table().end() ? "" : it->second;
+    if (it == Table().end())
+        return "";
+    if (const Translator translate = g_translator.load(); translate && IsTranslatable(id))
+        if (const char* translated = translate(id, it->second))
+            return translated;
+    return it->second;
 }
 
 std::string Format(int id, std::initializer_list<std::string> args) {

@@ -29,4 +29,19 @@ std::vector<int> DuplicateIds();
 std::string HintPart(int id);
 std::string TipPart(int id);
 
+// Every entry of the table, area by area (what the translations are made from).
+std::vector<CStringEntry> Entries();
+
+// False for the few entries that are names the program works with rather than texts it
+// shows (gallery folder names, font family names, keywords in templates): those stay as
+// they are in every language.
+bool IsTranslatable(int id);
+
+// The translation hook: given an id and its text, the text to show instead, or null for the
+// table's own. The text returned must stay valid for the rest of the run, since Load hands
+// it out as is. The user interface installs one for the user's language; the model and the
+// command line run without.
+using Translator = const char* (*)(int id, const char* text);
+void SetTranslator(Translator translator);
+
 }  // namespace StringTable

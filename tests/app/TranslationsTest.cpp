@@ -1,0 +1,136 @@
+// The shipped catalogues: every text of the string table and of both menu sets has a
+// translation in each language, and the translation keeps what the program reads out of the
+// text (placeholders, the hint/tooltip split, the shortcut after the tab, the file patterns
+// of a filter, the mnemonic) and gives each entry of a menu a mnemonic of its own.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <vector>
+
+#include "app/CTranslations.h"
+#include "resources/frame/FrameResources.h"
+#include "resources/strings/StringTable.h"
+
+namespace {
+
+// What a translation must keep of its source: placeholders, line breaks, the shortcut, the
+// filter patterns, leading and trailing spaces and the number of mnemonics.
+QStringList Markers(const QString& text) {
+    QStringList markers;
+    QRegularExpressionMatchIterator places =
+        QRegularExpression(QStringLiteral("%[1-9sd%]")).globalMatch(text);
+    while (places.hasNext())
+        markers << places.next().captured();
+    std::sort(markers.begin(), markers.end());
+    markers << QStringLiteral("lines=%1").arg(text.count(QLatin1Char('\n')))
+            << QStringLiteral("returns=%1").arg(text.count(QLatin1Char('\r')))
+            << QStringLiteral("mnemonics=%1").arg(text.count(QRegularExpression(QStringLiteral("&[^&]"))));
+    if (const int tab = text.indexOf(QLatin1Char('\t')); tab >= 0)
+        markers << QStringLiteral("shortcut=") + text.mid(tab + 1);
+    if (const int bar = text.indexOf(QLatin1Char('|')); bar >= 0)
+        markers << QStringLiteral("patterns=") + text.mid(bar);
+    const int lead = int(text.size() - QString(text).remove(QRegularExpression(QStringLiteral("^ +"))).size());
+    markers << QStringLiteral("lead=%1").arg(lead);
+    return markers;
+}
+
+QChar Mnemonic(const QString& text) {
+    const int at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+    return at < 0 ? QChar() : text.at(at + 1).toLower();
+}
+
+class Catalogue : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        const QString name = QStringLiteral("orvia_") + QLatin1String(GetParam());
+        ASSERT_TRUE(m_translator.load(name, QStringLiteral(ORVIA_TEST_TRANSLATIONS_DIR)))
+            << name.toStdString() << " in " << ORVIA_TEST_TRANSLATIONS_DIR;
+    }
+
+    // Checks one text; returns its translation.
+    QString Check(const char* context, const char* source) {
+        const QString translated = m_translator.translate(context, source);
+        EXPECT_FALSE(translated.isEmpty()) << context << ": no translation of \"" << source << '"';
+        EXPECT_EQ(Markers(translated), Markers(QString::fromUtf8(source)))
+            << context << ": \"" << source << "\" -> \"" << translated.toStdString() << '"';
+        return translated;
+    }
+
+    void CheckMenu(const CMenuEntry& popup) {
+        SCOPED_TRACE(popup.text);
+        QSet<QChar> mnemonics;
+        for (const CMenuEntry& entry : popup.entries) {
+            if (entry.kind != EMenuEntryKind::kCommand && entry.kind != EMenuEntryKind::kPopup)
+                continue;
+            const QChar mnemonic = Mnemonic(Check(Translations::kMenuContext, entry.text));
+            if (!mnemonic.isNull()) {
+                EXPECT_FALSE(mnemonics.contains(mnemonic))
+                    << "mnemonic '" << QString(mnemonic).toStdString() << "' twice, at " << entry.text;
+                mnemonics.insert(mnemonic);
+            }
+            if (entry.kind == EMenuEntryKind::kPopup)
+                CheckMenu(entry);
+        }
+    }
+
+    QTranslator m_translator;
+};
+
+TEST_P(Catalogue, TranslatesEveryStringTableText) {
+    int checked = 0;
+    for (const CStringEntry& entry : StringTable::Entries()) {
+        if (!StringTable::IsTranslatable(entry.id))
+            continue;
+        SCOPED_TRACE(entry.id);
+        Check(Translations::kStringTableContext, entry.text);
+        ++checked;
+    }
+    EXPECT_GT(checked, 300);
+}
+
+TEST_P(Catalogue, TranslatesBothMenuSetsWithDistinctMnemonics) {
+    for (EFrameResourceSet set : {EFrameResourceSet::kNormal, EFrameResourceSet::kEmbedded}) {
+        CMenuEntry bar{EMenuEntryKind::kPopup, 0, "menu bar", GetMenuResource(set)};
+        CheckMenu(bar);
+    }
+}
+
+TEST_P(Catalogue, LeavesProgramNamesOut) {
+    for (const CStringEntry& entry : StringTable::Entries()) {
+        if (StringTable::IsTranslatable(entry.id))
+            continue;
+        EXPECT_TRUE(m_translator.translate(Translations::kStringTableContext, entry.text).isEmpty())
+            << entry.id << " " << entry.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Catalogue, ::testing::Values("de", "fr"));
+
+TEST(TranslationMarkers, CatchWhatBreaksTheProgram) {
+    struct CCase {
+        const char* source;
+        const char* translation;
+        bool same;
+    };
+    const CCase cases[] = {
+        {"Update %1?", "%1 aktualisieren?", true},
+        {"Update %1?", "Aktualisieren?", false},
+        {"%d%% Complete", "%d% abgeschlossen", false},
+        {"Create a new scene\nNew", "Eine neue Szene erstellen", false},
+        {"&Undo\tCtrl+Z", "&Rückgängig\tStrg+Z", false},
+        {"&Undo\tCtrl+Z", "Rückgängig\tCtrl+Z", false},
+        {"GIF - Compuserve|*.gif|", "GIF|*.GIF|", false},
+        {" None", "Kein", false},
+        {"Unable to find\r%1.", "Nicht gefunden:\r%1.", true},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.translation);
+        EXPECT_EQ(Markers(QString::fromUtf8(c.source)) == Markers(QString::fromUtf8(c.translation)), c.same);
+    }
+}
+
+}  // namespace
