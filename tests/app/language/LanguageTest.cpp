@@ -1,0 +1,68 @@
+// The program in the user's language: run once per language with LANGUAGE set as a desktop
+// session sets it (see tests/CMakeLists.txt), the frame built after the catalogue is
+// installed shows its menus, prompts and hint line in that language.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QString>
+#include <QStringList>
+#include <cstdlib>
+#include <string>
+
+#include "app/CCommandActions.h"
+#include "app/CMainFrame.h"
+#include "app/CTranslations.h"
+#include "commands/CommandIds.h"
+#include "resources/strings/StringTable.h"
+
+namespace {
+
+struct CLanguageCase {
+    const char* language;
+    QStringList menuBar;
+    const char* newPrompt;   // the hint line of File New, from the string table
+    const char* saveAsItem;  // a menu entry
+    const char* ready;       // the idle hint line
+};
+
+const CLanguageCase kCases[] = {
+    {"de", {"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"}, "Eine neue Szene erstellen",
+     "Speichern &unter...", "Bereit"},
+    {"fr", {"&Fichier", "&Édition", "&Affichage", "Aid&e"}, "Créer une nouvelle scène",
+     "Enregistrer &sous...", "Prêt"},
+};
+
+const CLanguageCase& CaseOfTheEnvironment() {
+    const char* language = std::getenv("LANGUAGE");
+    for (const CLanguageCase& c : kCases)
+        if (language && std::string(language).rfind(c.language, 0) == 0)
+            return c;
+    ADD_FAILURE() << "LANGUAGE names none of the shipped languages";
+    return kCases[0];
+}
+
+}  // namespace
+
+TEST(Language, TheFrameShowsTheLanguageOfTheSession) {
+    const CLanguageCase& c = CaseOfTheEnvironment();
+    const QString loaded = Translations::Install(Translations::Folders(QString()));
+    ASSERT_TRUE(loaded.endsWith(QStringLiteral("orvia_%1.qm").arg(QLatin1String(c.language))))
+        << loaded.toStdString();
+
+    CMainFrame frame(CMainFrameOptions{}, nullptr);
+    QStringList titles;
+    for (QAction* top : frame.menuBar()->actions())
+        titles << top->text();
+    EXPECT_EQ(titles, c.menuBar);
+
+    QAction* saveAs = frame.GetActions().Action(CommandId::kFileSaveAs);
+    EXPECT_EQ(saveAs->text(), QString::fromUtf8(c.saveAsItem));
+    EXPECT_EQ(frame.GetActions().Action(CommandId::kFileNew)->statusTip(),
+              QString::fromUtf8(c.newPrompt));
+    EXPECT_STREQ(StringTable::Load(57345), c.ready);
+    // The names the program works with stay as they are.
+    EXPECT_STREQ(StringTable::Load(1), "Lights");
+}
