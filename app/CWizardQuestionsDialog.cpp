@@ -1,5 +1,6 @@
 #include "app/CWizardQuestionsDialog.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -25,7 +26,7 @@ constexpr int kDescriptionDialogId = 283;
 QString Text(int id) { return QString::fromUtf8(StringTable::Load(id)).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
 
 QPlainTextEdit* QuestionBox(QWidget* parent, int id, QVBoxLayout* layout) {
-    auto* group = new QGroupBox(QStringLiteral("Question"), parent);
+    auto* group = new QGroupBox(QCoreApplication::translate("CWizardQuestionsDialog", "Question"), parent);
     auto* inner = new QVBoxLayout(group);
     auto* box = new QPlainTextEdit(group);
     box->setObjectName(QString::number(id));
@@ -42,7 +43,7 @@ CWizardQuestionsDialog::CWizardQuestionsDialog(CWizardDescriptor* descriptor, co
     setObjectName(QString::number(kDialogId));
     setWindowTitle(Text(WizardString::kQuestionsTitle));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Applies to"), this));
+    layout->addWidget(new QLabel(tr("Applies to"), this));
     m_targets = new QListWidget(this);
     m_targets->setObjectName(QString::number(kTargetsId));
     m_targets->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -50,9 +51,9 @@ CWizardQuestionsDialog::CWizardQuestionsDialog(CWizardDescriptor* descriptor, co
     m_prompt = QuestionBox(this, kPromptId, layout);
     m_answer = QuestionBox(this, kAnswerId, layout);
     auto* buttons = new QDialogButtonBox(this);
-    auto* add = buttons->addButton(QStringLiteral("Add"), QDialogButtonBox::ActionRole);
+    auto* add = buttons->addButton(tr("Add"), QDialogButtonBox::ActionRole);
     add->setObjectName(QString::number(kAddId));
-    auto* done = buttons->addButton(QStringLiteral("Done"), QDialogButtonBox::AcceptRole);
+    auto* done = buttons->addButton(tr("Done"), QDialogButtonBox::AcceptRole);
     done->setObjectName(QStringLiteral("IDOK"));
     buttons->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("IDCANCEL"));
     layout->addWidget(buttons);

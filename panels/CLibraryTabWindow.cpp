@@ -271,7 +271,7 @@ bool CLibraryTabWindow::AskName(int titleId, int hintId, std::string& name) {
     dialog.setObjectName("229");
     dialog.setWindowTitle(Text(titleId));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* label = new QLabel(QStringLiteral("&Name"), &dialog);
+    auto* label = new QLabel(tr("&Name"), &dialog);
     auto* edit = new QLineEdit(QString::fromStdString(name), &dialog);
     edit->setObjectName("1001");
     edit->setMaxLength(int(GalleryNames::kMaxNameLength));
@@ -308,8 +308,8 @@ void CLibraryTabWindow::Add() {
     };
     if (kind == EGalleryKind::kBackgrounds || kind == EGalleryKind::kModels) {
         const bool models = kind == EGalleryKind::kModels;
-        const QString filter = models ? QStringLiteral("VRML Files (*.wrl);;OpenInventor Files (*.iv)")
-                                      : QStringLiteral("Image Files (*.bmp *.gif *.jpg *.tga *.tif)");
+        const QString filter = models ? tr("VRML Files (*.wrl);;OpenInventor Files (*.iv)")
+                                      : tr("Image Files (*.bmp *.gif *.jpg *.tga *.tif)");
         const std::string path =
             QFileDialog::getOpenFileName(this, Text(GalleryString::kAddTitleBase + offset), QString(), filter)
                 .toStdString();

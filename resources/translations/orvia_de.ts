@@ -1821,4 +1821,235 @@ Wählen Sie eine Ihrer zuletzt verwendeten Szenen und klicken Sie auf Fertig ste
         <translation>Ü&amp;ber Orvia...</translation>
     </message>
 </context>
+<context>
+    <name>C3DOpenWizard</name>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+</context>
+<context>
+    <name>CExportDialog</name>
+    <message>
+        <source>&amp;16 Color</source>
+        <translation>&amp;16 Farben</translation>
+    </message>
+    <message>
+        <source>&amp;256 Color</source>
+        <translation>&amp;256 Farben</translation>
+    </message>
+    <message>
+        <source>2&amp;56 Gray </source>
+        <translation>2&amp;56 Graustufen </translation>
+    </message>
+    <message>
+        <source>1&amp;6 Bit RGB Color</source>
+        <translation>1&amp;6 Bit RGB-Farbe</translation>
+    </message>
+    <message>
+        <source>2&amp;4 Bit RGB Color</source>
+        <translation>2&amp;4 Bit RGB-Farbe</translation>
+    </message>
+    <message>
+        <source>&amp;32 Bit RGB Color</source>
+        <translation>&amp;32 Bit RGB-Farbe</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Format</source>
+        <translation>&amp;Format</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Maintain Aspect Ratio</source>
+        <translation>Seitenverhältnis &amp;beibehalten</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>&amp;Palette</source>
+        <translation>&amp;Palette</translation>
+    </message>
+    <message>
+        <source>&amp;Optimized</source>
+        <translation>&amp;Optimiert</translation>
+    </message>
+    <message>
+        <source>&amp;Web-safe</source>
+        <translation>&amp;Websicher</translation>
+    </message>
+    <message>
+        <source>GIF Options</source>
+        <translation>GIF-Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent Background</source>
+        <translation>&amp;Transparenter Hintergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Anti-alias to Background</source>
+        <translation>&amp;Kantenglättung zum Hintergrund</translation>
+    </message>
+</context>
+<context>
+    <name>CLibraryTabWindow</name>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>VRML Files (*.wrl);;OpenInventor Files (*.iv)</source>
+        <translation>VRML-Dateien (*.wrl);;OpenInventor-Dateien (*.iv)</translation>
+    </message>
+    <message>
+        <source>Image Files (*.bmp *.gif *.jpg *.tga *.tif)</source>
+        <translation>Bilddateien (*.bmp *.gif *.jpg *.tga *.tif)</translation>
+    </message>
+</context>
+<context>
+    <name>CModelExportDialog</name>
+    <message>
+        <source>&amp;Type</source>
+        <translation>&amp;Typ</translation>
+    </message>
+    <message>
+        <source>Size for printing</source>
+        <translation>Größe für den Druck</translation>
+    </message>
+    <message>
+        <source>&amp;Height (mm):</source>
+        <translation>&amp;Höhe (mm):</translation>
+    </message>
+    <message>
+        <source>Height in millimetres</source>
+        <translation>Höhe in Millimetern</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <source>&amp;All objects</source>
+        <translation>&amp;Alle Objekte</translation>
+    </message>
+    <message>
+        <source>&amp;Selected object only</source>
+        <translation>Nur das au&amp;sgewählte Objekt</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintPreviewDialog</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CRenderQualityDialog</name>
+    <message>
+        <source>OLE Render Quality</source>
+        <translation>OLE-Renderqualität</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Als Standard festlegen</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>Anti-aliasing</source>
+        <translation>Kantenglättung</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>&amp;An</translation>
+    </message>
+</context>
+<context>
+    <name>CSceneSetupDialog</name>
+    <message>
+        <source>Scene Setup</source>
+        <translation>Szene einrichten</translation>
+    </message>
+    <message>
+        <source>Scale to frame</source>
+        <translation>An Rahmen anpassen</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Als Standard festlegen</translation>
+    </message>
+    <message>
+        <source>Use whole numbers</source>
+        <translation>Ganze Zahlen verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>CStartupSheet</name>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Fertig stellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CWizardQuestionsDialog</name>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Applies to</source>
+        <translation>Gilt für</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
 </TS>

@@ -1821,4 +1821,235 @@ Choisissez une de vos scènes récentes et cliquez sur Terminer pour l'ouvrir, o
         <translation>À &amp;propos d'Orvia...</translation>
     </message>
 </context>
+<context>
+    <name>C3DOpenWizard</name>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+</context>
+<context>
+    <name>CExportDialog</name>
+    <message>
+        <source>&amp;16 Color</source>
+        <translation>&amp;16 couleurs</translation>
+    </message>
+    <message>
+        <source>&amp;256 Color</source>
+        <translation>&amp;256 couleurs</translation>
+    </message>
+    <message>
+        <source>2&amp;56 Gray </source>
+        <translation>2&amp;56 niveaux de gris </translation>
+    </message>
+    <message>
+        <source>1&amp;6 Bit RGB Color</source>
+        <translation>1&amp;6 bits couleur RVB</translation>
+    </message>
+    <message>
+        <source>2&amp;4 Bit RGB Color</source>
+        <translation>2&amp;4 bits couleur RVB</translation>
+    </message>
+    <message>
+        <source>&amp;32 Bit RGB Color</source>
+        <translation>&amp;32 bits couleur RVB</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>&amp;Format</source>
+        <translation>&amp;Format</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>Tai&amp;lle</translation>
+    </message>
+    <message>
+        <source>&amp;Maintain Aspect Ratio</source>
+        <translation>&amp;Conserver les proportions</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>&amp;Palette</source>
+        <translation>&amp;Palette</translation>
+    </message>
+    <message>
+        <source>&amp;Optimized</source>
+        <translation>&amp;Optimisée</translation>
+    </message>
+    <message>
+        <source>&amp;Web-safe</source>
+        <translation>Compatible &amp;web</translation>
+    </message>
+    <message>
+        <source>GIF Options</source>
+        <translation>Options GIF</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent Background</source>
+        <translation>Fond t&amp;ransparent</translation>
+    </message>
+    <message>
+        <source>&amp;Anti-alias to Background</source>
+        <translation>&amp;Anticrénelage sur le fond</translation>
+    </message>
+</context>
+<context>
+    <name>CLibraryTabWindow</name>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
+    </message>
+    <message>
+        <source>VRML Files (*.wrl);;OpenInventor Files (*.iv)</source>
+        <translation>Fichiers VRML (*.wrl);;Fichiers OpenInventor (*.iv)</translation>
+    </message>
+    <message>
+        <source>Image Files (*.bmp *.gif *.jpg *.tga *.tif)</source>
+        <translation>Fichiers image (*.bmp *.gif *.jpg *.tga *.tif)</translation>
+    </message>
+</context>
+<context>
+    <name>CModelExportDialog</name>
+    <message>
+        <source>&amp;Type</source>
+        <translation>&amp;Type</translation>
+    </message>
+    <message>
+        <source>Size for printing</source>
+        <translation>Taille pour l'impression</translation>
+    </message>
+    <message>
+        <source>&amp;Height (mm):</source>
+        <translation>&amp;Hauteur (mm) :</translation>
+    </message>
+    <message>
+        <source>Height in millimetres</source>
+        <translation>Hauteur en millimètres</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objets</translation>
+    </message>
+    <message>
+        <source>&amp;All objects</source>
+        <translation>Tous les ob&amp;jets</translation>
+    </message>
+    <message>
+        <source>&amp;Selected object only</source>
+        <translation>&amp;Objet sélectionné seulement</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintPreviewDialog</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>CRenderQualityDialog</name>
+    <message>
+        <source>OLE Render Quality</source>
+        <translation>Qualité de rendu OLE</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Définir par défaut</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>ppp</translation>
+    </message>
+    <message>
+        <source>Anti-aliasing</source>
+        <translation>Anticrénelage</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>&amp;Activé</translation>
+    </message>
+</context>
+<context>
+    <name>CSceneSetupDialog</name>
+    <message>
+        <source>Scene Setup</source>
+        <translation>Configuration de la scène</translation>
+    </message>
+    <message>
+        <source>Scale to frame</source>
+        <translation>Adapter au cadre</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Définir par défaut</translation>
+    </message>
+    <message>
+        <source>Use whole numbers</source>
+        <translation>Utiliser des nombres entiers</translation>
+    </message>
+</context>
+<context>
+    <name>CStartupSheet</name>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Suivant &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Terminer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CWizardQuestionsDialog</name>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Applies to</source>
+        <translation>S'applique à</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
 </TS>

@@ -4,11 +4,13 @@
 // of a filter, the mnemonic) and gives each entry of a menu a mnemonic of its own.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <vector>
 
 #include "app/CTranslations.h"
@@ -106,6 +108,36 @@ TEST_P(Catalogue, LeavesProgramNamesOut) {
         EXPECT_TRUE(m_translator.translate(Translations::kStringTableContext, entry.text).isEmpty())
             << entry.id << " " << entry.text;
     }
+}
+
+// The windows' own texts (tr() in the dialogs, gathered by lupdate) as the .ts source holds
+// them: none left unfinished, each keeping its markers.
+TEST_P(Catalogue, TranslatesEveryWindowText) {
+    QFile file(QStringLiteral(ORVIA_TEST_TS_DIR "/orvia_%1.ts").arg(QLatin1String(GetParam())));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    int checked = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") &&
+                   context != QLatin1String(Translations::kStringTableContext) &&
+                   context != QLatin1String(Translations::kMenuContext)) {
+            const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const QString translation = xml.readElementText();
+            SCOPED_TRACE(context.toStdString() + ": " + source.toStdString());
+            EXPECT_FALSE(unfinished || translation.isEmpty());
+            EXPECT_EQ(Markers(translation), Markers(source)) << translation.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
+    EXPECT_GT(checked, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Catalogue, ::testing::Values("de", "fr"));

@@ -1,5 +1,6 @@
 #include "view/dialogs/CExportDialog.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -22,12 +23,17 @@ namespace {
 
 // The depth buttons' texts by depth index.
 constexpr const char* kDepthTexts[CExportDialog::kDepthCount] = {
-    "&16 Color", "&256 Color", "2&56 Gray ", "1&6 Bit RGB Color", "2&4 Bit RGB Color", "&32 Bit RGB Color",
+    QT_TRANSLATE_NOOP("CExportDialog", "&16 Color"),
+    QT_TRANSLATE_NOOP("CExportDialog", "&256 Color"),
+    QT_TRANSLATE_NOOP("CExportDialog", "2&56 Gray "),
+    QT_TRANSLATE_NOOP("CExportDialog", "1&6 Bit RGB Color"),
+    QT_TRANSLATE_NOOP("CExportDialog", "2&4 Bit RGB Color"),
+    QT_TRANSLATE_NOOP("CExportDialog", "&32 Bit RGB Color"),
 };
 
 template <class Button>
 Button* MakeButton(const char* text, int id, QWidget* parent) {
-    auto* button = new Button(QString::fromUtf8(text), parent);
+    auto* button = new Button(QCoreApplication::translate("CExportDialog", text), parent);
     button->setObjectName(QString::number(id));
     return button;
 }
@@ -38,7 +44,7 @@ std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 
 CExportDialog::CExportDialog(CExportOptions& options, QWidget* parent) : QDialog(parent), m_options(options) {
     setObjectName(QString::number(kDialogId));
-    setWindowTitle(QStringLiteral("Export"));
+    setWindowTitle(tr("Export"));
 
     QDialogButtonBox* buttons = MakeOkCancelButtons(this);
 
@@ -51,7 +57,7 @@ CExportDialog::CExportDialog(CExportOptions& options, QWidget* parent) : QDialog
 }
 
 QWidget* CExportDialog::BuildDepthGroup() {
-    auto* group = new QGroupBox(QStringLiteral("&Format"), this);
+    auto* group = new QGroupBox(tr("&Format"), this);
     auto* column = new QVBoxLayout(group);
     m_depths = new QButtonGroup(this);
     for (int i = 0; i < kDepthCount; ++i) {
@@ -68,7 +74,7 @@ QWidget* CExportDialog::BuildDepthGroup() {
 }
 
 QWidget* CExportDialog::BuildSizeGroup() {
-    auto* group = new QGroupBox(QStringLiteral("&Size"), this);
+    auto* group = new QGroupBox(tr("&Size"), this);
     m_width = new QLineEdit(group);
     m_width->setObjectName(QString::number(kWidthId));
     m_height = new QLineEdit(group);
@@ -79,7 +85,7 @@ QWidget* CExportDialog::BuildSizeGroup() {
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
         box->installEventFilter(this);
     }
-    m_maintainAspect = MakeButton<QCheckBox>("&Maintain Aspect Ratio", kMaintainAspectId, group);
+    m_maintainAspect = MakeButton<QCheckBox>(QT_TR_NOOP("&Maintain Aspect Ratio"), kMaintainAspectId, group);
     connect(m_maintainAspect, &QCheckBox::clicked, this, [this] {
         TakeSizeEdit(m_options.ClickMaintainAspectRatio(Text(m_width), Text(m_height)), m_width);
         ShowState();
@@ -89,17 +95,17 @@ QWidget* CExportDialog::BuildSizeGroup() {
     grid->addWidget(m_width, 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("X"), group), 0, 1, Qt::AlignCenter);
     grid->addWidget(m_height, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Pixels"), group), 0, 3);
+    grid->addWidget(new QLabel(tr("Pixels"), group), 0, 3);
     grid->addWidget(m_maintainAspect, 1, 0, 1, 4);
     return group;
 }
 
 QWidget* CExportDialog::BuildPaletteGroup() {
-    auto* group = new QGroupBox(QStringLiteral("&Palette"), this);
+    auto* group = new QGroupBox(tr("&Palette"), this);
     auto* row = new QHBoxLayout(group);
     m_palettes = new QButtonGroup(this);
-    m_palettes->addButton(MakeButton<QRadioButton>("&Optimized", kOptimizedId, group), int(EPalette::kOptimized));
-    m_palettes->addButton(MakeButton<QRadioButton>("&Web-safe", kWebSafeId, group), int(EPalette::kWebSafe));
+    m_palettes->addButton(MakeButton<QRadioButton>(QT_TR_NOOP("&Optimized"), kOptimizedId, group), int(EPalette::kOptimized));
+    m_palettes->addButton(MakeButton<QRadioButton>(QT_TR_NOOP("&Web-safe"), kWebSafeId, group), int(EPalette::kWebSafe));
     for (QAbstractButton* button : m_palettes->buttons())
         row->addWidget(button);
     row->addStretch();
@@ -111,10 +117,10 @@ QWidget* CExportDialog::BuildPaletteGroup() {
 }
 
 QWidget* CExportDialog::BuildGifGroup() {
-    auto* group = new QGroupBox(QStringLiteral("GIF Options"), this);
+    auto* group = new QGroupBox(tr("GIF Options"), this);
     auto* column = new QVBoxLayout(group);
-    m_transparent = MakeButton<QCheckBox>("&Transparent Background", kTransparentId, group);
-    m_antiAlias = MakeButton<QCheckBox>("&Anti-alias to Background", kAntiAliasId, group);
+    m_transparent = MakeButton<QCheckBox>(QT_TR_NOOP("&Transparent Background"), kTransparentId, group);
+    m_antiAlias = MakeButton<QCheckBox>(QT_TR_NOOP("&Anti-alias to Background"), kAntiAliasId, group);
     column->addWidget(m_transparent);
     column->addWidget(m_antiAlias);
     connect(m_transparent, &QCheckBox::clicked, this, [this] {

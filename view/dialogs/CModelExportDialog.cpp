@@ -35,7 +35,7 @@ CModelExportDialog::CModelExportDialog(CModelExportOptions& options, QWidget* pa
 }
 
 QWidget* CModelExportDialog::BuildTypeGroup() {
-    auto* group = new QGroupBox(QStringLiteral("&Type"), this);
+    auto* group = new QGroupBox(tr("&Type"), this);
     auto* column = new QVBoxLayout(group);
     m_types = new QButtonGroup(this);
     const auto& types = CModelExportOptions::Types();
@@ -54,12 +54,12 @@ QWidget* CModelExportDialog::BuildTypeGroup() {
 }
 
 QWidget* CModelExportDialog::BuildScaleGroup() {
-    auto* group = new QGroupBox(QStringLiteral("Size for printing"), this);
+    auto* group = new QGroupBox(tr("Size for printing"), this);
     auto* row = new QHBoxLayout(group);
-    m_heightLabel = new QLabel(QStringLiteral("&Height (mm):"), group);
+    m_heightLabel = new QLabel(tr("&Height (mm):"), group);
     m_height = new QLineEdit(group);
     m_height->setObjectName(QString::number(kHeightId));
-    m_height->setAccessibleName(QStringLiteral("Height in millimetres"));
+    m_height->setAccessibleName(tr("Height in millimetres"));
     m_height->setMaxLength(8);
     m_heightLabel->setBuddy(m_height);
     m_height->setText(QString::fromStdString(m_options.GetHeightText()));
@@ -69,11 +69,11 @@ QWidget* CModelExportDialog::BuildScaleGroup() {
 }
 
 QWidget* CModelExportDialog::BuildObjectsGroup() {
-    auto* group = new QGroupBox(QStringLiteral("Objects"), this);
+    auto* group = new QGroupBox(tr("Objects"), this);
     auto* column = new QVBoxLayout(group);
-    m_all = new QRadioButton(QStringLiteral("&All objects"), group);
+    m_all = new QRadioButton(tr("&All objects"), group);
     m_all->setObjectName(QString::number(kAllObjectsId));
-    m_selection = new QRadioButton(QStringLiteral("&Selected object only"), group);
+    m_selection = new QRadioButton(tr("&Selected object only"), group);
     m_selection->setObjectName(QString::number(kSelectionId));
     column->addWidget(m_all);
     column->addWidget(m_selection);

@@ -1,5 +1,6 @@
 #include "view/dialogs/CPrintPreviewDialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -9,7 +10,7 @@
 namespace {
 
 QPushButton* Button(const char* text, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    auto* button = new QPushButton(QCoreApplication::translate("CPrintPreviewDialog", text), parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setAutoDefault(false);
     return button;
@@ -21,7 +22,7 @@ CPrintPreviewDialog::CPrintPreviewDialog(QPrinter& printer, std::function<void(Q
                                          QWidget* parent)
     : QDialog(parent), m_paint(std::move(paint)) {
     setObjectName(QString::number(kDialogId));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(tr("Print Preview"));
     m_preview = new QPrintPreviewWidget(&printer, this);
     m_preview->setObjectName(QStringLiteral("PreviewPage"));
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* target) {
@@ -29,10 +30,10 @@ CPrintPreviewDialog::CPrintPreviewDialog(QPrinter& printer, std::function<void(Q
             m_paint(*target);
     });
 
-    QPushButton* print = Button("&Print", "PreviewPrint", this);
-    QPushButton* zoomIn = Button("Zoom &In", "PreviewZoomIn", this);
-    QPushButton* zoomOut = Button("Zoom &Out", "PreviewZoomOut", this);
-    QPushButton* close = Button("&Close", "PreviewClose", this);
+    QPushButton* print = Button(QT_TR_NOOP("&Print"), "PreviewPrint", this);
+    QPushButton* zoomIn = Button(QT_TR_NOOP("Zoom &In"), "PreviewZoomIn", this);
+    QPushButton* zoomOut = Button(QT_TR_NOOP("Zoom &Out"), "PreviewZoomOut", this);
+    QPushButton* close = Button(QT_TR_NOOP("&Close"), "PreviewClose", this);
     connect(print, &QPushButton::clicked, this, [this] {
         m_printChosen = true;
         accept();

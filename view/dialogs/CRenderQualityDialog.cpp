@@ -1,5 +1,6 @@
 #include "view/dialogs/CRenderQualityDialog.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -25,7 +26,7 @@ QString HintHtml(int stringId) {
 }
 
 QCheckBox* CheckBox(const char* text, int id, QWidget* parent) {
-    auto* box = new QCheckBox(QString::fromUtf8(text), parent);
+    auto* box = new QCheckBox(QCoreApplication::translate("CRenderQualityDialog", text), parent);
     box->setObjectName(QString::number(id));
     return box;
 }
@@ -35,29 +36,29 @@ QCheckBox* CheckBox(const char* text, int id, QWidget* parent) {
 CRenderQualityDialog::CRenderQualityDialog(CRenderQualityOptions& options, QWidget* parent)
     : QDialog(parent), m_options(options) {
     setObjectName(QString::number(kDialogId));
-    setWindowTitle(QStringLiteral("OLE Render Quality"));
+    setWindowTitle(tr("OLE Render Quality"));
 
-    auto* resolutionGroup = new QGroupBox(QStringLiteral("Resolution"), this);
+    auto* resolutionGroup = new QGroupBox(tr("Resolution"), this);
     m_resolutions = new QComboBox(resolutionGroup);
     m_resolutions->setObjectName(QString::number(kResolutionListId));
     for (int i = 0; i < CRenderQualityOptions::ResolutionCount(); ++i)
         m_resolutions->addItem(QString::fromStdString(CRenderQualityOptions::ResolutionText(i)));
     m_resolutions->setCurrentIndex(m_options.GetSelectedIndex());
-    m_resolutionDefault = CheckBox("Set as default", kResolutionDefaultId, resolutionGroup);
+    m_resolutionDefault = CheckBox(QT_TR_NOOP("Set as default"), kResolutionDefaultId, resolutionGroup);
     auto* resolutionRow = new QHBoxLayout(resolutionGroup);
     resolutionRow->addWidget(m_resolutions);
-    resolutionRow->addWidget(new QLabel(QStringLiteral("dpi"), resolutionGroup));
+    resolutionRow->addWidget(new QLabel(tr("dpi"), resolutionGroup));
     resolutionRow->addStretch();
     resolutionRow->addWidget(m_resolutionDefault);
 
-    auto* antiAliasGroup = new QGroupBox(QStringLiteral("Anti-aliasing"), this);
-    m_antiAlias = CheckBox("&On", kAntiAliasOnId, antiAliasGroup);
+    auto* antiAliasGroup = new QGroupBox(tr("Anti-aliasing"), this);
+    m_antiAlias = CheckBox(QT_TR_NOOP("&On"), kAntiAliasOnId, antiAliasGroup);
     m_antiAlias->setChecked(m_options.IsAntiAliasOn());
     connect(m_antiAlias, &QCheckBox::clicked, this, [this] {
         m_options.ClickAntiAlias();
         m_antiAlias->setChecked(m_options.IsAntiAliasOn());
     });
-    m_antiAliasDefault = CheckBox("Set as default", kAntiAliasDefaultId, antiAliasGroup);
+    m_antiAliasDefault = CheckBox(QT_TR_NOOP("Set as default"), kAntiAliasDefaultId, antiAliasGroup);
     auto* antiAliasRow = new QHBoxLayout(antiAliasGroup);
     antiAliasRow->addWidget(m_antiAlias);
     antiAliasRow->addStretch();

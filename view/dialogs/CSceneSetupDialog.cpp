@@ -1,5 +1,6 @@
 #include "view/dialogs/CSceneSetupDialog.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -25,7 +26,7 @@ QString HintHtml(int stringId) {
 }
 
 QCheckBox* CheckBox(const char* text, int id, QWidget* parent) {
-    auto* box = new QCheckBox(QString::fromUtf8(text), parent);
+    auto* box = new QCheckBox(QCoreApplication::translate("CSceneSetupDialog", text), parent);
     box->setObjectName(QString::number(id));
     return box;
 }
@@ -35,7 +36,7 @@ QCheckBox* CheckBox(const char* text, int id, QWidget* parent) {
 CSceneSetupDialog::CSceneSetupDialog(QWidget* frame, CSettingsKey* settings, QWidget* parent)
     : QDialog(parent), m_frame(frame), m_settings(settings) {
     setObjectName(QString::number(kDialogId));
-    setWindowTitle(QStringLiteral("Scene Setup"));
+    setWindowTitle(tr("Scene Setup"));
     m_logic.SetHasView(frame != nullptr);
     BuildControls();
     ShowState();
@@ -55,9 +56,9 @@ void CSceneSetupDialog::BuildControls() {
     connect(m_horizontal, &QSlider::valueChanged, this, &CSceneSetupDialog::OnSliderMoved);
     connect(m_vertical, &QSlider::valueChanged, this, &CSceneSetupDialog::OnSliderMoved);
 
-    m_scaleToFrame = CheckBox("Scale to frame", kScaleToFrameId, this);
-    m_setAsDefault = CheckBox("Set as default", kSetAsDefaultId, this);
-    m_wholeNumbers = CheckBox("Use whole numbers", kWholeNumbersId, this);
+    m_scaleToFrame = CheckBox(QT_TR_NOOP("Scale to frame"), kScaleToFrameId, this);
+    m_setAsDefault = CheckBox(QT_TR_NOOP("Set as default"), kSetAsDefaultId, this);
+    m_wholeNumbers = CheckBox(QT_TR_NOOP("Use whole numbers"), kWholeNumbersId, this);
     connect(m_scaleToFrame, &QCheckBox::toggled, this, &CSceneSetupDialog::OnScaleToFrame);
     connect(m_wholeNumbers, &QCheckBox::toggled, this, &CSceneSetupDialog::OnWholeNumbers);
     connect(m_setAsDefault, &QCheckBox::toggled, this, [this](bool on) { m_logic.SetSetAsDefault(on); });
