@@ -14,6 +14,7 @@
 #include "base/CSafeFileWriter.h"
 #include "cli/CliCommands.h"
 #include "cli/CliFolders.h"
+#include "cli/CliTranslations.h"
 #include "scene/C3DVRML.h"
 #include "scene/SceneLibrary.h"
 
@@ -63,5 +64,6 @@ int main(int argc, char** argv) {
         InitSceneLibrary();
     cc_debugerror_set_handler_callback(&FilterCoinMessage, nullptr);
     C3DVRML::SetModelFolder(CliFolders::ModelFolder(CliFolders::ExecutableFolder()));
+    CliTranslations::Install(CliFolders::ExecutableFolder());
     return OrviaCli::Run(args, std::cout, std::cerr);
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/CTranslations.h"
+#include "base/CQmCatalogue.h"
 #include "resources/frame/FrameResources.h"
 #include "resources/strings/StringTable.h"
 
@@ -107,6 +108,21 @@ TEST_P(Catalogue, LeavesProgramNamesOut) {
             continue;
         EXPECT_TRUE(m_translator.translate(Translations::kStringTableContext, entry.text).isEmpty())
             << entry.id << " " << entry.text;
+    }
+}
+
+// The command-line tool's reader finds what Qt's does in the same catalogue.
+TEST_P(Catalogue, TheToolsReaderAgreesWithQt) {
+    const auto catalogue = CQmCatalogue::Load(std::string(ORVIA_TEST_TRANSLATIONS_DIR) + "/orvia_" +
+                                              GetParam() + ".qm");
+    ASSERT_TRUE(catalogue);
+    for (const CStringEntry& entry : StringTable::Entries()) {
+        if (!StringTable::IsTranslatable(entry.id))
+            continue;
+        const std::string* text = catalogue->Find(Translations::kStringTableContext, entry.text);
+        ASSERT_TRUE(text) << entry.id;
+        EXPECT_EQ(*text, m_translator.translate(Translations::kStringTableContext, entry.text).toStdString())
+            << entry.id;
     }
 }
 
