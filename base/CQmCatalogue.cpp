@@ -8,6 +8,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "base/CTextEncoding.h"
+
 namespace {
 
 constexpr unsigned char kMagic[16] = {0x3c, 0xb8, 0x64, 0x18, 0xca, 0xef, 0x9c, 0x95,
@@ -77,24 +79,6 @@ private:
     size_t m_end;
 };
 
-void AppendUtf8(std::string& out, uint32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xc0 | (c >> 6));
-        out += char(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        out += char(0xe0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3f));
-        out += char(0x80 | (c & 0x3f));
-    } else {
-        out += char(0xf0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3f));
-        out += char(0x80 | ((c >> 6) & 0x3f));
-        out += char(0x80 | (c & 0x3f));
-    }
-}
-
 // Translations are stored as UTF-16, big-endian; a lone surrogate becomes U+FFFD.
 bool Utf16ToUtf8(const std::string& utf16, std::string& out) {
     if (utf16.size() % 2 != 0)
@@ -113,7 +97,7 @@ bool Utf16ToUtf8(const std::string& utf16, std::string& out) {
         } else if (c >= 0xd800 && c < 0xe000) {
             c = 0xfffd;
         }
-        AppendUtf8(out, c);
+        AppendUtf8(out, char32_t(c));
     }
     return true;
 }
