@@ -39,6 +39,7 @@
 #include "modelexport/ModelExport.h"
 #include "scene/PictureFormat.h"
 #include "scene/PictureWriter.h"
+#include "scene/SceneAnimation.h"
 #include "text/FontCheck.h"
 
 namespace OrviaCli {
@@ -622,6 +623,94 @@ int ExportModel(const std::vector<std::string>& args, std::ostream& out, std::os
     });
 }
 
+// --- animate
+
+constexpr double kMaxAnimationSeconds = 60.0;
+constexpr int kMaxFps = 50;
+constexpr int kDefaultAnimationSide = 400;
+
+double SecondsOption(const CCliArguments& a) {
+    const std::optional<std::string> value = a.Value("--seconds");
+    if (!value)
+        return 3.0;
+    char* end = nullptr;
+    const double seconds = std::strtod(value->c_str(), &end);
+    if (value->empty() || *end != '\0' || !(seconds > 0.0 && seconds <= kMaxAnimationSeconds))
+        throw CUsageError("--seconds takes a length above 0 and up to 60");
+    return seconds;
+}
+
+int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return Guarded("animate", args, out, err, [&] {
+        const CCliArguments a = CCliArguments::Parse(
+            args, {{"--format", true}, {"--motion", true}, {"--seconds", true}, {"--fps", true}, {"--width", true},
+                   {"--height", true}, {"--passes", true}, {"--selection-only", false}, {"--transparent", false},
+                   {"-o", true}});
+        const std::string outPath = a.OutputAfter(1, "the document file and the animation file (FILE.orv OUT)");
+        if (IsStandardStream(outPath))
+            throw CUsageError("an animation is written to a file, not to standard output");
+        if (CliPaths::SameFile(a.Positionals()[0], outPath))
+            throw CUsageError("OUT is the document itself");
+        CAnimationRequest request;
+        std::string formatName = a.Has("--format") ? a.Value("--format").value_or("") : ExtensionOf(outPath);
+        std::transform(formatName.begin(), formatName.end(), formatName.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        if (formatName == "gif")
+            request.format = EAnimationFormat::kGif;
+        else if (formatName == "png")
+            request.format = EAnimationFormat::kPng;
+        else
+            throw CUsageError(a.Has("--format") ? "--format takes gif or png"
+                                                : "cannot tell the animation type from \"" + outPath + "\"; give --format");
+        if (a.Has("--motion") &&
+            !AnimationMotion::FromName(a.Value("--motion").value_or(""), request.motion))
+            throw CUsageError("--motion takes turntable, rock or fly-in");
+        const double seconds = SecondsOption(a);
+        request.fps = a.IntValue("--fps", 12, 1, kMaxFps);
+        request.frames = AnimationMotion::FrameCount(seconds, request.fps);
+        if (request.frames > CAnimationRequest::kMaxFrames)
+            throw CUsageError("that makes more than 1000 frames: fewer seconds or frames per second");
+        request.passes = a.IntValue("--passes", CPictureRequest::kExportPasses, 1, 16);
+        request.selectionOnly = a.Has("--selection-only");
+        request.transparent = a.Has("--transparent");
+        a.IntValue("--width", 0, 1, kMaxExportSide);  // refused before the document is read
+        a.IntValue("--height", 0, 1, kMaxExportSide);
+
+        std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0], err);
+        C3DScene& scene = doc->GetScene();
+        if (request.selectionOnly && !scene.GetSelectedObject())
+            Failed(kExitFailed, "--selection-only: nothing is selected in the document");
+        if (a.Has("--width") || a.Has("--height")) {
+            const CPictureSize size = SizeFor(a, scene.GetAspectRatio());
+            request.width = size.width;
+            request.height = size.height;
+        } else {
+            const float aspect = scene.GetAspectRatio();
+            request.height = kDefaultAnimationSide;
+            request.width = std::isfinite(aspect) && aspect > 0.0f
+                                ? std::clamp(int(std::lround(kDefaultAnimationSide * aspect)), 1, kMaxExportSide)
+                                : kDefaultAnimationSide;
+        }
+        CheckFonts(scene, "animate", err);
+        std::string why;
+        const int status = SceneAnimation::Export(
+            scene, request, outPath,
+            [&](int done, int frames) {
+                if (!g_quiet)
+                    err << "orvia-cli animate: frame " << done << " of " << frames << "\n";
+                return true;
+            },
+            why);
+        if (status != SceneAnimation::kSaved)
+            Failed(kExitFailed, "cannot write " + outPath + ": " + why);
+        out << "{\"format\": \"" << formatName << "\", \"motion\": \"" << AnimationMotion::Name(request.motion)
+            << "\", \"frames\": " << request.frames << ", \"fps\": " << request.fps << ", \"width\": "
+            << request.width << ", \"height\": " << request.height << "}\n";
+        if (!g_quiet)
+            err << StringTable::Load(ExportString::kExportedCorrectly) << "\n";
+    });
+}
+
 int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return Guarded("render", args, out, err, [&] {
         const CCliArguments a =
@@ -682,7 +771,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& t
     }
     using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
     static const std::pair<const char*, Command> kCommands[] = {
-        {"dump", Dump}, {"build", Build}, {"title", Title}, {"export", Export}, {"export-model", ExportModel}, {"render", Render},
+        {"dump", Dump}, {"build", Build}, {"title", Title}, {"export", Export}, {"export-model", ExportModel}, {"animate", Animate}, {"render", Render},
         {"thumbnail", Thumbnail},
         {"merge", Merge}, {"make-template", MakeTemplate},
     };

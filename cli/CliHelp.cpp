@@ -13,6 +13,7 @@ Commands:
   title TEXT -o OUT             a new document holding one 3D text, saved or exported
   export FILE.orv OUT --width W|--height H   export the scene as a picture file
   export-model FILE.orv OUT     export the scene as a 3D model (glb, gltf, stl, 3mf, obj)
+  animate FILE.orv OUT          a turning or flying title as an animated GIF or PNG frames
   render FILE.orv OUT.png       draw the document's embedded picture
   thumbnail FILE.orv OUT.png    the document's stored preview as a thumbnail
   merge TEMPLATE.3DW ANSWERS.csv -o FOLDER   one picture per CSV row from a wizard template
@@ -272,6 +273,33 @@ scene holds that these files cannot carry (lines, points, sounds, scripts...) is
 in a warning, and the export goes on.
 )";
 
+const char* const kAnimate = R"(Usage: orvia-cli animate FILE.orv OUT|-o OUT [--format gif|png] [--motion M] [--seconds S]
+       [--fps N] [--width W] [--height H] [--passes N] [--selection-only] [--transparent]
+
+Writes a moving title: the camera travels about the scene and every frame is the still
+export of that camera, anti-aliased. Prints one progress line per frame on standard error
+and a JSON summary on standard output. FILE.orv may be - for standard input; OUT is a file.
+
+  --format F        gif (one animated GIF that loops, one palette for all frames) or png
+                    (numbered frames OUT-0001.png, OUT-0002.png... for a video editor);
+                    default: from OUT's suffix
+  --motion M        turntable (one full turn about the vertical axis, the default), rock
+                    (a swing of 30 degrees either way) or fly-in (the camera comes from far
+                    to the scene's own camera, slowing down); turntable and rock loop
+                    without a repeated frame
+  --seconds S       the length, above 0 and up to 60 (default 3)
+  --fps N           frames per second, 1 to 50 (default 12)
+  --width W, --height H   the frame size in pixels, 1 to 3000; one alone keeps the scene's
+                    proportions (default: 400 high)
+  --passes N        anti-aliasing passes per frame, 1 to 16 (default 4)
+  --selection-only  turn about the centre of the object selected in the document
+  --transparent     the backdrop colour is cut out (GIF: the transparent colour, drawn in
+                    one pass; PNG: an alpha channel)
+
+Examples:
+  orvia-cli animate hello.orv hello.gif --seconds 1 --fps 6 --height 60 --passes 1
+)";
+
 }  // namespace
 
 const char* Overview() { return kOverview; }
@@ -289,6 +317,8 @@ std::string ForCommand(const std::string& command) {
         return kExport;
     if (command == "export-model")
         return kExportModel;
+    if (command == "animate")
+        return kAnimate;
     if (command == "render")
         return kRender;
     if (command == "thumbnail")

@@ -332,6 +332,72 @@ bool Reduce(const CPicture& picture, int bitsPerPixel, EPaletteKind kind, const 
     return true;
 }
 
+bool SharedPalette(const std::vector<const CPicture*>& pictures, int bitsPerPixel,
+                   const std::optional<CRgb>& fixedColour, std::vector<CRgb>& palette, std::string* why) {
+    if (pictures.empty())
+        return PictureFailure(why, "no pictures to choose colours from");
+    if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8)
+        return PictureFailure(why, "colour reduction needs 1, 4 or 8 bits per pixel");
+    // The samples of every picture side by side in one strip, each picture's share of the
+    // sample budget the same, so no frame's colours are left out.
+    const int64_t budget = std::max<int64_t>(1, kPaletteSamplePixels / int64_t(pictures.size()));
+    int stripHeight = 0;
+    std::vector<int> steps;
+    for (const CPicture* p : pictures) {
+        if (!p || !PictureOps::IsValid(*p))
+            return PictureFailure(why, "no picture to reduce");
+        int step = 1;
+        while (int64_t((p->width + step - 1) / step) * ((p->height + step - 1) / step) > budget)
+            ++step;
+        steps.push_back(step);
+        stripHeight = std::max(stripHeight, (p->height + step - 1) / step);
+    }
+    int stripWidth = 0;
+    for (size_t i = 0; i < pictures.size(); ++i)
+        stripWidth += (pictures[i]->width + steps[i] - 1) / steps[i];
+    CPicture strip;
+    strip.Allocate(stripWidth, stripHeight, 24);
+    strip.order = EPixelOrder::kRGB;
+    int left = 0;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const CPicture& p = *pictures[i];
+        const int step = steps[i], w = (p.width + step - 1) / step, h = (p.height + step - 1) / step;
+        std::vector<uint8_t> row(size_t(p.width) * 3);
+        for (int y = 0; y < stripHeight; ++y) {
+            // Rows below a shorter sample repeat its last row rather than add black.
+            PictureOps::CopyRow(p, std::min(y, h - 1) * step, row.data(), 3, EPixelOrder::kRGB);
+            uint8_t* out = strip.Row(y) + size_t(left) * 3;
+            for (int x = 0; x < w; ++x)
+                std::memcpy(out + size_t(x) * 3, row.data() + size_t(x) * size_t(step) * 3, 3);
+        }
+        left += w;
+    }
+    std::vector<CRgb> chosen;
+    if (!OptimizedPalette(strip, bitsPerPixel, fixedColour, chosen, why))
+        return false;
+    if (fixedColour)
+        PutFixedFirst(chosen, *fixedColour);
+    palette = std::move(chosen);
+    return true;
+}
+
+bool Map(const CPicture& picture, int bitsPerPixel, const std::vector<CRgb>& palette,
+         const std::optional<CRgb>& fixedColour, CIndexedPicture& out, std::string* why, unsigned maxThreads) {
+    if (!PictureOps::IsValid(picture))
+        return PictureFailure(why, "no picture to reduce");
+    if (palette.empty() || palette.size() > (size_t(1) << bitsPerPixel) || (fixedColour && palette[0] != *fixedColour))
+        return PictureFailure(why, "the palette does not suit the picture");
+    CIndexedPicture result;
+    result.width = picture.width;
+    result.height = picture.height;
+    result.bitsPerPixel = bitsPerPixel;
+    result.palette = palette;
+    CNearestEntry nearest(result.palette, fixedColour ? 1 : 0);
+    Diffuse(picture, fixedColour, nearest, result, maxThreads);
+    out = std::move(result);
+    return true;
+}
+
 std::vector<CRgb> WebSafePalette() {
     std::vector<CRgb> palette;
     for (int r = 0; r < kWebLevels; ++r)

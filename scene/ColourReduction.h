@@ -30,6 +30,17 @@ constexpr unsigned kReductionThreads = 6;
 bool Reduce(const CPicture& picture, int bitsPerPixel, EPaletteKind kind, const std::optional<CRgb>& fixedColour,
             CIndexedPicture& out, std::string* why = nullptr, unsigned maxThreads = kReductionThreads);
 
+// One optimized palette for several pictures (the frames of an animation), chosen from
+// samples of every one of them, so the same colour maps the same way in each. A fixed colour
+// is entry 0, as for Reduce.
+bool SharedPalette(const std::vector<const CPicture*>& pictures, int bitsPerPixel,
+                   const std::optional<CRgb>& fixedColour, std::vector<CRgb>& palette, std::string* why = nullptr);
+// Maps the picture onto a palette SharedPalette chose (with the same fixed colour), with
+// the same dithering as Reduce.
+bool Map(const CPicture& picture, int bitsPerPixel, const std::vector<CRgb>& palette,
+         const std::optional<CRgb>& fixedColour, CIndexedPicture& out, std::string* why = nullptr,
+         unsigned maxThreads = kReductionThreads);
+
 // The 216 web-safe colours, red slowest, blue fastest.
 std::vector<CRgb> WebSafePalette();
 

@@ -129,7 +129,8 @@ void PutWord(std::vector<uint8_t>& out, int v) {
     out.push_back(uint8_t(v >> 8));
 }
 
-void PutHeader(const CIndexedPicture& p, std::vector<uint8_t>& out) {
+// The logical screen and the global colour table.
+void PutScreen(const CIndexedPicture& p, std::vector<uint8_t>& out) {
     static const char kSignature[] = "GIF89a";
     out.insert(out.end(), kSignature, kSignature + 6);
     PutWord(out, p.width);
@@ -145,8 +146,27 @@ void PutHeader(const CIndexedPicture& p, std::vector<uint8_t>& out) {
         out.push_back(c.green);
         out.push_back(c.blue);
     }
+}
+
+// The application block that makes viewers repeat the frames for ever.
+void PutLoopForEver(std::vector<uint8_t>& out) {
+    static const char kApplication[] = "NETSCAPE2.0";
+    out.push_back(0x21);
+    out.push_back(0xFF);
+    out.push_back(11);
+    out.insert(out.end(), kApplication, kApplication + 11);
+    const uint8_t loop[] = {3, 1, 0, 0, 0};  // sub-block: loop count 0 (for ever), end
+    out.insert(out.end(), std::begin(loop), std::end(loop));
+}
+
+constexpr int kDisposeToBackground = 2;
+
+// The graphic control block and the image descriptor of one frame.
+void PutFrameHead(const CIndexedPicture& p, int delayCentiseconds, int disposal, std::vector<uint8_t>& out) {
+    const size_t entries = size_t(1) << p.bitsPerPixel;
     const bool transparent = p.transparentIndex >= 0 && p.transparentIndex < int(entries);
-    const uint8_t control[] = {0x21, 0xF9, 4, uint8_t(transparent ? 1 : 0), 0, 0,
+    const uint8_t flags = uint8_t(disposal << 2 | (transparent ? 1 : 0));
+    const uint8_t control[] = {0x21, 0xF9, 4, flags, uint8_t(delayCentiseconds & 0xFF), uint8_t(delayCentiseconds >> 8),
                                uint8_t(transparent ? p.transparentIndex : 0), 0};
     out.insert(out.end(), std::begin(control), std::end(control));
     out.push_back(0x2C);  // the image: the whole screen, not interlaced, no local table
@@ -167,11 +187,8 @@ void PutSubBlocks(const std::vector<uint8_t>& data, std::vector<uint8_t>& out) {
     out.push_back(0);
 }
 
-}  // namespace
-
-namespace GifEncoder {
-
-bool Encode(const CIndexedPicture& picture, std::vector<uint8_t>& out, std::string* why, unsigned maxThreads) {
+// The code size byte and the LZW data of one picture in sub-blocks.
+bool CompressFrame(const CIndexedPicture& picture, std::vector<uint8_t>& out, std::string* why, unsigned maxThreads) {
     const int64_t pixels = int64_t(picture.width) * picture.height;
     if (picture.width <= 0 || picture.height <= 0 || picture.width > 0xFFFF || picture.height > 0xFFFF ||
         int64_t(picture.indices.size()) != pixels)
@@ -194,12 +211,48 @@ bool Encode(const CIndexedPicture& picture, std::vector<uint8_t>& out, std::stri
     });
     for (size_t i = 1; i < sinks.size(); ++i)
         sinks[0].Append(sinks[i]);
-    const std::vector<uint8_t> data = sinks[0].Finish();
+    out.clear();
+    out.push_back(uint8_t(minCodeBits));
+    PutSubBlocks(sinks[0].Finish(), out);
+    return true;
+}
 
+}  // namespace
+
+namespace GifEncoder {
+
+bool Encode(const CIndexedPicture& picture, std::vector<uint8_t>& out, std::string* why, unsigned maxThreads) {
+    std::vector<uint8_t> data;
+    if (!CompressFrame(picture, data, why, maxThreads))
+        return false;
     std::vector<uint8_t> bytes;
-    PutHeader(picture, bytes);
-    bytes.push_back(uint8_t(minCodeBits));
-    PutSubBlocks(data, bytes);
+    PutScreen(picture, bytes);
+    PutFrameHead(picture, 0, 0, bytes);
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    bytes.push_back(0x3B);
+    out = std::move(bytes);
+    return true;
+}
+
+bool EncodeAnimation(const std::vector<CIndexedPicture>& frames, int delayCentiseconds, std::vector<uint8_t>& out,
+                     std::string* why, unsigned maxThreads) {
+    if (frames.empty())
+        return PictureFailure(why, "no frames to write");
+    if (delayCentiseconds < 0 || delayCentiseconds > 0xFFFF)
+        return PictureFailure(why, "a frame's delay is out of range");
+    const CIndexedPicture& first = frames.front();
+    std::vector<uint8_t> bytes;
+    PutScreen(first, bytes);
+    PutLoopForEver(bytes);
+    std::vector<uint8_t> data;
+    for (const CIndexedPicture& frame : frames) {
+        if (frame.width != first.width || frame.height != first.height || frame.bitsPerPixel != first.bitsPerPixel)
+            return PictureFailure(why, "the frames differ in size or depth");
+        if (!CompressFrame(frame, data, why, maxThreads))
+            return false;
+        PutFrameHead(frame, delayCentiseconds, frame.transparentIndex >= 0 ? kDisposeToBackground : 0, bytes);
+        bytes.insert(bytes.end(), data.begin(), data.end());
+    }
     bytes.push_back(0x3B);
     out = std::move(bytes);
     return true;

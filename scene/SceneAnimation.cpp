@@ -1,0 +1,196 @@
+#include "scene/SceneAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "base/CSafeFileWriter.h"
+#include "scene/C3DBitmap.h"
+#include "scene/C3DCamera.h"
+#include "scene/C3DScene.h"
+#include "scene/C3DSceneObject.h"
+#include "scene/CPictureExport.h"
+#include "scene/CPictureRequest.h"
+#include "scene/ColourReduction.h"
+#include "scene/GifEncoder.h"
+#include "scene/PictureOps.h"
+
+namespace {
+
+constexpr int kGifBits = 8;
+constexpr int kCentisecondsPerSecond = 100;
+constexpr int kMinGifDelay = 2;
+
+// Puts the scene's own camera back however the export ends.
+class CCameraRestorer {
+public:
+    explicit CCameraRestorer(C3DCamera& camera)
+        : m_camera(camera), m_pose{camera.GetPosition(), camera.GetOrientation()} {}
+    ~CCameraRestorer() {
+        m_camera.SetPosition(m_pose.position);
+        m_camera.SetOrientation(m_pose.orientation);
+    }
+    const CCameraPose& Own() const { return m_pose; }
+
+private:
+    C3DCamera& m_camera;
+    CCameraPose m_pose;
+};
+
+void Grow(C3DBox& box, const C3DBox& more, bool& any) {
+    if (!any) {
+        box = more;
+        any = true;
+        return;
+    }
+    box.min = C3DVec(std::min(box.min.x, more.min.x), std::min(box.min.y, more.min.y), std::min(box.min.z, more.min.z));
+    box.max = C3DVec(std::max(box.max.x, more.max.x), std::max(box.max.y, more.max.y), std::max(box.max.z, more.max.z));
+}
+
+// Removes the PNG frames written so far unless the set is finished.
+class CFrameSet {
+public:
+    ~CFrameSet() {
+        if (!m_kept)
+            for (const std::string& path : m_paths)
+                std::remove(path.c_str());
+    }
+    void Add(std::string path) { m_paths.push_back(std::move(path)); }
+    void Keep() { m_kept = true; }
+
+private:
+    std::vector<std::string> m_paths;
+    bool m_kept = false;
+};
+
+CPictureRequest FrameRequest(const CAnimationRequest& request) {
+    CPictureRequest frame = CPictureRequest::File(EPictureFormat::kPng, request.width, request.height,
+                                                  EColourDepth::k24Bit, true);
+    frame.passes = std::max(1, request.passes);
+    if (request.transparent) {
+        // As the still export: PNG keeps the edges' coverage in its alpha; a GIF frame is one
+        // plain pass, so every background pixel is exactly the colour cut out.
+        frame.transparency = ETransparency::kAlpha;
+        frame.antiAliasToBackground = request.format == EAnimationFormat::kPng;
+        if (request.format == EAnimationFormat::kGif)
+            frame.passes = 1;
+    }
+    return frame;
+}
+
+int WriteGif(const C3DScene& scene, const CAnimationRequest& request, const std::vector<std::unique_ptr<C3DBitmap>>& frames,
+             const std::string& path, std::string& why) {
+    std::optional<CRgb> fixed;
+    if (request.transparent)
+        fixed = ExportRules::BackdropRgb(scene.GetBackgroundColour());
+    std::vector<const CPicture*> pictures;
+    for (const std::unique_ptr<C3DBitmap>& frame : frames)
+        pictures.push_back(&frame->Picture());
+    std::vector<CRgb> palette;
+    if (!ColourReduction::SharedPalette(pictures, kGifBits, fixed, palette, &why))
+        return SceneAnimation::kFailed;
+    std::vector<CIndexedPicture> indexed(frames.size());
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (!ColourReduction::Map(frames[i]->Picture(), kGifBits, palette, fixed, indexed[i], &why))
+            return SceneAnimation::kFailed;
+        if (fixed)
+            indexed[i].transparentIndex = 0;
+    }
+    std::vector<uint8_t> bytes;
+    if (!GifEncoder::EncodeAnimation(indexed, SceneAnimation::GifDelayCentiseconds(request.fps), bytes, &why))
+        return SceneAnimation::kFailed;
+    CSafeFileWriter writer(path);
+    if (writer.Failed() || !writer.Write(bytes.data(), bytes.size()) || !writer.Commit()) {
+        why = writer.GetReason();
+        return SceneAnimation::kFailed;
+    }
+    return SceneAnimation::kSaved;
+}
+
+}  // namespace
+
+namespace SceneAnimation {
+
+C3DVec MotionCentre(const C3DScene& scene, bool selectionOnly) {
+    C3DBox box;
+    bool any = false;
+    const C3DSceneObject* selected = selectionOnly ? scene.GetSelectedObject() : nullptr;
+    for (const std::unique_ptr<C3DSceneObject>& object : scene.GetObjects()) {
+        if (selected && object.get() != selected)
+            continue;
+        C3DBox own(C3DVec(1, 1, 1), C3DVec(-1, -1, -1));
+        object->GetBoundingBox(own);
+        if (own.min.x <= own.max.x)
+            Grow(box, own, any);
+    }
+    return any ? box.Centre() : scene.GetBounds().Centre();
+}
+
+std::string FramePath(const std::string& path, int frame) {
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    const bool hasSuffix = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    const std::string stem = hasSuffix ? path.substr(0, dot) : path;
+    const std::string suffix = hasSuffix ? path.substr(dot) : ".png";
+    char number[16];
+    std::snprintf(number, sizeof number, "-%04d", frame);
+    return stem + number + suffix;
+}
+
+int GifDelayCentiseconds(int fps) {
+    if (fps <= 0)
+        return kMinGifDelay;
+    return std::max(kMinGifDelay, int(std::lround(double(kCentisecondsPerSecond) / fps)));
+}
+
+int Export(C3DScene& scene, const CAnimationRequest& request, const std::string& path, const FrameProgress& progress,
+           std::string& why) {
+    C3DCamera* camera = scene.GetCamera();
+    if (!camera || request.frames < 1 || request.frames > CAnimationRequest::kMaxFrames || request.width < 1 ||
+        request.height < 1) {
+        why = "no frames to render";
+        return kFailed;
+    }
+    const bool gif = request.format == EAnimationFormat::kGif;
+    if (gif && int64_t(request.width) * request.height * request.frames > CAnimationRequest::kMaxHeldPixels) {
+        why = "too many frames of that size for one GIF: fewer frames or a smaller picture";
+        return kFailed;
+    }
+    const CPictureRequest frameRequest = FrameRequest(request);
+    const C3DVec centre = MotionCentre(scene, request.selectionOnly);
+    CCameraRestorer restorer(*camera);
+    std::vector<std::unique_ptr<C3DBitmap>> held;
+    CFrameSet written;
+    for (int k = 0; k < request.frames; ++k) {
+        const CCameraPose pose = AnimationMotion::Pose(request.motion, restorer.Own(), centre, k, request.frames);
+        camera->SetPosition(pose.position);
+        camera->SetOrientation(pose.orientation);
+        int status;
+        if (gif) {
+            held.push_back(std::make_unique<C3DBitmap>(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderRGB));
+            status = scene.ExportPicture(frameRequest, CPictureTarget::Bitmap(*held.back()));
+        } else {
+            const std::string framePath = FramePath(path, k + 1);
+            status = scene.ExportPicture(frameRequest, CPictureTarget::File(framePath));
+            if (status == CPictureExport::kSaved)
+                written.Add(framePath);
+        }
+        if (status == CPictureExport::kStopped)
+            return kStopped;
+        if (status < CPictureExport::kSaved) {
+            why = scene.LastPictureError();
+            return kFailed;
+        }
+        if (progress && !progress(k + 1, request.frames))
+            return kStopped;
+    }
+    if (!gif) {
+        written.Keep();
+        return kSaved;
+    }
+    return WriteGif(scene, request, held, path, why);
+}
+
+}  // namespace SceneAnimation

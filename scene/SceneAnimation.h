@@ -1,0 +1,66 @@
+#pragma once
+// A moving title written as one file: every frame is a still of the scene through the one
+// export door (C3DScene::ExportPicture, with its passes of anti-aliasing) with the camera of
+// that frame (AnimationMotion), and the scene's own camera is put back afterwards.
+//
+// GIF: the frames are kept in memory, one palette is chosen from samples of all of them and
+// every frame is mapped onto it, so colours do not flicker; the file is written once, whole,
+// through the safe file writer. PNG: numbered stills NAME-0001.png... beside OUT's name;
+// a stopped or failed run removes the frames it wrote, so no half set is left.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "scene/AnimationMotion.h"
+#include "scene/C3DRecords.h"
+
+class C3DScene;
+
+enum class EAnimationFormat { kGif, kPng };
+
+struct CAnimationRequest {
+    static constexpr int kMaxFrames = 1000;
+    // All frames of a GIF are held at once: their pixels together stay under this.
+    static constexpr int64_t kMaxHeldPixels = int64_t(1) << 28;
+
+    EAnimationFormat format = EAnimationFormat::kGif;
+    EMotion motion = EMotion::kTurntable;
+    int frames = 36;
+    int fps = 12;
+    int width = 0;  // pixels
+    int height = 0;
+    int passes = 4;
+    // Turn about the selected object's centre instead of all objects' centre.
+    bool selectionOnly = false;
+    // The backdrop colour is cut out (GIF's transparent entry, PNG's alpha), as in the still export.
+    bool transparent = false;
+};
+
+namespace SceneAnimation {
+
+// After every frame with the frames done and in all; false stops the export.
+using FrameProgress = std::function<bool(int done, int frames)>;
+
+constexpr int kSaved = 1;
+constexpr int kStopped = 0;
+constexpr int kFailed = -1;
+
+// The centre the motion turns about: of the selected object with selectionOnly (when there
+// is one), else of every object; the scene's bounds when there is nothing.
+C3DVec MotionCentre(const C3DScene& scene, bool selectionOnly);
+
+// The file name of frame k (counted from 1) of a PNG set named after `path`: "a/b.png" gives
+// "a/b-0001.png".
+std::string FramePath(const std::string& path, int frame);
+
+// A GIF's frame delay in hundredths of a second for the rate, at least 2 (browsers slow
+// anything faster to a tenth of a second).
+int GifDelayCentiseconds(int fps);
+
+// Writes the animation; kSaved, kStopped (nothing left behind) or kFailed with `why`. Needs
+// an attached renderer.
+int Export(C3DScene& scene, const CAnimationRequest& request, const std::string& path, const FrameProgress& progress,
+           std::string& why);
+
+}  // namespace SceneAnimation
