@@ -1,0 +1,369 @@
+// Moving titles: the camera of each frame, the animated GIF as giflib reads it back, the
+// one palette shared by all frames, and whole exports of a real scene compared frame by
+// frame with still exports of the same camera.
+
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <Inventor/SbRotation.h>
+#include <Inventor/SbVec3f.h>
+
+#include "scene/AnimationMotion.h"
+#include "scene/C3DBitmap.h"
+#include "scene/C3DCamera.h"
+#include "scene/C3DScene.h"
+#include "scene/C3DSceneRenderer.h"
+#include "scene/CPictureExport.h"
+#include "scene/ColourReduction.h"
+#include "scene/GifEncoder.h"
+#include "scene/PictureOps.h"
+#include "scene/PictureReader.h"
+#include "scene/SceneAnimation.h"
+#include "tests/scene/TestShapes.h"
+#include "tests/support/CTempDir.h"
+
+namespace {
+
+float Distance(const C3DVec& a, const C3DVec& b) {
+    const C3DVec d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+// Where the pose looks: its orientation applied to -z.
+C3DVec ViewDirection(const CCameraPose& pose) {
+    SbVec3f dir;
+    pose.orientation.ToSb().multVec(SbVec3f(0, 0, -1), dir);
+    return C3DVec(dir);
+}
+
+const CCameraPose kOwn{C3DVec(1, 2, 20), C3DRotation(C3DVec(0, 0, 1), 0)};
+const C3DVec kCentre(1, 0, 0);
+
+TEST(AnimationMotion, TurntableAndRockLoopWithoutRepeatingAFrame) {
+    const int n = 12;
+    for (EMotion motion : {EMotion::kTurntable, EMotion::kRock}) {
+        SCOPED_TRACE(AnimationMotion::Name(motion));
+        const CCameraPose first = AnimationMotion::Pose(motion, kOwn, kCentre, 0, n);
+        EXPECT_LT(Distance(first.position, kOwn.position), 1e-4f);
+        // The frame after the last is the first again, and the last is not the first.
+        EXPECT_LT(Distance(AnimationMotion::Pose(motion, kOwn, kCentre, n, n).position, first.position), 1e-3f);
+        EXPECT_GT(Distance(AnimationMotion::Pose(motion, kOwn, kCentre, n - 1, n).position, first.position), 0.5f);
+        for (int k = 0; k < n; ++k) {
+            const CCameraPose pose = AnimationMotion::Pose(motion, kOwn, kCentre, k, n);
+            // The camera keeps its height and its distance from the vertical axis, and still
+            // looks at the axis through the centre.
+            EXPECT_NEAR(pose.position.y, kOwn.position.y, 1e-4f);
+            const C3DVec flat = pose.position - kCentre;
+            EXPECT_NEAR(std::hypot(flat.x, flat.z), std::hypot(kOwn.position.x - 1, kOwn.position.z), 1e-3f);
+            const C3DVec dir = ViewDirection(pose);
+            EXPECT_NEAR(flat.x * dir.z - flat.z * dir.x, 0.0f, 1e-3f) << k;
+        }
+    }
+    // Turntable: half way round the camera is behind the scene; rock never swings past 30.
+    EXPECT_NEAR(AnimationMotion::Pose(EMotion::kTurntable, kOwn, kCentre, 6, 12).position.z, -20.0f, 1e-3f);
+    for (int k = 0; k < 40; ++k)
+        EXPECT_LE(std::abs(AnimationMotion::TurnDegrees(EMotion::kRock, k, 40)), 30.0f + 1e-4f);
+    EXPECT_NEAR(AnimationMotion::TurnDegrees(EMotion::kRock, 10, 40), 30.0f, 1e-4f);
+}
+
+TEST(AnimationMotion, FlyInComesFromFarAndEndsOnTheOwnCamera) {
+    const int n = 10;
+    float last = 1e9f;
+    for (int k = 0; k < n; ++k) {
+        const CCameraPose pose = AnimationMotion::Pose(EMotion::kFlyIn, kOwn, kCentre, k, n);
+        const float d = Distance(pose.position, kCentre);
+        EXPECT_LT(d, last) << k;  // always closer
+        last = d;
+        EXPECT_EQ(pose.orientation, kOwn.orientation);
+    }
+    EXPECT_NEAR(Distance(AnimationMotion::Pose(EMotion::kFlyIn, kOwn, kCentre, 0, n).position, kCentre),
+                AnimationMotion::kFlyInDistance * Distance(kOwn.position, kCentre), 1e-3f);
+    EXPECT_LT(Distance(AnimationMotion::Pose(EMotion::kFlyIn, kOwn, kCentre, n - 1, n).position, kOwn.position), 1e-4f);
+    // Easing: the first step covers more ground than the last.
+    EXPECT_GT(AnimationMotion::FlyInProgress(1, n) - AnimationMotion::FlyInProgress(0, n),
+              3 * (AnimationMotion::FlyInProgress(n - 1, n) - AnimationMotion::FlyInProgress(n - 2, n)));
+}
+
+TEST(AnimationMotion, NamesFramesAndDelays) {
+    for (EMotion motion : {EMotion::kTurntable, EMotion::kRock, EMotion::kFlyIn}) {
+        EMotion back = EMotion::kTurntable;
+        ASSERT_TRUE(AnimationMotion::FromName(AnimationMotion::Name(motion), back));
+        EXPECT_EQ(back, motion);
+    }
+    EMotion unused;
+    EXPECT_FALSE(AnimationMotion::FromName("spin", unused));
+    EXPECT_EQ(AnimationMotion::FrameCount(3, 12), 36);
+    EXPECT_EQ(AnimationMotion::FrameCount(0.01, 12), 1);
+    EXPECT_EQ(SceneAnimation::GifDelayCentiseconds(25), 4);
+    EXPECT_EQ(SceneAnimation::GifDelayCentiseconds(12), 8);
+    EXPECT_EQ(SceneAnimation::GifDelayCentiseconds(50), 2);
+    EXPECT_EQ(SceneAnimation::FramePath("a/b.png", 3), "a/b-0003.png");
+    EXPECT_EQ(SceneAnimation::FramePath("a.b/frames", 12), "a.b/frames-0012.png");
+}
+
+struct CGifCloser {
+    void operator()(GifFileType* g) const { DGifCloseFile(g, nullptr); }
+};
+struct CBuffer {
+    const std::vector<uint8_t>* bytes;
+    size_t at = 0;
+};
+int ReadBuffer(GifFileType* gif, GifByteType* to, int size) {
+    auto* b = static_cast<CBuffer*>(gif->UserData);
+    const int n = int(std::min(size_t(size), b->bytes->size() - b->at));
+    std::memcpy(to, b->bytes->data() + b->at, size_t(n));
+    b->at += size_t(n);
+    return n;
+}
+std::unique_ptr<GifFileType, CGifCloser> Slurp(const std::vector<uint8_t>& bytes, CBuffer& buffer) {
+    buffer = CBuffer{&bytes, 0};
+    int error = 0;
+    std::unique_ptr<GifFileType, CGifCloser> gif(DGifOpen(&buffer, ReadBuffer, &error));
+    if (gif && DGifSlurp(gif.get()) != GIF_OK)
+        gif.reset();
+    return gif;
+}
+
+// Whether the file carries the looping block with a loop count of 0 (for ever).
+bool LoopsForEver(const GifFileType& gif) {
+    for (int i = 0; i < gif.ImageCount; ++i) {
+        const SavedImage& image = gif.SavedImages[i];
+        for (int e = 0; e + 1 < image.ExtensionBlockCount; ++e) {
+            const ExtensionBlock& b = image.ExtensionBlocks[e];
+            const ExtensionBlock& data = image.ExtensionBlocks[e + 1];
+            if (b.Function == APPLICATION_EXT_FUNC_CODE && b.ByteCount == 11 &&
+                std::memcmp(b.Bytes, "NETSCAPE2.0", 11) == 0 && data.ByteCount == 3)
+                return data.Bytes[0] == 1 && data.Bytes[1] == 0 && data.Bytes[2] == 0;
+        }
+    }
+    return false;
+}
+
+TEST(GifAnimation, FramesDelaysLoopAndTransparencyReadBack) {
+    std::vector<CIndexedPicture> frames(3);
+    for (size_t f = 0; f < frames.size(); ++f) {
+        CIndexedPicture& p = frames[f];
+        p.width = 7;
+        p.height = 5;
+        p.palette = {CRgb{0, 0, 255}, CRgb{255, 0, 0}, CRgb{0, 255, 0}};
+        p.indices.resize(35);
+        for (size_t i = 0; i < p.indices.size(); ++i)
+            p.indices[i] = uint8_t((i + f) % 3);
+    }
+    for (int transparent : {-1, 0}) {
+        SCOPED_TRACE(transparent);
+        for (CIndexedPicture& p : frames)
+            p.transparentIndex = transparent;
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(GifEncoder::EncodeAnimation(frames, 8, bytes));
+        CBuffer buffer;
+        auto gif = Slurp(bytes, buffer);
+        ASSERT_TRUE(gif);
+        ASSERT_EQ(gif->ImageCount, 3);
+        EXPECT_TRUE(LoopsForEver(*gif));
+        for (int f = 0; f < 3; ++f) {
+            GraphicsControlBlock control;
+            ASSERT_EQ(DGifSavedExtensionToGCB(gif.get(), f, &control), GIF_OK);
+            EXPECT_EQ(control.DelayTime, 8);
+            EXPECT_EQ(control.TransparentColor, transparent);
+            EXPECT_EQ(control.DisposalMode, transparent >= 0 ? DISPOSE_BACKGROUND : DISPOSAL_UNSPECIFIED);
+            EXPECT_EQ(std::memcmp(gif->SavedImages[f].RasterBits, frames[size_t(f)].indices.data(), 35), 0) << f;
+        }
+        EXPECT_EQ(gif->SColorMap->Colors[1].Red, 255);
+    }
+    std::vector<uint8_t> bytes;
+    std::vector<CIndexedPicture> mixed = frames;
+    mixed[1].width = 5;
+    EXPECT_FALSE(GifEncoder::EncodeAnimation(mixed, 8, bytes));
+    EXPECT_FALSE(GifEncoder::EncodeAnimation({}, 8, bytes));
+}
+
+// A picture of one flat colour.
+CPicture Flat(CRgb colour, int w = 16, int h = 16) {
+    CPicture p;
+    p.Allocate(w, h, 24);
+    p.order = EPixelOrder::kRGB;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* px = p.Row(y) + x * 3;
+            px[0] = colour.red, px[1] = colour.green, px[2] = colour.blue;
+        }
+    return p;
+}
+
+TEST(GifAnimation, OnePaletteHoldsTheColoursOfEveryFrame) {
+    // Colours that only one frame shows must still find their entry; the fixed colour is
+    // entry 0 and only the pixels of that colour take it.
+    const CRgb fixed{10, 20, 30};
+    const std::vector<CRgb> colours = {CRgb{255, 0, 0}, CRgb{0, 200, 0}, CRgb{0, 0, 180}, CRgb{250, 250, 0}};
+    std::vector<CPicture> frames;
+    for (const CRgb& c : colours)
+        frames.push_back(Flat(c));
+    frames.push_back(Flat(fixed));
+    std::vector<const CPicture*> all;
+    for (const CPicture& f : frames)
+        all.push_back(&f);
+    std::vector<CRgb> palette;
+    ASSERT_TRUE(ColourReduction::SharedPalette(all, 8, fixed, palette));
+    ASSERT_FALSE(palette.empty());
+    EXPECT_EQ(palette[0], fixed);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        CIndexedPicture out;
+        ASSERT_TRUE(ColourReduction::Map(frames[i], 8, palette, fixed, out));
+        const CRgb expected = i < colours.size() ? colours[i] : fixed;
+        for (uint8_t index : out.indices)
+            ASSERT_EQ(out.palette[index], expected) << i;
+        EXPECT_EQ(out.indices[0] == 0, i == colours.size());
+    }
+    CIndexedPicture out;
+    EXPECT_FALSE(ColourReduction::Map(frames[0], 8, palette, CRgb{1, 1, 1}, out));  // not the palette's fixed colour
+}
+
+// --- whole exports of a scene
+
+// A lit box, longer than it is deep, so the frames of a turn differ.
+struct CAnimatedScene {
+    C3DScene scene;
+    C3DSceneRenderer renderer;
+    CAnimatedScene() {
+        renderer.BuildGraph(scene);
+        scene.SetBackgroundColour(C3DColour(0.2f, 0.3f, 0.9f));
+        scene.AddObject(std::make_unique<CTestBoxObject>(6, 2, 1));
+    }
+};
+
+// Mean absolute difference per channel of two 24-bit pictures of one size, read top down in RGB.
+double MeanDifference(const CPicture& a, const CPicture& b) {
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+    double sum = 0;
+    std::vector<uint8_t> ra(size_t(a.width) * 3), rb(ra.size());
+    for (int y = 0; y < a.height; ++y) {
+        PictureOps::CopyRow(a, y, ra.data(), 3, EPixelOrder::kRGB);
+        PictureOps::CopyRow(b, y, rb.data(), 3, EPixelOrder::kRGB);
+        for (size_t i = 0; i < ra.size(); ++i)
+            sum += std::abs(int(ra[i]) - int(rb[i]));
+    }
+    return sum / (double(a.width) * a.height * 3);
+}
+
+// The still export of the pose's camera, as a bitmap.
+CPicture StillOf(C3DScene& scene, const CCameraPose& pose, int w, int h, int passes) {
+    C3DCamera& camera = *scene.GetCamera();
+    const CCameraPose own{camera.GetPosition(), camera.GetOrientation()};
+    camera.SetPosition(pose.position);
+    camera.SetOrientation(pose.orientation);
+    C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderRGB);
+    CPictureRequest request = CPictureRequest::File(EPictureFormat::kPng, w, h, EColourDepth::k24Bit, true);
+    request.passes = passes;
+    EXPECT_EQ(scene.ExportPicture(request, CPictureTarget::Bitmap(bitmap)), CPictureExport::kSaved);
+    camera.SetPosition(own.position);
+    camera.SetOrientation(own.orientation);
+    return bitmap.Picture();
+}
+
+CPicture GifFrame(const GifFileType& gif, int frame) {
+    CPicture p;
+    p.Allocate(gif.SWidth, gif.SHeight, 24);
+    p.order = EPixelOrder::kRGB;
+    const GifByteType* raster = gif.SavedImages[frame].RasterBits;
+    for (int y = 0; y < gif.SHeight; ++y)
+        for (int x = 0; x < gif.SWidth; ++x) {
+            const GifColorType c = gif.SColorMap->Colors[raster[y * gif.SWidth + x]];
+            uint8_t* px = p.Row(y) + x * 3;
+            px[0] = c.Red, px[1] = c.Green, px[2] = c.Blue;
+        }
+    return p;
+}
+
+TEST(SceneAnimation, GifFramesAreTheStillsOfTheirCamerasAndTheCameraComesBack) {
+    CAnimatedScene s;
+    const CTempDir dir("orvia-animation");
+    CAnimationRequest request;
+    request.frames = 8;
+    request.fps = 10;
+    request.width = 64;
+    request.height = 48;
+    request.passes = 4;
+    const C3DVec ownPosition = s.scene.GetCamera()->GetPosition();
+    const C3DRotation ownOrientation = s.scene.GetCamera()->GetOrientation();
+    int reported = 0;
+    std::string why;
+    const std::string path = dir.File("turn.gif");
+    ASSERT_EQ(SceneAnimation::Export(s.scene, request, path,
+                                     [&](int done, int frames) {
+                                         EXPECT_EQ(done, reported + 1);
+                                         EXPECT_EQ(frames, 8);
+                                         reported = done;
+                                         return true;
+                                     },
+                                     why),
+              SceneAnimation::kSaved)
+        << why;
+    EXPECT_EQ(reported, 8);
+    EXPECT_EQ(s.scene.GetCamera()->GetPosition(), ownPosition);
+    EXPECT_EQ(s.scene.GetCamera()->GetOrientation(), ownOrientation);
+
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(PictureReader::ReadFileBytes(path, bytes));
+    CBuffer buffer;
+    auto gif = Slurp(bytes, buffer);
+    ASSERT_TRUE(gif);
+    ASSERT_EQ(gif->ImageCount, 8);
+    EXPECT_TRUE(LoopsForEver(*gif));
+    const C3DVec centre = SceneAnimation::MotionCentre(s.scene, false);
+    const CCameraPose own{ownPosition, ownOrientation};
+    for (int k : {0, 3, 7}) {
+        const CPicture still =
+            StillOf(s.scene, AnimationMotion::Pose(EMotion::kTurntable, own, centre, k, 8), 64, 48, 4);
+        // Dithering to the shared palette is the only difference.
+        EXPECT_LT(MeanDifference(GifFrame(*gif, k), still), 4.0) << k;
+    }
+    // The frames do differ from one another, and the last is not the first again.
+    EXPECT_GT(MeanDifference(GifFrame(*gif, 0), GifFrame(*gif, 7)), 1.0);
+    EXPECT_GT(MeanDifference(GifFrame(*gif, 0), GifFrame(*gif, 2)), 1.0);
+}
+
+TEST(SceneAnimation, PngFramesAreStillsAndAStoppedSetLeavesNothing) {
+    CAnimatedScene s;
+    const CTempDir dir("orvia-animation-png");
+    CAnimationRequest request;
+    request.format = EAnimationFormat::kPng;
+    request.motion = EMotion::kFlyIn;
+    request.frames = 4;
+    request.width = 40;
+    request.height = 30;
+    request.passes = 1;
+    std::string why;
+    ASSERT_EQ(SceneAnimation::Export(s.scene, request, dir.File("fly.png"), {}, why), SceneAnimation::kSaved) << why;
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_TRUE(std::filesystem::exists(dir.File("fly-000" + std::to_string(k) + ".png"))) << k;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("fly-0005.png")));
+    // The last frame of a fly-in is the scene's own still.
+    CPicture last;
+    ASSERT_TRUE(PictureReader::Load(dir.File("fly-0004.png"), 24, last));
+    const CCameraPose own{s.scene.GetCamera()->GetPosition(), s.scene.GetCamera()->GetOrientation()};
+    EXPECT_LT(MeanDifference(last, StillOf(s.scene, own, 40, 30, 1)), 0.5);
+
+    // Stopped after the second frame: the two written are removed again; so is a GIF never begun.
+    for (EAnimationFormat format : {EAnimationFormat::kPng, EAnimationFormat::kGif}) {
+        request.format = format;
+        const std::string path = dir.File(format == EAnimationFormat::kPng ? "stop.png" : "stop.gif");
+        EXPECT_EQ(SceneAnimation::Export(s.scene, request, path, [](int done, int) { return done < 2; }, why),
+                  SceneAnimation::kStopped);
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_FALSE(std::filesystem::exists(dir.File("stop-0001.png")));
+        EXPECT_FALSE(std::filesystem::exists(dir.File("stop-0002.png")));
+    }
+    EXPECT_EQ(s.scene.GetCamera()->GetPosition(), own.position);
+}
+
+}  // namespace
