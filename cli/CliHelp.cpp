@@ -21,12 +21,12 @@ Commands:
 
 'orvia-cli COMMAND --help' (or -h) explains a command; 'orvia-cli --version' (or -V)
 prints the version. Every command that writes takes its output as -o OUT; export,
-export-model, render and thumbnail also take it as their last argument. Every command
+export-model, animate, render and thumbnail also take it as their last argument. Every command
 takes --quiet, which leaves out the messages of success and progress (warnings and errors
 stay). A file name of - reads standard input (FILE.orv, SCENE.json) or writes standard
 output (OUT; a picture written there needs --format) for dump, build, title, export and
 render; thumbnail writes standard output for - but reads a named file; export-model,
-merge and make-template take named files only.
+animate, merge and make-template take named files only.
 
 Messages go to standard error. Exit status: 0 success; 1 the work failed (for example
 "Cannot Export File", or a result standard output could not take); 2 wrong arguments or
@@ -297,6 +297,7 @@ and a JSON summary on standard output. FILE.orv may be - for standard input; OUT
                     one pass; PNG: an alpha channel)
 
 Examples:
+  orvia-cli title "Hello" --bevel 3 -o hello.orv
   orvia-cli animate hello.orv hello.gif --seconds 1 --fps 6 --height 60 --passes 1
 )";
 

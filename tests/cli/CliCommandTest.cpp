@@ -151,7 +151,7 @@ const CJsonValue& Get(const CJsonValue& v, const std::string& key) {
 TEST_F(CliCommandTest, HelpExplainsEveryCommand) {
     const CRun overview = Run({"--help"});
     EXPECT_EQ(overview.status, 0);
-    for (const char* command : {"dump", "build", "title", "export", "export-model", "render", "thumbnail", "merge",
+    for (const char* command : {"dump", "build", "title", "export", "export-model", "animate", "render", "thumbnail", "merge",
                                 "make-template"}) {
         EXPECT_NE(overview.out.find(std::string("  ") + command + " "), std::string::npos) << command;
         const CRun help = Run({command, "--help"});
