@@ -645,7 +645,7 @@ int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         const CCliArguments a = CCliArguments::Parse(
             args, {{"--format", true}, {"--motion", true}, {"--seconds", true}, {"--fps", true}, {"--width", true},
                    {"--height", true}, {"--passes", true}, {"--selection-only", false}, {"--transparent", false},
-                   {"-o", true}});
+                   {"--lossless", false}, {"-o", true}});
         const std::string outPath = a.OutputAfter(1, "the document file and the animation file (FILE.orv OUT)");
         if (IsStandardStream(outPath))
             throw CUsageError("an animation is written to a file, not to standard output");
@@ -657,10 +657,12 @@ int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                        [](unsigned char c) { return char(std::tolower(c)); });
         if (formatName == "gif")
             request.format = EAnimationFormat::kGif;
+        else if (formatName == "webp")
+            request.format = EAnimationFormat::kWebp;
         else if (formatName == "png")
             request.format = EAnimationFormat::kPng;
         else
-            throw CUsageError(a.Has("--format") ? "--format takes gif or png"
+            throw CUsageError(a.Has("--format") ? "--format takes gif, webp or png"
                                                 : "cannot tell the animation type from \"" + outPath + "\"; give --format");
         if (a.Has("--motion") &&
             !AnimationMotion::FromName(a.Value("--motion").value_or(""), request.motion))
@@ -673,6 +675,9 @@ int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         request.passes = a.IntValue("--passes", CPictureRequest::kExportPasses, 1, 16);
         request.selectionOnly = a.Has("--selection-only");
         request.transparent = a.Has("--transparent");
+        request.lossless = a.Has("--lossless");
+        if (request.lossless && request.format != EAnimationFormat::kWebp)
+            throw CUsageError("--lossless goes with WebP");
         a.IntValue("--width", 0, 1, kMaxExportSide);  // refused before the document is read
         a.IntValue("--height", 0, 1, kMaxExportSide);
 

@@ -13,7 +13,7 @@ Commands:
   title TEXT -o OUT             a new document holding one 3D text, saved or exported
   export FILE.orv OUT --width W|--height H   export the scene as a picture file
   export-model FILE.orv OUT     export the scene as a 3D model (glb, gltf, stl, 3mf, obj)
-  animate FILE.orv OUT          a turning or flying title as an animated GIF or PNG frames
+  animate FILE.orv OUT          a turning or flying title as animated GIF, WebP or PNG frames
   render FILE.orv OUT.png       draw the document's embedded picture
   thumbnail FILE.orv OUT.png    the document's stored preview as a thumbnail
   merge TEMPLATE.3DW ANSWERS.csv -o FOLDER   one picture per CSV row from a wizard template
@@ -273,14 +273,16 @@ scene holds that these files cannot carry (lines, points, sounds, scripts...) is
 in a warning, and the export goes on.
 )";
 
-const char* const kAnimate = R"(Usage: orvia-cli animate FILE.orv OUT|-o OUT [--format gif|png] [--motion M] [--seconds S]
-       [--fps N] [--width W] [--height H] [--passes N] [--selection-only] [--transparent]
+const char* const kAnimate = R"(Usage: orvia-cli animate FILE.orv OUT|-o OUT [--format gif|webp|png] [--motion M]
+       [--seconds S] [--fps N] [--width W] [--height H] [--passes N] [--selection-only]
+       [--transparent] [--lossless]
 
 Writes a moving title: the camera travels about the scene and every frame is the still
 export of that camera, anti-aliased. Prints one progress line per frame on standard error
 and a JSON summary on standard output. FILE.orv may be - for standard input; OUT is a file.
 
-  --format F        gif (one animated GIF that loops, one palette for all frames) or png
+  --format F        gif (one animated GIF that loops, one palette for all frames), webp
+                    (an animated WebP that loops, lossy unless --lossless) or png
                     (numbered frames OUT-0001.png, OUT-0002.png... for a video editor);
                     default: from OUT's suffix
   --motion M        turntable (one full turn about the vertical axis, the default), rock
@@ -294,7 +296,8 @@ and a JSON summary on standard output. FILE.orv may be - for standard input; OUT
   --passes N        anti-aliasing passes per frame, 1 to 16 (default 4)
   --selection-only  turn about the centre of the object selected in the document
   --transparent     the backdrop colour is cut out (GIF: the transparent colour, drawn in
-                    one pass; PNG: an alpha channel)
+                    one pass; WebP and PNG: an alpha channel)
+  --lossless        WebP: lossless frames (larger files) instead of lossy ones
 
 Examples:
   orvia-cli title "Hello" --bevel 3 -o hello.orv

@@ -15,6 +15,8 @@
 #include "scene/CPictureRequest.h"
 #include "scene/ColourReduction.h"
 #include "scene/GifEncoder.h"
+#include "scene/PictureReader.h"
+#include "scene/WebpAnimation.h"
 #include "scene/PictureOps.h"
 
 namespace {
@@ -73,27 +75,36 @@ CPictureRequest FrameRequest(const CAnimationRequest& request) {
         // As the still export: PNG keeps the edges' coverage in its alpha; a GIF frame is one
         // plain pass, so every background pixel is exactly the colour cut out.
         frame.transparency = ETransparency::kAlpha;
-        frame.antiAliasToBackground = request.format == EAnimationFormat::kPng;
+        frame.antiAliasToBackground = request.format != EAnimationFormat::kGif;
         if (request.format == EAnimationFormat::kGif)
             frame.passes = 1;
     }
     return frame;
 }
 
-int WriteGif(const C3DScene& scene, const CAnimationRequest& request, const std::vector<std::unique_ptr<C3DBitmap>>& frames,
+int WriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& why) {
+    CSafeFileWriter writer(path);
+    if (writer.Failed() || !writer.Write(bytes.data(), bytes.size()) || !writer.Commit()) {
+        why = writer.GetReason();
+        return SceneAnimation::kFailed;
+    }
+    return SceneAnimation::kSaved;
+}
+
+int WriteGif(const C3DScene& scene, const CAnimationRequest& request, const std::vector<CPicture>& frames,
              const std::string& path, std::string& why) {
     std::optional<CRgb> fixed;
     if (request.transparent)
         fixed = ExportRules::BackdropRgb(scene.GetBackgroundColour());
     std::vector<const CPicture*> pictures;
-    for (const std::unique_ptr<C3DBitmap>& frame : frames)
-        pictures.push_back(&frame->Picture());
+    for (const CPicture& frame : frames)
+        pictures.push_back(&frame);
     std::vector<CRgb> palette;
     if (!ColourReduction::SharedPalette(pictures, kGifBits, fixed, palette, &why))
         return SceneAnimation::kFailed;
     std::vector<CIndexedPicture> indexed(frames.size());
     for (size_t i = 0; i < frames.size(); ++i) {
-        if (!ColourReduction::Map(frames[i]->Picture(), kGifBits, palette, fixed, indexed[i], &why))
+        if (!ColourReduction::Map(frames[i], kGifBits, palette, fixed, indexed[i], &why))
             return SceneAnimation::kFailed;
         if (fixed)
             indexed[i].transparentIndex = 0;
@@ -101,12 +112,38 @@ int WriteGif(const C3DScene& scene, const CAnimationRequest& request, const std:
     std::vector<uint8_t> bytes;
     if (!GifEncoder::EncodeAnimation(indexed, SceneAnimation::GifDelayCentiseconds(request.fps), bytes, &why))
         return SceneAnimation::kFailed;
-    CSafeFileWriter writer(path);
-    if (writer.Failed() || !writer.Write(bytes.data(), bytes.size()) || !writer.Commit()) {
-        why = writer.GetReason();
+    return WriteFile(path, bytes, why);
+}
+
+int WriteWebp(const CAnimationRequest& request, const std::vector<CPicture>& frames, const std::string& path,
+              std::string& why) {
+    std::vector<const CPicture*> pictures;
+    for (const CPicture& frame : frames)
+        pictures.push_back(&frame);
+    std::vector<uint8_t> bytes;
+    if (!WebpAnimation::Encode(pictures, SceneAnimation::FrameMilliseconds(request.fps), request.lossless, bytes, &why))
         return SceneAnimation::kFailed;
+    return WriteFile(path, bytes, why);
+}
+
+// One frame held in memory: 24 bits, or 32 with the edges' coverage in alpha for a
+// transparent WebP (rendered as the still PNG export with alpha is, and read back).
+int RenderHeld(C3DScene& scene, const CAnimationRequest& request, const CPictureRequest& frameRequest,
+               std::vector<CPicture>& held, std::string& why) {
+    if (request.format == EAnimationFormat::kWebp && request.transparent) {
+        std::vector<uint8_t> png;
+        const int status = scene.ExportPicture(frameRequest, CPictureTarget::Bytes(png));
+        if (status != CPictureExport::kSaved)
+            return status;
+        held.emplace_back();
+        return PictureReader::LoadFromMemory(png.data(), png.size(), 32, held.back(), &why) ? CPictureExport::kSaved
+                                                                                          : CPictureExport::kFailed;
     }
-    return SceneAnimation::kSaved;
+    C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderRGB);
+    const int status = scene.ExportPicture(frameRequest, CPictureTarget::Bitmap(bitmap));
+    if (status == CPictureExport::kSaved)
+        held.push_back(std::move(bitmap.Picture()));
+    return status;
 }
 
 }  // namespace
@@ -139,6 +176,8 @@ std::string FramePath(const std::string& path, int frame) {
     return stem + number + suffix;
 }
 
+int FrameMilliseconds(int fps) { return fps > 0 ? std::max(1, int(std::lround(1000.0 / fps))) : 1000; }
+
 int GifDelayCentiseconds(int fps) {
     if (fps <= 0)
         return kMinGifDelay;
@@ -153,24 +192,23 @@ int Export(C3DScene& scene, const CAnimationRequest& request, const std::string&
         why = "no frames to render";
         return kFailed;
     }
-    const bool gif = request.format == EAnimationFormat::kGif;
-    if (gif && int64_t(request.width) * request.height * request.frames > CAnimationRequest::kMaxHeldPixels) {
+    const bool held = request.format != EAnimationFormat::kPng;
+    if (held && int64_t(request.width) * request.height * request.frames > CAnimationRequest::kMaxHeldPixels) {
         why = "too many frames of that size for one GIF: fewer frames or a smaller picture";
         return kFailed;
     }
     const CPictureRequest frameRequest = FrameRequest(request);
     const C3DVec centre = MotionCentre(scene, request.selectionOnly);
     CCameraRestorer restorer(*camera);
-    std::vector<std::unique_ptr<C3DBitmap>> held;
+    std::vector<CPicture> frames;
     CFrameSet written;
     for (int k = 0; k < request.frames; ++k) {
         const CCameraPose pose = AnimationMotion::Pose(request.motion, restorer.Own(), centre, k, request.frames);
         camera->SetPosition(pose.position);
         camera->SetOrientation(pose.orientation);
         int status;
-        if (gif) {
-            held.push_back(std::make_unique<C3DBitmap>(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderRGB));
-            status = scene.ExportPicture(frameRequest, CPictureTarget::Bitmap(*held.back()));
+        if (held) {
+            status = RenderHeld(scene, request, frameRequest, frames, why);
         } else {
             const std::string framePath = FramePath(path, k + 1);
             status = scene.ExportPicture(frameRequest, CPictureTarget::File(framePath));
@@ -180,17 +218,19 @@ int Export(C3DScene& scene, const CAnimationRequest& request, const std::string&
         if (status == CPictureExport::kStopped)
             return kStopped;
         if (status < CPictureExport::kSaved) {
-            why = scene.LastPictureError();
+            if (why.empty())
+                why = scene.LastPictureError();
             return kFailed;
         }
         if (progress && !progress(k + 1, request.frames))
             return kStopped;
     }
-    if (!gif) {
+    if (!held) {
         written.Keep();
         return kSaved;
     }
-    return WriteGif(scene, request, held, path, why);
+    return request.format == EAnimationFormat::kGif ? WriteGif(scene, request, frames, path, why)
+                                                    : WriteWebp(request, frames, path, why);
 }
 
 }  // namespace SceneAnimation

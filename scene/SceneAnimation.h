@@ -3,7 +3,8 @@
 // export door (C3DScene::ExportPicture, with its passes of anti-aliasing) with the camera of
 // that frame (AnimationMotion), and the scene's own camera is put back afterwards.
 //
-// GIF: the frames are kept in memory, one palette is chosen from samples of all of them and
+// WebP: the frames are kept in memory and handed to libwebp's animation encoder (with real
+// alpha when the backdrop is cut out). GIF: the frames are kept in memory, one palette is chosen from samples of all of them and
 // every frame is mapped onto it, so colours do not flicker; the file is written once, whole,
 // through the safe file writer. PNG: numbered stills NAME-0001.png... beside OUT's name;
 // a stopped or failed run removes the frames it wrote, so no half set is left.
@@ -17,7 +18,7 @@
 
 class C3DScene;
 
-enum class EAnimationFormat { kGif, kPng };
+enum class EAnimationFormat { kGif, kWebp, kPng };
 
 struct CAnimationRequest {
     static constexpr int kMaxFrames = 1000;
@@ -33,8 +34,11 @@ struct CAnimationRequest {
     int passes = 4;
     // Turn about the selected object's centre instead of all objects' centre.
     bool selectionOnly = false;
-    // The backdrop colour is cut out (GIF's transparent entry, PNG's alpha), as in the still export.
+    // The backdrop colour is cut out (GIF's transparent entry, WebP's and PNG's alpha), as in
+    // the still export.
     bool transparent = false;
+    // WebP: lossless frames instead of lossy ones.
+    bool lossless = false;
 };
 
 namespace SceneAnimation {
@@ -54,6 +58,8 @@ C3DVec MotionCentre(const C3DScene& scene, bool selectionOnly);
 // "a/b-0001.png".
 std::string FramePath(const std::string& path, int frame);
 
+// A WebP frame's time in milliseconds for the rate.
+int FrameMilliseconds(int fps);
 // A GIF's frame delay in hundredths of a second for the rate, at least 2 (browsers slow
 // anything faster to a tenth of a second).
 int GifDelayCentiseconds(int fps);

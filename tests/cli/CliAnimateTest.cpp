@@ -89,6 +89,24 @@ TEST_F(CliAnimateTest, GifHoldsTheFramesAndDelaysAskedAndLoops) {
     EXPECT_EQ(Count(alpha, "rgba(0,0,0,0)") + Count(alpha, "none"), 2u) << alpha;
 }
 
+TEST_F(CliAnimateTest, WebpHoldsTheFramesAskedAndLoops) {
+    for (const char* kind : {"lossy", "lossless"}) {
+        std::vector<std::string> args = {"animate", Path("t.orv"), Path("spin.webp"), "--seconds", "1", "--fps", "10",
+                                         "--height", "40", "--passes", "1", "--transparent", "--quiet"};
+        if (std::string(kind) == "lossless")
+            args.push_back("--lossless");
+        const CRun run = Run(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        // webpmux: an animation with alpha of ten frames of 100 ms, looping for ever.
+        const std::string info = Output("webpmux -info " + Quoted(Path("spin.webp")));
+        EXPECT_NE(info.find("Features present: animation transparency"), std::string::npos) << info;
+        EXPECT_NE(info.find("Loop Count : 0"), std::string::npos) << info;
+        EXPECT_NE(info.find("Number of frames: 10"), std::string::npos) << info;
+        EXPECT_EQ(Count(info, "  100 "), 10u) << info;
+        EXPECT_EQ(Count(info, std::string(" ") + kind + "\n"), 10u) << info;
+    }
+}
+
 TEST_F(CliAnimateTest, PngFramesAreNumberedStills) {
     const CRun run = Run({"animate", Path("t.orv"), Path("fly.png"), "--motion", "fly-in", "--seconds", "0.5",
                           "--fps", "6", "--width", "30", "--passes", "1", "--quiet"});
@@ -111,7 +129,8 @@ TEST_F(CliAnimateTest, RefusesWhatItCannotWrite) {
         const char* message;
     } cases[] = {
         {{"out.webm"}, 2, "cannot tell the animation type"},
-        {{"out.gif", "--format", "bmp"}, 2, "--format takes gif or png"},
+        {{"out.gif", "--format", "bmp"}, 2, "--format takes gif, webp or png"},
+        {{"out.gif", "--lossless"}, 2, "--lossless goes with WebP"},
         {{"out.gif", "--motion", "spin"}, 2, "--motion takes turntable, rock or fly-in"},
         {{"out.gif", "--seconds", "0"}, 2, "--seconds takes"},
         {{"out.gif", "--seconds", "x"}, 2, "--seconds takes"},

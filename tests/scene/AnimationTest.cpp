@@ -3,6 +3,7 @@
 // frame with still exports of the same camera.
 
 #include <gif_lib.h>
+#include <webp/demux.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -364,6 +366,94 @@ TEST(SceneAnimation, PngFramesAreStillsAndAStoppedSetLeavesNothing) {
         EXPECT_FALSE(std::filesystem::exists(dir.File("stop-0002.png")));
     }
     EXPECT_EQ(s.scene.GetCamera()->GetPosition(), own.position);
+}
+
+}  // namespace
+
+namespace {
+
+// Every frame of an animated WebP as libwebp's own decoder shows it (RGBA, top down), with
+// the loop count and the frames' end times.
+struct CWebpFrames {
+    int loopCount = -1;
+    std::vector<CPicture> frames;
+    std::vector<int> endMilliseconds;
+};
+
+std::optional<CWebpFrames> DecodeWebp(const std::vector<uint8_t>& bytes) {
+    WebPData data{bytes.data(), bytes.size()};
+    WebPAnimDecoderOptions options;
+    if (!WebPAnimDecoderOptionsInit(&options))
+        return std::nullopt;
+    options.color_mode = MODE_RGBA;
+    std::unique_ptr<WebPAnimDecoder, void (*)(WebPAnimDecoder*)> decoder(WebPAnimDecoderNew(&data, &options),
+                                                                         WebPAnimDecoderDelete);
+    WebPAnimInfo info;
+    if (!decoder || !WebPAnimDecoderGetInfo(decoder.get(), &info))
+        return std::nullopt;
+    CWebpFrames out;
+    out.loopCount = int(info.loop_count);
+    while (WebPAnimDecoderHasMoreFrames(decoder.get())) {
+        uint8_t* rgba = nullptr;
+        int timestamp = 0;
+        if (!WebPAnimDecoderGetNext(decoder.get(), &rgba, &timestamp))
+            return std::nullopt;
+        CPicture p;
+        p.Allocate(int(info.canvas_width), int(info.canvas_height), 32);
+        p.order = EPixelOrder::kRGB;
+        std::memcpy(p.pixels.data(), rgba, p.pixels.size());
+        out.frames.push_back(std::move(p));
+        out.endMilliseconds.push_back(timestamp);
+    }
+    return out;
+}
+
+TEST(SceneAnimation, WebpFramesAreTheStillsWithRealAlpha) {
+    CAnimatedScene s;
+    const CTempDir dir("orvia-animation-webp");
+    CAnimationRequest request;
+    request.format = EAnimationFormat::kWebp;
+    // Eight frames: no two in a row have the same camera (libwebp would merge them).
+    request.motion = EMotion::kRock;
+    request.frames = 8;
+    request.fps = 20;
+    request.width = 64;
+    request.height = 48;
+    request.passes = 4;
+    const CCameraPose own{s.scene.GetCamera()->GetPosition(), s.scene.GetCamera()->GetOrientation()};
+    const C3DVec centre = SceneAnimation::MotionCentre(s.scene, false);
+    for (bool lossless : {false, true}) {
+        SCOPED_TRACE(lossless ? "lossless" : "lossy");
+        request.lossless = lossless;
+        request.transparent = false;
+        std::string why;
+        const std::string path = dir.File("rock.webp");
+        ASSERT_EQ(SceneAnimation::Export(s.scene, request, path, {}, why), SceneAnimation::kSaved) << why;
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(PictureReader::ReadFileBytes(path, bytes));
+        const std::optional<CWebpFrames> webp = DecodeWebp(bytes);
+        ASSERT_TRUE(webp);
+        EXPECT_EQ(webp->loopCount, 0);
+        ASSERT_EQ(webp->frames.size(), 8u);
+        EXPECT_EQ(webp->endMilliseconds, (std::vector<int>{50, 100, 150, 200, 250, 300, 350, 400}));
+        for (int k : {0, 2, 7}) {
+            const CPicture still = StillOf(s.scene, AnimationMotion::Pose(EMotion::kRock, own, centre, k, 8), 64, 48, 4);
+            EXPECT_LT(MeanDifference(webp->frames[size_t(k)], still), lossless ? 0.01 : 4.0) << k;
+        }
+    }
+    // Cut out: the backdrop is fully transparent, the box opaque, in every frame.
+    request.transparent = true;
+    request.lossless = true;
+    std::string why;
+    ASSERT_EQ(SceneAnimation::Export(s.scene, request, dir.File("cut.webp"), {}, why), SceneAnimation::kSaved) << why;
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(PictureReader::ReadFileBytes(dir.File("cut.webp"), bytes));
+    const std::optional<CWebpFrames> webp = DecodeWebp(bytes);
+    ASSERT_TRUE(webp);
+    for (const CPicture& frame : webp->frames) {
+        EXPECT_EQ(frame.Row(0)[3], 0);
+        EXPECT_EQ(frame.Row(24)[32 * 4 + 3], 255);
+    }
 }
 
 }  // namespace
