@@ -39,6 +39,7 @@
 #include "modelexport/ModelExport.h"
 #include "scene/PictureFormat.h"
 #include "scene/PictureWriter.h"
+#include "scene/Mp4Animation.h"
 #include "scene/SceneAnimation.h"
 #include "text/FontCheck.h"
 
@@ -659,10 +660,12 @@ int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             request.format = EAnimationFormat::kGif;
         else if (formatName == "webp")
             request.format = EAnimationFormat::kWebp;
+        else if (formatName == "mp4")
+            request.format = EAnimationFormat::kMp4;
         else if (formatName == "png")
             request.format = EAnimationFormat::kPng;
         else
-            throw CUsageError(a.Has("--format") ? "--format takes gif, webp or png"
+            throw CUsageError(a.Has("--format") ? "--format takes gif, webp, mp4 or png"
                                                 : "cannot tell the animation type from \"" + outPath + "\"; give --format");
         if (a.Has("--motion") &&
             !AnimationMotion::FromName(a.Value("--motion").value_or(""), request.motion))
@@ -676,6 +679,8 @@ int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         request.selectionOnly = a.Has("--selection-only");
         request.transparent = a.Has("--transparent");
         request.lossless = a.Has("--lossless");
+        if (request.transparent && request.format == EAnimationFormat::kMp4)
+            throw CUsageError("an MP4 keeps no transparency; --transparent goes with gif, webp or png");
         if (request.lossless && request.format != EAnimationFormat::kWebp)
             throw CUsageError("--lossless goes with WebP");
         a.IntValue("--width", 0, 1, kMaxExportSide);  // refused before the document is read
@@ -695,6 +700,14 @@ int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             request.width = std::isfinite(aspect) && aspect > 0.0f
                                 ? std::clamp(int(std::lround(kDefaultAnimationSide * aspect)), 1, kMaxExportSide)
                                 : kDefaultAnimationSide;
+        }
+        if (request.format == EAnimationFormat::kMp4 && (request.width % 2 || request.height % 2)) {
+            // H.264 in yuv420p takes even sizes only.
+            err << "orvia-cli animate: warning: an MP4 takes even sizes; " << request.width << " x " << request.height
+                << " is written as " << Mp4Animation::EvenSide(request.width) << " x "
+                << Mp4Animation::EvenSide(request.height) << "\n";
+            request.width = Mp4Animation::EvenSide(request.width);
+            request.height = Mp4Animation::EvenSide(request.height);
         }
         CheckFonts(scene, "animate", err);
         std::string why;

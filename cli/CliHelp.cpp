@@ -13,7 +13,7 @@ Commands:
   title TEXT -o OUT             a new document holding one 3D text, saved or exported
   export FILE.orv OUT --width W|--height H   export the scene as a picture file
   export-model FILE.orv OUT     export the scene as a 3D model (glb, gltf, stl, 3mf, obj)
-  animate FILE.orv OUT          a turning or flying title as animated GIF, WebP or PNG frames
+  animate FILE.orv OUT          a turning or flying title as GIF, WebP, MP4 or PNG frames
   render FILE.orv OUT.png       draw the document's embedded picture
   thumbnail FILE.orv OUT.png    the document's stored preview as a thumbnail
   merge TEMPLATE.3DW ANSWERS.csv -o FOLDER   one picture per CSV row from a wizard template
@@ -273,7 +273,7 @@ scene holds that these files cannot carry (lines, points, sounds, scripts...) is
 in a warning, and the export goes on.
 )";
 
-const char* const kAnimate = R"(Usage: orvia-cli animate FILE.orv OUT|-o OUT [--format gif|webp|png] [--motion M]
+const char* const kAnimate = R"(Usage: orvia-cli animate FILE.orv OUT|-o OUT [--format gif|webp|mp4|png] [--motion M]
        [--seconds S] [--fps N] [--width W] [--height H] [--passes N] [--selection-only]
        [--transparent] [--lossless]
 
@@ -282,7 +282,8 @@ export of that camera, anti-aliased. Prints one progress line per frame on stand
 and a JSON summary on standard output. FILE.orv may be - for standard input; OUT is a file.
 
   --format F        gif (one animated GIF that loops, one palette for all frames), webp
-                    (an animated WebP that loops, lossy unless --lossless) or png
+                    (an animated WebP that loops, lossy unless --lossless), mp4 (H.264
+                    video, yuv420p, even sizes: an odd side is made one smaller) or png
                     (numbered frames OUT-0001.png, OUT-0002.png... for a video editor);
                     default: from OUT's suffix
   --motion M        turntable (one full turn about the vertical axis, the default), rock

@@ -15,6 +15,7 @@
 #include "scene/CPictureRequest.h"
 #include "scene/ColourReduction.h"
 #include "scene/GifEncoder.h"
+#include "scene/Mp4Animation.h"
 #include "scene/PictureReader.h"
 #include "scene/WebpAnimation.h"
 #include "scene/PictureOps.h"
@@ -71,7 +72,7 @@ CPictureRequest FrameRequest(const CAnimationRequest& request) {
     CPictureRequest frame = CPictureRequest::File(EPictureFormat::kPng, request.width, request.height,
                                                   EColourDepth::k24Bit, true);
     frame.passes = std::max(1, request.passes);
-    if (request.transparent) {
+    if (request.transparent && request.format != EAnimationFormat::kMp4) {
         // As the still export: PNG keeps the edges' coverage in its alpha; a GIF frame is one
         // plain pass, so every background pixel is exactly the colour cut out.
         frame.transparency = ETransparency::kAlpha;
@@ -122,6 +123,17 @@ int WriteWebp(const CAnimationRequest& request, const std::vector<CPicture>& fra
         pictures.push_back(&frame);
     std::vector<uint8_t> bytes;
     if (!WebpAnimation::Encode(pictures, SceneAnimation::FrameMilliseconds(request.fps), request.lossless, bytes, &why))
+        return SceneAnimation::kFailed;
+    return WriteFile(path, bytes, why);
+}
+
+int WriteMp4(const CAnimationRequest& request, const std::vector<CPicture>& frames, const std::string& path,
+             std::string& why) {
+    std::vector<const CPicture*> pictures;
+    for (const CPicture& frame : frames)
+        pictures.push_back(&frame);
+    std::vector<uint8_t> bytes;
+    if (!Mp4Animation::Encode(pictures, request.fps, bytes, &why))
         return SceneAnimation::kFailed;
     return WriteFile(path, bytes, why);
 }
@@ -197,6 +209,10 @@ int Export(C3DScene& scene, const CAnimationRequest& request, const std::string&
         why = "too many frames of that size for one GIF: fewer frames or a smaller picture";
         return kFailed;
     }
+    if (request.format == EAnimationFormat::kMp4 && (request.width % 2 || request.height % 2)) {
+        why = "an MP4's frames need even sizes";
+        return kFailed;
+    }
     const CPictureRequest frameRequest = FrameRequest(request);
     const C3DVec centre = MotionCentre(scene, request.selectionOnly);
     CCameraRestorer restorer(*camera);
@@ -229,8 +245,14 @@ int Export(C3DScene& scene, const CAnimationRequest& request, const std::string&
         written.Keep();
         return kSaved;
     }
-    return request.format == EAnimationFormat::kGif ? WriteGif(scene, request, frames, path, why)
-                                                    : WriteWebp(request, frames, path, why);
+    switch (request.format) {
+    case EAnimationFormat::kGif:
+        return WriteGif(scene, request, frames, path, why);
+    case EAnimationFormat::kWebp:
+        return WriteWebp(request, frames, path, why);
+    default:
+        return WriteMp4(request, frames, path, why);
+    }
 }
 
 }  // namespace SceneAnimation

@@ -3,7 +3,8 @@
 // export door (C3DScene::ExportPicture, with its passes of anti-aliasing) with the camera of
 // that frame (AnimationMotion), and the scene's own camera is put back afterwards.
 //
-// WebP: the frames are kept in memory and handed to libwebp's animation encoder (with real
+// MP4: the frames are kept in memory and encoded as H.264 (Mp4Animation); its sizes are
+// even, and it keeps no transparency. WebP: the frames are kept in memory and handed to libwebp's animation encoder (with real
 // alpha when the backdrop is cut out). GIF: the frames are kept in memory, one palette is chosen from samples of all of them and
 // every frame is mapped onto it, so colours do not flicker; the file is written once, whole,
 // through the safe file writer. PNG: numbered stills NAME-0001.png... beside OUT's name;
@@ -18,7 +19,7 @@
 
 class C3DScene;
 
-enum class EAnimationFormat { kGif, kWebp, kPng };
+enum class EAnimationFormat { kGif, kWebp, kMp4, kPng };
 
 struct CAnimationRequest {
     static constexpr int kMaxFrames = 1000;

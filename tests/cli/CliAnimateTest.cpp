@@ -107,6 +107,22 @@ TEST_F(CliAnimateTest, WebpHoldsTheFramesAskedAndLoops) {
     }
 }
 
+TEST_F(CliAnimateTest, Mp4IsH264AtTheFramesAndRateAsked) {
+    const CRun run = Run({"animate", Path("t.orv"), Path("spin.mp4"), "--seconds", "2", "--fps", "15", "--width", "81",
+                          "--height", "40", "--passes", "1", "--quiet"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("81 x 40 is written as 80 x 40"), std::string::npos) << run.err;
+    const std::string probe = Output("ffprobe -v error -select_streams v:0 -count_frames -show_entries "
+                                     "stream=codec_name,pix_fmt,width,height,r_frame_rate,nb_read_frames "
+                                     "-of default=nw=1 " + Quoted(Path("spin.mp4")));
+    for (const char* line : {"codec_name=h264", "pix_fmt=yuv420p", "width=80", "height=40", "r_frame_rate=15/1",
+                             "nb_read_frames=30"})
+        EXPECT_NE(probe.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << probe;
+    // The index comes before the video data, so a browser plays it while it loads.
+    const std::string atoms = Output("head -c 64 " + Quoted(Path("spin.mp4")) + " | strings -n 4 | tr '\\n' ' '");
+    EXPECT_LT(atoms.find("moov"), std::string::npos);
+}
+
 TEST_F(CliAnimateTest, PngFramesAreNumberedStills) {
     const CRun run = Run({"animate", Path("t.orv"), Path("fly.png"), "--motion", "fly-in", "--seconds", "0.5",
                           "--fps", "6", "--width", "30", "--passes", "1", "--quiet"});
@@ -129,8 +145,9 @@ TEST_F(CliAnimateTest, RefusesWhatItCannotWrite) {
         const char* message;
     } cases[] = {
         {{"out.webm"}, 2, "cannot tell the animation type"},
-        {{"out.gif", "--format", "bmp"}, 2, "--format takes gif, webp or png"},
+        {{"out.gif", "--format", "bmp"}, 2, "--format takes gif, webp, mp4 or png"},
         {{"out.gif", "--lossless"}, 2, "--lossless goes with WebP"},
+        {{"out.mp4", "--transparent"}, 2, "an MP4 keeps no transparency"},
         {{"out.gif", "--motion", "spin"}, 2, "--motion takes turntable, rock or fly-in"},
         {{"out.gif", "--seconds", "0"}, 2, "--seconds takes"},
         {{"out.gif", "--seconds", "x"}, 2, "--seconds takes"},

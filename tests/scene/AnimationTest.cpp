@@ -26,6 +26,7 @@
 #include "scene/CPictureExport.h"
 #include "scene/ColourReduction.h"
 #include "scene/GifEncoder.h"
+#include "scene/Mp4Animation.h"
 #include "scene/PictureOps.h"
 #include "scene/PictureReader.h"
 #include "scene/SceneAnimation.h"
@@ -454,6 +455,50 @@ TEST(SceneAnimation, WebpFramesAreTheStillsWithRealAlpha) {
         EXPECT_EQ(frame.Row(0)[3], 0);
         EXPECT_EQ(frame.Row(24)[32 * 4 + 3], 255);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneAnimation, Mp4FramesAreTheStillsAtTheRateAsked) {
+    CAnimatedScene s;
+    const CTempDir dir("orvia-animation-mp4");
+    CAnimationRequest request;
+    request.format = EAnimationFormat::kMp4;
+    request.frames = 10;
+    request.fps = 15;
+    request.width = 64;
+    request.height = 48;
+    const CCameraPose own{s.scene.GetCamera()->GetPosition(), s.scene.GetCamera()->GetOrientation()};
+    const C3DVec centre = SceneAnimation::MotionCentre(s.scene, false);
+    std::string why;
+    const std::string path = dir.File("turn.mp4");
+    ASSERT_EQ(SceneAnimation::Export(s.scene, request, path, {}, why), SceneAnimation::kSaved) << why;
+    // ffmpeg, an independent decoder, gives back ten 64 x 48 frames.
+    const std::string raw = dir.File("frames.rgb");
+    ASSERT_EQ(std::system(("ffmpeg -v error -i '" + path + "' -f rawvideo -pix_fmt rgb24 '" + raw + "'").c_str()), 0);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(PictureReader::ReadFileBytes(raw, bytes));
+    const size_t frameBytes = 64 * 48 * 3;
+    ASSERT_EQ(bytes.size(), 10 * frameBytes);
+    for (int k : {0, 4, 9}) {
+        CPicture decoded;
+        decoded.Allocate(64, 48, 24);
+        decoded.order = EPixelOrder::kRGB;
+        std::memcpy(decoded.pixels.data(), bytes.data() + size_t(k) * frameBytes, frameBytes);
+        const CPicture still = StillOf(s.scene, AnimationMotion::Pose(EMotion::kTurntable, own, centre, k, 10), 64, 48, 4);
+        // Lossy video with half-resolution colour: close, not equal.
+        EXPECT_LT(MeanDifference(decoded, still), 5.0) << k;
+    }
+    // Odd sizes are refused here (the command line makes them even first) and write nothing.
+    request.width = 63;
+    EXPECT_EQ(SceneAnimation::Export(s.scene, request, dir.File("odd.mp4"), {}, why), SceneAnimation::kFailed);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("odd.mp4")));
+    EXPECT_EQ(Mp4Animation::EvenSide(63), 62);
+    EXPECT_EQ(Mp4Animation::EvenSide(1), 2);
+    EXPECT_EQ(Mp4Animation::Luma(0, 0, 0), 16);
+    EXPECT_EQ(Mp4Animation::Luma(255, 255, 255), 235);
 }
 
 }  // namespace

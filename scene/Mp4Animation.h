@@ -1,0 +1,26 @@
+#pragma once
+// MP4 with H.264 video by libavcodec and libavformat: yuv420p at even sizes, the index at
+// the front of the file (it plays while it downloads), the frame rate asked. The H.264
+// encoder is whichever one the installed libavcodec provides.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "scene/CPicture.h"
+
+namespace Mp4Animation {
+
+// Constant quality of the encoder (lower is better; 18 looks the same as the frames).
+constexpr int kConstantRateFactor = 18;
+
+// The size a frame of that size is written at: even, at least 2.
+int EvenSide(int side);
+
+// `frames` are 24- or 32-bit pictures of one even size (alpha is dropped), fps frames a second.
+bool Encode(const std::vector<const CPicture*>& frames, int fps, std::vector<uint8_t>& out, std::string* why = nullptr);
+
+// BT.601 studio-range luma of an RGB colour, as the file stores it.
+uint8_t Luma(int red, int green, int blue);
+
+}  // namespace Mp4Animation
