@@ -16,6 +16,7 @@
 #include "scene/C3DVRML.h"
 #include "scene/ISpotlightHandle.h"
 #include "scene/ModelPath.h"
+#include "scene/SceneMath.h"
 #include "scene/SolidFactory.h"
 
 namespace GalleryApply {
@@ -101,8 +102,7 @@ C3DVec MiddleOfObjects(const C3DScene& scene) {
             any = true;
             continue;
         }
-        all.min = C3DVec(std::min(all.min.x, box.min.x), std::min(all.min.y, box.min.y), std::min(all.min.z, box.min.z));
-        all.max = C3DVec(std::max(all.max.x, box.max.x), std::max(all.max.y, box.max.y), std::max(all.max.z, box.max.z));
+        all = SceneMath::BoxUnion(all, box);
     }
     return any ? all.Centre() : C3DVec(0, 0, 0);
 }

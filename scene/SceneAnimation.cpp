@@ -17,6 +17,7 @@
 #include "scene/GifEncoder.h"
 #include "scene/Mp4Animation.h"
 #include "scene/PictureReader.h"
+#include "scene/SceneMath.h"
 #include "scene/WebpAnimation.h"
 #include "scene/PictureOps.h"
 
@@ -41,16 +42,6 @@ private:
     C3DCamera& m_camera;
     CCameraPose m_pose;
 };
-
-void Grow(C3DBox& box, const C3DBox& more, bool& any) {
-    if (!any) {
-        box = more;
-        any = true;
-        return;
-    }
-    box.min = C3DVec(std::min(box.min.x, more.min.x), std::min(box.min.y, more.min.y), std::min(box.min.z, more.min.z));
-    box.max = C3DVec(std::max(box.max.x, more.max.x), std::max(box.max.y, more.max.y), std::max(box.max.z, more.max.z));
-}
 
 // Removes the PNG frames written so far unless the set is finished.
 class CFrameSet {
@@ -116,26 +107,19 @@ int WriteGif(const C3DScene& scene, const CAnimationRequest& request, const std:
     return WriteFile(path, bytes, why);
 }
 
-int WriteWebp(const CAnimationRequest& request, const std::vector<CPicture>& frames, const std::string& path,
-              std::string& why) {
+// A WebP or an MP4 of the frames, written whole.
+int WriteVideo(const CAnimationRequest& request, const std::vector<CPicture>& frames, const std::string& path,
+               std::string& why) {
     std::vector<const CPicture*> pictures;
     for (const CPicture& frame : frames)
         pictures.push_back(&frame);
     std::vector<uint8_t> bytes;
-    if (!WebpAnimation::Encode(pictures, SceneAnimation::FrameMilliseconds(request.fps), request.lossless, bytes, &why))
-        return SceneAnimation::kFailed;
-    return WriteFile(path, bytes, why);
-}
-
-int WriteMp4(const CAnimationRequest& request, const std::vector<CPicture>& frames, const std::string& path,
-             std::string& why) {
-    std::vector<const CPicture*> pictures;
-    for (const CPicture& frame : frames)
-        pictures.push_back(&frame);
-    std::vector<uint8_t> bytes;
-    if (!Mp4Animation::Encode(pictures, request.fps, bytes, &why))
-        return SceneAnimation::kFailed;
-    return WriteFile(path, bytes, why);
+    const bool encoded =
+        request.format == EAnimationFormat::kWebp
+            ? WebpAnimation::Encode(pictures, SceneAnimation::FrameMilliseconds(request.fps), request.lossless, bytes,
+                                    &why)
+            : Mp4Animation::Encode(pictures, request.fps, bytes, &why);
+    return encoded ? WriteFile(path, bytes, why) : SceneAnimation::kFailed;
 }
 
 // One frame held in memory: 24 bits, or 32 with the edges' coverage in alpha for a
@@ -171,8 +155,10 @@ C3DVec MotionCentre(const C3DScene& scene, bool selectionOnly) {
             continue;
         C3DBox own(C3DVec(1, 1, 1), C3DVec(-1, -1, -1));
         object->GetBoundingBox(own);
-        if (own.min.x <= own.max.x)
-            Grow(box, own, any);
+        if (own.min.x <= own.max.x) {
+            box = any ? SceneMath::BoxUnion(box, own) : own;
+            any = true;
+        }
     }
     return any ? box.Centre() : scene.GetBounds().Centre();
 }
@@ -245,14 +231,8 @@ int Export(C3DScene& scene, const CAnimationRequest& request, const std::string&
         written.Keep();
         return kSaved;
     }
-    switch (request.format) {
-    case EAnimationFormat::kGif:
-        return WriteGif(scene, request, frames, path, why);
-    case EAnimationFormat::kWebp:
-        return WriteWebp(request, frames, path, why);
-    default:
-        return WriteMp4(request, frames, path, why);
-    }
+    return request.format == EAnimationFormat::kGif ? WriteGif(scene, request, frames, path, why)
+                                                    : WriteVideo(request, frames, path, why);
 }
 
 }  // namespace SceneAnimation

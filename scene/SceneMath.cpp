@@ -126,6 +126,11 @@ C3DVec PointOnGroundPlane(const C3DVec& n, const C3DVec& f, float z) {
     return C3DVec(n.x + t * (f.x - n.x), n.y + t * (f.y - n.y), z);
 }
 
+C3DBox BoxUnion(const C3DBox& a, const C3DBox& b) {
+    return C3DBox(C3DVec(std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y), std::min(a.min.z, b.min.z)),
+                  C3DVec(std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y), std::max(a.max.z, b.max.z)));
+}
+
 int ProgressPercent(int passes, int totalPasses) {
     if (totalPasses <= 0)
         return 100;

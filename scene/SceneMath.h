@@ -57,4 +57,7 @@ C3DVec PointOnGroundPlane(const C3DVec& n, const C3DVec& f, float z);
 // Progress in percent after `passes` of `totalPasses` render passes, rounded.
 int ProgressPercent(int passes, int totalPasses);
 
+// The smallest box holding both boxes.
+C3DBox BoxUnion(const C3DBox& a, const C3DBox& b);
+
 }  // namespace SceneMath

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include "tests/support/CTempDir.h"
+#include "tests/support/RunProgram.h"
 
 namespace {
 
@@ -25,16 +26,8 @@ std::string Quoted(const std::string& s) {
     return q + "'";
 }
 
-std::string Output(const std::string& command) {
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe))
-            text += buffer;
-        pclose(pipe);
-    }
-    return text;
-}
+// What the command wrote on standard output; empty when it failed.
+std::string Output(const std::string& command) { return RunCommand(command).value_or(""); }
 
 size_t Count(const std::string& text, const std::string& what) {
     size_t n = 0;
@@ -134,7 +127,8 @@ TEST_F(CliAnimateTest, PngFramesAreNumberedStills) {
     // The last frame of a fly-in is the still export of the scene's own camera.
     ASSERT_EQ(Run({"export", Path("t.orv"), Path("still.png"), "--width", "30", "--passes", "1"}).status, 0);
     const std::string ae = Output("compare -metric AE " + Quoted(Path("fly-0003.png")) + " " + Quoted(Path("still.png")) +
-                                  " null: 2>&1");
+                                  " null: 2>&1 || true");
+    ASSERT_FALSE(ae.empty());
     EXPECT_LT(std::atof(ae.c_str()), 10.0) << ae;
 }
 

@@ -30,6 +30,7 @@
 #include "scene/PictureOps.h"
 #include "scene/PictureReader.h"
 #include "scene/SceneAnimation.h"
+#include "tests/scene/GifTestReader.h"
 #include "tests/scene/TestShapes.h"
 #include "tests/support/CTempDir.h"
 
@@ -112,24 +113,11 @@ TEST(AnimationMotion, NamesFramesAndDelays) {
     EXPECT_EQ(SceneAnimation::FramePath("a.b/frames", 12), "a.b/frames-0012.png");
 }
 
-struct CGifCloser {
-    void operator()(GifFileType* g) const { DGifCloseFile(g, nullptr); }
-};
-struct CBuffer {
-    const std::vector<uint8_t>* bytes;
-    size_t at = 0;
-};
-int ReadBuffer(GifFileType* gif, GifByteType* to, int size) {
-    auto* b = static_cast<CBuffer*>(gif->UserData);
-    const int n = int(std::min(size_t(size), b->bytes->size() - b->at));
-    std::memcpy(to, b->bytes->data() + b->at, size_t(n));
-    b->at += size_t(n);
-    return n;
-}
-std::unique_ptr<GifFileType, CGifCloser> Slurp(const std::vector<uint8_t>& bytes, CBuffer& buffer) {
-    buffer = CBuffer{&bytes, 0};
+using GifTestReader::CBuffer;
+
+GifTestReader::CGifFile Slurp(const std::vector<uint8_t>& bytes, CBuffer& buffer) {
     int error = 0;
-    std::unique_ptr<GifFileType, CGifCloser> gif(DGifOpen(&buffer, ReadBuffer, &error));
+    GifTestReader::CGifFile gif = GifTestReader::Open(bytes, buffer, error);
     if (gif && DGifSlurp(gif.get()) != GIF_OK)
         gif.reset();
     return gif;

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "scene/GifEncoder.h"
+#include "tests/scene/GifTestReader.h"
 
 namespace {
 
@@ -44,27 +45,10 @@ CIndexedPicture Indexed(int width, int height, int bits, int transparentIndex) {
     return p;
 }
 
-struct CBuffer {
-    const std::vector<uint8_t>* bytes;
-    size_t at = 0;
-};
-
-int ReadBuffer(GifFileType* gif, GifByteType* to, int size) {
-    auto* b = static_cast<CBuffer*>(gif->UserData);
-    const int n = int(std::min(size_t(size), b->bytes->size() - b->at));
-    std::memcpy(to, b->bytes->data() + b->at, size_t(n));
-    b->at += size_t(n);
-    return n;
-}
-
-struct GifCloser {
-    void operator()(GifFileType* g) const { DGifCloseFile(g, nullptr); }
-};
-
 void ExpectGiflibReads(const std::vector<uint8_t>& file, const CIndexedPicture& p) {
-    CBuffer buffer{&file};
+    GifTestReader::CBuffer buffer;
     int error = 0;
-    std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&buffer, ReadBuffer, &error));
+    GifTestReader::CGifFile gif = GifTestReader::Open(file, buffer, error);
     ASSERT_TRUE(gif) << GifErrorString(error);
     ASSERT_EQ(DGifSlurp(gif.get()), GIF_OK) << GifErrorString(gif->Error);
     ASSERT_EQ(gif->ImageCount, 1);
