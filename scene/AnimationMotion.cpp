@@ -22,6 +22,25 @@ constexpr CNamedMotion kMotions[] = {
 
 namespace AnimationMotion {
 
+namespace {
+
+// The camera turns the other way about the centre, so the objects seem to turn by the angle.
+SbRotation CameraTurn(EMotion motion, int frame, int frames) {
+    return SbRotation(SbVec3f(0, 1, 0), -float(TurnDegrees(motion, frame, frames) * kPi / 180.0));
+}
+
+}  // namespace
+
+C3DVec TurnDirection(EMotion motion, const C3DVec& direction, int frame, int frames) {
+    SbVec3f turned;
+    CameraTurn(motion, frame, frames).multVec(direction.ToSb(), turned);
+    return C3DVec(turned);
+}
+
+C3DVec TurnPoint(EMotion motion, const C3DVec& point, const C3DVec& centre, int frame, int frames) {
+    return centre + TurnDirection(motion, point - centre, frame, frames);
+}
+
 const char* Name(EMotion motion) {
     for (const CNamedMotion& m : kMotions)
         if (m.motion == motion)
@@ -68,13 +87,8 @@ CCameraPose Pose(EMotion motion, const CCameraPose& own, const C3DVec& centre, i
         const float distance = 1.0f + (kFlyInDistance - 1.0f) * (1.0f - FlyInProgress(frame, frames));
         return CCameraPose{centre + (own.position - centre) * distance, own.orientation};
     }
-    // The camera turns the other way about the centre, so the objects seem to turn by the angle.
-    const float radians = -float(TurnDegrees(motion, frame, frames) * kPi / 180.0);
-    const SbRotation turn(SbVec3f(0, 1, 0), radians);
-    SbVec3f offset;
-    turn.multVec((own.position - centre).ToSb(), offset);
-    const SbRotation orientation = own.orientation.ToSb() * turn;
-    return CCameraPose{centre + C3DVec(offset), C3DRotation(orientation)};
+    const SbRotation orientation = own.orientation.ToSb() * CameraTurn(motion, frame, frames);
+    return CCameraPose{TurnPoint(motion, own.position, centre, frame, frames), C3DRotation(orientation)};
 }
 
 }  // namespace AnimationMotion

@@ -36,6 +36,10 @@ float TurnDegrees(EMotion motion, int frame, int frames);
 // Fly-in's share of the way travelled by frame k of n: eased (slow at the end), 1 at the last.
 float FlyInProgress(int frame, int frames);
 
+// A point, or a direction (centre ignored), turned with the camera of frame k of n.
+C3DVec TurnPoint(EMotion motion, const C3DVec& point, const C3DVec& centre, int frame, int frames);
+C3DVec TurnDirection(EMotion motion, const C3DVec& direction, int frame, int frames);
+
 // The camera of frame k of n for the scene's own camera `own`, turning about `centre`.
 CCameraPose Pose(EMotion motion, const CCameraPose& own, const C3DVec& centre, int frame, int frames);
 

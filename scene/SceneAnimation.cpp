@@ -9,6 +9,8 @@
 #include "base/CSafeFileWriter.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DCamera.h"
+#include "scene/C3DDirectionalLight.h"
+#include "scene/C3DSpotLight.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneObject.h"
 #include "scene/CPictureExport.h"
@@ -26,22 +28,6 @@ namespace {
 constexpr int kGifBits = 8;
 constexpr int kCentisecondsPerSecond = 100;
 constexpr int kMinGifDelay = 2;
-
-// Puts the scene's own camera back however the export ends.
-class CCameraRestorer {
-public:
-    explicit CCameraRestorer(C3DCamera& camera)
-        : m_camera(camera), m_pose{camera.GetPosition(), camera.GetOrientation()} {}
-    ~CCameraRestorer() {
-        m_camera.SetPosition(m_pose.position);
-        m_camera.SetOrientation(m_pose.orientation);
-    }
-    const CCameraPose& Own() const { return m_pose; }
-
-private:
-    C3DCamera& m_camera;
-    CCameraPose m_pose;
-};
 
 // Removes the PNG frames written so far unless the set is finished.
 class CFrameSet {
@@ -144,6 +130,43 @@ int RenderHeld(C3DScene& scene, const CAnimationRequest& request, const CPicture
 
 }  // namespace
 
+CSceneMotion::CSceneMotion(C3DScene& scene, const CAnimationRequest& request, const C3DVec& centre)
+    : m_scene(scene), m_motion(request.motion), m_frames(request.frames), m_centre(centre),
+      m_pose{scene.GetCamera()->GetPosition(), scene.GetCamera()->GetOrientation()} {
+    if (C3DDirectionalLight* flood = scene.GetFloodlight())
+        m_floodDirection = flood->GetDirection();
+    for (const std::unique_ptr<C3DSpotLight>& light : scene.GetLights())
+        m_spots.push_back({light->GetLocation(), light->GetDirection()});
+}
+
+CSceneMotion::~CSceneMotion() {
+    C3DCamera& camera = *m_scene.GetCamera();
+    camera.SetPosition(m_pose.position);
+    camera.SetOrientation(m_pose.orientation);
+    PlaceLights([](const C3DVec& v) { return v; }, [](const C3DVec& v) { return v; });
+}
+
+void CSceneMotion::ShowFrame(int k) {
+    const CCameraPose pose = AnimationMotion::Pose(m_motion, m_pose, m_centre, k, m_frames);
+    m_scene.GetCamera()->SetPosition(pose.position);
+    m_scene.GetCamera()->SetOrientation(pose.orientation);
+    if (m_motion == EMotion::kFlyIn)
+        return;
+    PlaceLights([&](const C3DVec& p) { return AnimationMotion::TurnPoint(m_motion, p, m_centre, k, m_frames); },
+                [&](const C3DVec& d) { return AnimationMotion::TurnDirection(m_motion, d, k, m_frames); });
+}
+
+template <class Point, class Direction>
+void CSceneMotion::PlaceLights(const Point& point, const Direction& direction) {
+    if (C3DDirectionalLight* flood = m_scene.GetFloodlight())
+        flood->SetDirection(direction(m_floodDirection));
+    const auto& lights = m_scene.GetLights();
+    for (size_t i = 0; i < lights.size() && i < m_spots.size(); ++i) {
+        lights[i]->SetLocation(point(m_spots[i].location));
+        lights[i]->SetDirection(direction(m_spots[i].direction));
+    }
+}
+
 namespace SceneAnimation {
 
 C3DVec MotionCentre(const C3DScene& scene, bool selectionOnly) {
@@ -201,13 +224,11 @@ int Export(C3DScene& scene, const CAnimationRequest& request, const std::string&
     }
     const CPictureRequest frameRequest = FrameRequest(request);
     const C3DVec centre = MotionCentre(scene, request.selectionOnly);
-    CCameraRestorer restorer(*camera);
+    CSceneMotion motion(scene, request, centre);
     std::vector<CPicture> frames;
     CFrameSet written;
     for (int k = 0; k < request.frames; ++k) {
-        const CCameraPose pose = AnimationMotion::Pose(request.motion, restorer.Own(), centre, k, request.frames);
-        camera->SetPosition(pose.position);
-        camera->SetOrientation(pose.orientation);
+        motion.ShowFrame(k);
         int status;
         if (held) {
             status = RenderHeld(scene, request, frameRequest, frames, why);

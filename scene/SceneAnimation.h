@@ -42,6 +42,33 @@ struct CAnimationRequest {
     bool lossless = false;
 };
 
+// Moves the camera (and, for a turn, the lights with it) to each frame of the request, and
+// puts the scene's own back when it goes.
+class CSceneMotion {
+public:
+    CSceneMotion(C3DScene& scene, const CAnimationRequest& request, const C3DVec& centre);
+    ~CSceneMotion();
+    CSceneMotion(const CSceneMotion&) = delete;
+    CSceneMotion& operator=(const CSceneMotion&) = delete;
+    // Frame k counted from 0.
+    void ShowFrame(int k);
+
+private:
+    struct CSpot {
+        C3DVec location, direction;
+    };
+    template <class Point, class Direction>
+    void PlaceLights(const Point& point, const Direction& direction);
+
+    C3DScene& m_scene;
+    EMotion m_motion;
+    int m_frames;
+    C3DVec m_centre;
+    CCameraPose m_pose;
+    C3DVec m_floodDirection;
+    std::vector<CSpot> m_spots;
+};
+
 namespace SceneAnimation {
 
 // After every frame with the frames done and in all; false stops the export.

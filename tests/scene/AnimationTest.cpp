@@ -21,6 +21,8 @@
 #include "scene/AnimationMotion.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DCamera.h"
+#include "scene/C3DDirectionalLight.h"
+#include "scene/C3DSpotLight.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
 #include "scene/CPictureExport.h"
@@ -246,18 +248,15 @@ double MeanDifference(const CPicture& a, const CPicture& b) {
     return sum / (double(a.width) * a.height * 3);
 }
 
-// The still export of the pose's camera, as a bitmap.
-CPicture StillOf(C3DScene& scene, const CCameraPose& pose, int w, int h, int passes) {
-    C3DCamera& camera = *scene.GetCamera();
-    const CCameraPose own{camera.GetPosition(), camera.GetOrientation()};
-    camera.SetPosition(pose.position);
-    camera.SetOrientation(pose.orientation);
+// The still export of frame k's camera and lights, as a bitmap; the scene's own come back.
+CPicture StillOf(C3DScene& scene, const CAnimationRequest& request, int k) {
+    CSceneMotion motion(scene, request, SceneAnimation::MotionCentre(scene, request.selectionOnly));
+    motion.ShowFrame(k);
     C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderRGB);
-    CPictureRequest request = CPictureRequest::File(EPictureFormat::kPng, w, h, EColourDepth::k24Bit, true);
-    request.passes = passes;
-    EXPECT_EQ(scene.ExportPicture(request, CPictureTarget::Bitmap(bitmap)), CPictureExport::kSaved);
-    camera.SetPosition(own.position);
-    camera.SetOrientation(own.orientation);
+    CPictureRequest still =
+        CPictureRequest::File(EPictureFormat::kPng, request.width, request.height, EColourDepth::k24Bit, true);
+    still.passes = request.passes;
+    EXPECT_EQ(scene.ExportPicture(still, CPictureTarget::Bitmap(bitmap)), CPictureExport::kSaved);
     return bitmap.Picture();
 }
 
@@ -310,17 +309,41 @@ TEST(SceneAnimation, GifFramesAreTheStillsOfTheirCamerasAndTheCameraComesBack) {
     ASSERT_TRUE(gif);
     ASSERT_EQ(gif->ImageCount, 8);
     EXPECT_TRUE(LoopsForEver(*gif));
-    const C3DVec centre = SceneAnimation::MotionCentre(s.scene, false);
-    const CCameraPose own{ownPosition, ownOrientation};
     for (int k : {0, 3, 7}) {
-        const CPicture still =
-            StillOf(s.scene, AnimationMotion::Pose(EMotion::kTurntable, own, centre, k, 8), 64, 48, 4);
+        const CPicture still = StillOf(s.scene, request, k);
         // Dithering to the shared palette is the only difference.
         EXPECT_LT(MeanDifference(GifFrame(*gif, k), still), 4.0) << k;
     }
     // The frames do differ from one another, and the last is not the first again.
     EXPECT_GT(MeanDifference(GifFrame(*gif, 0), GifFrame(*gif, 7)), 1.0);
     EXPECT_GT(MeanDifference(GifFrame(*gif, 0), GifFrame(*gif, 2)), 1.0);
+}
+
+TEST(SceneAnimation, TheLightsTurnWithTheCameraAndComeBack) {
+    // A cube is the same after half a turn; with the lights turning along, so is its shading
+    // (a camera going round alone would see the unlit back).
+    C3DScene scene;
+    C3DSceneRenderer renderer;
+    renderer.BuildGraph(scene);
+    scene.AddObject(std::make_unique<CTestBoxObject>(2, 2, 2));
+    const C3DVec flood = scene.GetFloodlight()->GetDirection();
+    std::vector<C3DVec> spots;
+    for (const auto& light : scene.GetLights())
+        spots.push_back(light->GetLocation());
+    CAnimationRequest request;
+    request.frames = 4;
+    request.width = 48;
+    request.height = 48;
+    request.passes = 1;
+    EXPECT_LT(MeanDifference(StillOf(scene, request, 0), StillOf(scene, request, 2)), 0.5);
+    {
+        CSceneMotion motion(scene, request, C3DVec());
+        motion.ShowFrame(1);
+        EXPECT_GT(Distance(scene.GetFloodlight()->GetDirection(), flood), 0.1f);
+    }
+    EXPECT_EQ(scene.GetFloodlight()->GetDirection(), flood);
+    for (size_t i = 0; i < spots.size(); ++i)
+        EXPECT_EQ(scene.GetLights()[i]->GetLocation(), spots[i]);
 }
 
 TEST(SceneAnimation, PngFramesAreStillsAndAStoppedSetLeavesNothing) {
@@ -342,7 +365,7 @@ TEST(SceneAnimation, PngFramesAreStillsAndAStoppedSetLeavesNothing) {
     CPicture last;
     ASSERT_TRUE(PictureReader::Load(dir.File("fly-0004.png"), 24, last));
     const CCameraPose own{s.scene.GetCamera()->GetPosition(), s.scene.GetCamera()->GetOrientation()};
-    EXPECT_LT(MeanDifference(last, StillOf(s.scene, own, 40, 30, 1)), 0.5);
+    EXPECT_LT(MeanDifference(last, StillOf(s.scene, request, 3)), 0.5);
 
     // Stopped after the second frame: the two written are removed again; so is a GIF never begun.
     for (EAnimationFormat format : {EAnimationFormat::kPng, EAnimationFormat::kGif}) {
@@ -409,8 +432,6 @@ TEST(SceneAnimation, WebpFramesAreTheStillsWithRealAlpha) {
     request.width = 64;
     request.height = 48;
     request.passes = 4;
-    const CCameraPose own{s.scene.GetCamera()->GetPosition(), s.scene.GetCamera()->GetOrientation()};
-    const C3DVec centre = SceneAnimation::MotionCentre(s.scene, false);
     for (bool lossless : {false, true}) {
         SCOPED_TRACE(lossless ? "lossless" : "lossy");
         request.lossless = lossless;
@@ -426,7 +447,7 @@ TEST(SceneAnimation, WebpFramesAreTheStillsWithRealAlpha) {
         ASSERT_EQ(webp->frames.size(), 8u);
         EXPECT_EQ(webp->endMilliseconds, (std::vector<int>{50, 100, 150, 200, 250, 300, 350, 400}));
         for (int k : {0, 2, 7}) {
-            const CPicture still = StillOf(s.scene, AnimationMotion::Pose(EMotion::kRock, own, centre, k, 8), 64, 48, 4);
+            const CPicture still = StillOf(s.scene, request, k);
             EXPECT_LT(MeanDifference(webp->frames[size_t(k)], still), lossless ? 0.01 : 4.0) << k;
         }
     }
@@ -458,8 +479,6 @@ TEST(SceneAnimation, Mp4FramesAreTheStillsAtTheRateAsked) {
     request.fps = 15;
     request.width = 64;
     request.height = 48;
-    const CCameraPose own{s.scene.GetCamera()->GetPosition(), s.scene.GetCamera()->GetOrientation()};
-    const C3DVec centre = SceneAnimation::MotionCentre(s.scene, false);
     std::string why;
     const std::string path = dir.File("turn.mp4");
     ASSERT_EQ(SceneAnimation::Export(s.scene, request, path, {}, why), SceneAnimation::kSaved) << why;
@@ -475,7 +494,7 @@ TEST(SceneAnimation, Mp4FramesAreTheStillsAtTheRateAsked) {
         decoded.Allocate(64, 48, 24);
         decoded.order = EPixelOrder::kRGB;
         std::memcpy(decoded.pixels.data(), bytes.data() + size_t(k) * frameBytes, frameBytes);
-        const CPicture still = StillOf(s.scene, AnimationMotion::Pose(EMotion::kTurntable, own, centre, k, 10), 64, 48, 4);
+        const CPicture still = StillOf(s.scene, request, k);
         // Lossy video with half-resolution colour: close, not equal.
         EXPECT_LT(MeanDifference(decoded, still), 5.0) << k;
     }
