@@ -9,8 +9,6 @@
 
 namespace MagickModule {
 
-inline constexpr char kModuleBelowExecutable[] = "../lib/orvia/orvia-magick.so";
-
 // The module's codec, or null with the reason (also on every later call) when it cannot be
 // loaded. Thread-safe; the module stays loaded until the process ends.
 IMagickCodec* Codec(std::string* why = nullptr);

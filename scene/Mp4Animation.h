@@ -1,8 +1,9 @@
 #pragma once
-// MP4 with H.264 video by libavcodec and libavformat: yuv420p at even sizes, the index at
+// MP4 with H.264 video by the video module (libavcodec and libavformat): yuv420p at even sizes, the index at
 // the front of the file (it plays while it downloads), the frame rate asked. The H.264
 // encoder is whichever one the installed libavcodec provides.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,12 +16,15 @@ namespace Mp4Animation {
 constexpr int kConstantRateFactor = 18;
 
 // The size a frame of that size is written at: even, at least 2.
-int EvenSide(int side);
+inline int EvenSide(int side) { return std::max(2, side & ~1); }
 
 // `frames` are 24- or 32-bit pictures of one even size (alpha is dropped), fps frames a second.
 bool Encode(const std::vector<const CPicture*>& frames, int fps, std::vector<uint8_t>& out, std::string* why = nullptr);
 
-// BT.601 studio-range luma of an RGB colour, as the file stores it.
-uint8_t Luma(int red, int green, int blue);
+// BT.601 studio-range luma of an RGB colour, as the file stores it (the video module's
+// encoder uses it).
+inline uint8_t Luma(int red, int green, int blue) {
+    return uint8_t(std::clamp(((66 * red + 129 * green + 25 * blue + 128) >> 8) + 16, 16, 235));
+}
 
 }  // namespace Mp4Animation

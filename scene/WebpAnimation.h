@@ -1,5 +1,5 @@
 #pragma once
-// Animated WebP by libwebp's animation encoder: every frame a full picture with real alpha,
+// Animated WebP by libwebp's animation encoder in the video module: every frame a full picture with real alpha,
 // lossy or lossless, looping for ever; the encoder itself finds what changed between frames.
 
 #include <cstdint>
@@ -9,8 +9,6 @@
 #include "scene/CPicture.h"
 
 namespace WebpAnimation {
-
-constexpr int kLossyQuality = 90;  // libwebp's 0 to 100
 
 // `frames` are 24-bit (opaque) or 32-bit (straight alpha) pictures of one size, each shown
 // for frameMilliseconds.

@@ -482,6 +482,8 @@ std::string Identify(const std::string& path, const std::string& format) {
 // The picture library is a module opened on first use: what only needs our own encoders
 // (--version, the thumbnailer's PNG, a JPEG export) neither loads it nor fails without it,
 // and a format that needs it fails with the reason when the module is missing.
+// Each module's libraries are loaded only by the commands that write its formats, and a
+// missing module fails exactly those commands with a reason, never the others.
 TEST_F(CliCommandTest, ThePictureLibraryIsLoadedOnlyForTheFormatsThatNeedIt) {
     const std::string doc = Path("hi.orv");
     ASSERT_EQ(Run({"title", "Hi", "-o", doc}).status, 0);
@@ -491,15 +493,31 @@ TEST_F(CliCommandTest, ThePictureLibraryIsLoadedOnlyForTheFormatsThatNeedIt) {
         args.insert(args.end(), size.begin(), size.end());
         return args;
     };
+    const auto animateAs = [&](const std::string& file) {
+        return std::vector<std::string>{"animate", doc,        Path(file), "--seconds", "0.5", "--fps",
+                                        "4",       "--width", "80",       "--height",  "60"};
+    };
+    const struct {
+        const char* variable;
+        const char* file;
+        const char* library;  // a library only that module loads
+        const char* reason;
+    } modules[] = {
+        {"ORVIA_MAGICK_MODULE", "orvia-magick.so", "libGraphicsMagick", "picture library module"},
+        {"ORVIA_VIDEO_MODULE", "orvia-video.so", "libavcodec", "video library module"},
+    };
     const struct {
         const char* name;
         std::vector<std::string> args;
-        bool needsLibrary;
+        bool needs[2];  // in the order of `modules`
     } cases[] = {
-        {"version", {"--version"}, false},
-        {"thumbnail", {"thumbnail", doc, Path("thumb.png")}, false},
-        {"jpeg", exportAs("hi.jpg"), false},
-        {"tiff", exportAs("hi.tif"), true},
+        {"version", {"--version"}, {false, false}},
+        {"thumbnail", {"thumbnail", doc, Path("thumb.png")}, {false, false}},
+        {"jpeg", exportAs("hi.jpg"), {false, false}},
+        {"tiff", exportAs("hi.tif"), {true, false}},
+        {"gif", animateAs("hi.gif"), {false, false}},
+        {"mp4", animateAs("hi.mp4"), {false, true}},
+        {"webp", animateAs("hi.webp"), {false, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -511,15 +529,19 @@ TEST_F(CliCommandTest, ThePictureLibraryIsLoadedOnlyForTheFormatsThatNeedIt) {
             if (entry.path().filename().string().rfind(fs::path(trace).filename().string() + ".", 0) == 0)
                 loaded += ReadFile(entry.path());
         EXPECT_FALSE(loaded.empty());
-        EXPECT_EQ(loaded.find("libGraphicsMagick") != std::string::npos, c.needsLibrary);
+        for (size_t m = 0; m < std::size(modules); ++m) {
+            SCOPED_TRACE(modules[m].variable);
+            EXPECT_EQ(loaded.find(modules[m].file) != std::string::npos, c.needs[m]);
+            EXPECT_EQ(loaded.find(modules[m].library) != std::string::npos, c.needs[m]);
 
-        m_environment = {"ORVIA_MAGICK_MODULE=" + Path("no-such-module.so")};
-        const CRun without = Run(c.args);
-        if (c.needsLibrary) {
-            EXPECT_NE(without.status, 0);
-            EXPECT_NE(without.err.find("picture library module"), std::string::npos) << without.err;
-        } else {
-            EXPECT_EQ(without.status, 0) << without.err;
+            m_environment = {std::string(modules[m].variable) + "=" + Path("no-such-module.so")};
+            const CRun without = Run(c.args);
+            if (c.needs[m]) {
+                EXPECT_NE(without.status, 0);
+                EXPECT_NE(without.err.find(modules[m].reason), std::string::npos) << without.err;
+            } else {
+                EXPECT_EQ(without.status, 0) << without.err;
+            }
         }
     }
 }

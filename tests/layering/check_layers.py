@@ -19,7 +19,7 @@ LAYERS = [
     ["archive"],
     ["text"],
     ["scene"],
-    ["magick"],
+    ["magick", "video"],
     ["modelexport"],
     ["settings"],
     ["document"],
@@ -40,7 +40,7 @@ FORBIDDEN = {
 }
 
 # Layers built without Qt: the model, the plain logic and the command-line tool.
-PLAIN = {"resources/strings", "base", "archive", "text", "scene", "magick", "modelexport", "settings", "document", "wizards",
+PLAIN = {"resources/strings", "base", "archive", "text", "scene", "magick", "video", "modelexport", "settings", "document", "wizards",
          "gallery", "commands", "viewlogic", "cli"}
 QT_INCLUDE = re.compile(r'\s*#\s*include\s*<(Q[A-Za-z]*|Qt[A-Za-z]*/[^>]*|Inventor/Qt/[^>]*)>')
 USER_INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
