@@ -20,6 +20,7 @@
 #include "scene/Mp4Animation.h"
 #include "scene/PictureReader.h"
 #include "scene/SceneMath.h"
+#include "scene/VideoModule.h"
 #include "scene/WebpAnimation.h"
 #include "scene/PictureOps.h"
 
@@ -222,6 +223,10 @@ int Export(C3DScene& scene, const CAnimationRequest& request, const std::string&
         why = "an MP4's frames need even sizes";
         return kFailed;
     }
+    // WebP and MP4 need the video module: say so before every frame is rendered for nothing.
+    const bool video = request.format == EAnimationFormat::kWebp || request.format == EAnimationFormat::kMp4;
+    if (video && !VideoModule::Codec(&why))
+        return kFailed;
     const CPictureRequest frameRequest = FrameRequest(request);
     const C3DVec centre = MotionCentre(scene, request.selectionOnly);
     CSceneMotion motion(scene, request, centre);

@@ -539,6 +539,8 @@ TEST_F(CliCommandTest, ThePictureLibraryIsLoadedOnlyForTheFormatsThatNeedIt) {
             if (c.needs[m]) {
                 EXPECT_NE(without.status, 0);
                 EXPECT_NE(without.err.find(modules[m].reason), std::string::npos) << without.err;
+                // Found missing before a frame is rendered for nothing.
+                EXPECT_EQ(without.err.find("frame 1 of"), std::string::npos) << without.err;
             } else {
                 EXPECT_EQ(without.status, 0) << without.err;
             }
