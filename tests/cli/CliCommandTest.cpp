@@ -190,8 +190,9 @@ TEST_F(CliCommandTest, CommandsWriteWhereAskedAndSayOnlyWhatIsAsked) {
         const CRun run = Run(c.args);
         const std::string line = c.args[0] + " " + c.args.back();
         EXPECT_EQ(run.status, c.written ? 0 : 2) << line << "\n" << run.err;
-        if (c.written)
+        if (c.written) {
             EXPECT_TRUE(fs::is_regular_file(Path(c.written))) << line;
+        }
     }
     EXPECT_NE(ReadFile(Path("e.png")), ReadFile(Path("p.png"))) << "one pass is not four";
     EXPECT_EQ(ParseJson(ReadFile(Path("d.json"))).Find("version")->AsInt(0, 100), 12);
