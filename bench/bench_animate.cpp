@@ -15,32 +15,25 @@
 #include <sstream>
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "cli/CliCommands.h"
 #include "scene/SceneLibrary.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using namespace BenchSupport;
 
 constexpr int kFrames = 36;
 constexpr double kLimit = 0.5;
 
-double Milliseconds(Clock::time_point since) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
-
-std::string Quoted(const std::string& s) { return "'" + s + "'"; }
-
 struct CAnimateFolder {
-    fs::path folder;
+    CBenchFolder temp{"orvia-bench-animate"};
+    const fs::path folder = temp.Path();
     CAnimateFolder() {
-        std::string pattern = (fs::temp_directory_path() / "orvia-bench-animate-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data()) ? pattern : std::string();
         std::ostringstream out, err;
         OrviaCli::Run({"title", "Sample name", "--bevel", "3", "-o", (folder / "title.orv").string()}, out, err);
     }
-    ~CAnimateFolder() { fs::remove_all(folder); }
 };
 
 void BM_Turntable36(benchmark::State& state, const char* out) {

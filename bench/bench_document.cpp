@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "cli/CCliSettings.h"
 #include "document/COrviaDoc.h"
 #include "scene/C3DBitmap.h"
@@ -37,11 +38,7 @@ constexpr int kSolidTypes[] = {kTypeCube,  kTypeSphere,  kTypeCone,       kTypeC
 // The figure the program must stay under.
 constexpr double kRatioLimit = 0.7;
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::time_point since) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
+using namespace BenchSupport;
 
 // A picture with smooth areas and fine detail, different for each object, so the JPEG
 // work is that of a real texture rather than of a flat colour. Its rows are bottom-up, red

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "scene/C3DBase.h"
 #include "scene/C3DBevelProfile.h"
 #include "scene/C3DOffscreenRenderer.h"
@@ -38,11 +39,7 @@ constexpr int kObjectsPerKind = 10;
 constexpr int kFreeAxes = 4;
 constexpr int kStepPixels = 3;
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::time_point since) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
+using namespace BenchSupport;
 
 const char* const kWords[kObjectsPerKind] = {"Orvia", "Title", "Scene", "Light", "Bevel",
                                              "Depth", "Spin",  "Move",  "Frame", "Cast"};

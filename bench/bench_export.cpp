@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "bench/BareJpegExport.h"
 #include "scene/C3DCube.h"
 #include "scene/C3DOffscreenRenderer.h"
@@ -48,11 +49,7 @@ namespace {
 constexpr int kSide = 3000;
 constexpr int kPasses = 4;
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::time_point since) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
+using namespace BenchSupport;
 
 // An Orvia scene as the document makes it: camera, floodlight, the three coloured
 // spotlights, a bevel-less text and a few solids, under the renderer's selection root.

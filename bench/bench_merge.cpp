@@ -17,30 +17,24 @@
 #include <sstream>
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "cli/CliCommands.h"
 #include "scene/SceneLibrary.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using namespace BenchSupport;
 
 constexpr int kRows = 40;
 constexpr double kLimit = 0.35;
 constexpr double kJobsLimit = 0.25;
 constexpr int kJobs = 4;
 
-double Milliseconds(Clock::time_point since) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
-
-std::string Quoted(const std::string& s) { return "'" + s + "'"; }
-
 struct CMergeFolder {
-    fs::path folder;
+    CBenchFolder temp{"orvia-bench-merge"};
+    const fs::path folder = temp.Path();
     CMergeFolder() {
-        std::string pattern = (fs::temp_directory_path() / "orvia-bench-merge-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data()) ? pattern : std::string();
         std::ofstream(folder / "title.json")
             << R"({"scene": {"objects": [{"class": "C3DText", "text": "Sample name", "bevel_type": 3}]}})";
         std::ostringstream out, err;
@@ -51,7 +45,6 @@ struct CMergeFolder {
         for (int i = 0; i < kRows; ++i)
             csv << "Guest number " << i << "\n";
     }
-    ~CMergeFolder() { fs::remove_all(folder); }
 };
 
 void BM_Merge40(benchmark::State& state, int jobs) {

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DScene.h"
@@ -45,11 +46,7 @@ constexpr int kSolidTypes[] = {kTypeCube,     kTypeSphere, kTypeCone,  kTypeCyli
 // The figure the program must stay under.
 constexpr double kRatioLimit = 1.2;
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::time_point since) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
+using namespace BenchSupport;
 
 struct CRedrawScene {
     C3DScene scene{[](int) { return 0; }};

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "scene/C3DText.h"
 #include "scene/SceneLibrary.h"
 #include "text/TextGeometry.h"
@@ -32,11 +33,7 @@ constexpr int kDepth = 10;
 constexpr int kBevelDepth = 50;
 constexpr double kLimit = 1.0;
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::time_point since) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
+using namespace BenchSupport;
 
 // The library's text node with the same font, size and profile points as ours.
 struct CLibraryText {

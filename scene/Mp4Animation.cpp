@@ -1,16 +1,13 @@
 #include "scene/Mp4Animation.h"
 
-#include "scene/PictureFailure.h"
-#include "scene/PictureOps.h"
 #include "scene/VideoModule.h"
 
 namespace Mp4Animation {
 
 bool Encode(const std::vector<const CPicture*>& frames, int fps, std::vector<uint8_t>& out, std::string* why) {
-    if (frames.empty() || !frames[0] || !PictureOps::IsValid(*frames[0]))
-        return PictureFailure(why, "no frames to write");
-    IVideoCodec* codec = VideoModule::Codec(why);
-    if (!codec) return false;
+    IVideoCodec* codec = VideoModule::CodecFor(frames, why);
+    if (!codec)
+        return false;
     SMp4Options options;
     options.width = frames[0]->width;
     options.height = frames[0]->height;

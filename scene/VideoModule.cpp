@@ -24,6 +24,14 @@ IVideoCodec* Codec(std::string* why) {
     return loaded.codec;
 }
 
+IVideoCodec* CodecFor(const std::vector<const CPicture*>& frames, std::string* why) {
+    if (frames.empty() || !frames[0] || !PictureOps::IsValid(*frames[0])) {
+        PictureFailure(why, "no frames to write");
+        return nullptr;
+    }
+    return Codec(why);
+}
+
 bool Encode(std::unique_ptr<IVideoWriter> writer, int width, int height, const std::vector<const CPicture*>& frames,
             std::vector<uint8_t>& out, std::string* why) {
     if (!writer) return false;

@@ -16,6 +16,9 @@ namespace VideoModule {
 // it cannot be loaded. Thread-safe; the module stays loaded until the process
 // ends.
 IVideoCodec* Codec(std::string* why = nullptr);
+// The codec for encoding `frames`: null with the reason when there is no first frame to
+// take the size from, or when the module cannot be loaded.
+IVideoCodec* CodecFor(const std::vector<const CPicture*>& frames, std::string* why);
 
 // Hands `frames` (24- or 32-bit pictures of the writer's size) to the writer
 // one at a time as RGBA, opaque where a picture has no alpha, and takes the
