@@ -1,5 +1,6 @@
 #include "cli/CliTranslations.h"
 
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -19,14 +20,25 @@ namespace {
 // The string table's context in the catalogues (the window program's too).
 constexpr char kStringTableContext[] = "StringTable";
 
-// Loaded once and never changed afterwards, so the texts handed out stay valid.
-std::optional<CQmCatalogue>& Catalogue() {
+// Where the catalogues are looked for; set by Install, before any text is looked up.
+std::vector<std::string>& Folders() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+
+// Read at the first text looked up, not at start: most runs (a thumbnail, the version) say
+// nothing from the table. Loaded once and never changed afterwards, so the texts handed out
+// stay valid.
+const std::optional<CQmCatalogue>& Catalogue() {
+    static std::once_flag once;
     static std::optional<CQmCatalogue> catalogue;
+    std::call_once(once, [] { catalogue = CQmCatalogue::LoadForLocale(Folders(), "orvia"); });
     return catalogue;
 }
 
 const char* Translate(int, const char* text) {
-    const std::string* translated = Catalogue()->Find(kStringTableContext, text);
+    const std::optional<CQmCatalogue>& catalogue = Catalogue();
+    const std::string* translated = catalogue ? catalogue->Find(kStringTableContext, text) : nullptr;
     return translated ? translated->c_str() : nullptr;
 }
 
@@ -34,17 +46,16 @@ const char* Translate(int, const char* text) {
 
 namespace CliTranslations {
 
-bool Install(const std::string& executableFolder) {
-    std::vector<std::string> folders;
+void Install(const std::string& executableFolder) {
+    std::vector<std::string>& folders = Folders();
+    folders.clear();
     const std::string installed =
         AppFolders::FindInstalledDataFolder(executableFolder, ORVIA_BUILD_DATA_DIR);
     if (!installed.empty())
         folders.push_back(installed + "/translations");
     if (*ORVIA_BUILD_TRANSLATIONS_DIR)
         folders.push_back(ORVIA_BUILD_TRANSLATIONS_DIR);
-    Catalogue() = CQmCatalogue::LoadForLocale(folders, "orvia");
-    StringTable::SetTranslator(Catalogue() ? &Translate : nullptr);
-    return Catalogue().has_value();
+    StringTable::SetTranslator(&Translate);
 }
 
 }  // namespace CliTranslations

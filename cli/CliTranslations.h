@@ -7,8 +7,8 @@
 
 namespace CliTranslations {
 
-// Hooks the string table to the catalogue the environment's language asks for; without
-// one the tool stays in English. Returns whether a catalogue was loaded.
-bool Install(const std::string& executableFolder);
+// Hooks the string table to the catalogue the environment's language asks for, read when
+// the first text is looked up; without one the tool stays in English.
+void Install(const std::string& executableFolder);
 
 }  // namespace CliTranslations
