@@ -102,12 +102,118 @@ Paths ToPaths(const CContours& contours) {
     return paths;
 }
 
+// Where two contours of one region meet (a stroke that an offset splits, letters that
+// touch), rounding to integers can leave one contour's vertex a fraction of a unit across
+// the other's edge. The tessellator then splits both edges at crossing points of its own,
+// while the walls and the stitched rings beside it use the edges whole: the solid gets a
+// slit. So every vertex within this distance of another vertex takes that vertex's place,
+// and every vertex this close to an edge (of another contour or a part of its own that is
+// not its neighbour) becomes a vertex of that edge as well: the contours then meet in
+// points they both have, which the tessellator merges.
+constexpr double kTouching = 2.0;  // integer units
+
+double Distance2(const IntPoint& a, const IntPoint& b) {
+    const double dx = double(a.X - b.X), dy = double(a.Y - b.Y);
+    return dx * dx + dy * dy;
+}
+
+void MeetInSharedPoints(Paths& paths) {
+    struct CEdge {
+        uint32_t path, index;
+        cInt minY, maxY;
+    };
+    struct CSplit {
+        double along;
+        IntPoint at;
+    };
+    std::vector<CEdge> edges;
+    std::vector<CContourVertex> vertices;
+    for (size_t p = 0; p < paths.size(); ++p) {
+        const size_t n = paths[p].size();
+        for (size_t i = 0; i < n; ++i) {
+            const IntPoint& a = paths[p][i];
+            const IntPoint& b = paths[p][(i + 1) % n];
+            edges.push_back({uint32_t(p), uint32_t(i), std::min(a.Y, b.Y), std::max(a.Y, b.Y)});
+            vertices.push_back({uint32_t(p), uint32_t(i)});
+        }
+    }
+    auto at = [&](const CContourVertex& v) -> const IntPoint& { return paths[v.path][v.point]; };
+    std::sort(edges.begin(), edges.end(), [](const CEdge& a, const CEdge& b) { return a.minY < b.minY; });
+    std::sort(vertices.begin(), vertices.end(),
+              [&](const CContourVertex& a, const CContourVertex& b) { return at(a).Y < at(b).Y; });
+    std::map<std::pair<uint32_t, uint32_t>, std::vector<CSplit>> splits;  // by edge
+    std::map<std::pair<uint32_t, uint32_t>, IntPoint> moves;              // by vertex
+    std::vector<CEdge> active;
+    size_t nextEdge = 0;
+    const double reach2 = kTouching * kTouching;
+    for (const CContourVertex& v : vertices) {
+        const IntPoint& q = at(v);
+        while (nextEdge < edges.size() && double(edges[nextEdge].minY) <= double(q.Y) + kTouching)
+            active.push_back(edges[nextEdge++]);
+        active.erase(std::remove_if(active.begin(), active.end(),
+                                    [&](const CEdge& e) { return double(e.maxY) < double(q.Y) - kTouching; }),
+                     active.end());
+        for (const CEdge& e : active) {
+            const size_t n = paths[e.path].size();
+            const uint32_t after = uint32_t((e.index + 1) % n);
+            if (e.path == v.path && (e.index == v.point || after == v.point))
+                continue;
+            const IntPoint& a = paths[e.path][e.index];
+            const IntPoint& b = paths[e.path][after];
+            if (double(q.X) < double(std::min(a.X, b.X)) - kTouching ||
+                double(q.X) > double(std::max(a.X, b.X)) + kTouching)
+                continue;
+            const double toA = Distance2(q, a), toB = Distance2(q, b);
+            if (toA <= reach2 || toB <= reach2) {
+                // Two vertices that (nearly) coincide: the later of the two moves onto the
+                // earlier, once (each pair is seen from both of its vertices).
+                const CContourVertex other{e.path, toA <= toB ? e.index : after};
+                if (at(other) != q && std::make_pair(other.path, other.point) > std::make_pair(v.path, v.point))
+                    moves.emplace(std::make_pair(other.path, other.point), q);
+                continue;
+            }
+            const double ex = double(b.X - a.X), ey = double(b.Y - a.Y);
+            const double length2 = ex * ex + ey * ey;
+            const double along = (double(q.X - a.X) * ex + double(q.Y - a.Y) * ey) / length2;
+            if (along <= 0 || along >= 1)
+                continue;
+            const double cross = double(q.X - a.X) * ey - double(q.Y - a.Y) * ex;
+            if (cross * cross <= reach2 * length2)
+                splits[{e.path, e.index}].push_back({along, q});
+        }
+    }
+    if (splits.empty() && moves.empty())
+        return;
+    for (const auto& [vertex, to] : moves)
+        paths[vertex.first][vertex.second] = to;
+    for (uint32_t p = 0; p < paths.size(); ++p) {
+        Path conformed;
+        conformed.reserve(paths[p].size());
+        for (uint32_t i = 0; i < paths[p].size(); ++i) {
+            if (conformed.empty() || conformed.back() != paths[p][i])
+                conformed.push_back(paths[p][i]);
+            auto found = splits.find({p, i});
+            if (found == splits.end())
+                continue;
+            std::vector<CSplit>& onEdge = found->second;
+            std::sort(onEdge.begin(), onEdge.end(), [](const CSplit& a, const CSplit& b) { return a.along < b.along; });
+            for (const CSplit& split : onEdge)
+                if (conformed.back() != split.at)
+                    conformed.push_back(split.at);
+        }
+        while (conformed.size() > 1 && conformed.back() == conformed.front())
+            conformed.pop_back();
+        paths[p] = std::move(conformed);
+    }
+}
+
 Paths Union(const Paths& paths) {
     ClipperLib::Clipper clipper;
     clipper.AddPaths(paths, ClipperLib::ptSubject, true);
     Paths out;
     clipper.Execute(ClipperLib::ctUnion, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
     ClipperLib::CleanPolygons(out);
+    MeetInSharedPoints(out);
     out.erase(std::remove_if(out.begin(), out.end(), [](const Path& p) { return p.size() < 3; }), out.end());
     return out;
 }
@@ -118,6 +224,7 @@ Paths Offset(const Paths& paths, double by, double arcTolerance) {
     Paths out;
     offset.Execute(out, by);
     ClipperLib::CleanPolygons(out);
+    MeetInSharedPoints(out);
     out.erase(std::remove_if(out.begin(), out.end(), [](const Path& p) { return p.size() < 3; }), out.end());
     return out;
 }
@@ -234,11 +341,6 @@ private:
 
 double Cross(const IntPoint& o, const IntPoint& a, const IntPoint& b) {
     return double(a.X - o.X) * double(b.Y - o.Y) - double(a.Y - o.Y) * double(b.X - o.X);
-}
-
-double Distance2(const IntPoint& a, const IntPoint& b) {
-    const double dx = double(a.X - b.X), dy = double(a.Y - b.Y);
-    return dx * dx + dy * dy;
 }
 
 // Stitches two contours that bound a ring on their own, walking both at once and always

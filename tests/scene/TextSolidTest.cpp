@@ -46,4 +46,28 @@ TEST(TextSolid, EveryBevelGivesClosedLettersThatDoNotCrossThemselves) {
     }
 }
 
+// Deep bevels on small letters, where an offset of the outline splits a stroke at nearly
+// the width where it parts: its two contours meet in a point that rounding puts a fraction
+// of a unit across the other contour. The letters must still close.
+TEST(TextSolid, LettersStayClosedWhereAnOffsetSplitsAStroke) {
+    struct CCase {
+        const char* text;
+        int bevelType, bevelDepth, complexity;
+    };
+    const CCase cases[] = {{"a", C3DBevelProfile::kTriangle, 51, 18}};
+    for (const CCase& c : cases) {
+        C3DText text;
+        text.BuildNodes();
+        text.SetFont("Arial", "Arial");
+        text.SetDepth(C3DText::kInsertDepth);
+        text.SetBevelDepth(c.bevelDepth);
+        text.SetBevelType(c.bevelType);
+        text.SetComplexity(c.complexity);
+        text.SetText(c.text);
+        SCOPED_TRACE(std::string(c.text) + ", type " + std::to_string(c.bevelType) + ", bevel depth " +
+                     std::to_string(c.bevelDepth) + ", complexity " + std::to_string(c.complexity));
+        EXPECT_EQ(MeshChecks::ClosedAndOriented(text.GetGeometry().mesh), "");
+    }
+}
+
 }  // namespace
