@@ -1,6 +1,7 @@
 #include "text/CTextMesh.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -37,19 +38,55 @@ void CTextMesh::Append(const CTextMesh& other, float dx, float dy) {
 }
 
 bool CTextMesh::IsClosed() const {
-    // Every directed edge, sorted: each run of one edge must be as long as its reverse's.
-    std::vector<uint64_t> edges;
-    edges.reserve(corners.size());
-    for (size_t t = 0; t < TriangleCount(); ++t)
-        for (size_t k = 0; k < 3; ++k)
-            edges.push_back(uint64_t(corners[t * 3 + k]) << 32 | corners[t * 3 + (k + 1) % 3]);
-    std::sort(edges.begin(), edges.end());
-    for (auto run = edges.begin(); run != edges.end();) {
-        const auto end = std::upper_bound(run, edges.end(), *run);
-        const auto back = std::equal_range(edges.begin(), edges.end(), (*run << 32) | (*run >> 32));
-        if (back.second - back.first != end - run)
+    // Solids share no vertex, so each is checked on its own. Its edges are grouped by their
+    // lower end (a solid's vertices lie close together in the list), and among the edges
+    // from one vertex, those to each other vertex must run as often one way as the other.
+    std::vector<uint32_t> firstEdge;
+    std::vector<std::pair<std::pair<uint32_t, uint32_t>, bool>> edges;  // (its ends, runs from the lower)
+    auto closed = [&](size_t from, size_t to) {
+        if (from == to)
+            return true;
+        const auto range = std::minmax_element(corners.begin() + long(from * 3), corners.begin() + long(to * 3));
+        const uint32_t low = *range.first;
+        // Vertices spread far apart (a mesh not built solid by solid) are one group, sorted.
+        const bool spread = size_t(*range.second) - low >= (to - from) * 12;
+        const size_t span = spread ? 1 : size_t(*range.second) - low + 1;
+        auto group = [&](uint32_t a, uint32_t b) { return spread ? 0 : std::min(a, b) - low; };
+        firstEdge.assign(span + 1, 0);
+        for (size_t c = from * 3; c < to * 3; ++c) {
+            const uint32_t a = corners[c], b = corners[c % 3 == 2 ? c - 2 : c + 1];
+            if (a != b)
+                ++firstEdge[group(a, b) + 1];
+        }
+        for (size_t v = 1; v <= span; ++v)
+            firstEdge[v] += firstEdge[v - 1];
+        edges.resize(firstEdge[span]);
+        std::vector<uint32_t> next(firstEdge.begin(), firstEdge.end() - 1);
+        for (size_t c = from * 3; c < to * 3; ++c) {
+            const uint32_t a = corners[c], b = corners[c % 3 == 2 ? c - 2 : c + 1];
+            if (a != b)
+                edges[next[group(a, b)]++] = {{std::min(a, b), std::max(a, b)}, a < b};
+        }
+        for (size_t v = 0; v < span; ++v) {
+            const auto begin = edges.begin() + firstEdge[v], end = edges.begin() + firstEdge[v + 1];
+            std::sort(begin, end);
+            for (auto run = begin; run != end;) {
+                auto last = run;
+                size_t forwards = 0;
+                for (; last != end && last->first == run->first; ++last)
+                    forwards += last->second;
+                if (2 * forwards != size_t(last - run))
+                    return false;
+                run = last;
+            }
+        }
+        return true;
+    };
+    size_t from = 0;
+    for (uint32_t end : solidEnds) {
+        if (end < from || end > TriangleCount() || !closed(from, end))
             return false;
-        run = end;
+        from = end;
     }
-    return true;
+    return closed(from, TriangleCount());
 }
