@@ -176,9 +176,7 @@ bool CAppDocument::DoSaveCopyAs() {
     const std::string path = ChooseSavePath();
     if (path.empty())
         return false;
-    const bool modified = m_document.IsModified();
-    const CDocumentResult result = m_document.OnSaveDocument(path);
-    m_document.SetModifiedFlag(modified);
+    const CDocumentResult result = m_document.SaveCopy(path);
     if (!result) {
         ShowFailure(result.message);
         return false;
@@ -252,7 +250,12 @@ bool CAppDocument::IsModified() const {
 }
 
 void CAppDocument::SetModified(bool modified) {
-    m_document.SetModifiedFlag(modified);
+    if (!modified) {
+        m_document.ClearModified();
+        return;
+    }
+    const CDocumentEdit edit = m_document.Edit();
+    edit.MarkChanged();
 }
 
 bool CAppDocument::GetRunStartupWizard() const {

@@ -89,7 +89,6 @@ void CClipboardCommands::Cut() {
         return;
     Copy();
     m_document.DeleteSelection();
-    m_document.SetModifiedFlag();
 }
 
 bool CClipboardCommands::Paste() {

@@ -152,10 +152,8 @@ void CFramePanels::MakeCommandTargets(COrviaView& view) {
     COrviaView* shown = &view;
     view.SetPanelRefresh([shown] {
         for (ECommandSlot slot : kPanelSlots)
-            if (auto* target = dynamic_cast<CBaseCT*>(shown->GetCommandTarget(slot))) {
+            if (auto* target = dynamic_cast<CBaseCT*>(shown->GetCommandTarget(slot)))
                 target->RefreshPanel();
-                target->Notify(CBaseCT::kNotifyRefreshPanel, 0, 0);
-            }
     });
     // The strength slider applies with the Spotlight tool only.
     view.GetToolCommands().SetStrengthHook([](bool on) {

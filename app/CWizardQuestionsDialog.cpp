@@ -123,7 +123,8 @@ void RunCreateWizard(COrviaDoc& doc, QWidget* owner, CCreateWizardPrompts prompt
         descriptor->SaveToFile(WizardAuthoring::TemplatePathFor(doc.GetPathName()));  // a failed save is silent
     if (anyText) {
         // The texts' new names must reach the document's file for the template to find them.
-        doc.SetModifiedFlag(true);
+        const CDocumentEdit edit = doc.Edit(0, EDocumentChange::kNone);
+        edit.MarkChanged();
         prompts.message(StringTable::Load(WizardString::kDocumentChanged));
     }
 }

@@ -475,24 +475,30 @@ int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream&
             doc->SetExtent({3000, std::max(1, int(std::lround(3000.0 * height / width)))});
             DocumentJson::ApplyExtentProportions(*doc);
         }
-        auto* title = static_cast<C3DText*>(doc->AddText(text, a.Value("--font").value_or(kDefaultFont), 0, 0, false));
-        if (a.Has("--bold"))
-            title->SetBold(1);
-        if (a.Has("--italic"))
-            title->SetItalic(1);
-        if (depth >= 0)
-            title->SetDepth(depth);
-        if (bevelDepth >= 0)
-            title->SetBevelDepth(bevelDepth);
-        if (bevel >= 0) {
-            // The Bevel panel's type buttons: the type, then the bevel depth it remembers.
-            title->SetBevelType(bevel);
-            title->SetBevelDepth(title->GetBevelDepth());
+        {
+            // The title and its looks are one edit, as the panels would make them.
+            const CDocumentEdit edit = doc->Edit();
+            auto* title = static_cast<C3DText*>(doc->AddText(text, a.Value("--font").value_or(kDefaultFont), 0, 0, false));
+            if (a.Has("--bold"))
+                title->SetBold(1);
+            if (a.Has("--italic"))
+                title->SetItalic(1);
+            if (depth >= 0)
+                title->SetDepth(depth);
+            if (bevelDepth >= 0)
+                title->SetBevelDepth(bevelDepth);
+            if (bevel >= 0) {
+                // The Bevel panel's type buttons: the type, then the bevel depth it remembers.
+                title->SetBevelType(bevel);
+                title->SetBevelDepth(title->GetBevelDepth());
+            }
+            if (colour)
+                doc->ChangeColour(*colour);  // the Color panel's Apply on the selected text
+            if (backdrop) {
+                doc->GetScene().SetBackgroundColour(*backdrop);
+                edit.MarkChanged();
+            }
         }
-        if (colour)
-            doc->ChangeColour(*colour);  // the Color panel's Apply on the selected text
-        if (backdrop)
-            doc->GetScene().SetBackgroundColour(*backdrop);
         CheckFonts(doc->GetScene(), "title", err);
         if (document) {
             SaveDocument(*doc, outPath, out);

@@ -35,23 +35,18 @@ C3DSceneObject* CClipboardPaste::PasteObject(const std::vector<uint8_t>& bytes) 
     }
     object->SetTranslation(C3DVec(0, 0, 0));
     object->SetCenter(C3DVec(0, 0, 0));
-    C3DScene& scene = m_document.GetScene();
-    // Objects build themselves as they are read, so the scene does not size this one.
-    C3DSceneObject* added = scene.AddObject(std::move(object));
-    scene.NormaliseSize(*added);
-    m_document.RecordInsert(*added, UndoName::InsertNameId(added->GetType()));
-    if (added->GetType() == kTypeText)
-        added->CentreOnBoundingBox();
-    scene.SelectObject(added);
-    m_document.SetModifiedFlag();
-    m_document.Refresh();
-    return added;
+    const int nameId = UndoName::InsertNameId(object->GetType());
+    return m_document.InsertObject(std::move(object), nameId, CInsertPlacement::AsMade([](C3DSceneObject& added) {
+        if (added.GetType() == kTypeText)
+            added.CentreOnBoundingBox();
+    }));
 }
 
 bool CClipboardPaste::PasteText(const std::string& text, const std::string& fontName) {
     const std::string line = ClipboardFormats::PasteLine(text);
     if (line.empty())
         return false;
+    const CDocumentEdit edit = m_document.Edit();
     C3DSceneObject* selected = ClipboardFormats::CopyableSelection(m_document.GetScene());
     if (selected && selected->GetType() == kTypeText) {
         // The text's old characters are one undo away, as with every other edit.
@@ -60,8 +55,6 @@ bool CClipboardPaste::PasteText(const std::string& text, const std::string& font
     } else {
         m_document.AddText(line, fontName, 0, 0, false);
     }
-    m_document.SetModifiedFlag();
-    m_document.Refresh();
     return true;
 }
 
@@ -77,10 +70,9 @@ bool CClipboardPaste::PastePicture(const std::vector<uint8_t>& bytes) {
     const std::string path = NewPictureFile(PictureFormats::Extension(*format));
     if (path.empty() || !CSafeFileWriter::WriteFile(path, file, nullptr, 0600))
         return false;
+    const CDocumentEdit edit = m_document.Edit(0, EDocumentChange::kScene);
     m_document.RecordBackdrop(UndoName::kAddBackgroundImage);
     m_document.GetScene().SetBackgroundImage(std::move(picture), path);
-    m_document.SetModifiedFlag();
-    m_document.Refresh();
     return true;
 }
 

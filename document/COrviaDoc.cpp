@@ -214,6 +214,13 @@ CDocumentResult COrviaDoc::Save(const std::string& path) {
     return saved;
 }
 
+CDocumentResult COrviaDoc::SaveCopy(const std::string& path) {
+    const bool modified = m_modified;
+    CDocumentResult saved = OnSaveDocument(path);
+    m_modified = modified;
+    return saved;
+}
+
 void COrviaDoc::SetPathName(const std::string& path, bool addToRecent) {
     m_pathName = path;
     if ((addToRecent || m_rememberPath) && m_frame)
@@ -364,13 +371,84 @@ void COrviaDoc::SetEmbeddedAntiAlias(int passes) {
 }
 
 void COrviaDoc::RefreshView() {
+    if (m_edit.depth > 0) {
+        m_edit.change = m_edit.change | EDocumentChange::kAll;
+        m_edit.refreshAsked = true;
+        return;
+    }
     if (m_view)
         m_view->RefreshFromDocument();
+}
+
+// --- the scoped edit
+//
+// Every edit, wherever it comes from, ends here: the undo group closes, the document is
+// modified when the edit recorded an entry or marked a change, and the view hears once.
+// Renders asked for on the way (the scene draws itself when an object is added, callers
+// ask for a refresh) are held back until then, so one edit draws the scene once.
+
+void COrviaDoc::OpenEdit(bool group, int nameId, EDocumentChange change) {
+    group = group || m_edit.depth > 0;
+    if (m_edit.depth++ == 0) {
+        m_edit = CEditState{};
+        m_edit.depth = 1;
+        m_edit.grouped = group;
+        m_edit.recordsAtStart = m_undo->GetRecordCount();
+        m_renderer->HoldRendering();
+    }
+    m_edit.change = m_edit.change | change;
+    if (group)
+        m_undo->BeginUndo(nameId);
+}
+
+void COrviaDoc::BeginEdit(int nameId, EDocumentChange change) { OpenEdit(true, nameId, change); }
+
+void COrviaDoc::EndEdit() {
+    if (m_edit.depth == 0)
+        return;
+    // Inner edits always open a group; the outermost one did unless it is an undo or redo.
+    if (m_edit.depth > 1 || m_edit.grouped)
+        m_undo->EndUndo();
+    if (--m_edit.depth > 0)
+        return;
+    const bool recorded = m_undo->GetRecordCount() != m_edit.recordsAtStart;
+    const bool modified = recorded || m_edit.changed;
+    const bool renderAsked = m_renderer->WasRenderAsked();
+    m_renderer->ReleaseRendering();
+    if (modified)
+        m_modified = true;
+    if (modified || m_edit.refreshAsked || renderAsked)
+        Notify({m_edit.change, modified});
+}
+
+void COrviaDoc::MarkEditChanged() {
+    if (m_edit.depth > 0)
+        m_edit.changed = true;
+    else
+        m_modified = true;
+}
+
+void COrviaDoc::AddEditChange(EDocumentChange change) {
+    m_edit.change = m_edit.change | change;
+}
+
+void COrviaDoc::Notify(const CDocumentNotice& notice) {
+    if (m_view)
+        m_view->OnDocumentChanged(notice);
+    else
+        m_scene->Redraw();
+    if (m_frame)
+        m_frame->ShowCurrentColour(GetPanelColour());
 }
 
 // --- editing
 
 void COrviaDoc::Refresh() {
+    if (m_edit.depth > 0) {
+        m_edit.change = m_edit.change | EDocumentChange::kScene;
+        m_edit.refreshAsked = true;
+        return;
+    }
     m_scene->Redraw();
     if (m_frame)
         m_frame->ShowCurrentColour(GetPanelColour());
@@ -404,18 +482,28 @@ uint32_t COrviaDoc::GetPanelColour() const {
     return DocumentRules::PanelColour(m_scene->GetBackgroundColour());
 }
 
+C3DSceneObject* COrviaDoc::InsertObject(std::unique_ptr<C3DSceneObject> object, int nameId,
+                                        const CInsertPlacement& placement) {
+    if (!object)
+        return nullptr;
+    const CDocumentEdit edit = Edit(nameId);
+    // Objects read from a file or the clipboard are built already, so the scene does not
+    // size them as it adds them: the size is set here for every object alike.
+    C3DSceneObject* added = m_scene->AddObject(std::move(object));
+    m_scene->NormaliseSize(*added);
+    if (placement.fit)
+        placement.fit(*added);
+    if (placement.atPoint)
+        m_scene->PlaceAtPoint(*added, placement.x, placement.y);
+    RecordInsert(*added, nameId);
+    m_scene->SelectObject(added);
+    return added;
+}
+
 C3DSceneObject* COrviaDoc::AddText(const std::string& text, const std::string& fontName, int x, int y,
                                    bool place) {
-    C3DSceneObject* object = m_scene->AddObject(C3DText::CreateForInsert(text, fontName));
-    m_scene->NormaliseSize(*object);
-    RecordInsert(*object, UndoName::kInsertText);
-    if (place)
-        m_scene->PlaceAtPoint(*object, x, y);
-    m_modified = true;
-    m_scene->SelectObject(object);
-    m_scene->Redraw();
-    RefreshView();
-    return object;
+    return InsertObject(C3DText::CreateForInsert(text, fontName), UndoName::kInsertText,
+                        place ? CInsertPlacement::AtPoint(x, y) : CInsertPlacement::AsMade());
 }
 
 void COrviaDoc::DeleteSelection() {
@@ -423,21 +511,19 @@ void COrviaDoc::DeleteSelection() {
     // A spotlight's cone can be the selection, but it is no object of the scene's.
     if (!object || !m_scene->ContainsObject(object))
         return;
+    const CDocumentEdit edit = Edit();
     RecordRemove(*object, UndoName::RemoveNameId(object->GetType()));
     m_scene->RemoveObject(object);
-    Refresh();
-    m_modified = true;
 }
 
 void COrviaDoc::ChangeColour(const C3DColour& colour) {
+    const CDocumentEdit edit = Edit(0, EDocumentChange::kScene);
+    edit.MarkChanged();
     const CActiveSpotlight spot = ActiveSpotlight(*m_scene);
     if (spot.light) {
-        {
-            const CUndoGroupScope step = UndoGroup();
-            RecordLight(*spot.light, UndoName::kColorChange);
-            if (spot.cone)
-                RecordObjectState(*spot.cone, UndoName::kColorChange);
-        }
+        RecordLight(*spot.light, UndoName::kColorChange);
+        if (spot.cone)
+            RecordObjectState(*spot.cone, UndoName::kColorChange);
         spot.light->SetColour(colour);
         if (spot.cone)
             spot.cone->SetDiffuseColour(colour);
@@ -448,16 +534,14 @@ void COrviaDoc::ChangeColour(const C3DColour& colour) {
     } else {
         m_scene->SetBackgroundColour(colour);
     }
-    m_modified = true;
-    Refresh();
 }
 
 void COrviaDoc::ChangeExtent(const CSceneExtent& extent) {
     // The step remembers the extent before the change; undoing it puts that back and lays
     // the view out again.
+    const CDocumentEdit edit = Edit(0, EDocumentChange::kLayout | EDocumentChange::kScene);
     RecordExtent(UndoName::kAspectRatio);
     m_extent = extent;
-    m_modified = true;
 }
 
 // --- the edit recorders: one entry each, in the open group or as a group of its own
@@ -517,20 +601,21 @@ void COrviaDoc::RecordRemove(C3DSceneObject& object, int nameId) {
 // --- undo
 
 bool COrviaDoc::Undo() {
-    if (!m_undo->Undo())
+    if (!m_undo->CanUndo())
         return false;
-    RefreshView();
-    Refresh();
-    m_modified = true;
+    // One notice for the whole step, whatever its entries put back.
+    OpenEdit(false, 0, EDocumentChange::kAll);
+    m_edit.changed = m_undo->Undo();
+    EndEdit();
     return true;
 }
 
 bool COrviaDoc::Redo() {
-    if (!m_undo->Redo())
+    if (!m_undo->CanRedo())
         return false;
-    RefreshView();
-    Refresh();
-    m_modified = true;
+    OpenEdit(false, 0, EDocumentChange::kAll);
+    m_edit.changed = m_undo->Redo();
+    EndEdit();
     return true;
 }
 

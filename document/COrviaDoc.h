@@ -80,6 +80,9 @@ public:
     // The Save and Save As commands, once the path is chosen: saves, takes the path as the
     // document's (it joins the recent-scenes list) and refreshes the view's title.
     CDocumentResult Save(const std::string& path);
+    // Save Copy As: writes the document to `path` and leaves its own state (the path, the
+    // modified flag) as it was.
+    CDocumentResult SaveCopy(const std::string& path);
     void SetPathName(const std::string& path, bool addToRecent = true);
     const std::string& GetPathName() const { return m_pathName; }
 
@@ -96,7 +99,12 @@ public:
     CUndoStack& GetUndoStack() const { return *m_undo; }
     const C3DBitmap& GetPreviewPicture() const { return *m_preview; }
     bool IsModified() const override { return m_modified; }
-    void SetModifiedFlag(bool modified = true) override { m_modified = modified; }
+    // Opening and saving set the flag here; edits mark the document modified through
+    // CDocumentEdit.
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    // The frame's File New and Close after the user chose to discard the changes: they no
+    // longer count as unsaved.
+    void ClearModified() { m_modified = false; }
     int32_t GetVersion() const { return m_version; }
     int32_t GetReservedResolution() const { return m_reservedResolution; }
     int32_t GetReservedLevel() const { return m_reservedLevel; }
@@ -105,11 +113,20 @@ public:
     void SetRotationMode(int32_t mode) override;
 
     // --- editing (every one leaves the document modified)
-    // Redraws and shows the current colour in the colour panel.
+    // The scoped edit (IEditDocument::Edit, CDocumentEdit).
+    void BeginEdit(int nameId, EDocumentChange change) override;
+    void EndEdit() override;
+    void MarkEditChanged() override;
+    void AddEditChange(EDocumentChange change) override;
+    bool IsEditing() const { return m_edit.depth > 0; }
+    // Redraws and shows the current colour in the colour panel; inside an edit this waits
+    // for the edit's end.
     void Refresh() override;
     // The colour panel's colour (0x00BBGGRR): the active spotlight's in spotlight mode,
     // else the selected object's diffuse colour, else the backdrop colour.
     uint32_t GetPanelColour() const override;
+    C3DSceneObject* InsertObject(std::unique_ptr<C3DSceneObject> object, int nameId,
+                                 const CInsertPlacement& placement) override;
     // Adds a text object made the way the Text panel's Accept makes one, records "Insert
     // Text", places it under window pixel (x, y) when `place` is set and selects it.
     C3DSceneObject* AddText(const std::string& text, const std::string& fontName, int x, int y,
@@ -168,6 +185,21 @@ private:
     void TakeOver(CReadContents&& read);
     void RenderPreviewPicture();
     void DiscardUnreachableObjects();
+    // An edit that records nothing of its own and has no undo group (undo, redo).
+    void OpenEdit(bool group, int nameId, EDocumentChange change);
+    void Notify(const CDocumentNotice& notice);
+
+    // The edit being made: nesting, what the view must follow, and what tells whether the
+    // edit did anything (entries recorded, a change marked, a refresh or render asked).
+    struct CEditState {
+        int depth = 0;
+        bool grouped = false;
+        EDocumentChange change = EDocumentChange::kNone;
+        uint64_t recordsAtStart = 0;
+        bool changed = false;
+        bool refreshAsked = false;
+    };
+    CEditState m_edit;
 
     std::unique_ptr<IDocumentSettings> m_settings;
     bool m_embedded;

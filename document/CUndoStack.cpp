@@ -36,9 +36,12 @@ void CUndoStack::Clear() {
         Dropped();
 }
 
-void CUndoStack::BeginUndo() {
-    if (m_nesting == 0)
+void CUndoStack::BeginUndo(int nameId) {
+    if (m_nesting == 0) {
         m_current = std::make_unique<CUndoGroup>();
+        if (nameId != 0)
+            m_current->SetName(StringTable::Load(nameId));
+    }
     ++m_nesting;
 }
 
@@ -52,6 +55,7 @@ void CUndoStack::AddUndo(std::unique_ptr<CUndoEntry> entry, int nameId) {
         return;
     }
     m_current->AddEntry(std::move(entry));
+    ++m_records;
     if (m_current->GetName().empty() && nameId != 0)
         m_current->SetName(StringTable::Load(nameId));
     if (!m_redo.empty()) {

@@ -11,6 +11,7 @@
 // Whenever groups are thrown away the stack calls its dropped callback, so the owner can
 // let go of what only those groups could bring back (the scene's removed objects).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,12 +33,16 @@ public:
     // Forgets every group of both lists, and the entries of a group being recorded.
     void Clear();
 
-    void BeginUndo();
+    // `nameId` names the group when it opens one (0: named after its first named entry).
+    void BeginUndo(int nameId = 0);
     // Adds to the open group, which takes the name of string `nameId` when it has none yet
     // (0: no name); forgets the redo list. Outside a group the entry is a group of its own.
     void AddUndo(std::unique_ptr<CUndoEntry> entry, int nameId);
     void EndUndo();
     int GetNesting() const { return m_nesting; }
+    // How many entries were ever added: an edit compares it before and after to see whether
+    // it recorded anything.
+    uint64_t GetRecordCount() const { return m_records; }
 
     // Nothing happens (false) with an empty list or while a group is being recorded.
     bool Undo();
@@ -69,6 +74,7 @@ private:
     GroupList m_redo;  // index 0: the group undone last
     int m_depth = kDocumentDepth;
     int m_nesting = 0;
+    uint64_t m_records = 0;
     std::unique_ptr<CUndoGroup> m_current;
     std::function<void()> m_dropped;
 };

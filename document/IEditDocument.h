@@ -3,14 +3,18 @@
 // command targets, the clipboard, the wizards and the gallery. It gives the scene and its
 // renderer, the document-level state they show, and the edit recorders.
 //
-// Every edit follows one pattern: record what is about to change (one recorder call records
-// one undo entry under the string id `nameId`; several calls inside an UndoGroup scope are
-// one undo step), mark the document modified, change the model, then Refresh. Nobody else
-// touches the undo stack's Begin/Add/End calls.
+// Every edit is a scoped edit (Edit(), see CDocumentEdit): inside it the caller records what
+// is about to change (one recorder call records one undo entry under the string id
+// `nameId`) and changes the model; when the edit ends the document marks itself modified
+// and tells its view once. Nobody else marks the document modified, refreshes the view
+// after an edit or touches the undo stack's Begin/Add/End calls.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "document/CDocumentEdit.h"
+#include "document/CInsertPlacement.h"
 #include "document/CSceneExtent.h"
 #include "document/CUndoGroupScope.h"
 
@@ -32,7 +36,6 @@ public:
     virtual CSceneExtent GetExtent() const = 0;
     virtual bool IsEmbedded() const = 0;
     virtual bool IsModified() const = 0;
-    virtual void SetModifiedFlag(bool modified = true) = 0;
     // 1 for the Rotate tool, 0 for Spin.
     virtual int32_t GetRotationMode() const = 0;
     virtual void SetRotationMode(int32_t mode) = 0;
@@ -43,6 +46,19 @@ public:
     // The colour panel's colour (0x00BBGGRR): the active spotlight's in spotlight mode, else
     // the selected object's diffuse colour, else the backdrop colour.
     virtual uint32_t GetPanelColour() const = 0;
+
+    // --- the scoped edit
+    // One undo step (named `nameId` when given, else after its first named entry) and one
+    // notice to the view saying `change`, when the returned object goes.
+    [[nodiscard]] CDocumentEdit Edit(int nameId = 0,
+                                     EDocumentChange change = EDocumentChange::kScene | EDocumentChange::kSelection) {
+        return CDocumentEdit(*this, nameId, change);
+    }
+    // What CDocumentEdit calls; nobody else does.
+    virtual void BeginEdit(int nameId, EDocumentChange change) = 0;
+    virtual void EndEdit() = 0;
+    virtual void MarkEditChanged() = 0;
+    virtual void AddEditChange(EDocumentChange change) = 0;
 
     // --- the edit recorders: each records one undo entry of its kind, inside the open group
     // or as a step of its own
@@ -73,6 +89,11 @@ public:
     virtual void DeleteSelection() = 0;
     // The colour panel's Apply (see COrviaDoc::ChangeColour).
     virtual void ChangeColour(const C3DColour& colour) = 0;
+    // A new object into the scene as one edit: added, given its standard size, fitted and
+    // placed as `placement` says, recorded as an insert under `nameId` and selected. Paste,
+    // the gallery, the wizards and AddText all insert through it. Null for no object.
+    virtual C3DSceneObject* InsertObject(std::unique_ptr<C3DSceneObject> object, int nameId,
+                                         const CInsertPlacement& placement) = 0;
     // The Text panel's Accept with no text selected: a new text, "Insert Text".
     virtual C3DSceneObject* AddText(const std::string& text, const std::string& fontName, int x, int y,
                                     bool place) = 0;

@@ -38,24 +38,16 @@ bool ApplyModel(const CGalleryEntry& entry, IEditDocument& document, IGalleryHos
     std::string path = DataFilePath(entry);
     if (!host.LocateFile(path, entry.libraryItem != 0, folders.models, GalleryString::kModelNotFound))
         return false;
-    C3DScene& scene = document.GetScene();
-    std::string why;
-    const int imported = scene.ImportModel(path, &why);
-    if (imported == C3DVRML::kImportRefused) {
-        host.ShowFileError(GalleryString::kModelRefused, why);
+    C3DVRML::CImport import = C3DVRML::ImportModel(path);
+    if (import.result == C3DVRML::kImportRefused) {
+        host.ShowFileError(GalleryString::kModelRefused, import.why);
         return false;
     }
-    if (imported != C3DVRML::kImportDone) {
+    if (import.result != C3DVRML::kImportDone || !import.object) {
         host.ShowFileError(GalleryString::kModelNotFound, path);
         return false;
     }
-    C3DSceneObject& model = *scene.GetObjects().back();
-    scene.NormaliseSize(model);
-    scene.PlaceAtPoint(model, x, y);
-    document.RecordInsert(model, UndoName::kInsertVRMLModel);
-    scene.SelectObject(&model);
-    document.SetModifiedFlag();
-    document.Refresh();
+    document.InsertObject(std::move(import.object), UndoName::kInsertVRMLModel, CInsertPlacement::AtPoint(x, y));
     return true;
 }
 
@@ -65,10 +57,9 @@ bool ApplyBackground(const CGalleryEntry& entry, IEditDocument& document, IGalle
     if (entry.dataFile.empty()) {
         if (!scene.HasBackgroundImage())
             return false;
+        const CDocumentEdit edit = document.Edit(0, EDocumentChange::kScene);
         document.RecordBackdrop(UndoName::kAddBackgroundImage);
         scene.ClearBackgroundImage();
-        document.SetModifiedFlag();
-        document.Refresh();
         return true;
     }
     std::string path = DataFilePath(entry);
@@ -81,11 +72,10 @@ bool ApplyBackground(const CGalleryEntry& entry, IEditDocument& document, IGalle
         host.ShowFileError(GalleryString::kBackgroundNotFound, path);
         return false;
     }
+    const CDocumentEdit edit = document.Edit(0, EDocumentChange::kScene);
     document.RecordBackdrop(UndoName::kAddBackgroundImage);
     scene.SetBackgroundImage(std::move(backdrop), path);
     document.GetRenderer().RestorePixelZoom();
-    document.SetModifiedFlag();
-    document.Refresh();
     return true;
 }
 
@@ -109,6 +99,7 @@ C3DVec MiddleOfObjects(const C3DScene& scene) {
 
 bool ApplyLights(const CGalleryEntry& entry, IEditDocument& document) {
     C3DScene& scene = document.GetScene();
+    const CDocumentEdit edit = document.Edit(0, EDocumentChange::kScene);
     document.RecordSpotlights(UndoName::kAddLightScheme);
     const auto& lights = scene.GetLights();
     // A scheme stores where its lights stand, not where they point. A spotlight moved to a
@@ -126,8 +117,6 @@ bool ApplyLights(const CGalleryEntry& entry, IEditDocument& document) {
     scene.SetFloodlightLevel(SchemeFloodlightLevel(entry.floodlightLevel));
     if (ISpotlightHandle* handle = scene.GetSpotlightHandle())
         handle->RefreshFromLights();
-    document.SetModifiedFlag();
-    document.Refresh();
     return true;
 }
 
@@ -137,8 +126,11 @@ bool ApplyMaterial(const CGalleryEntry& entry, IEditDocument& document, IGallery
     C3DSceneObject* object = scene.GetSelectedObject();
     if (!object || scene.IsSpotlightMode() || object->GetType() == kTypeVRML || !scene.ContainsObject(object))
         return false;
-    document.RecordObjectState(*object, UndoName::kAddMaterial);
+    // The object is recorded only once the texture has loaded: a texture that fails leaves
+    // no undo step behind and the document unmodified.
+    const CDocumentEdit edit = document.Edit();
     if (entry.dataFile.empty()) {
+        document.RecordObjectState(*object, UndoName::kAddMaterial);
         object->ApplyTexture(0);
     } else {
         std::string path = DataFilePath(entry);
@@ -150,13 +142,11 @@ bool ApplyMaterial(const CGalleryEntry& entry, IEditDocument& document, IGallery
             return false;
         }
         texture->SetFrequency(float(entry.textureFrequency));
+        document.RecordObjectState(*object, UndoName::kAddMaterial);
         object->SetTexture(std::move(texture), scene.GetViewTextures());
         host.TextureChanged();
     }
-    document.SetModifiedFlag();
     object->SetMaterial(entry.material);
-    scene.Redraw();
-    document.Refresh();
     return true;
 }
 
@@ -171,16 +161,11 @@ bool ApplyObject(const CGalleryEntry& entry, IEditDocument& document, int x, int
     std::unique_ptr<C3DSceneObject> solid = CreateSolid(type);
     if (!solid)
         return false;
-    C3DScene& scene = document.GetScene();
-    C3DSceneObject* added = scene.AddObject(std::move(solid));
-    if (type == kTypeMesh)
-        PlaceInsertedFloor(*added);
     const int nameId = type == kTypePyramid ? UndoName::kInsertPyramid : UndoName::InsertNameId(type);
-    document.RecordInsert(*added, nameId);
-    scene.PlaceAtPoint(*added, x, y);
-    scene.SelectObject(added);
-    document.SetModifiedFlag();
-    document.Refresh();
+    document.InsertObject(std::move(solid), nameId, CInsertPlacement::AtPoint(x, y, [type](C3DSceneObject& added) {
+        if (type == kTypeMesh)
+            PlaceInsertedFloor(added);
+    }));
     return true;
 }
 

@@ -18,8 +18,6 @@ CTabWindow* FindTab(int id) {
 
 }  // namespace
 
-void CBaseCT::Notify(int, int, int) {}
-
 CTabWindow* CBaseCT::GetTextTab() { return FindTab(PanelId::kText); }
 CTabWindow* CBaseCT::GetProfileTab() { return FindTab(PanelId::kProfile); }
 CTabWindow* CBaseCT::GetMaterialTab() { return FindTab(PanelId::kProperty); }

@@ -29,14 +29,14 @@ public:
 
     // What the target does once document and view are set; each panel's target has its own.
     virtual void Init() {}
-    // A notification from another part of the program (three arguments the sender defines).
-    virtual void Notify(int what, int first, int second);
-    // The panel shows the selected object again (the view's RefreshPanels calls it when the
-    // selection or the document changed); nothing for a target whose panel follows no
-    // selection.
-    virtual void RefreshPanel() {}
-    // Notify's `what` when the view asks the panels to follow the model (RefreshPanels).
-    static constexpr int kNotifyRefreshPanel = 1;
+    // The panel shows the selected object again (the view's RefreshPanels calls it once
+    // per edit that changed the selection or the document); nothing for a target whose
+    // panel follows no selection. Counted, so a test sees how often a panel refreshed.
+    void RefreshPanel() {
+        ++m_refreshes;
+        ShowSelection();
+    }
+    int GetRefreshCount() const { return m_refreshes; }
 
     // --- the tab windows, through palette manager 2829 (floating palettes, then hidden)
     static CTabWindow* GetTextTab();
@@ -57,7 +57,12 @@ public:
     // The scene's camera as it is now.
     bool RecordCameraState(int nameId);
 
+protected:
+    // What RefreshPanel shows; each panel's target has its own.
+    virtual void ShowSelection() {}
+
 private:
+    int m_refreshes = 0;
     IEditDocument* m_document = nullptr;
     COrviaView* m_view = nullptr;
 };

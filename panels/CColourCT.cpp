@@ -67,10 +67,11 @@ void CColourCT::SetIntensity() {
     auto* handle = dynamic_cast<C3DSpotLightManipulator*>(scene.GetSpotlightHandle());
     if (!handle)
         return;
+    const CDocumentEdit edit = document->Edit(0, EDocumentChange::kScene);
+    // Without an active light the handle's change is still a change of the document.
+    edit.MarkChanged();
     const int active = handle->GetActiveLight();
     if (active >= 0 && size_t(active) < scene.GetLights().size())
         RecordLightState(*scene.GetLights()[size_t(active)], UndoName::kIntensity);
     handle->SetSelectedIntensity(panel->GetIntensitySlider()->sliderPosition());
-    document->SetModifiedFlag(true);
-    document->Refresh();
 }

@@ -27,7 +27,7 @@ CProfileTabWindow* CProfileCT::Panel() const {
     return qobject_cast<CProfileTabWindow*>(GetProfileTab());
 }
 
-void CProfileCT::RefreshPanel() {
+void CProfileCT::ShowSelection() {
     CProfileTabWindow* panel = Panel();
     const C3DText* text = GetSelectedText();
     if (!panel || !text)
@@ -42,11 +42,10 @@ void CProfileCT::OnDepth() {
     C3DText* text = GetSelectedText();
     if (!panel || !text)
         return;
+    const CDocumentEdit edit = GetDocument()->Edit(0, EDocumentChange::kScene);
     RecordObjectState(*text, UndoName::kBevelDepth);
     m_depth = panel->GetDepth();
     text->SetBevelDepth(m_depth);
-    GetDocument()->SetModifiedFlag(true);
-    GetDocument()->Refresh();
 }
 
 void CProfileCT::OnType(int id) {
@@ -56,10 +55,9 @@ void CProfileCT::OnType(int id) {
     if (!panel || !text || type < 0)
         return;
     const CWaitCursor wait;
+    const CDocumentEdit edit = GetDocument()->Edit(0, EDocumentChange::kScene);
     RecordObjectState(*text, UndoName::kBevelType);
     panel->SetCurrentType(type);
     text->SetBevelType(type);
     text->SetBevelDepth(m_depth);
-    GetDocument()->SetModifiedFlag(true);
-    GetDocument()->Refresh();
 }

@@ -17,8 +17,10 @@ public:
 
     CProfileCT(IEditDocument* document, COrviaView* view);
 
-    void RefreshPanel() override;
     int GetRememberedDepth() const { return m_depth; }
+
+protected:
+    void ShowSelection() override;
 
 private:
     CProfileTabWindow* Panel() const;

@@ -100,12 +100,7 @@ bool CPropertyCT::HasTexturePicture() const {
     return object && object->GetTexture().HasImage();
 }
 
-void CPropertyCT::Notify(int what, int, int) {
-    if (what == kNotifyRefreshPanel)
-        RefreshPanel();
-}
-
-void CPropertyCT::RefreshPanel() {
+void CPropertyCT::ShowSelection() {
     CPropertyTabWindow* panel = Panel();
     C3DSceneObject* object = Selected();
     if (!panel || !object)
@@ -136,10 +131,9 @@ void CPropertyCT::SetShininess() {
     if (!panel || !object)
         return;
     const int p = panel->GetShininess()->sliderPosition();
+    const CDocumentEdit edit = GetDocument()->Edit(0, EDocumentChange::kScene);
     RecordObjectState(*object, UndoName::kShininess);
-    GetDocument()->SetModifiedFlag(true);
     object->SetShininess(p);
-    GetDocument()->Refresh();
 }
 
 void CPropertyCT::SetTransparency() {
@@ -147,12 +141,11 @@ void CPropertyCT::SetTransparency() {
     C3DSceneObject* object = Selected();
     if (!panel || !object)
         return;
+    const CDocumentEdit edit = GetDocument()->Edit(0, EDocumentChange::kScene);
     RecordObjectState(*object, UndoName::kTransparency);
     const int p = panel->GetTransparency()->sliderPosition();
-    GetDocument()->SetModifiedFlag(true);
     object->SetTransparency(float(p) * 0.01f);
     GetDocument()->GetRenderer().SortTransparent();
-    GetDocument()->Refresh();
 }
 
 void CPropertyCT::ImportTexture() {
@@ -176,20 +169,24 @@ void CPropertyCT::ImportTexture() {
         m_settings->WriteString(kSectionDirectories, kValueImportDir, ExportFileTypes::ExportFolder(path));
     }
     // Recorded before loading: a failed import leaves this step, which changes nothing.
-    RecordObjectState(*object, UndoName::kImportTexture);
-    m_ui->BeginWait();
-    CTextureImport imported = ::ImportTexture(path, GetDocument()->GetRenderer().GetMaxTextureSize());
-    if (imported.texture) {
-        if (CPropertyTabWindow* panel = Panel())
-            panel->GetPreview()->Show(&imported.texture->GetBitmap());
-        object->SetTexture(std::move(imported.texture), GetDocument()->GetScene().GetViewTextures());
-        GetDocument()->SetModifiedFlag(true);
-        GetDocument()->Refresh();
+    // The message waits until the edit has ended and the scene is drawn.
+    std::string message;
+    {
+        const CDocumentEdit edit = GetDocument()->Edit(0, EDocumentChange::kScene);
+        RecordObjectState(*object, UndoName::kImportTexture);
+        m_ui->BeginWait();
+        CTextureImport imported = ::ImportTexture(path, GetDocument()->GetRenderer().GetMaxTextureSize());
+        if (imported.texture) {
+            if (CPropertyTabWindow* panel = Panel())
+                panel->GetPreview()->Show(&imported.texture->GetBitmap());
+            object->SetTexture(std::move(imported.texture), GetDocument()->GetScene().GetViewTextures());
+            m_ui->EndWait();
+            return;
+        }
         m_ui->EndWait();
-        return;
+        message = std::move(imported.message);
     }
-    m_ui->EndWait();
-    m_ui->ShowMessage(imported.message);
+    m_ui->ShowMessage(message);
 }
 
 void CPropertyCT::SetFrequency() {
@@ -201,11 +198,12 @@ void CPropertyCT::SetFrequency() {
     if (n == g_lastFrequency)
         return;
     m_ui->BeginWait();
-    RecordObjectState(*object, UndoName::kTextureFrequency);
-    object->GetTexture().SetFrequency(float(n));
-    object->UpdateNodes();
-    GetDocument()->SetModifiedFlag(true);
-    GetDocument()->Refresh();
+    {
+        const CDocumentEdit edit = GetDocument()->Edit(0, EDocumentChange::kScene);
+        RecordObjectState(*object, UndoName::kTextureFrequency);
+        object->GetTexture().SetFrequency(float(n));
+        object->UpdateNodes();
+    }
     m_ui->EndWait();
     g_lastFrequency = n;
 }
@@ -214,6 +212,7 @@ void CPropertyCT::ToggleTexture() {
     C3DSceneObject* object = Selected();
     if (!object)
         return;
+    const CDocumentEdit edit = GetDocument()->Edit(0, EDocumentChange::kScene);
     RecordObjectState(*object, UndoName::kTextureOn);
     if (object->GetTextureOn()) {
         object->ApplyTexture(0);
@@ -222,6 +221,4 @@ void CPropertyCT::ToggleTexture() {
         if (CPropertyTabWindow* panel = Panel())
             panel->GetPreview()->Show(&object->GetTexture().GetBitmap());
     }
-    GetDocument()->SetModifiedFlag(true);
-    GetDocument()->Refresh();
 }

@@ -38,9 +38,6 @@ public:
                 std::unique_ptr<ITextureImportUi> ui = nullptr);
     ~CPropertyCT() override;
 
-    void Notify(int what, int first, int second) override;
-    // Fills the Material panel in from the selection.
-    void RefreshPanel();
 
     // Whether the selection's material can be edited: an object, no spotlight mode, no
     // VRML model.
@@ -49,6 +46,10 @@ public:
     // first.
     static int GetLastFrequency();
     static void ResetLastFrequency();
+
+protected:
+    // Fills the Material panel in from the selection.
+    void ShowSelection() override;
 
 private:
     static CPropertyTabWindow* Panel();

@@ -54,10 +54,9 @@ void CStudioCT::ChooseLens(const CChoice& choice) {
     IEditDocument* document = GetDocument();
     if (!document || !document->GetScene().GetCamera() || IsLens(choice.value))
         return;
+    const CDocumentEdit edit = document->Edit(0, EDocumentChange::kScene);
     RecordCameraState(choice.nameId);
-    document->SetModifiedFlag(true);
     document->GetScene().SetLens(choice.value);
-    document->Refresh();
 }
 
 void CStudioCT::ChooseFloodlight(const CChoice& choice) {
@@ -68,8 +67,7 @@ void CStudioCT::ChooseFloodlight(const CChoice& choice) {
     // Off does nothing to a light that is off already, whatever its level.
     if (choice.value == C3DDirectionalLight::kLevelOff ? light->GetOn() == 0 : IsFloodlight(choice.value))
         return;
+    const CDocumentEdit edit = document->Edit(0, EDocumentChange::kScene);
     RecordLightState(*light, choice.nameId);
-    document->SetModifiedFlag(true);
     document->GetScene().SetFloodlightLevel(choice.value);
-    document->Refresh();
 }

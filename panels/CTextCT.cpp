@@ -117,14 +117,12 @@ void CTextCT::Report(const C3DText* text) {
 }
 
 void CTextCT::Changed(C3DText& text) {
-    GetDocument()->SetModifiedFlag(true);
-    GetDocument()->Refresh();
     Report(&text);
 }
 
 // --- refresh
 
-void CTextCT::RefreshPanel() {
+void CTextCT::ShowSelection() {
     CTextTabWindow* panel = Panel();
     if (!panel)
         return;
@@ -157,6 +155,9 @@ void CTextCT::OnAccept() {
     const std::string typed = panel->GetText();
     C3DText* text = GetSelectedText();
     if (!text) {
+        // The new text with the panel's style is one edit: one render, and the panels
+        // follow the new selection once, when it ends.
+        const CDocumentEdit edit = document->Edit();
         const std::string face = panel->GetFontList().GetCurrentFace();
         C3DSceneObject* made = document->AddText(typed, face, 0, 0, false);
         auto* inserted = dynamic_cast<C3DText*>(made);
@@ -167,14 +168,11 @@ void CTextCT::OnAccept() {
             inserted->SetBold(panel->IsBoldDown());
         if (m_styles.italic)
             inserted->SetItalic(panel->IsItalicDown());
-        document->Refresh();
-        if (GetView())
-            GetView()->RefreshPanels();
-        RefreshPanel();
         return;
     }
     if (panel->ShowsText(text->GetText()))
         return;
+    const CDocumentEdit edit = document->Edit(0, EDocumentChange::kScene);
     RecordObjectState(*text, UndoName::kEditText);
     C3DBox before;
     text->GetBoundingBox(before);
@@ -200,6 +198,7 @@ void CTextCT::OnFont() {
     LookUpStyles(face);
     if (!text)
         return;
+    const CDocumentEdit edit = GetDocument()->Edit(0, EDocumentChange::kScene);
     RecordObjectState(*text, UndoName::kEditText);
     text->SetFont(face, face);
     const CTextStyle style = TextStyles::StyleForFace(m_styles);
@@ -213,6 +212,7 @@ void CTextCT::OnJustify(int id) {
     C3DText* text = GetSelectedText();
     if (!text)
         return;
+    const CDocumentEdit edit = GetDocument()->Edit(0, EDocumentChange::kScene);
     RecordObjectState(*text, UndoNameOf(id));
     text->SetJustification(JustificationOf(id));
     Changed(*text);
@@ -222,6 +222,7 @@ void CTextCT::OnBold() {
     C3DText* text = GetSelectedText();
     if (!text)
         return;
+    const CDocumentEdit edit = GetDocument()->Edit(0, EDocumentChange::kScene);
     RecordObjectState(*text, UndoName::kBold);
     if (const std::optional<CTextStyle> next = TextStyles::ToggleBold(ShownStyle(), m_styles))
         text->SetBold(next->bold);
@@ -234,6 +235,7 @@ void CTextCT::OnItalic() {
     C3DText* text = GetSelectedText();
     if (!text)
         return;
+    const CDocumentEdit edit = GetDocument()->Edit(0, EDocumentChange::kScene);
     RecordObjectState(*text, UndoName::kItalic);
     if (const std::optional<CTextStyle> next = TextStyles::ToggleItalic(ShownStyle(), m_styles))
         text->SetItalic(next->italic);

@@ -27,7 +27,6 @@ public:
     CTextCT(IEditDocument* document, COrviaView* view);
 
     void Init() override;
-    void RefreshPanel() override;
 
     // Where reports about faces go; an empty message means there is nothing to report.
     void SetFontNotice(std::function<void(const std::string& message)> notice) { m_notice = std::move(notice); }
@@ -39,6 +38,9 @@ public:
 
     // The text a report about this text's font would give; empty when it draws as asked.
     static std::string FontReport(const C3DText& text);
+
+protected:
+    void ShowSelection() override;
 
 private:
     CTextTabWindow* Panel() const;

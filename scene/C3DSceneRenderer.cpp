@@ -96,8 +96,24 @@ void C3DSceneRenderer::AttachRenderArea(IRenderArea* area) {
 }
 
 void C3DSceneRenderer::Render() {
-    if (m_area)
-        m_area->Redraw();
+    if (m_holds > 0) {
+        m_renderAsked = true;
+        return;
+    }
+    if (!m_area)
+        return;
+    ++m_renders;
+    m_area->Redraw();
+}
+
+void C3DSceneRenderer::HoldRendering() {
+    if (m_holds++ == 0)
+        m_renderAsked = false;
+}
+
+void C3DSceneRenderer::ReleaseRendering() {
+    if (m_holds > 0)
+        --m_holds;
 }
 
 // --- graph

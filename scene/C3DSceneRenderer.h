@@ -50,8 +50,18 @@ public:
     IRenderArea* GetRenderArea() const { return m_area; }
     // The largest texture side accepted for import (the graphics system's, capped).
     int GetMaxTextureSize() const { return m_maxTextureSize; }
-    // Draws now when a render area is attached.
+    // Draws now when a render area is attached; while rendering is held, only remembers
+    // that a render was asked for.
     void Render();
+    // The document holds rendering while an edit runs, so the steps of one edit draw
+    // nothing and the view renders once at its end. Holds nest; releasing draws nothing.
+    void HoldRendering();
+    void ReleaseRendering();
+    bool IsRenderingHeld() const { return m_holds > 0; }
+    // A render was asked for while rendering was held; cleared when the hold ends.
+    bool WasRenderAsked() const { return m_renderAsked; }
+    // The renders drawn into the render area so far.
+    uint64_t GetRenderCount() const { return m_renders; }
 
     // The exporter final pictures go through (its options belong to this renderer).
     CPictureExport& GetExporter() { return *m_exporter; }
@@ -141,4 +151,7 @@ private:
     SbViewportRegion m_viewport;
     int m_maxTextureSize;
     std::unique_ptr<CPictureExport> m_exporter;
+    int m_holds = 0;
+    bool m_renderAsked = false;
+    uint64_t m_renders = 0;
 };

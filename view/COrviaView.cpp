@@ -272,6 +272,24 @@ void COrviaView::RefreshFromDocument() {
     RefreshPanels();
 }
 
+void COrviaView::OnDocumentChanged(const CDocumentNotice& notice) {
+    m_pendingChange = m_pendingChange | notice.change;
+    if (m_followingNotice)
+        return;
+    m_followingNotice = true;
+    while (m_pendingChange != EDocumentChange::kNone) {
+        const EDocumentChange change = m_pendingChange;
+        m_pendingChange = EDocumentChange::kNone;
+        if (Has(change, EDocumentChange::kLayout))
+            LayoutSceneWindow();
+        if (Has(change, EDocumentChange::kScene) || Has(change, EDocumentChange::kLayout))
+            m_document.GetScene().Redraw();
+        if (Has(change, EDocumentChange::kSelection) || Has(change, EDocumentChange::kLayout))
+            RefreshPanels();
+    }
+    m_followingNotice = false;
+}
+
 void COrviaView::DeferLayout() {
     m_sceneWindow->hide();
     m_relayout.start();

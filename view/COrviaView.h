@@ -122,6 +122,9 @@ public:
 
     // IDocumentView: the document changed under the view (new, open, undo of the extent).
     void RefreshFromDocument() override;
+    // An edit ended: one render and one panel refresh for it. A notice that arrives while
+    // one is being followed (a panel's refresh that edits) joins it.
+    void OnDocumentChanged(const CDocumentNotice& notice) override;
     void RefreshTitle() override { emit TitleChanged(); }
 
     // ISceneInput
@@ -170,6 +173,8 @@ private:
     int32_t m_toolMode = int32_t(EToolMode::kMove);
     QTimer m_relayout;
     std::function<void()> m_panelRefresh;
+    bool m_followingNotice = false;
+    EDocumentChange m_pendingChange = EDocumentChange::kNone;
     PictureRenderer m_renderPreview;
     PictureRenderer m_renderPrint;
     CScenePrinter m_printer;

@@ -100,10 +100,11 @@ CWizardOutcome ReadAndApply(const CWizardDescriptor& descriptor, const uint8_t* 
     const CDocumentResult read = doc.ReadContents(contents, size);
     if (!read)
         return CannotCreate(read.message);
+    // A scene made from a template is a new, unsaved document; the answers are no undo step.
+    const CDocumentEdit edit = doc.Edit(0, EDocumentChange::kAll);
+    edit.MarkChanged();
     CWizardOutcome outcome = ApplyAnswers(&descriptor, &doc.GetScene(), progress);
     outcome.warning = read.warning;
-    doc.SetModifiedFlag(true);
-    doc.Refresh();
     return outcome;
 }
 
@@ -123,10 +124,9 @@ CWizardOutcome ApplyTemplate(const CWizardDescriptor& descriptor, const std::str
         doc.OnNewDocument();
     if (!path.empty() && path == doc.GetPathName()) {
         // An embedded document built from its own file: the scene is there already.
-        CWizardOutcome outcome = ApplyAnswers(&descriptor, &doc.GetScene(), progress);
-        doc.SetModifiedFlag(true);
-        doc.Refresh();
-        return outcome;
+        const CDocumentEdit edit = doc.Edit(0, EDocumentChange::kAll);
+        edit.MarkChanged();
+        return ApplyAnswers(&descriptor, &doc.GetScene(), progress);
     }
     std::vector<uint8_t> bytes;
     try {

@@ -149,7 +149,9 @@ TEST_F(DocumentEditTest, AddTextInsertsSelectsAndRecordsTheText) {
     EXPECT_EQ(static_cast<C3DText*>(text)->GetDepth(), C3DText::kInsertDepth);
     EXPECT_EQ(Scene().GetSelection(), text);
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_GE(m_view.refreshes, 1);
+    // One edit, one notice.
+    ASSERT_EQ(m_view.notices.size(), 1u);
+    EXPECT_TRUE(m_view.notices[0].modified);
     // Sized so its widest extent is about 13 units (the depth is not scaled, so the
     // turned box is a little wider).
     C3DBox box;
@@ -186,11 +188,13 @@ TEST_F(DocumentEditTest, DeletingAndUndoingBringsTheSameObjectBackUnselected) {
     EXPECT_EQ(Scene().GetObjects()[0].get(), keep);
     EXPECT_TRUE(cone->IsDetached());
 
-    const int refreshes = m_view.refreshes;
+    const size_t notices = m_view.notices.size();
     Doc().SetModifiedFlag(false);
     ASSERT_TRUE(Doc().Undo());
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_GT(m_view.refreshes, refreshes);
+    // The undo is one notice that lays the view out again.
+    ASSERT_EQ(m_view.notices.size(), notices + 1);
+    EXPECT_EQ(m_view.notices.back().change, EDocumentChange::kAll);
     ASSERT_EQ(Scene().GetObjects().size(), 2u);
     EXPECT_EQ(Scene().GetObjects()[1].get(), cone);
     EXPECT_FALSE(Scene().HasSelection());

@@ -54,8 +54,10 @@ class CCountingView : public IDocumentView {
 public:
     void RefreshFromDocument() override { ++refreshes; }
     void RefreshTitle() override { ++titles; }
+    void OnDocumentChanged(const CDocumentNotice& notice) override { notices.push_back(notice); }
     int refreshes = 0;
     int titles = 0;
+    std::vector<CDocumentNotice> notices;
 };
 
 class CRecordingFrame : public IDocumentFrame {

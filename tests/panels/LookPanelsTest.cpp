@@ -351,7 +351,7 @@ TEST_F(LookPanelsTest, APageStepOnTheTransparencySliderIsOneStepAndTheSliderFoll
     EXPECT_EQ(LastUndo(), "Transparency");
     EXPECT_EQ(int(cube->GetMaterial().transparency * 100 + 0.5f), slider->value());
     ASSERT_TRUE(document.Undo());
-    m_targets[1]->Notify(CBaseCT::kNotifyRefreshPanel, 0, 0);
+    m_targets[1]->RefreshPanel();
     EXPECT_EQ(slider->value(), 0);
 }
 
@@ -362,7 +362,7 @@ TEST_F(LookPanelsTest, ALensOrLevelAlreadyChosenRecordsNothing) {
     };
     const CCase cases[] = {{StudioControl::kWideAngle, "Wide Angle Lens"}, {StudioControl::kBright, "Bright Floodlight"}};
     // The scene starts with the normal lens.
-    document.SetModifiedFlag(false);
+    document.ClearModified();
     QTest::mouseClick(m_studio->GetButton(StudioControl::kNormalLens), Qt::LeftButton);
     QTest::mouseClick(m_studio->GetButton(StudioControl::kNormalLens), Qt::LeftButton);
     EXPECT_EQ(Undos(), 0u);

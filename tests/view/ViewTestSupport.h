@@ -13,9 +13,11 @@
 
 #include "commands/IProgressSink.h"
 #include "scene/C3DScene.h"
+#include "scene/C3DSceneObject.h"
 #include "scene/C3DSceneRenderer.h"
 #include "tests/support/QtTestEnvironment.h"
 #include "view/IMouseTool.h"
+#include "document/IDocumentView.h"
 #include "document/IEditDocument.h"
 #include "viewlogic/SceneLayout.h"
 
@@ -32,7 +34,6 @@ public:
     CSceneExtent GetExtent() const override { return {extent.width, extent.height}; }
     bool IsEmbedded() const override { return false; }
     bool IsModified() const override { return modified; }
-    void SetModifiedFlag(bool on) override { modified = on; }
     int32_t GetRotationMode() const override { return rotationMode; }
     void SetRotationMode(int32_t mode) override { rotationMode = mode; }
     void SetView(IDocumentView* view) override { linkedView = view; }
@@ -42,16 +43,48 @@ public:
     }
     uint32_t GetPanelColour() const override { return 0; }
 
+    // An edit counts its records and, at its end, marks the document modified and tells the
+    // view as the real document does.
+    void BeginEdit(int, EDocumentChange change) override {
+        if (editDepth++ == 0) {
+            editChange = change;
+            editChanged = false;
+            recordsAtEditStart = records;
+        }
+        editChange = editChange | change;
+    }
+    void EndEdit() override {
+        if (editDepth == 0 || --editDepth > 0)
+            return;
+        ++edits;
+        if (records != recordsAtEditStart || editChanged)
+            modified = true;
+        if (linkedView)
+            linkedView->OnDocumentChanged({editChange, modified});
+    }
+    void MarkEditChanged() override {
+        editChanged = true;
+        if (editDepth == 0)
+            modified = true;
+    }
+    void AddEditChange(EDocumentChange change) override { editChange = editChange | change; }
+
     CUndoGroupScope UndoGroup() override { return CUndoGroupScope(m_undo); }
-    void RecordObjectState(C3DBase&, int) override {}
-    void RecordCamera(int) override {}
-    void RecordLight(C3DLight&, int) override {}
-    void RecordSpotlights(int) override {}
-    void RecordBackdrop(int) override {}
-    void RecordExtent(int) override {}
-    void RecordEmbeddedQuality(int) override {}
-    void RecordInsert(C3DSceneObject&, int) override {}
-    void RecordRemove(C3DSceneObject&, int) override {}
+    void RecordObjectState(C3DBase&, int) override { ++records; }
+    void RecordCamera(int) override { ++records; }
+    void RecordLight(C3DLight&, int) override { ++records; }
+    void RecordSpotlights(int) override { ++records; }
+    void RecordBackdrop(int) override { ++records; }
+    void RecordExtent(int) override { ++records; }
+    void RecordEmbeddedQuality(int) override { ++records; }
+    void RecordInsert(C3DSceneObject&, int) override { ++records; }
+    void RecordRemove(C3DSceneObject&, int) override { ++records; }
+    C3DSceneObject* InsertObject(std::unique_ptr<C3DSceneObject> object, int, const CInsertPlacement&) override {
+        C3DSceneObject* added = m_scene.AddObject(std::move(object));
+        if (added)
+            m_scene.SelectObject(added);
+        return added;
+    }
 
     void ChangeExtent(const CSceneExtent& e) override {
         extents.push_back({e.width, e.height});
@@ -64,6 +97,12 @@ public:
     CViewSize extent{3000, 3000};
     std::vector<CViewSize> extents;
     int deletions = 0;
+    int records = 0;
+    int edits = 0;
+    int editDepth = 0;
+    int recordsAtEditStart = 0;
+    bool editChanged = false;
+    EDocumentChange editChange = EDocumentChange::kNone;
     int refreshes = 0;
     int progressReports = 0;
     IDocumentView* linkedView = nullptr;

@@ -143,10 +143,15 @@ void CMouseTool::MouseMove(unsigned flags, int x, int y) {
 }
 
 void CMouseTool::BeginSceneDrag() {
-    RecordUndoStep();
+    {
+        // The drag is one edit that ends as it starts: its undo step and the modified
+        // document. The drag's own moves draw at once, as the pointer moves.
+        const CDocumentEdit edit = Context().GetDocument().Edit(0, EDocumentChange::kNone);
+        RecordUndoStep();
+        edit.MarkChanged();
+    }
     Context().GetScene().BeginInteraction();
     m_dragging = true;
-    Context().GetDocument().SetModifiedFlag(true);
     m_undoPending = false;
 }
 

@@ -29,9 +29,10 @@ void CRotateTool::Press(bool right, unsigned flags, int x, int y) {
     if (IsRotateMode() && !right && (flags & MouseFlags::kShift) && m_undoPending) {
         // Straightening is an edit of its own even when no drag follows, so it is recorded
         // before the rotation it replaces is lost.
+        const CDocumentEdit edit = Context().GetDocument().Edit(0, EDocumentChange::kScene);
         RecordUndoStep();
         m_recordedAtPress = true;
-        Context().GetDocument().SetModifiedFlag(true);
+        edit.MarkChanged();
         Straighten();
     }
     m_savedRotation = object->GetTransform().rotation;

@@ -54,7 +54,6 @@ void CSceneDistanceTool::RecordUndoStep() {
 void CSceneDistanceTool::Drag(unsigned flags, int x, int y) {
     (void)flags;
     (void)x;
-    Context().GetDocument().SetModifiedFlag(true);
     ToolMath::StepSceneDistance(Context().GetScene(), m_lastY, y);
     Context().GetScene().Redraw();
     m_lastX = x;

@@ -20,7 +20,7 @@ void CToolContext::ShowHint(int stringId) const {
 }
 
 void CToolContext::RecordSpotlights(C3DBase* cone, int nameId) {
-    const CUndoGroupScope step = m_document.UndoGroup();
+    const CDocumentEdit step = m_document.Edit(0, EDocumentChange::kNone);
     // Undo applies the newest entry first: the lights (which put every cone back at the
     // standard distance along its light), then the cone's own place.
     if (cone)

@@ -96,7 +96,7 @@ TEST_F(AppDocument, SaveAsWritesTheFileNamesTheWindowAndJoinsTheRecentFiles) {
               std::filesystem::path(path).parent_path().string());
 
     // Save again goes to the same file without asking.
-    Doc().SetModifiedFlag(true);
+    Doc().Edit(0, EDocumentChange::kNone).MarkChanged();
     EXPECT_TRUE(Run(CommandId::kFileSave));
     EXPECT_EQ(m_prompts->suggestions.size(), 1u);
     EXPECT_FALSE(Doc().IsModified());
@@ -145,14 +145,14 @@ TEST_F(AppDocument, AModifiedDocumentAsksBeforeItIsReplaced) {
         {CAppDocument::ESaveAnswer::kSave, m_sandbox / "kept.orv", true, true},
     };
     for (const CCase& c : cases) {
-        Doc().SetModifiedFlag(true);
+        Doc().Edit(0, EDocumentChange::kNone).MarkChanged();
         m_prompts->answer = c.answer;
         m_prompts->savePath = c.savePath;
         EXPECT_EQ(m_window->SaveModified(), c.proceeds) << int(c.answer) << c.savePath;
         EXPECT_EQ(std::filesystem::exists(m_sandbox / "kept.orv"), c.saved);
     }
     EXPECT_EQ(m_prompts->questions.back(), "Untitled");
-    Doc().SetModifiedFlag(false);
+    Doc().ClearModified();
     m_prompts->questions.clear();
     EXPECT_TRUE(m_window->SaveModified());
     EXPECT_TRUE(m_prompts->questions.empty()) << "an unchanged document is not asked about";

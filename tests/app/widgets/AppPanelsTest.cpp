@@ -114,7 +114,7 @@ TEST(AppPanels, ANewUserFindsThreePalettesBesideTheMainWindowAndTheNextRunKeepsT
         EXPECT_EQ(TabsMenu(frame).last(), QLatin1String("Tools"));
         manager.GetPalette(2)->move(900, 500);
         // Choosing Rotate marked the document modified; nothing is to be saved here.
-        t.app.GetOrviaDoc()->SetModifiedFlag(false);
+        t.app.GetOrviaDoc()->ClearModified();
         EXPECT_TRUE(frame.close());
     }
     CSettingsKey user = sandbox.User();
@@ -191,7 +191,7 @@ TEST(AppPanels, TheLookPanelsWorkOnTheOpenDocumentAndFollowUndoAndTheTool) {
     ASSERT_TRUE(frame.GetActions().Execute(StudioControl::kWideAngle));
     EXPECT_EQ(document.GetScene().GetCamera()->GetLens(), C3DCamera::kLensWideAngle);
     EXPECT_EQ(document.GetUndoStack().GetUndoName(0), "Wide Angle Lens");
-    document.SetModifiedFlag(false);
+    document.ClearModified();
     EXPECT_TRUE(frame.close());
 }
 

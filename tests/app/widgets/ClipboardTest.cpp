@@ -210,7 +210,7 @@ TEST_F(Clipboard, APictureFromAnotherProgramPastesAsTheBackdrop) {
 
 TEST_F(Clipboard, DamagedPrivateDataFromAnotherProgramChangesNothing) {
     COtherOwner other(ClipboardFormats::kPrivateMimeType, "not an archive at all");
-    Doc().SetModifiedFlag(false);
+    Doc().ClearModified();
     EXPECT_TRUE(Run(CommandId::kEditPaste));
     EXPECT_TRUE(Scene().GetObjects().empty());
     EXPECT_EQ(Doc().GetUndoStack().GetUndoCount(), 0u);

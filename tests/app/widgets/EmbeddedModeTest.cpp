@@ -66,7 +66,7 @@ TEST_F(EmbeddedMode, UpdateSavesTheDocumentAndRenewsItsPicture) {
     // Two inches by one at 96 dpi.
     doc.SetExtent({5080, 2540});
     doc.SetEmbeddedResolution(96);
-    doc.SetModifiedFlag(true);
+    doc.Edit(0, EDocumentChange::kNone).MarkChanged();
     const std::string picture = COrviaSrvrItem::PictureFilePath(m_path);
     ASSERT_FALSE(std::filesystem::exists(picture));
     ASSERT_TRUE(t.app.GetMainFrame()->GetActions().Execute(CommandId::kFileUpdate));
@@ -87,7 +87,7 @@ TEST_F(EmbeddedMode, SaveCopyAsWritesACopyAndLeavesTheDocumentAsItWas) {
     ASSERT_TRUE(t.Start());
     COrviaDoc& doc = *t.app.GetOrviaDoc();
     const std::string copy = m_sandbox / "copy.orv";
-    doc.SetModifiedFlag(true);
+    doc.Edit(0, EDocumentChange::kNone).MarkChanged();
     const auto before = std::filesystem::last_write_time(m_path);
     {
         CAppDocument window(doc, t.app, std::make_unique<CCopyPathPrompts>(copy));
