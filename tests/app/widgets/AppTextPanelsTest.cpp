@@ -7,15 +7,21 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "tests/app/widgets/AppTestSupport.h"
 #include "app/CHintLine.h"
 #include "app/CCommandActions.h"
 #include "document/COrviaDoc.h"
+#include "commands/CCommandRouter.h"
+#include "panels/CBaseCT.h"
 #include "panels/CFontComboBox.h"
 #include "panels/PanelIds.h"
 #include "panels/TextPanelIds.h"
 #include "scene/C3DScene.h"
+#include "scene/C3DSceneRenderer.h"
 #include "scene/C3DText.h"
 #include "toolkit/CPaletteManager.h"
 #include "toolkit/CTabWindow.h"
@@ -95,3 +101,54 @@ TEST(AppTextPanels, ANewUsersFirstTitleIsTypedFontedAndBevelledInThePalettes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every panel's command target the view holds, with how often it has refreshed so far.
+std::vector<std::pair<CBaseCT*, int>> PanelRefreshes(const COrviaView& view) {
+    std::vector<std::pair<CBaseCT*, int>> counts;
+    for (size_t slot = 0; slot < kCommandSlotCount; ++slot)
+        if (auto* target = dynamic_cast<CBaseCT*>(view.GetCommandTarget(ECommandSlot(slot))))
+            counts.emplace_back(target, target->GetRefreshCount());
+    return counts;
+}
+
+}  // namespace
+
+// The Text tool's real path: the panel's Accept with nothing selected inserts a text,
+// gives it the panel's style and selects it. All of that is one edit, so the scene is
+// rendered once and every panel follows the new selection once.
+TEST(AppTextPanels, OneAcceptOfANewTextRendersOnceAndRefreshesEachPanelOnce) {
+    CAppSandbox sandbox;
+    CTestApp t(sandbox, {}, CTestApp::EDocument::kReal);
+    ASSERT_TRUE(t.Start());
+    COrviaView& view = *t.app.GetView();
+    auto& document = dynamic_cast<COrviaDoc&>(view.GetDocument());
+    auto* box = Find<QPlainTextEdit>(PanelId::kText, TextPanelId::kEditBox);
+    auto* accept = Find<QAbstractButton>(PanelId::kText, TextPanelId::kAccept);
+    ASSERT_TRUE(box && accept);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box->window()));
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->isEnabled(); }, 3000));
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("Counted"));
+    ASSERT_TRUE(QTest::qWaitFor([accept] { return accept->isEnabled(); }, 3000));
+    document.ClearModified();
+
+    const std::vector<std::pair<CBaseCT*, int>> before = PanelRefreshes(view);
+    // The Text and Material panels are among them.
+    ASSERT_NE(dynamic_cast<CBaseCT*>(view.GetCommandTarget(ECommandSlot::kText)), nullptr);
+    ASSERT_NE(dynamic_cast<CBaseCT*>(view.GetCommandTarget(ECommandSlot::kProperty)), nullptr);
+    const uint64_t renders = document.GetRenderer().GetRenderCount();
+    const size_t steps = document.GetUndoStack().GetUndoCount();
+    QTest::mouseClick(accept, Qt::LeftButton);
+
+    ASSERT_NE(dynamic_cast<C3DText*>(document.GetScene().GetSelectedObject()), nullptr);
+    EXPECT_EQ(document.GetRenderer().GetRenderCount() - renders, 1u);
+    for (const auto& [target, count] : before)
+        EXPECT_EQ(target->GetRefreshCount() - count, 1) << typeid(*target).name();
+    EXPECT_EQ(document.GetUndoStack().GetUndoCount(), steps + 1);
+    EXPECT_EQ(document.GetUndoStack().GetUndoName(0), "Insert Text");
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_FALSE(document.GetRenderer().IsRenderingHeld());
+    document.ClearModified();
+}
