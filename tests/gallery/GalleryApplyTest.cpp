@@ -270,3 +270,48 @@ TEST(GalleryPreview, PreviewsGoIntoAPrivateFolderThatIsRemovedAfterwards) {
     }
     EXPECT_FALSE(std::filesystem::exists(folder));
 }
+
+// Every kind of item the gallery applies is one edit: one undo step, the document
+// modified, one notice to the view. An item whose file fails leaves all three untouched.
+TEST_F(GalleryApplyTest, EachApplyIsOneStepOneNoticeAndMarksTheDocumentModified) {
+    WriteWholeFile(m_dir.File("box.wrl"), "#VRML V2.0 utf8\nShape { geometry Box { size 4 2 1 } }\n");
+    Picture("wood.bmp");
+    Picture("sky.bmp");
+    WriteWholeFile(m_dir.File("broken.bmp"), "no picture at all");
+    auto library = [](int32_t type, const std::string& file = {}) {
+        CGalleryEntry entry = MakeEntry(type, file);
+        entry.libraryItem = 1;
+        return entry;
+    };
+    const struct {
+        const char* name;
+        EGalleryKind kind;
+        CGalleryEntry entry;
+        bool applied;
+    } cases[] = {
+        {"cube", EGalleryKind::kObjects, MakeEntry(GalleryEntryType::kCube), true},
+        {"floor", EGalleryKind::kObjects, MakeEntry(GalleryEntryType::kFloor), true},
+        {"text", EGalleryKind::kObjects, MakeEntry(GalleryEntryType::kText), true},
+        {"model", EGalleryKind::kModels, library(GalleryEntryType::kModel, "box.wrl"), true},
+        {"plain material", EGalleryKind::kMaterials, MakeEntry(GalleryEntryType::kMaterial), true},
+        {"textured material", EGalleryKind::kMaterials, library(GalleryEntryType::kMaterial, "wood.bmp"), true},
+        {"material whose texture fails", EGalleryKind::kMaterials,
+         library(GalleryEntryType::kMaterial, "broken.bmp"), false},
+        {"light scheme", EGalleryKind::kLights, Scheme(), true},
+        {"backdrop", EGalleryKind::kBackgrounds, library(GalleryEntryType::kBackground, "sky.bmp"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeDocument();
+        Scene().SelectObject(AddBox());
+        m_view.notices.clear();
+        const C3DMaterial material = Scene().GetSelectedObject()->GetMaterial();
+        EXPECT_EQ(Drop(c.kind, c.entry), c.applied);
+        EXPECT_EQ(UndoCount(), c.applied ? 1u : 0u);
+        EXPECT_EQ(Doc().IsModified(), c.applied);
+        EXPECT_EQ(m_view.notices.size(), c.applied ? 1u : 0u);
+        EXPECT_FALSE(Doc().IsEditing());
+        if (!c.applied)
+            EXPECT_EQ(Scene().GetObjects()[0]->GetMaterial(), material);
+    }
+}
