@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 #include "commands/CCmdUI.h"
 #include "panels/CColourCT.h"
@@ -382,6 +383,44 @@ TEST_F(LookPanelsTest, ALensOrLevelAlreadyChosenRecordsNothing) {
     EXPECT_EQ(Scene().GetCamera()->GetLens(), C3DCamera::kLensNormal);
     m_studio->RefreshControls();
     EXPECT_TRUE(m_studio->GetButton(StudioControl::kNormalLens)->isChecked());
+}
+
+// Each of these panels' commands is one edit: one step under its name, the document
+// modified, and the scene rendered once for it.
+TEST_F(LookPanelsTest, EachPanelCommandIsOneStepMarksTheDocumentAndRendersOnce) {
+    CBox* cube = PlaceBox(200, 200);
+    Scene().SelectObject(cube);
+    m_property->RefreshControls();
+    struct CCase {
+        const char* undoName;
+        std::function<void()> act;
+    };
+    const CCase cases[] = {
+        {"Shininess",
+         [this] {
+             m_property->GetShininess()->setSliderPosition(70);
+             router.Execute(PropertyControl::kShininess);
+         }},
+        {"Transparency",
+         [this] {
+             m_property->GetTransparency()->setSliderPosition(40);
+             router.Execute(PropertyControl::kTransparency);
+         }},
+        {"Wide Angle Lens", [this] { router.Execute(StudioControl::kWideAngle); }},
+        {"Bright Floodlight", [this] { router.Execute(StudioControl::kBright); }},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.undoName);
+        document.ClearModified();
+        const size_t undos = Undos();
+        const uint64_t renders = document.GetRenderer().GetRenderCount();
+        c.act();
+        EXPECT_EQ(Undos(), undos + 1);
+        EXPECT_EQ(LastUndo(), c.undoName);
+        EXPECT_TRUE(document.IsModified());
+        EXPECT_EQ(document.GetRenderer().GetRenderCount() - renders, 1u);
+        EXPECT_FALSE(document.IsEditing());
+    }
 }
 
 // --- Edit Colors, on a table of its own

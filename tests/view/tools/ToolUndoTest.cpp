@@ -113,6 +113,7 @@ TEST_P(ToolUndo, ADragIsOneStepUnderTheToolsNameAndUndoRestoresTheStateBeforeIt)
     ASSERT_GE(from.x(), 0) << "nothing selected to drag";
     const CSnapshot before = Snapshot();
     const size_t groups = document.GetUndoStack().GetUndoCount();
+    document.ClearModified();
 
     Drag(from, from + c.to, 5);
 
@@ -121,6 +122,8 @@ TEST_P(ToolUndo, ADragIsOneStepUnderTheToolsNameAndUndoRestoresTheStateBeforeIt)
     ASSERT_EQ(document.GetUndoStack().GetUndoCount(), groups + 1);
     EXPECT_EQ(document.GetUndoStack().GetUndoName(0), c.undoName);
     EXPECT_TRUE(document.IsModified());
+    EXPECT_FALSE(document.IsEditing());
+    EXPECT_FALSE(document.GetRenderer().IsRenderingHeld());
 
     ASSERT_TRUE(document.Undo());
     EXPECT_TRUE(Near(Snapshot(), before));
