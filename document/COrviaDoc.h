@@ -27,6 +27,7 @@
 
 #include "document/CDocumentResult.h"
 #include "document/CSceneExtent.h"
+#include "document/CUndoGroupScope.h"
 #include "document/CUndoStack.h"
 #include "document/IEditDocument.h"
 #include "document/undo/IUndoDocument.h"
@@ -141,7 +142,8 @@ public:
     void ChangeExtent(const CSceneExtent& extent) override;
 
     // --- the edit recorders (IEditDocument)
-    CUndoGroupScope UndoGroup() override { return CUndoGroupScope(*m_undo); }
+    // The undo group alone, without the edit's notice (the undo entries' own tests).
+    CUndoGroupScope UndoGroup() { return CUndoGroupScope(*m_undo); }
     void RecordObjectState(C3DBase& object, int nameId) override;
     void RecordCamera(int nameId) override;
     void RecordLight(C3DLight& light, int nameId) override;

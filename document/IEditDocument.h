@@ -16,7 +16,6 @@
 #include "document/CDocumentEdit.h"
 #include "document/CInsertPlacement.h"
 #include "document/CSceneExtent.h"
-#include "document/CUndoGroupScope.h"
 
 class C3DBase;
 struct C3DColour;
@@ -60,9 +59,8 @@ public:
     virtual void MarkEditChanged() = 0;
     virtual void AddEditChange(EDocumentChange change) = 0;
 
-    // --- the edit recorders: each records one undo entry of its kind, inside the open group
+    // --- the edit recorders: each records one undo entry of its kind, inside the open edit
     // or as a step of its own
-    [[nodiscard]] virtual CUndoGroupScope UndoGroup() = 0;
     // The object's state (place, turn, size, material, texture, text and bevel).
     virtual void RecordObjectState(C3DBase& object, int nameId) = 0;
     // The scene's camera, with the scene's zoom steps.

@@ -69,7 +69,6 @@ public:
     }
     void AddEditChange(EDocumentChange change) override { editChange = editChange | change; }
 
-    CUndoGroupScope UndoGroup() override { return CUndoGroupScope(m_undo); }
     void RecordObjectState(C3DBase&, int) override { ++records; }
     void RecordCamera(int) override { ++records; }
     void RecordLight(C3DLight&, int) override { ++records; }
@@ -110,7 +109,6 @@ public:
     int32_t rotationMode = 1;
 
 private:
-    CUndoStack m_undo;
     // The renderer goes after the scene it shows (the document's order).
     C3DSceneRenderer m_renderer;
     C3DScene m_scene;
