@@ -1,5 +1,5 @@
 #pragma once
-// What the animation writer asks of libwebp and libavcodec/libavformat, behind
+// What the animation writer asks of libwebp and OpenH264 (MP4), behind
 // an interface that a module of its own implements (video/). The module, and
 // with it the video libraries and the hundred-odd libraries they bring, is
 // loaded on the first WebP or MP4 written only: the thumbnailer, --version,
@@ -35,7 +35,7 @@ struct SMp4Options {
     int width = 0;   // even
     int height = 0;  // even
     int fps = 0;
-    int constantRateFactor = 18;  // lower is better
+    int quantizer = 20;  // H.264's fixed quantizer, 0 to 51: lower is better
 };
 
 class IVideoCodec {

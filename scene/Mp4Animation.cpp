@@ -12,7 +12,7 @@ bool Encode(const std::vector<const CPicture*>& frames, int fps, std::vector<uin
     options.width = frames[0]->width;
     options.height = frames[0]->height;
     options.fps = fps;
-    options.constantRateFactor = kConstantRateFactor;
+    options.quantizer = kQuantizer;
     return VideoModule::Encode(codec->Mp4(options, why), options.width, options.height, frames, out, why);
 }
 

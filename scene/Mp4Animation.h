@@ -1,7 +1,7 @@
 #pragma once
-// MP4 with H.264 video by the video module (libavcodec and libavformat): yuv420p at even sizes, the index at
-// the front of the file (it plays while it downloads), the frame rate asked. The H.264
-// encoder is whichever one the installed libavcodec provides.
+// MP4 with H.264 video by the video module (OpenH264 and a container writer of our own):
+// yuv420p at even sizes, the index at the front of the file (it plays while it downloads),
+// the frame rate asked.
 
 #include <algorithm>
 #include <cstdint>
@@ -12,8 +12,8 @@
 
 namespace Mp4Animation {
 
-// Constant quality of the encoder (lower is better; 18 looks the same as the frames).
-constexpr int kConstantRateFactor = 18;
+// The encoder's fixed quantizer (lower is better; 20 looks the same as the frames).
+constexpr int kQuantizer = 20;
 
 // The size a frame of that size is written at: even, at least 2.
 inline int EvenSide(int side) { return std::max(2, side & ~1); }

@@ -1,8 +1,7 @@
 #pragma once
-// MP4 with H.264 video by libavcodec and libavformat: yuv420p at even sizes,
-// the index at the front of the file (it plays while it downloads), the frame
-// rate asked. The H.264 encoder is whichever one the installed libavcodec
-// provides.
+// MP4 with H.264 video: OpenH264 encodes the frames (yuv420p at even sizes, the
+// quantizer asked, a key frame every two seconds) and CMp4Muxer writes the
+// container with the index at the front (it plays while it downloads).
 
 #include <memory>
 #include <string>

@@ -505,7 +505,7 @@ TEST_F(CliCommandTest, ThePictureLibraryIsLoadedOnlyForTheFormatsThatNeedIt) {
         const char* reason;
     } modules[] = {
         {"ORVIA_MAGICK_MODULE", "orvia-magick.so", "libGraphicsMagick", "picture library module"},
-        {"ORVIA_VIDEO_MODULE", "orvia-video.so", "libavcodec", "video library module"},
+        {"ORVIA_VIDEO_MODULE", "orvia-video.so", "libopenh264", "video library module"},
     };
     const struct {
         const char* name;
@@ -530,6 +530,9 @@ TEST_F(CliCommandTest, ThePictureLibraryIsLoadedOnlyForTheFormatsThatNeedIt) {
             if (entry.path().filename().string().rfind(fs::path(trace).filename().string() + ".", 0) == 0)
                 loaded += ReadFile(entry.path());
         EXPECT_FALSE(loaded.empty());
+        // The GPL-built video libraries may not ship with the program: nothing loads them.
+        EXPECT_EQ(loaded.find("libavcodec"), std::string::npos);
+        EXPECT_EQ(loaded.find("libavformat"), std::string::npos);
         for (size_t m = 0; m < std::size(modules); ++m) {
             SCOPED_TRACE(modules[m].variable);
             EXPECT_EQ(loaded.find(modules[m].file) != std::string::npos, c.needs[m]);

@@ -498,6 +498,12 @@ TEST(SceneAnimation, Mp4FramesAreTheStillsAtTheRateAsked) {
         // Lossy video with half-resolution colour: close, not equal.
         EXPECT_LT(MeanDifference(decoded, still), 5.0) << k;
     }
+    // A write that runs out of room part-way is a failure, not a saved file.
+    const std::string full = "/dev/full";
+    if (std::filesystem::exists(full)) {
+        EXPECT_EQ(SceneAnimation::Export(s.scene, request, full, {}, why), SceneAnimation::kFailed);
+        EXPECT_FALSE(why.empty());
+    }
     // Odd sizes are refused here (the command line makes them even first) and write nothing.
     request.width = 63;
     EXPECT_EQ(SceneAnimation::Export(s.scene, request, dir.File("odd.mp4"), {}, why), SceneAnimation::kFailed);
