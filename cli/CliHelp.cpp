@@ -295,7 +295,7 @@ and a JSON summary on standard output. FILE.orv may be - for standard input; OUT
   --width W, --height H   the frame size in pixels, 1 to 3000; one alone keeps the scene's
                     proportions (default: 400 high)
   --passes N        anti-aliasing passes per frame, 1 to 16 (default 4)
-  --selection-only  turn about the centre of the object selected in the document
+  --selection-only  turn only the object selected in the document, about its centre
   --transparent     the backdrop colour is cut out (GIF: the transparent colour, drawn in
                     one pass; WebP and PNG: an alpha channel)
   --lossless        WebP: lossless frames (larger files) instead of lossy ones

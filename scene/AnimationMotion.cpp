@@ -91,4 +91,17 @@ CCameraPose Pose(EMotion motion, const CCameraPose& own, const C3DVec& centre, i
     return CCameraPose{TurnPoint(motion, own.position, centre, frame, frames), C3DRotation(orientation)};
 }
 
+C3DTransform TurnTransform(EMotion motion, const C3DTransform& own, const C3DVec& centre, int frame, int frames) {
+    // The placement maps x to t + c + R S (x - c); a turn Q about the point p after it maps x
+    // to p + Q (t + c - p) + Q R S (x - c): the rotation becomes R then Q, the translation
+    // follows, scale and the placement's own centre stay.
+    const SbRotation turn = CameraTurn(motion, frame, frames).inverse();
+    C3DTransform turned = own;
+    turned.rotation = C3DRotation(own.rotation.ToSb() * turn);
+    SbVec3f offset;
+    turn.multVec((own.translation + own.centre - centre).ToSb(), offset);
+    turned.translation = centre + C3DVec(offset) - own.centre;
+    return turned;
+}
+
 }  // namespace AnimationMotion

@@ -1,7 +1,9 @@
 #pragma once
-// The camera of every frame of a moving title. A motion never moves the objects: the camera
-// travels about them, so every frame is an ordinary still of the scene through the one
-// export door, with the scene's own lights and anti-aliasing.
+// The camera of every frame of a moving title. A motion of the whole scene never moves the
+// objects: the camera travels about them, so every frame is an ordinary still of the scene
+// through the one export door, with the scene's own lights and anti-aliasing. A turn of the
+// selected object alone turns that object about the vertical axis through its own centre
+// (TurnTransform) while the camera, the lights and the other objects stay where they are.
 //
 // Turntable and rock loop: frame k of n is at k / n of the cycle, so the frame after the
 // last is the first again and the last is not a copy of it. Fly-in ends on the scene's own
@@ -42,5 +44,10 @@ C3DVec TurnDirection(EMotion motion, const C3DVec& direction, int frame, int fra
 
 // The camera of frame k of n for the scene's own camera `own`, turning about `centre`.
 CCameraPose Pose(EMotion motion, const CCameraPose& own, const C3DVec& centre, int frame, int frames);
+
+// The placement of an object turned as frame k of n turns it, about the vertical axis through
+// `centre` (in the space the placement is in): the object seems to turn as the whole scene
+// does when the camera travels by Pose.
+C3DTransform TurnTransform(EMotion motion, const C3DTransform& own, const C3DVec& centre, int frame, int frames);
 
 }  // namespace AnimationMotion

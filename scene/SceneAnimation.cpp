@@ -138,6 +138,8 @@ CSceneMotion::CSceneMotion(C3DScene& scene, const CAnimationRequest& request, co
         m_floodDirection = flood->GetDirection();
     for (const std::unique_ptr<C3DSpotLight>& light : scene.GetLights())
         m_spots.push_back({light->GetLocation(), light->GetDirection()});
+    if (request.selectionOnly && m_motion != EMotion::kFlyIn && (m_turned = scene.GetSelectedObject()))
+        m_turnedPlacement = m_turned->GetTransform();
 }
 
 CSceneMotion::~CSceneMotion() {
@@ -145,9 +147,15 @@ CSceneMotion::~CSceneMotion() {
     camera.SetPosition(m_pose.position);
     camera.SetOrientation(m_pose.orientation);
     PlaceLights([](const C3DVec& v) { return v; }, [](const C3DVec& v) { return v; });
+    if (m_turned)
+        m_turned->SetTransform(m_turnedPlacement);
 }
 
 void CSceneMotion::ShowFrame(int k) {
+    if (m_turned) {
+        m_turned->SetTransform(AnimationMotion::TurnTransform(m_motion, m_turnedPlacement, m_centre, k, m_frames));
+        return;
+    }
     const CCameraPose pose = AnimationMotion::Pose(m_motion, m_pose, m_centre, k, m_frames);
     m_scene.GetCamera()->SetPosition(pose.position);
     m_scene.GetCamera()->SetOrientation(pose.orientation);

@@ -18,6 +18,7 @@
 #include "scene/C3DRecords.h"
 
 class C3DScene;
+class C3DSceneObject;
 
 enum class EAnimationFormat { kGif, kWebp, kMp4, kPng };
 
@@ -33,7 +34,8 @@ struct CAnimationRequest {
     int width = 0;  // pixels
     int height = 0;
     int passes = 4;
-    // Turn about the selected object's centre instead of all objects' centre.
+    // Turntable and rock turn the selected object alone, about its own centre, and leave the
+    // camera and everything else still; fly-in flies to the selected object's centre.
     bool selectionOnly = false;
     // The backdrop colour is cut out (GIF's transparent entry, WebP's and PNG's alpha), as in
     // the still export.
@@ -42,8 +44,9 @@ struct CAnimationRequest {
     bool lossless = false;
 };
 
-// Moves the camera (and, for a turn, the lights with it) to each frame of the request, and
-// puts the scene's own back when it goes.
+// Moves the camera (and, for a turn, the lights with it) to each frame of the request, or
+// turns the selected object alone, and puts the scene's own camera, lights and placement
+// back when it goes.
 class CSceneMotion {
 public:
     CSceneMotion(C3DScene& scene, const CAnimationRequest& request, const C3DVec& centre);
@@ -67,6 +70,8 @@ private:
     CCameraPose m_pose;
     C3DVec m_floodDirection;
     std::vector<CSpot> m_spots;
+    C3DSceneObject* m_turned = nullptr;  // the object turned alone, if any
+    C3DTransform m_turnedPlacement;
 };
 
 namespace SceneAnimation {

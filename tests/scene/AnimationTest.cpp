@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <Inventor/SbMatrix.h>
 #include <Inventor/SbRotation.h>
 #include <Inventor/SbVec3f.h>
 
@@ -96,6 +97,43 @@ TEST(AnimationMotion, FlyInComesFromFarAndEndsOnTheOwnCamera) {
     // Easing: the first step covers more ground than the last.
     EXPECT_GT(AnimationMotion::FlyInProgress(1, n) - AnimationMotion::FlyInProgress(0, n),
               3 * (AnimationMotion::FlyInProgress(n - 1, n) - AnimationMotion::FlyInProgress(n - 2, n)));
+}
+
+// Where a placement puts a point, by Coin's own transform arithmetic (what SoTransform does).
+C3DVec Placed(const C3DTransform& t, const C3DVec& point) {
+    SbMatrix m;
+    m.setTransform(t.translation.ToSb(), t.rotation.ToSb(), t.scale.ToSb(), SbRotation::identity(), t.centre.ToSb());
+    SbVec3f out;
+    m.multVecMatrix(point.ToSb(), out);
+    return C3DVec(out);
+}
+
+TEST(AnimationMotion, ATurnedPlacementTurnsEveryPointAboutTheCentre) {
+    C3DTransform own;
+    own.translation = C3DVec(3, 1, -2);
+    own.scale = C3DVec(2, 1, 0.5f);
+    own.rotation = C3DRotation(C3DVec(1, 0, 0), 0.4f);
+    own.centre = C3DVec(0.5f, -1, 0);
+    const C3DVec centre(2, 0, -1);
+    const struct {
+        EMotion motion;
+        int frame, frames;
+    } cases[] = {{EMotion::kTurntable, 0, 8}, {EMotion::kTurntable, 2, 8}, {EMotion::kTurntable, 5, 8},
+                 {EMotion::kRock, 1, 4}, {EMotion::kRock, 3, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(AnimationMotion::Name(c.motion)) + " " + std::to_string(c.frame));
+        const C3DTransform turned = AnimationMotion::TurnTransform(c.motion, own, centre, c.frame, c.frames);
+        // The object turns the way the scene seems to when the camera travels the other way.
+        const float radians = float(AnimationMotion::TurnDegrees(c.motion, c.frame, c.frames) * M_PI / 180.0);
+        const SbRotation turn(SbVec3f(0, 1, 0), radians);
+        for (const C3DVec& point : {C3DVec(0, 0, 0), C3DVec(1, 2, 3), C3DVec(-1, 0.5f, 2)}) {
+            SbVec3f expected;
+            turn.multVec((Placed(own, point) - centre).ToSb(), expected);
+            EXPECT_LT(Distance(Placed(turned, point), centre + C3DVec(expected)), 1e-4f);
+        }
+        EXPECT_TRUE(turned.scale == own.scale);
+        EXPECT_TRUE(turned.centre == own.centre);
+    }
 }
 
 TEST(AnimationMotion, NamesFramesAndDelays) {
@@ -344,6 +382,74 @@ TEST(SceneAnimation, TheLightsTurnWithTheCameraAndComeBack) {
     EXPECT_EQ(scene.GetFloodlight()->GetDirection(), flood);
     for (size_t i = 0; i < spots.size(); ++i)
         EXPECT_EQ(scene.GetLights()[i]->GetLocation(), spots[i]);
+}
+
+// A pixel box's mean difference between two pictures of one size.
+double RegionDifference(const CPicture& a, const CPicture& b, int x0, int x1) {
+    double sum = 0;
+    std::vector<uint8_t> ra(size_t(a.width) * 3), rb(ra.size());
+    for (int y = 0; y < a.height; ++y) {
+        PictureOps::CopyRow(a, y, ra.data(), 3, EPixelOrder::kRGB);
+        PictureOps::CopyRow(b, y, rb.data(), 3, EPixelOrder::kRGB);
+        for (size_t i = size_t(x0) * 3; i < size_t(x1) * 3; ++i)
+            sum += std::abs(int(ra[i]) - int(rb[i]));
+    }
+    return sum / (double(x1 - x0) * a.height * 3);
+}
+
+TEST(SceneAnimation, SelectionOnlyTurnsTheSelectedObjectAboutItsOwnCentre) {
+    CAnimatedScene s;
+    // The scene's box moves left; a second, selected box stands on the right.
+    C3DSceneObject& still = *s.scene.GetObjects()[0];
+    still.SetTranslation(C3DVec(-4, 0, 0));
+    auto turning = std::make_unique<CTestBoxObject>(3, 1.5f, 0.5f);
+    C3DSceneObject& turned = *turning;
+    s.scene.AddObject(std::move(turning));
+    turned.SetTranslation(C3DVec(4, 0.5f, 0));
+    s.scene.SelectObject(&turned);
+    const C3DTransform stillPlacement = still.GetTransform();
+    const C3DTransform ownPlacement = turned.GetTransform();
+    const C3DVec ownPosition = s.scene.GetCamera()->GetPosition();
+    const auto box = [](const C3DSceneObject& object) {
+        C3DBox b;
+        object.GetBoundingBox(b);
+        return b;
+    };
+    const C3DBox ownBox = box(turned);
+
+    CAnimationRequest request;
+    request.selectionOnly = true;
+    request.frames = 8;
+    request.width = 96;
+    request.height = 48;
+    request.passes = 1;
+    {
+        CSceneMotion motion(s.scene, request, SceneAnimation::MotionCentre(s.scene, true));
+        motion.ShowFrame(2);  // a quarter turn: the long side now runs along z
+        const C3DBox quarter = box(turned);
+        EXPECT_LT(Distance(quarter.Centre(), ownBox.Centre()), 1e-3f);
+        EXPECT_NEAR(quarter.max.x - quarter.min.x, ownBox.max.z - ownBox.min.z, 1e-3f);
+        EXPECT_NEAR(quarter.max.z - quarter.min.z, ownBox.max.x - ownBox.min.x, 1e-3f);
+        EXPECT_TRUE(still.GetTransform() == stillPlacement);
+        EXPECT_LT(Distance(s.scene.GetCamera()->GetPosition(), ownPosition), 1e-6f);
+    }
+    EXPECT_TRUE(turned.GetTransform() == ownPlacement);
+
+    // In the pictures the left box is the same in every frame; the right one turns.
+    const CPicture first = StillOf(s.scene, request, 0);
+    const CPicture third = StillOf(s.scene, request, 3);
+    EXPECT_LT(RegionDifference(first, third, 0, 40), 0.01);
+    EXPECT_GT(RegionDifference(first, third, 56, 96), 1.0);
+    // The whole-scene turn moves the left box as well.
+    request.selectionOnly = false;
+    EXPECT_GT(RegionDifference(first, StillOf(s.scene, request, 3), 0, 40), 1.0);
+    // Fly-in with the selection flies the camera and leaves the object's placement alone.
+    request.selectionOnly = true;
+    request.motion = EMotion::kFlyIn;
+    CSceneMotion fly(s.scene, request, SceneAnimation::MotionCentre(s.scene, true));
+    fly.ShowFrame(0);
+    EXPECT_TRUE(turned.GetTransform() == ownPlacement);
+    EXPECT_GT(Distance(s.scene.GetCamera()->GetPosition(), ownPosition), 1.0f);
 }
 
 TEST(SceneAnimation, PngFramesAreStillsAndAStoppedSetLeavesNothing) {
