@@ -18,15 +18,19 @@
 #include "resources/strings/StringTable.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DScene.h"
+#include "scene/SceneAnimation.h"
 #include "document/undo/CUndoEmbeddedQuality.h"
 #include "document/undo/UndoNames.h"
 #include "panels/CBaseCT.h"
 #include "panels/CColourTabWindow.h"
 #include "view/COrviaView.h"
+#include "view/CRenderArea.h"
 #include "view/CSceneWindow.h"
 #include "viewlogic/CExportCommand.h"
 #include "view/dialogs/CExportCommandDialogs.h"
+#include "view/dialogs/CAnimationExportCommandDialogs.h"
 #include "view/dialogs/CModelExportCommandDialogs.h"
+#include "viewlogic/CAnimationExportCommand.h"
 #include "viewlogic/CModelExportCommand.h"
 #include "viewlogic/CExportSceneTarget.h"
 #include "viewlogic/RenderQualityCommand.h"
@@ -83,6 +87,7 @@ CAppDocument::CAppDocument(COrviaDoc& document, COrviaApp& app, std::unique_ptr<
     });
     m_commands.Map(CommandId::kExport, [this](int) { DoExport(); });
     m_commands.Map(CommandId::kExportModel, [this](int) { DoExportModel(); });
+    m_commands.Map(CommandId::kExportAnimation, [this](int) { DoExportAnimation(); });
     m_commands.Map(CommandId::kOleRenderQuality, [this](int) { DoRenderQuality(); });
     m_commands.Map(CommandId::kFileUpdate, [this](int) { DoUpdate(); });
     m_commands.Map(CommandId::kFileSaveCopyAs, [this](int) { DoSaveCopyAs(); });
@@ -333,6 +338,22 @@ void CAppDocument::DoExportModel() {
     C3DScene& scene = m_document.GetScene();
     CModelExportCommand(ui, [&scene](const CModelExportRequest& request) { return ExportModel(scene, request); })
         .Run(scene.GetSelectedObject() != nullptr);
+}
+
+// The frames move the live scene's camera (or the selected object); the export puts them
+// back, and the window is drawn again once it is done.
+void CAppDocument::DoExportAnimation() {
+    COrviaView* view = m_app.GetView();
+    CAnimationExportCommandDialogs ui(view);
+    C3DScene& scene = m_document.GetScene();
+    CAnimationExportCommand(ui, [&scene](const CAnimationRequest& request, const std::string& path,
+                                         const SceneAnimation::FrameProgress& progress, std::string& why) {
+        return SceneAnimation::Export(scene, request, path, progress, why);
+    }).Run(scene.GetSelectedObject() != nullptr, scene.GetAspectRatio());
+    if (view) {
+        view->GetSceneWindow().FlushInput();
+        view->GetSceneWindow().GetRenderArea().Redraw();
+    }
 }
 
 namespace {

@@ -58,6 +58,7 @@ public:
     void DoRedo();
     void DoExport();
     void DoExportModel();
+    void DoExportAnimation();
     void DoRenderQuality();
     bool DoSaveAs();
     // Editing an embedded document: Update saves it and renews its picture file (the

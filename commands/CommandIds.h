@@ -21,6 +21,7 @@ inline constexpr int kFileMruLast = 57619;
 inline constexpr int kAppExit = 57665;
 inline constexpr int kExport = 2839;
 inline constexpr int kExportModel = 3200;
+inline constexpr int kExportAnimation = 3210;
 inline constexpr int kSceneSetup = 3057;
 inline constexpr int kCreateWizard = 2985;
 

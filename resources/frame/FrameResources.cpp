@@ -17,6 +17,7 @@ CMenuEntry NormalFileMenu() {
     return Popup("&File", {Item(kFileNew, "&New\tCtrl+N"), Item(kFileOpen, "&Open...\tCtrl+O"),
                            Item(kFileSave, "&Save\tCtrl+S"), Item(kFileSaveAs, "Save &As..."),
                            Separator(), Item(kExport, "&Export..."), Item(kExportModel, "Export &Model..."),
+                           Item(kExportAnimation, "Export Anima&tion..."),
                            Separator(),
                            Item(kFilePrint, "&Print...\tCtrl+P"),
                            Item(kFilePrintPreview, "Print Pre&view"),

@@ -23,5 +23,12 @@ inline constexpr int kModelHeightRange = 3202;   // the height box's range messa
 inline constexpr int kModelLeftOut = 3203;       // followed by what a model file cannot carry
 inline constexpr int kModelNotClosed = 3204;     // followed by the objects that are not closed solids
 inline constexpr int kModelExporting = 3205;     // the progress window's text
+// Export Animation.
+inline constexpr int kExportAnimationTitle = 3211;  // the dialog's and the save dialog's title
+inline constexpr int kAnimationSecondsRange = 3212;  // the range messages of the boxes
+inline constexpr int kAnimationFpsRange = 3213;
+inline constexpr int kAnimationSizeRange = 3214;
+inline constexpr int kAnimationPassesRange = 3215;
+inline constexpr int kAnimationRendering = 3216;  // the progress text, %1 of %2 frames
 
 }  // namespace ExportString

@@ -23,6 +23,12 @@ extern const CStringEntry kStringsExport[] = {
     {3203, "These parts of the scene have no counterpart in a model file and were left out:"},
     {3204, "These objects are not closed solids; a printer may not take them:"},
     {3205, "Exporting the model..."},
+    {3211, "Export Animation"},
+    {3212, "Please enter a length above 0 and up to 60 seconds."},
+    {3213, "Please enter from 1 to 50 frames a second, and no more than 1000 frames in all."},
+    {3214, "Please enter a size from 1 to 3000 pixels."},
+    {3215, "Please enter from 1 to 16 passes."},
+    {3216, "Rendering frame %1 of %2..."},
     {4001, "Orvia"},
 };
 extern const size_t kStringsExportCount = sizeof(kStringsExport) / sizeof(kStringsExport[0]);

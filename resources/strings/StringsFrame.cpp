@@ -38,6 +38,7 @@ extern const CStringEntry kStringsFrame[] = {
     {57665, "Quit Orvia; asks whether to save changes\nExit"},
     {2839, "Export the current document to a graphic format\nExport"},
     {3200, "Export the scene as a 3D model for the web, other 3D programs or printing\nExport Model"},
+    {3210, "Export the scene as a moving title: an animated GIF or WebP, an MP4 video or PNG frames\nExport Animation"},
     {3057, "Change the proportions of the current scene\nScene setup"},
     {2985, "Create a wizard\n"},
 

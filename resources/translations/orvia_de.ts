@@ -420,6 +420,30 @@ Höhere Auflösung und Kantenglättung verbessern die Qualität, sind aber langs
         <translation>Das Modell wird exportiert...</translation>
     </message>
     <message>
+        <source>Export Animation</source>
+        <translation>Animation exportieren</translation>
+    </message>
+    <message>
+        <source>Please enter a length above 0 and up to 60 seconds.</source>
+        <translation>Bitte geben Sie eine Länge über 0 und bis zu 60 Sekunden ein.</translation>
+    </message>
+    <message>
+        <source>Please enter from 1 to 50 frames a second, and no more than 1000 frames in all.</source>
+        <translation>Bitte geben Sie 1 bis 50 Bilder pro Sekunde ein, insgesamt höchstens 1000 Bilder.</translation>
+    </message>
+    <message>
+        <source>Please enter a size from 1 to 3000 pixels.</source>
+        <translation>Bitte geben Sie eine Größe von 1 bis 3000 Pixeln ein.</translation>
+    </message>
+    <message>
+        <source>Please enter from 1 to 16 passes.</source>
+        <translation>Bitte geben Sie 1 bis 16 Durchgänge ein.</translation>
+    </message>
+    <message>
+        <source>Rendering frame %1 of %2...</source>
+        <translation>Bild %1 von %2 wird berechnet...</translation>
+    </message>
+    <message>
         <source>Orvia</source>
         <translation>Orvia</translation>
     </message>
@@ -562,6 +586,12 @@ Exportieren</translation>
 Export Model</source>
         <translation>Die Szene als 3D-Modell für das Web, andere 3D-Programme oder den Druck exportieren
 Modell exportieren</translation>
+    </message>
+    <message>
+        <source>Export the scene as a moving title: an animated GIF or WebP, an MP4 video or PNG frames
+Export Animation</source>
+        <translation>Die Szene als bewegten Titel exportieren: animiertes GIF oder WebP, MP4-Video oder PNG-Einzelbilder
+Animation exportieren</translation>
     </message>
     <message>
         <source>Change the proportions of the current scene
@@ -1705,6 +1735,10 @@ Wählen Sie eine Ihrer zuletzt verwendeten Szenen und klicken Sie auf Fertig ste
         <translation>&amp;Modell exportieren...</translation>
     </message>
     <message>
+        <source>Export Anima&amp;tion...</source>
+        <translation>Anima&amp;tion exportieren...</translation>
+    </message>
+    <message>
         <source>&amp;Print...	Ctrl+P</source>
         <translation>&amp;Drucken...	Ctrl+P</translation>
     </message>
@@ -1826,6 +1860,89 @@ Wählen Sie eine Ihrer zuletzt verwendeten Szenen und klicken Sie auf Fertig ste
     <message>
         <source>Browse...</source>
         <translation>Durchsuchen...</translation>
+    </message>
+</context>
+<context>
+    <name>CAnimationExportDialog</name>
+    <message>
+        <source>&amp;Type</source>
+        <translation>&amp;Typ</translation>
+    </message>
+    <message>
+        <source>&amp;Motion</source>
+        <translation>&amp;Bewegung</translation>
+    </message>
+    <message>
+        <source>Turntable: one full turn</source>
+        <translation>Drehteller: eine volle Drehung</translation>
+    </message>
+    <message>
+        <source>Rock: a swing to either side</source>
+        <translation>Wiegen: ein Schwenk nach beiden Seiten</translation>
+    </message>
+    <message>
+        <source>Fly-in: the camera comes from far away</source>
+        <translation>Anflug: die Kamera kommt von weit her</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>&amp;Sekunden:</translation>
+    </message>
+    <message>
+        <source>Length in seconds</source>
+        <translation>Länge in Sekunden</translation>
+    </message>
+    <message>
+        <source>&amp;Frames a second:</source>
+        <translation>B&amp;ilder pro Sekunde:</translation>
+    </message>
+    <message>
+        <source>Frames a second</source>
+        <translation>Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Width (pixels):</source>
+        <translation>B&amp;reite (Pixel):</translation>
+    </message>
+    <message>
+        <source>Width in pixels</source>
+        <translation>Breite in Pixeln</translation>
+    </message>
+    <message>
+        <source>&amp;Height (pixels):</source>
+        <translation>&amp;Höhe (Pixel):</translation>
+    </message>
+    <message>
+        <source>Height in pixels</source>
+        <translation>Höhe in Pixeln</translation>
+    </message>
+    <message>
+        <source>&amp;Anti-aliasing passes:</source>
+        <translation>&amp;Kantenglättung, Durchgänge:</translation>
+    </message>
+    <message>
+        <source>Anti-aliasing passes</source>
+        <translation>Durchgänge der Kantenglättung</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <source>Turn the s&amp;elected object only</source>
+        <translation>Nur das &amp;ausgewählte Objekt drehen</translation>
+    </message>
+    <message>
+        <source>%1 frames of %2 x %3 pixels</source>
+        <translation>%1 Bilder mit %2 x %3 Pixeln</translation>
     </message>
 </context>
 <context>

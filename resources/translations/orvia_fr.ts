@@ -420,6 +420,30 @@ Une résolution et un anticrénelage plus élevés améliorent la qualité, mais
         <translation>Exportation du modèle...</translation>
     </message>
     <message>
+        <source>Export Animation</source>
+        <translation>Exporter une animation</translation>
+    </message>
+    <message>
+        <source>Please enter a length above 0 and up to 60 seconds.</source>
+        <translation>Veuillez saisir une durée supérieure à 0 et d'au plus 60 secondes.</translation>
+    </message>
+    <message>
+        <source>Please enter from 1 to 50 frames a second, and no more than 1000 frames in all.</source>
+        <translation>Veuillez saisir de 1 à 50 images par seconde, et pas plus de 1000 images en tout.</translation>
+    </message>
+    <message>
+        <source>Please enter a size from 1 to 3000 pixels.</source>
+        <translation>Veuillez saisir une taille de 1 à 3000 pixels.</translation>
+    </message>
+    <message>
+        <source>Please enter from 1 to 16 passes.</source>
+        <translation>Veuillez saisir de 1 à 16 passes.</translation>
+    </message>
+    <message>
+        <source>Rendering frame %1 of %2...</source>
+        <translation>Rendu de l'image %1 sur %2...</translation>
+    </message>
+    <message>
         <source>Orvia</source>
         <translation>Orvia</translation>
     </message>
@@ -562,6 +586,12 @@ Exporter</translation>
 Export Model</source>
         <translation>Exporter la scène comme modèle 3D pour le web, d'autres programmes 3D ou l'impression
 Exporter un modèle</translation>
+    </message>
+    <message>
+        <source>Export the scene as a moving title: an animated GIF or WebP, an MP4 video or PNG frames
+Export Animation</source>
+        <translation>Exporter la scène comme titre animé : GIF ou WebP animé, vidéo MP4 ou images PNG
+Exporter une animation</translation>
     </message>
     <message>
         <source>Change the proportions of the current scene
@@ -1705,6 +1735,10 @@ Choisissez une de vos scènes récentes et cliquez sur Terminer pour l'ouvrir, o
         <translation>Exporter un &amp;modèle...</translation>
     </message>
     <message>
+        <source>Export Anima&amp;tion...</source>
+        <translation>Exporter une anima&amp;tion...</translation>
+    </message>
+    <message>
         <source>&amp;Print...	Ctrl+P</source>
         <translation>&amp;Imprimer...	Ctrl+P</translation>
     </message>
@@ -1826,6 +1860,89 @@ Choisissez une de vos scènes récentes et cliquez sur Terminer pour l'ouvrir, o
     <message>
         <source>Browse...</source>
         <translation>Parcourir...</translation>
+    </message>
+</context>
+<context>
+    <name>CAnimationExportDialog</name>
+    <message>
+        <source>&amp;Type</source>
+        <translation>&amp;Type</translation>
+    </message>
+    <message>
+        <source>&amp;Motion</source>
+        <translation>&amp;Mouvement</translation>
+    </message>
+    <message>
+        <source>Turntable: one full turn</source>
+        <translation>Plateau tournant : un tour complet</translation>
+    </message>
+    <message>
+        <source>Rock: a swing to either side</source>
+        <translation>Balancement : d'un côté puis de l'autre</translation>
+    </message>
+    <message>
+        <source>Fly-in: the camera comes from far away</source>
+        <translation>Arrivée : la caméra vient de loin</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds:</source>
+        <translation>&amp;Secondes :</translation>
+    </message>
+    <message>
+        <source>Length in seconds</source>
+        <translation>Durée en secondes</translation>
+    </message>
+    <message>
+        <source>&amp;Frames a second:</source>
+        <translation>&amp;Images par seconde :</translation>
+    </message>
+    <message>
+        <source>Frames a second</source>
+        <translation>Images par seconde</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>&amp;Width (pixels):</source>
+        <translation>&amp;Largeur (pixels) :</translation>
+    </message>
+    <message>
+        <source>Width in pixels</source>
+        <translation>Largeur en pixels</translation>
+    </message>
+    <message>
+        <source>&amp;Height (pixels):</source>
+        <translation>&amp;Hauteur (pixels) :</translation>
+    </message>
+    <message>
+        <source>Height in pixels</source>
+        <translation>Hauteur en pixels</translation>
+    </message>
+    <message>
+        <source>&amp;Anti-aliasing passes:</source>
+        <translation>&amp;Anticrénelage, passes :</translation>
+    </message>
+    <message>
+        <source>Anti-aliasing passes</source>
+        <translation>Passes d'anticrénelage</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objets</translation>
+    </message>
+    <message>
+        <source>Turn the s&amp;elected object only</source>
+        <translation>Faire tourner l'objet s&amp;électionné seulement</translation>
+    </message>
+    <message>
+        <source>%1 frames of %2 x %3 pixels</source>
+        <translation>%1 images de %2 x %3 pixels</translation>
     </message>
 </context>
 <context>

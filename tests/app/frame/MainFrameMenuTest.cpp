@@ -95,6 +95,7 @@ Lines NormalMenus(bool withCreateWizard) {
         "  -",
         "  2839 &Export...",
         "  3200 Export &Model...",
+        "  3210 Export Anima&tion...",
         "  -",
         "  57607 &Print...\tCtrl+P",
         "  57609 Print Pre&view",
