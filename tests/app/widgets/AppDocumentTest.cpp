@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -24,10 +25,12 @@
 #include "document/CCompoundFile.h"
 #include "document/COrviaDoc.h"
 #include "tests/app/widgets/AppTestSupport.h"
+#include "tests/support/RunProgram.h"
 #include "tests/view/dialogs/DialogTestSupport.h"
 #include "scene/C3DScene.h"
 #include "scene/SolidFactory.h"
 #include "view/COrviaView.h"
+#include "view/dialogs/CAnimationExportDialog.h"
 #include "view/dialogs/CModelExportDialog.h"
 #include "wizards/CWizardDescriptor.h"
 #include "wizards/WizardApply.h"
@@ -266,4 +269,81 @@ TEST_F(AppDocument, ExportModelGoesFromTheMenuThroughItsDialogsToTheFile) {
     // The binary STL of a closed cone: 84 header bytes and 50 a triangle.
     EXPECT_EQ((std::filesystem::file_size(stl) - 84) % 50, 0u);
     EXPECT_GT(std::filesystem::file_size(stl), 84u + 50 * 20);
+}
+
+namespace {
+
+// Fills the Export Animation dialog: the type button at `format`, the length, rate and size,
+// one pass; then names the file in the save dialog.
+void AnswerAnimationDialogs(int format, const char* seconds, const char* fps, const std::string& file) {
+    AnswerNextModalOf<QDialog>([=](QDialog* dialog) {
+        ASSERT_EQ(dialog->objectName(), QString::number(CAnimationExportDialog::kDialogId));
+        QTest::mouseClick(
+            dialog->findChild<QRadioButton*>(QString::number(CAnimationExportDialog::kFirstFormatId + format)),
+            Qt::LeftButton);
+        const std::pair<int, const char*> boxes[] = {{CAnimationExportDialog::kSecondsId, seconds},
+                                                     {CAnimationExportDialog::kFpsId, fps},
+                                                     {CAnimationExportDialog::kWidthId, "96"},
+                                                     {CAnimationExportDialog::kHeightId, "64"},
+                                                     {CAnimationExportDialog::kPassesId, "1"}};
+        for (const auto& [id, text] : boxes) {
+            auto* box = dialog->findChild<QLineEdit*>(QString::number(id));
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromUtf8(text));
+        }
+        AnswerNextModalOf<QFileDialog>([=](QFileDialog* files) {
+            files->selectFile(QString::fromStdString(file));
+            QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        });
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("IDOK")), Qt::LeftButton);
+    });
+}
+
+}  // namespace
+
+// File > Export Animation... as a user goes through it: the dialog (GIF, half a second at 8
+// frames a second), the save dialog with a name typed without its suffix, the progress
+// window counting the frames, and the report; ImageMagick reads four frames back.
+TEST_F(AppDocument, ExportAnimationGoesFromTheMenuThroughItsDialogsToTheFile) {
+    Doc().GetScene().AddObject(CreateSolid(kTypeCone));
+    const std::string folder = m_sandbox / "";
+    AnswerAnimationDialogs(0, "0.5", "8", folder + "spin");
+    QString progressText, report;
+    AnswerNextModalOf<QProgressDialog>([&](QProgressDialog* progress) {
+        progressText = progress->labelText();
+        AnswerNextModalOf<QMessageBox>([&](QMessageBox* box) {
+            report = box->text();
+            box->accept();
+        });
+    });
+    EXPECT_TRUE(Run(CommandId::kExportAnimation));
+    QTRY_VERIFY(!report.isEmpty());
+    EXPECT_EQ(report, QStringLiteral("File Exported Correctly"));
+    EXPECT_TRUE(progressText.contains(QStringLiteral(" of 4"))) << progressText.toStdString();
+    const std::string gif = folder + "spin.gif";
+    ASSERT_TRUE(std::filesystem::exists(gif));
+    const std::optional<std::string> frames = RunCommand("identify -format '%wx%h %T\\n' '" + gif + "'");
+    ASSERT_TRUE(frames);
+    // 1/8 s is 12.5 hundredths, written as 13.
+    EXPECT_EQ(*frames, "96x64 13\n96x64 13\n96x64 13\n96x64 13\n");
+    if (const char* keep = std::getenv("ORVIA_KEEP_PICTURES"))
+        RunCommand("convert '" + gif + "' +append '" + keep + "/animation-frames.png'");
+}
+
+// Cancel in the progress window stops between frames and leaves neither the file nor any
+// frame of a PNG set.
+TEST_F(AppDocument, CancellingTheAnimationLeavesNoFile) {
+    Doc().GetScene().AddObject(CreateSolid(kTypeCone));
+    const std::string folder = m_sandbox / "out/";
+    std::filesystem::create_directories(folder);
+    AnswerAnimationDialogs(3, "4", "12", folder + "frames");
+    bool cancelled = false;
+    AnswerNextModalOf<QProgressDialog>([&](QProgressDialog* progress) {
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+        cancelled = true;
+    });
+    EXPECT_TRUE(Run(CommandId::kExportAnimation));
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
