@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QProgressDialog>
 
 #include "resources/strings/ExportStringIds.h"
 #include "resources/strings/StringTable.h"
+#include "view/dialogs/ExportWindows.h"
 #include "view/dialogs/CAnimationExportDialog.h"
 
 namespace {
@@ -27,21 +27,13 @@ bool CAnimationExportCommandDialogs::AskOptions(CAnimationExportOptions& options
 
 std::unique_ptr<QFileDialog> CAnimationExportCommandDialogs::MakeFileDialog(const CAnimationExportOptions& options,
                                                                             QWidget* parent) {
-    auto dialog = std::make_unique<QFileDialog>(parent, Load(ExportString::kExportAnimationTitle));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(QString::fromStdString(options.FileFilter()));
-    dialog->setDefaultSuffix(
-        QString::fromUtf8(CAnimationExportOptions::FormatOf(options.GetFormat()).suffix + 1));
-    return dialog;
+    return MakeExportFileDialog(parent, Load(ExportString::kExportAnimationTitle),
+                                QString::fromStdString(options.FileFilter()),
+                                QString::fromUtf8(CAnimationExportOptions::FormatOf(options.GetFormat()).suffix + 1));
 }
 
 bool CAnimationExportCommandDialogs::AskPath(const CAnimationExportOptions& options, std::string& path) {
-    const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(options, m_view);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return false;
-    path = dialog->selectedFiles().front().toStdString();
-    return true;
+    return AskExportPath(*MakeFileDialog(options, m_view), path);
 }
 
 void CAnimationExportCommandDialogs::BeginProgress(int frames) {
@@ -78,8 +70,5 @@ void CAnimationExportCommandDialogs::EndProgress() {
 }
 
 void CAnimationExportCommandDialogs::ShowMessage(int textId, bool warning, const std::string& detail) {
-    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon, Load(ExportString::kCaption), Load(textId),
-                    QMessageBox::Ok, m_view);
-    box.setInformativeText(QString::fromStdString(detail));
-    box.exec();
+    ShowExportMessage(m_view, textId, warning, detail);
 }

@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QProgressDialog>
 
 #include "resources/strings/ExportStringIds.h"
 #include "resources/strings/StringTable.h"
+#include "view/dialogs/ExportWindows.h"
 #include "view/dialogs/CModelExportDialog.h"
 
 namespace {
@@ -27,20 +27,13 @@ bool CModelExportCommandDialogs::AskOptions(CModelExportOptions& options) {
 
 std::unique_ptr<QFileDialog> CModelExportCommandDialogs::MakeFileDialog(const CModelExportOptions& options,
                                                                         QWidget* parent) {
-    auto dialog = std::make_unique<QFileDialog>(parent, Load(ExportString::kExportModelTitle));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(QString::fromStdString(options.FileFilter()));
-    dialog->setDefaultSuffix(QString::fromUtf8(CModelExportOptions::TypeOf(options.GetType()).suffix + 1));
-    return dialog;
+    return MakeExportFileDialog(parent, Load(ExportString::kExportModelTitle),
+                                QString::fromStdString(options.FileFilter()),
+                                QString::fromUtf8(CModelExportOptions::TypeOf(options.GetType()).suffix + 1));
 }
 
 bool CModelExportCommandDialogs::AskPath(const CModelExportOptions& options, std::string& path) {
-    const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(options, m_view);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return false;
-    path = dialog->selectedFiles().front().toStdString();
-    return true;
+    return AskExportPath(*MakeFileDialog(options, m_view), path);
 }
 
 void CModelExportCommandDialogs::BeginProgress() {
@@ -66,8 +59,5 @@ void CModelExportCommandDialogs::EndProgress() {
 }
 
 void CModelExportCommandDialogs::ShowMessage(int textId, bool warning, const std::string& detail) {
-    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon, Load(ExportString::kCaption), Load(textId),
-                    QMessageBox::Ok, m_view);
-    box.setInformativeText(QString::fromStdString(detail));
-    box.exec();
+    ShowExportMessage(m_view, textId, warning, detail);
 }
