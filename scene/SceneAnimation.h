@@ -1,7 +1,8 @@
 #pragma once
 // A moving title written as one file: every frame is a still of the scene through the one
 // export door (C3DScene::ExportPicture, with its passes of anti-aliasing) with the camera of
-// that frame (AnimationMotion), and the scene's own camera is put back afterwards.
+// that frame, or the selected object turned as that frame turns it (AnimationMotion); the
+// scene's own camera and placements are put back afterwards.
 //
 // MP4: the frames are kept in memory and encoded as H.264 (Mp4Animation); its sizes are
 // even, and it keeps no transparency. WebP: the frames are kept in memory and handed to libwebp's animation encoder (with real
