@@ -4,6 +4,7 @@
 // materials are metallic-roughness; textures go in as PNG; the camera and the lights
 // (KHR_lights_punctual) are nodes of their own; the backdrop colour is in the asset's extras.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,9 +16,15 @@ namespace GltfWriter {
 // The extras key of the backdrop colour (red, green, blue, 0..1).
 constexpr const char* kBackdropKey = "backdropColour";
 
-// Roughness for a shininess of 0..1: the shinier, the smoother.
-float RoughnessForShininess(float shininess);
+// Roughness for a shininess of 0..1: the shinier, the smoother; a shininess of 1 is not a
+// mirror, the roughness keeps a little.
+constexpr float kMinRoughness = 0.05f;
+inline float RoughnessForShininess(float shininess) {
+    return std::clamp(1.0f - shininess, kMinRoughness, 1.0f);
+}
 
+// Through the model formats module (modelexport/ModelFormatsModule.h); fails with its
+// reason when the module cannot be loaded.
 bool Write(const CModelScene& model, bool binary, std::vector<uint8_t>& out, std::string* why = nullptr);
 
 }  // namespace GltfWriter

@@ -506,19 +506,23 @@ TEST_F(CliCommandTest, ThePictureLibraryIsLoadedOnlyForTheFormatsThatNeedIt) {
     } modules[] = {
         {"ORVIA_MAGICK_MODULE", "orvia-magick.so", "libGraphicsMagick", "picture library module"},
         {"ORVIA_VIDEO_MODULE", "orvia-video.so", "libopenh264", "video library module"},
+        {"ORVIA_MODELFORMATS_MODULE", "orvia-modelformats.so", "lib3MF", "model formats module"},
     };
     const struct {
         const char* name;
         std::vector<std::string> args;
-        bool needs[2];  // in the order of `modules`
+        bool needs[3];  // in the order of `modules`
     } cases[] = {
-        {"version", {"--version"}, {false, false}},
-        {"thumbnail", {"thumbnail", doc, Path("thumb.png")}, {false, false}},
-        {"jpeg", exportAs("hi.jpg"), {false, false}},
-        {"tiff", exportAs("hi.tif"), {true, false}},
-        {"gif", animateAs("hi.gif"), {false, false}},
-        {"mp4", animateAs("hi.mp4"), {false, true}},
-        {"webp", animateAs("hi.webp"), {false, true}},
+        {"version", {"--version"}, {false, false, false}},
+        {"thumbnail", {"thumbnail", doc, Path("thumb.png")}, {false, false, false}},
+        {"jpeg", exportAs("hi.jpg"), {false, false, false}},
+        {"tiff", exportAs("hi.tif"), {true, false, false}},
+        {"gif", animateAs("hi.gif"), {false, false, false}},
+        {"mp4", animateAs("hi.mp4"), {false, true, false}},
+        {"webp", animateAs("hi.webp"), {false, true, false}},
+        {"glb", {"export-model", doc, Path("hi.glb")}, {false, false, true}},
+        {"3mf", {"export-model", doc, Path("hi.3mf")}, {false, false, true}},
+        {"stl", {"export-model", doc, Path("hi.stl")}, {false, false, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,6 +21,7 @@ LAYERS = [
     ["scene"],
     ["magick", "video"],
     ["modelexport"],
+    ["modelformats"],
     ["settings"],
     ["document"],
     ["wizards", "gallery"],
@@ -40,7 +41,7 @@ FORBIDDEN = {
 }
 
 # Layers built without Qt: the model, the plain logic and the command-line tool.
-PLAIN = {"resources/strings", "base", "archive", "text", "scene", "magick", "video", "modelexport", "settings", "document", "wizards",
+PLAIN = {"resources/strings", "base", "archive", "text", "scene", "magick", "video", "modelexport", "modelformats", "settings", "document", "wizards",
          "gallery", "commands", "viewlogic", "cli"}
 QT_INCLUDE = re.compile(r'\s*#\s*include\s*<(Q[A-Za-z]*|Qt[A-Za-z]*/[^>]*|Inventor/Qt/[^>]*)>')
 USER_INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
