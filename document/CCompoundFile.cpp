@@ -1,144 +1,63 @@
 #include "document/CCompoundFile.h"
 
-#include <gsf/gsf-infile-msole.h>
-#include <gsf/gsf-infile.h>
-#include <gsf/gsf-input-memory.h>
-#include <gsf/gsf-input-stdio.h>
-#include <gsf/gsf-outfile-msole.h>
-#include <gsf/gsf-outfile.h>
-#include <gsf/gsf-output-memory.h>
-#include <gsf/gsf-utils.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
-#include <memory>
-#include <mutex>
 #include <set>
 #include <stdexcept>
 
 #include "base/CSafeFileWriter.h"
-#include "document/CStorageException.h"
 #include "base/Diagnostics.h"
+#include "document/ICompoundFileLibrary.h"
+#include "scene/ModuleLoader.h"
+
+#ifndef ORVIA_BUILD_COMPOUNDFILE_MODULE
+#define ORVIA_BUILD_COMPOUNDFILE_MODULE ""
+#endif
 
 namespace {
 
 using EKind = CStorageException::EKind;
 
-// Streams are copied in pieces of this size, so one call never asks the library for more
-// than this at once.
-constexpr size_t kCopyChunkBytes = size_t(1) << 20;
-
-struct GObjectUnref {
-    void operator()(void* object) const {
-        if (object)
-            g_object_unref(object);
-    }
-};
-template <class T>
-using GsfPtr = std::unique_ptr<T, GObjectUnref>;
-
-struct GErrorFree {
-    void operator()(GError* error) const { g_error_free(error); }
-};
-using ErrorPtr = std::unique_ptr<GError, GErrorFree>;
-
-// The library and GObject complain about damaged files with their own CRITICAL and
-// WARNING lines, which look like crashes to a user; the reader already turns the damage
-// into its own message, so their words go to the program's diagnostics.
-// Some of its messages carry no domain at all (null).
-constexpr const char* kLibraryLogDomains[] = {nullptr, "libgsf", "libgsf:msole", "libgsf:utils", "GLib-GObject",
-                                              "GLib"};
-
-void RouteLibraryMessage(const gchar* domain, GLogLevelFlags, const gchar* message, gpointer) {
-    Diagnostic(domain ? domain : "libgsf", message ? message : "");
-}
-
-void InitGsf() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (const char* domain : kLibraryLogDomains)
-            g_log_set_handler(domain, GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
-                              &RouteLibraryMessage, nullptr);
-        gsf_init();
-    });
-}
+constexpr ModuleLoader::SModule kModule = {"ORVIA_COMPOUNDFILE_MODULE", "orvia-compoundfile.so",
+                                           ORVIA_BUILD_COMPOUNDFILE_MODULE, "the compound-file module"};
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
-// The library's own explanation, when it gave one, after the program's sentence.
-std::string WithDetail(const std::string& sentence, const GError* error) {
-    if (error && error->message && *error->message)
-        return sentence + " (" + error->message + ")";
-    return sentence;
+void RouteLibraryMessage(const char* source, const char* text) { Diagnostic(source, text); }
+
+// The library, opened on first use; without it every read and save fails with the reason.
+ICompoundFileLibrary& Library() {
+    static const ModuleLoader::SLoaded<ICompoundFileLibrary> loaded = [] {
+        ModuleLoader::SLoaded<ICompoundFileLibrary> opened =
+            ModuleLoader::Load<ICompoundFileLibrary>(kModule, kCompoundFileLibraryEntryName);
+        if (opened.codec)
+            opened.codec->SetMessageSink(&RouteLibraryMessage);
+        return opened;
+    }();
+    if (!loaded.codec)
+        throw CStorageException(EKind::kLibraryMissing, "Cannot read or save documents: " + loaded.reason);
+    return *loaded.codec;
 }
 
-// A child of a compound file is a storage when it has a child count of its own.
-bool IsStorage(GsfInput* child) {
-    return GSF_IS_INFILE(child) && gsf_infile_num_children(GSF_INFILE(child)) >= 0;
-}
+[[noreturn]] void Throw(const SStorageFailure& failure) { throw CStorageException(failure.kind, failure.message); }
 
-std::vector<uint8_t> CopyStream(GsfInput* stream, size_t size, const std::string& what) {
-    std::vector<uint8_t> bytes(size);
-    for (size_t done = 0; done < size;) {
-        const size_t n = std::min(kCopyChunkBytes, size - done);
-        if (!gsf_input_read(stream, n, bytes.data() + done))
-            throw CStorageException(EKind::kDamaged, what + " is damaged: its data ends early");
-        done += n;
-    }
-    return bytes;
-}
-
-std::string Capitalised(std::string s) {
-    if (!s.empty())
-        s[0] = char(std::toupper(uint8_t(s[0])));
-    return s;
-}
-
-// Reads one stream from an opened source, at most its first `headBytes`; `label` names the
-// source in messages ("the data" or a quoted path).
-std::vector<uint8_t> ReadFromInput(GsfInput* source, const std::string& label, const std::string& streamName,
-                                   uint64_t maxBytes, uint64_t headBytes = UINT64_MAX) {
-    GError* rawError = nullptr;
-    GsfPtr<GsfInfile> ole(gsf_infile_msole_new(source, &rawError));
-    ErrorPtr error(rawError);
-    if (!ole)
-        throw CStorageException(EKind::kNotCompoundFile,
-                                WithDetail(Capitalised(label) + " is not a compound file", error.get()));
-    GsfPtr<GsfInput> child(gsf_infile_child_by_name(ole.get(), streamName.c_str()));
-    if (!child || IsStorage(child.get()))
-        throw CStorageException(EKind::kStreamMissing,
-                                Capitalised(label) + " has no " + Quoted(streamName) + " stream");
-
-    const std::string what = "The " + Quoted(streamName) + " stream of " + label;
-    const gsf_off_t size = gsf_input_size(child.get());
-    if (size < 0)
-        throw CStorageException(EKind::kDamaged, what + " is damaged");
-    if (uint64_t(size) > maxBytes)
-        throw CStorageException(EKind::kStreamTooLarge,
-                                what + " is too large (" + std::to_string(size) + " bytes, at most " +
-                                    std::to_string(maxBytes) + " accepted)");
-    // Every byte of a stream is stored in the file, so a larger size is a damaged entry.
-    if (size > gsf_input_size(source))
-        throw CStorageException(EKind::kDamaged,
-                                what + " is damaged: it claims more bytes than the file holds");
-    return CopyStream(child.get(), size_t(std::min(uint64_t(size), headBytes)), what);
-}
-
-GsfPtr<GsfInput> OpenFile(const std::string& path) {
+void CheckIsFile(const std::string& path) {
     // The library would read a folder as an empty file; say what it really is.
     struct stat st {};
     if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         throw CStorageException(EKind::kCannotOpen, "Cannot open " + Quoted(path) + " (not a file)");
-    InitGsf();
-    GError* rawError = nullptr;
-    GsfPtr<GsfInput> input(gsf_input_stdio_new(path.c_str(), &rawError));
-    ErrorPtr error(rawError);
-    if (!input)
-        throw CStorageException(EKind::kCannotOpen, WithDetail("Cannot open " + Quoted(path), error.get()));
-    return input;
+}
+
+std::vector<uint8_t> ReadFile(const std::string& path, const std::string& streamName, uint64_t maxBytes,
+                              uint64_t headBytes) {
+    CheckIsFile(path);
+    std::vector<uint8_t> out;
+    SStorageFailure failure;
+    if (!Library().ReadFile(path, streamName, maxBytes, headBytes, out, failure))
+        Throw(failure);
+    return out;
 }
 
 bool IsValidNameCharacter(unsigned char c) {
@@ -170,68 +89,33 @@ void CheckStreams(const std::vector<CCompoundFile::Stream>& streams) {
     }
 }
 
-[[noreturn]] void ThrowBuildError(GsfOutput* output, const std::string& step) {
-    const GError* error = output ? gsf_output_error(output) : nullptr;
-    throw CStorageException(EKind::kCannotWrite, WithDetail("Cannot make the compound file: " + step, error));
-}
-
-void WriteChild(GsfOutfile* ole, const CCompoundFile::Stream& s) {
-    GsfPtr<GsfOutput> child(gsf_outfile_new_child(ole, s.name.c_str(), FALSE));
-    if (!child)
-        ThrowBuildError(GSF_OUTPUT(ole), "adding stream " + Quoted(s.name));
-    for (size_t done = 0; done < s.size;) {
-        const size_t n = std::min(kCopyChunkBytes, s.size - done);
-        if (!gsf_output_write(child.get(), n, s.data + done))
-            ThrowBuildError(child.get(), "writing stream " + Quoted(s.name));
-        done += n;
-    }
-    if (!gsf_output_close(child.get()))
-        ThrowBuildError(child.get(), "closing stream " + Quoted(s.name));
-}
-
-// Builds the compound file in memory and hands its bytes to `consume`. The document's
-// archive is in memory already, so this only doubles what is held for the time of a save,
-// and the file itself is then written in one sequential pass.
 void BuildInMemory(const std::vector<CCompoundFile::Stream>& streams,
                    const std::function<void(const uint8_t*, size_t)>& consume) {
     CheckStreams(streams);
-    InitGsf();
-    GsfPtr<GsfOutput> sink(gsf_output_memory_new());
-    {
-        GsfPtr<GsfOutfile> ole(gsf_outfile_msole_new(sink.get()));
-        if (!ole)
-            ThrowBuildError(sink.get(), "starting");
-        for (const CCompoundFile::Stream& s : streams)
-            WriteChild(ole.get(), s);
-        if (!gsf_output_close(GSF_OUTPUT(ole.get())))
-            ThrowBuildError(GSF_OUTPUT(ole.get()), "finishing");
-    }
-    const gsf_off_t size = gsf_output_size(sink.get());
-    const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get()));
-    if (size < 0 || (size > 0 && !bytes))
-        ThrowBuildError(sink.get(), "collecting its bytes");
-    consume(bytes, size_t(size));
+    SStorageFailure failure;
+    if (!Library().Build(streams, consume, failure))
+        Throw(failure);
 }
 
 }  // namespace
 
 std::vector<uint8_t> CCompoundFile::ReadStream(const std::string& path, const std::string& streamName,
                                                uint64_t maxBytes) {
-    return ReadFromInput(OpenFile(path).get(), Quoted(path), streamName, maxBytes);
+    return ReadFile(path, streamName, maxBytes, UINT64_MAX);
 }
 
 std::vector<uint8_t> CCompoundFile::ReadStreamHead(const std::string& path, const std::string& streamName,
                                                    size_t byteCount) {
-    return ReadFromInput(OpenFile(path).get(), Quoted(path), streamName, UINT64_MAX, byteCount);
+    return ReadFile(path, streamName, UINT64_MAX, byteCount);
 }
 
 std::vector<uint8_t> CCompoundFile::ReadStreamFromMemory(const uint8_t* data, size_t size,
                                                          const std::string& streamName, uint64_t maxBytes) {
-    InitGsf();
-    GsfPtr<GsfInput> input(gsf_input_memory_new(data, gsf_off_t(size), FALSE));
-    if (!input)
-        throw CStorageException(EKind::kCannotOpen, "Cannot read the compound file data");
-    return ReadFromInput(input.get(), "the data", streamName, maxBytes);
+    std::vector<uint8_t> out;
+    SStorageFailure failure;
+    if (!Library().ReadMemory(data, size, streamName, maxBytes, out, failure))
+        Throw(failure);
+    return out;
 }
 
 void CCompoundFile::Write(const std::string& path, const std::vector<Stream>& streams) {

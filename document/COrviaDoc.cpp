@@ -57,6 +57,8 @@ std::string StorageReason(const CStorageException& e) {
     case EKind::kDamaged: return StringTable::Format(DocumentString::kDamaged, {e.what()});
     case EKind::kStreamTooLarge: return StringTable::Load(DocumentString::kTooLarge);
     case EKind::kCannotWrite: break;
+    // The program's installation is broken; the loader's sentence says which file is missing.
+    case EKind::kLibraryMissing: return e.what();
     }
     return StringTable::Format(DocumentString::kCannotWrite, {e.what()});
 }

@@ -16,6 +16,7 @@ public:
         kStreamMissing,    // the compound file has no stream of the requested name
         kStreamTooLarge,   // a stream exceeds the size the program accepts
         kCannotWrite,      // saving failed; the previous file is untouched; what() is the reason
+        kLibraryMissing,   // the compound-file module cannot be loaded; what() says why
     };
 
     CStorageException(EKind kind, const std::string& what) : CArchiveException(what), m_kind(kind) {}

@@ -480,12 +480,13 @@ std::string Identify(const std::string& path, const std::string& format) {
     return text;
 }
 
-// The picture library is a module opened on first use: what only needs our own encoders
-// (--version, the thumbnailer's PNG, a JPEG export) neither loads it nor fails without it,
-// and a format that needs it fails with the reason when the module is missing.
-// Each module's libraries are loaded only by the commands that write its formats, and a
-// missing module fails exactly those commands with a reason, never the others.
-TEST_F(CliCommandTest, ThePictureLibraryIsLoadedOnlyForTheFormatsThatNeedIt) {
+// The picture library, the video libraries, the model formats and the compound-file library
+// are modules opened on first use: what only needs our own encoders (--version, the
+// thumbnailer's PNG, a JPEG export) loads none of the first three, and only what reads or
+// writes a document loads the last. Each module's libraries are loaded only by the commands
+// that need them, and a missing module fails exactly those commands with a reason, never the
+// others.
+TEST_F(CliCommandTest, EachModuleIsLoadedOnlyByTheCommandsThatNeedIt) {
     const std::string doc = Path("hi.orv");
     ASSERT_EQ(Run({"title", "Hi", "-o", doc}).status, 0);
     const std::vector<std::string> size = {"--width", "80", "--height", "60", "--no-keep-aspect"};
@@ -507,22 +508,25 @@ TEST_F(CliCommandTest, ThePictureLibraryIsLoadedOnlyForTheFormatsThatNeedIt) {
         {"ORVIA_MAGICK_MODULE", "orvia-magick.so", "libGraphicsMagick", "picture library module"},
         {"ORVIA_VIDEO_MODULE", "orvia-video.so", "libopenh264", "video library module"},
         {"ORVIA_MODELFORMATS_MODULE", "orvia-modelformats.so", "lib3MF", "model formats module"},
+        {"ORVIA_COMPOUNDFILE_MODULE", "orvia-compoundfile.so", "libgsf", "compound-file module"},
     };
     const struct {
         const char* name;
         std::vector<std::string> args;
-        bool needs[3];  // in the order of `modules`
+        bool needs[4];  // in the order of `modules`
     } cases[] = {
-        {"version", {"--version"}, {false, false, false}},
-        {"thumbnail", {"thumbnail", doc, Path("thumb.png")}, {false, false, false}},
-        {"jpeg", exportAs("hi.jpg"), {false, false, false}},
-        {"tiff", exportAs("hi.tif"), {true, false, false}},
-        {"gif", animateAs("hi.gif"), {false, false, false}},
-        {"mp4", animateAs("hi.mp4"), {false, true, false}},
-        {"webp", animateAs("hi.webp"), {false, true, false}},
-        {"glb", {"export-model", doc, Path("hi.glb")}, {false, false, true}},
-        {"3mf", {"export-model", doc, Path("hi.3mf")}, {false, false, true}},
-        {"stl", {"export-model", doc, Path("hi.stl")}, {false, false, false}},
+        {"version", {"--version"}, {false, false, false, false}},
+        {"thumbnail", {"thumbnail", doc, Path("thumb.png")}, {false, false, false, true}},
+        {"jpeg", exportAs("hi.jpg"), {false, false, false, true}},
+        {"tiff", exportAs("hi.tif"), {true, false, false, true}},
+        {"gif", animateAs("hi.gif"), {false, false, false, true}},
+        {"mp4", animateAs("hi.mp4"), {false, true, false, true}},
+        {"webp", animateAs("hi.webp"), {false, true, false, true}},
+        {"glb", {"export-model", doc, Path("hi.glb")}, {false, false, true, true}},
+        {"3mf", {"export-model", doc, Path("hi.3mf")}, {false, false, true, true}},
+        {"stl", {"export-model", doc, Path("hi.stl")}, {false, false, false, true}},
+        // Builds a scene and writes a picture: no document is read or written.
+        {"title picture", {"title", "Hi", "-o", Path("title.png"), "--width", "40"}, {false, false, false, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

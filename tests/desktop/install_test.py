@@ -49,7 +49,7 @@ def png_size(path):
 
 def expected_files(source):
     files = ["bin/orvia", "bin/orvia-cli", "lib/orvia/orvia-magick.so", "lib/orvia/orvia-video.so",
-             "lib/orvia/orvia-modelformats.so",
+             "lib/orvia/orvia-modelformats.so", "lib/orvia/orvia-compoundfile.so",
              "share/applications/%s.desktop" % APP_ID,
              "share/metainfo/%s.metainfo.xml" % APP_ID,
              "share/mime/packages/%s.xml" % APP_ID,

@@ -24,6 +24,7 @@ LAYERS = [
     ["modelformats"],
     ["settings"],
     ["document"],
+    ["compoundfile"],
     ["wizards", "gallery"],
     ["commands"],
     ["viewlogic"],
@@ -41,7 +42,7 @@ FORBIDDEN = {
 }
 
 # Layers built without Qt: the model, the plain logic and the command-line tool.
-PLAIN = {"resources/strings", "base", "archive", "text", "scene", "magick", "video", "modelexport", "modelformats", "settings", "document", "wizards",
+PLAIN = {"resources/strings", "base", "archive", "text", "scene", "magick", "video", "modelexport", "modelformats", "settings", "document", "compoundfile", "wizards",
          "gallery", "commands", "viewlogic", "cli"}
 QT_INCLUDE = re.compile(r'\s*#\s*include\s*<(Q[A-Za-z]*|Qt[A-Za-z]*/[^>]*|Inventor/Qt/[^>]*)>')
 USER_INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
