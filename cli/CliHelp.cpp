@@ -242,10 +242,11 @@ const char* const kThumbnail = R"(Usage: orvia-cli thumbnail FILE.orv OUT.png|-o
 
 Writes the preview picture the document stores (the one the open dialog shows) as a PNG
 scaled to fit N x N pixels, proportions kept: the thumbnail file managers show. Only the
-head of the document is read and nothing is rendered. OUT.png - writes the PNG to
-standard output; FILE.orv is a named file (- is not taken). A file that cannot be read gives exit status 2; one that holds no readable
-preview (not an Orvia document, damaged, or none stored) gives no picture and exit
-status 1.
+head of the document is read and nothing is rendered, unless no preview is stored or N is
+larger than the preview: then the scene is drawn at that size. OUT.png - writes the PNG to
+standard output; FILE.orv is a named file (- is not taken). A file that cannot be read
+gives exit status 2; one that is no readable document (not an Orvia document, or damaged)
+gives no picture and exit status 1.
 
   --size N   the thumbnail's longer side in pixels, 1 to 1024 (default 128)
 )";

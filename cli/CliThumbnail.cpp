@@ -11,11 +11,18 @@
 #include <unistd.h>
 
 #include "cli/CCliArguments.h"
+#include "cli/CCliSettings.h"
 #include "cli/CliCommands.h"
 #include "cli/CliHelp.h"
 #include "cli/CliPaths.h"
+#include "cli/DocumentJson.h"
+#include "document/COrviaDoc.h"
 #include "document/DocumentPreview.h"
 #include "scene/C3DBitmap.h"
+#include "scene/C3DScene.h"
+#include "scene/CPictureRequest.h"
+#include "scene/CPictureExport.h"
+#include "scene/SceneLibrary.h"
 #include "scene/PictureFormat.h"
 #include "scene/PictureOps.h"
 #include "scene/PictureWriter.h"
@@ -25,10 +32,14 @@ namespace {
 
 constexpr char kCommand[] = "thumbnail";
 
-// The stored preview, or null with the reason in `why`.
-std::unique_ptr<C3DBitmap> ReadPreview(const std::string& path, std::string& why) {
+// The stored preview, or null with the reason in `why`; `readable` is false when the head
+// of the file was damaged (a file without a preview may still be a document whose scene can
+// be drawn; opening it tells).
+std::unique_ptr<C3DBitmap> ReadPreview(const std::string& path, bool& readable, std::string& why) {
+    readable = false;
     try {
         std::unique_ptr<C3DBitmap> preview = DocumentPreview::ReadDocumentPreview(path);
+        readable = true;
         if (!preview)
             why = path + " holds no preview picture (it is not an Orvia document, or none is stored)";
         return preview;
@@ -36,6 +47,43 @@ std::unique_ptr<C3DBitmap> ReadPreview(const std::string& path, std::string& why
         why = path + ": " + e.what();
         return nullptr;
     }
+}
+
+// The scene of the document drawn at `side` pixels on its longer side, as its preview is
+// drawn when it is saved; false with the reason.
+bool RenderScene(const std::string& path, int side, CPicture& picture, std::string& why) {
+    if (!InitSceneLibrary()) {
+        why = "offscreen rendering is not available to draw the scene";
+        return false;
+    }
+    COrviaDoc doc(std::make_unique<CCliSettings>());
+    const CDocumentResult opened = doc.OnOpenDocument(path);
+    if (!opened) {
+        why = opened.message;
+        return false;
+    }
+    DocumentJson::ApplyExtentProportions(doc);
+    const float aspect = doc.GetScene().GetAspectRatio();
+    const CThumbnailSize size =
+        aspect > 0 && std::isfinite(aspect) ? FitThumbnail(int(std::lround(aspect * kMaxThumbnailSide)),
+                                                          kMaxThumbnailSide, side)
+                                            : CThumbnailSize{side, side};
+    C3DBitmap drawn(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+    const CPictureRequest request =
+        CPictureRequest::Picture(size.width, size.height, false, COrviaDoc::kPreviewPasses);
+    if (doc.GetScene().ExportPicture(request, CPictureTarget::Bitmap(drawn)) != CPictureExport::kSaved ||
+        !drawn.IsLoaded()) {
+        why = doc.GetScene().LastPictureError();
+        return false;
+    }
+    picture = drawn.Picture();
+    return true;
+}
+
+// A reason on one line, for the one line of the message.
+std::string OneLineReason(std::string reason) {
+    std::replace(reason.begin(), reason.end(), '\n', ' ');
+    return reason.empty() ? "the scene cannot be drawn" : "the scene cannot be drawn: " + reason;
 }
 
 }  // namespace
@@ -81,15 +129,27 @@ int Thumbnail(const std::vector<std::string>& args, std::ostream& out, std::ostr
         ::access(inPath.c_str(), R_OK) != 0)
         return failed(kExitBadInput, "cannot read " + inPath);
 
+    // The stored preview when it is at least as large as asked: quick, and no GL. Otherwise
+    // (none stored, or a larger thumbnail asked) the scene is drawn at the size asked; when
+    // that cannot be done, a smaller preview is enlarged rather than giving nothing.
     std::string why;
-    const std::unique_ptr<C3DBitmap> preview = ReadPreview(inPath, why);
-    if (!preview)
+    bool readable = false;
+    const std::unique_ptr<C3DBitmap> preview = ReadPreview(inPath, readable, why);
+    const bool previewLarge =
+        preview && std::max(preview->Width(), preview->Height()) >= side;
+    if (!readable)
         return failed(kExitFailed, why);
     try {
-        CPicture picture = preview->Picture();
-        const CThumbnailSize size = FitThumbnail(picture.width, picture.height, side);
-        if (!PictureOps::Resize(picture, size.width, size.height, &why))
-            return failed(kExitFailed, "cannot scale the preview picture: " + why);
+        CPicture picture;
+        std::string renderWhy;
+        if (previewLarge || !RenderScene(inPath, side, picture, renderWhy)) {
+            if (!preview)
+                return failed(kExitFailed, why + "; " + OneLineReason(renderWhy));
+            picture = preview->Picture();
+            const CThumbnailSize size = FitThumbnail(picture.width, picture.height, side);
+            if (!PictureOps::Resize(picture, size.width, size.height, &why))
+                return failed(kExitFailed, "cannot scale the preview picture: " + why);
+        }
         if (outPath == "-") {
             std::vector<uint8_t> png;
             if (!PictureWriter::Encode(EPictureFormat::kPng, picture, 24, PictureWriter::kDefaultDpi, png, &why))

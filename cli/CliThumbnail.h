@@ -2,8 +2,10 @@
 // `orvia-cli thumbnail FILE.orv OUT.png --size N`: the thumbnail file managers show for a
 // document (the .thumbnailer entry runs it). It is the preview picture the document stores
 // at the head of its "Contents" stream, scaled to fit N x N: only that head is read and
-// nothing is rendered, so it is quick and needs no GL. A file that holds no readable
-// preview (not a document, damaged, none stored) gives no picture and exit status 1.
+// nothing is rendered, so it is quick and needs no GL. When no preview is stored, or N is
+// larger than the preview, the document is opened and its scene drawn at N (as the preview
+// is drawn at a save). A file that is no readable document (not a document, damaged) gives
+// no picture and exit status 1.
 
 #include <iosfwd>
 #include <string>

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     HandleEndingSignals();
     // A thumbnail is the document's stored picture: file managers run it for every file
     // they show, so it skips starting the scene graph and GL, as the version and the
-    // overview do. Without offscreen GL, dump and build still work; renders report their
+    // overview do (it starts them itself when it must draw the scene). Without offscreen GL, dump and build still work; renders report their
     // failure.
     const bool bare = !args.empty() && (args[0] == "thumbnail" || args[0] == "--version" || args[0] == "-V" ||
                                         args[0] == "--help" || args[0] == "-h" || args[0] == "help");

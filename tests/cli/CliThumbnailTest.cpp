@@ -1,9 +1,12 @@
 // orvia-cli thumbnail: the stored preview of a real document scaled to the size asked for,
-// and no picture with exit status 1 for every file that holds no readable preview.
+// the scene drawn when none is stored or a larger one is asked, and no picture with exit
+// status 1 for every file that is no readable document.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <array>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,6 +92,90 @@ TEST_F(CliThumbnailTest, DrawsThePreviewWithoutReadingTheScene) {
     EXPECT_LT(left[2], 60);
     EXPECT_GT(right[2], 200);
     EXPECT_LT(right[0], 60);
+}
+
+// The pixels of the picture file `png`, averaged down in blocks of `shrink` x `shrink`.
+std::vector<std::array<int, 3>> ThumbnailPixels(const std::string& png, int shrink, int& width, int& height) {
+    C3DBitmap thumbnail(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
+    EXPECT_TRUE(thumbnail.LoadFile(png, 24));
+    width = thumbnail.Width() / shrink;
+    height = thumbnail.Height() / shrink;
+    std::vector<std::array<int, 3>> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::array<int, 3> sum{};
+            for (int dy = 0; dy < shrink; ++dy)
+                for (int dx = 0; dx < shrink; ++dx) {
+                    const auto rgb = Rgb(thumbnail, x * shrink + dx, y * shrink + dy);
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += rgb[c];
+                }
+            for (int c = 0; c < 3; ++c)
+                sum[c] /= shrink * shrink;
+            pixels.push_back(sum);
+        }
+    return pixels;
+}
+
+// Without a stored preview, or asked for more pixels than it has, the thumbnail is the scene
+// drawn at the size asked: the same picture as the preview the scene's own save stored. A
+// stored preview that differs from the scene (red and blue halves) shows which was used.
+TEST_F(CliThumbnailTest, DrawsTheSceneWhenNoPreviewIsStoredOrALargerOneIsAsked) {
+    const std::string good = Title("good.orv", 300, 300);
+    const std::vector<uint8_t> contents = CCompoundFile::ReadStream(good, CCompoundFile::kContentsStreamName);
+    // The picture record: its byte count after the version and the item count, its bytes.
+    ASSERT_GT(contents.size(), 12u);
+    const uint32_t count = uint32_t(contents[8]) | uint32_t(contents[9]) << 8 | uint32_t(contents[10]) << 16 |
+                           uint32_t(contents[11]) << 24;
+    ASSERT_LT(12 + size_t(count), contents.size());
+    const auto withPicture = [&](const std::vector<uint8_t>& record) {
+        std::vector<uint8_t> bytes(contents.begin(), contents.begin() + 8);
+        bytes.insert(bytes.end(), record.begin(), record.end());
+        bytes.insert(bytes.end(), contents.begin() + 12 + count, contents.end());
+        return bytes;
+    };
+    const std::string bare = m_folder / "bare.orv";
+    WriteDocumentFile(bare, withPicture({0, 0, 0, 0}));
+    const std::string painted = m_folder / "painted.orv";
+    WriteDocumentFile(painted, withPicture(PictureRecord(150, 150)));
+
+    const std::string stored = m_folder / "stored.png";
+    ASSERT_EQ(RunCli({"thumbnail", good, stored, "--size", "150"}).status, 0);
+    int width = 0, height = 0;
+    const std::vector<std::array<int, 3>> reference = ThumbnailPixels(stored, 1, width, height);
+    ASSERT_EQ(width, 150);
+    size_t lit = 0;
+    for (const auto& p : reference)
+        lit += p[0] + p[1] + p[2] > 150;
+    ASSERT_GT(lit, reference.size() / 50) << "the title shows in the stored preview";
+
+    const struct {
+        const char* name;
+        std::string document;
+        int side;
+    } cases[] = {{"no preview stored", bare, 150}, {"larger than the preview", painted, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string png = m_folder / "drawn.png";
+        const CRun run = RunCli({"thumbnail", c.document, png, "--size", std::to_string(c.side)});
+        ASSERT_EQ(run.status, 0) << run.err;
+        int w = 0, h = 0;
+        const std::vector<std::array<int, 3>> drawn = ThumbnailPixels(png, c.side / 150, w, h);
+        ASSERT_EQ(w, width);
+        ASSERT_EQ(h, height);
+        double difference = 0;
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (int k = 0; k < 3; ++k)
+                difference += std::abs(drawn[i][k] - reference[i][k]);
+        EXPECT_LT(difference / (drawn.size() * 3), 6.0);
+    }
+    // Up to the preview's own size the stored picture is what is shown.
+    const std::string png = m_folder / "small.png";
+    ASSERT_EQ(RunCli({"thumbnail", painted, png, "--size", "128"}).status, 0);
+    const std::vector<std::array<int, 3>> small = ThumbnailPixels(png, 1, width, height);
+    ASSERT_EQ(width, 128);
+    EXPECT_GT(small[64 * 128 + 10][0], 200);
+    EXPECT_GT(small[64 * 128 + 118][2], 200);
 }
 
 TEST_F(CliThumbnailTest, FilesWithoutAReadablePreviewGiveNoPicture) {
