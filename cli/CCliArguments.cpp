@@ -3,7 +3,11 @@
 #include <charconv>
 #include <system_error>
 
+#include "cli/CliTranslations.h"
+
 namespace {
+
+using CliTranslations::Tr;
 
 const COptionSpec* FindSpec(const std::vector<COptionSpec>& options, const std::string& name) {
     for (const COptionSpec& o : options)
@@ -31,7 +35,7 @@ CCliArguments CCliArguments::Parse(const std::vector<std::string>& args, const s
         const std::string name = a.substr(0, eq);
         const COptionSpec* spec = FindSpec(options, name);
         if (!spec)
-            throw CUsageError("unknown option " + name);
+            throw CUsageError(Tr("unknown option %1", {name}));
         std::string value;
         if (spec->takesValue) {
             if (eq != std::string::npos)
@@ -39,12 +43,12 @@ CCliArguments CCliArguments::Parse(const std::vector<std::string>& args, const s
             else if (i + 1 < args.size())
                 value = args[++i];
             else
-                throw CUsageError(name + " needs a value");
+                throw CUsageError(Tr("%1 needs a value", {name}));
         } else if (eq != std::string::npos) {
-            throw CUsageError(name + " takes no value");
+            throw CUsageError(Tr("%1 takes no value", {name}));
         }
         if (parsed.m_values.count(name))
-            throw CUsageError(name + " is given twice");
+            throw CUsageError(Tr("%1 is given twice", {name}));
         parsed.m_values[name] = value;
     }
     return parsed;
@@ -65,9 +69,9 @@ int CCliArguments::IntValue(const std::string& name, int def, int lo, int hi) co
     const char* end = v->data() + v->size();
     const auto r = std::from_chars(v->data(), end, n);
     if (v->empty() || r.ec != std::errc() || r.ptr != end)
-        throw CUsageError(name + " needs a whole number, not \"" + *v + "\"");
+        throw CUsageError(Tr("%1 needs a whole number, not \"%2\"", {name, *v}));
     if (n < lo || n > hi)
-        throw CUsageError(name + " must be " + std::to_string(lo) + " to " + std::to_string(hi) + ", not " + *v);
+        throw CUsageError(Tr("%1 must be %2 to %3, not %4", {name, std::to_string(lo), std::to_string(hi), *v}));
     return n;
 }
 
@@ -82,14 +86,14 @@ std::optional<std::string> CCliArguments::Choice(const std::string& name,
     std::string list;
     for (const std::string& c : choices)
         list += (list.empty() ? "" : ", ") + c;
-    throw CUsageError(name + " must be one of " + list + ", not \"" + *v + "\"");
+    throw CUsageError(Tr("%1 must be one of %2, not \"%3\"", {name, list, *v}));
 }
 
 void CCliArguments::RequirePositionals(size_t count, const std::string& what) const {
     if (m_positionals.size() < count)
-        throw CUsageError("missing " + what);
+        throw CUsageError(Tr("missing %1", {what}));
     if (m_positionals.size() > count)
-        throw CUsageError("unexpected argument \"" + m_positionals[count] + "\"");
+        throw CUsageError(Tr("unexpected argument \"%1\"", {m_positionals[count]}));
 }
 
 std::string CCliArguments::OutputAfter(size_t inputs, const std::string& what) const {
@@ -107,6 +111,6 @@ CRgbBytes ParseHexColour(const std::string& option, const std::string& text) {
     const char* end = hex.data() + hex.size();
     const auto r = std::from_chars(hex.data(), end, value, 16);
     if (hex.size() != 6 || r.ec != std::errc() || r.ptr != end)
-        throw CUsageError(option + " needs a colour as RRGGBB, not \"" + text + "\"");
+        throw CUsageError(Tr("%1 needs a colour as RRGGBB, not \"%2\"", {option, text}));
     return CRgbBytes{int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF)};
 }

@@ -21,6 +21,7 @@
 #include "cli/CTerminalStream.h"
 #include "cli/CliPaths.h"
 #include "cli/CliThumbnail.h"
+#include "cli/CliTranslations.h"
 #include "cli/DocumentJson.h"
 #include "cli/JsonText.h"
 #include "document/CCompoundFile.h"
@@ -46,6 +47,8 @@
 namespace OrviaCli {
 namespace {
 
+using CliTranslations::Tr;
+
 bool g_quiet = false;  // this run's --quiet
 
 constexpr int kMaxExportSide = 3000;   // the export dialog's range
@@ -60,7 +63,7 @@ constexpr const char* kStandardStream = "-";
 
 bool IsStandardStream(const std::string& path) { return path == kStandardStream; }
 // How a file is named in messages.
-std::string Named(const std::string& path) { return IsStandardStream(path) ? "standard output" : path; }
+std::string Named(const std::string& path) { return IsStandardStream(path) ? Tr("standard output") : path; }
 
 // A failure with its exit status; the message is printed as "orvia-cli COMMAND: message".
 struct CCommandError {
@@ -112,10 +115,10 @@ std::vector<uint8_t> ReadStandardInput(size_t limit) {
     while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
         bytes.insert(bytes.end(), buffer, buffer + std::cin.gcount());
         if (bytes.size() > limit)
-            Failed(kExitBadInput, "standard input holds more than " + std::to_string(limit) + " bytes");
+            Failed(kExitBadInput, Tr("standard input holds more than %1 bytes", {std::to_string(limit)}));
     }
     if (std::cin.bad())
-        Failed(kExitBadInput, "cannot read standard input");
+        Failed(kExitBadInput, Tr("cannot read standard input"));
     return bytes;
 }
 
@@ -127,19 +130,19 @@ std::unique_ptr<COrviaDoc> OpenDocument(const std::string& path, std::ostream& e
         try {
             contents = CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), CCompoundFile::kContentsStreamName);
         } catch (const CStorageException& e) {
-            Failed(kExitBadInput, std::string("standard input: ") + e.what());
+            Failed(kExitBadInput, Tr("standard input: %1", {e.what()}));
         }
         const CDocumentResult read = doc->ReadContents(contents.data(), contents.size());
         if (!read)
-            Failed(kExitBadInput, "standard input: " + OneLine(read.message));
+            Failed(kExitBadInput, Tr("standard input: %1", {OneLine(read.message)}));
         if (!read.warning.empty())
-            err << "orvia-cli: warning: standard input: " << OneLine(read.warning) << "\n";
+            err << "orvia-cli: " << Tr("warning: standard input: %1", {OneLine(read.warning)}) << "\n";
     } else {
         const CDocumentResult opened = doc->OnOpenDocument(path);
         if (!opened)
             Failed(kExitBadInput, OneLine(opened.message));
         if (!opened.warning.empty())
-            err << "orvia-cli: warning: " << path << ": " << OneLine(opened.warning) << "\n";
+            err << "orvia-cli: " << Tr("warning: %1: %2", {path, OneLine(opened.warning)}) << "\n";
     }
     DocumentJson::ApplyExtentProportions(*doc);
     return doc;
@@ -151,7 +154,7 @@ void SaveDocument(COrviaDoc& doc, const std::string& path, std::ostream& out) {
         try {
             file = CCompoundFile::WriteToMemory({{CCompoundFile::kContentsStreamName, doc.WriteContents()}});
         } catch (const std::exception& e) {
-            Failed(kExitFailed, std::string("cannot write the document: ") + e.what());
+            Failed(kExitFailed, Tr("cannot write the document: %1", {e.what()}));
         }
         WriteStandardOutput(file, out);
         return;
@@ -168,16 +171,16 @@ std::string ReadTextFile(const std::string& path) {
     }
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        Failed(kExitBadInput, "cannot read " + path);
+        Failed(kExitBadInput, Tr("cannot read %1", {path}));
     std::string text;
     char buffer[65536];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         text.append(buffer, size_t(in.gcount()));
         if (text.size() > kMaxJsonFileBytes)
-            Failed(kExitBadInput, path + " is larger than " + std::to_string(kMaxJsonFileBytes) + " bytes");
+            Failed(kExitBadInput, Tr("%1 is larger than %2 bytes", {path, std::to_string(kMaxJsonFileBytes)}));
     }
     if (in.bad())
-        Failed(kExitBadInput, "cannot read " + path);
+        Failed(kExitBadInput, Tr("cannot read %1", {path}));
     return text;
 }
 
@@ -215,13 +218,14 @@ int Guarded(const char* command, const std::vector<std::string>& args, std::ostr
         body();
         return kExitSuccess;
     } catch (const CUsageError& e) {
-        err << "orvia-cli " << command << ": " << e.what() << "\nTry 'orvia-cli " << command << " --help'.\n";
+        err << "orvia-cli " << command << ": " << e.what() << "\n"
+            << Tr("Try 'orvia-cli %1 --help'.", {command}) << "\n";
         return kExitBadInput;
     } catch (const CCommandError& e) {
         err << "orvia-cli " << command << ": " << e.message << "\n";
         return e.status;
     } catch (const std::bad_alloc&) {
-        err << "orvia-cli " << command << ": not enough memory\n";
+        err << "orvia-cli " << command << ": " << Tr("not enough memory") << "\n";
         return kExitFailed;
     } catch (const std::exception& e) {
         err << "orvia-cli " << command << ": " << e.what() << "\n";
@@ -247,7 +251,7 @@ EPictureFormat OutputFormat(const CCliArguments& a, const std::string& out) {
         return *PictureFormats::FormatOfExtension(*a.Choice("--format", {"bmp", "gif", "jpg", "pcx", "tga", "tif", "wmf", "png"}));
     const std::optional<EPictureFormat> f = PictureFormats::FormatOfExtension(ExtensionOf(out));
     if (!f)
-        throw CUsageError("cannot tell the picture format from \"" + out + "\"; give --format");
+        throw CUsageError(Tr("cannot tell the picture format from \"%1\"; give --format", {out}));
     return *f;
 }
 
@@ -260,8 +264,9 @@ bool TransparencyKept(const CCliArguments& a, EPictureFormat format, const char*
         return true;
     std::string type = PictureFormats::Extension(format);
     std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    err << "orvia-cli " << command << ": warning: " << type
-        << " keeps no transparency; --transparent is ignored (PNG, TIFF and GIF keep it)\n";
+    err << "orvia-cli " << command << ": "
+        << Tr("warning: %1 keeps no transparency; --transparent is ignored (PNG, TIFF and GIF keep it)", {type})
+        << "\n";
     return false;
 }
 
@@ -303,19 +308,26 @@ void CheckFonts(const C3DScene& scene, const char* command, std::ostream& err) {
         const std::string shown = DisplayUtf8(text->GetText());
         const CFontReport report = FontCheck::Check(text->GetFontName(), shown);
         if (report.nothingDrawn)
-            Failed(kExitFailed, "nothing of the text " + Quote(shown) +
-                                    " can be drawn: no installed font has any of its characters");
-        const std::string warning = "orvia-cli " + std::string(command) + ": warning: ";
+            Failed(kExitFailed,
+                   Tr("nothing of the text %1 can be drawn: no installed font has any of its characters",
+                      {Quote(shown)}));
+        const std::string prefix = "orvia-cli " + std::string(command) + ": ";
         if (report.replaced)
-            err << warning << "the font " << Quote(report.family) << " is not installed; "
-                << Quote(report.usedFamily) << " is drawn instead\n";
+            err << prefix
+                << Tr("warning: the font %1 is not installed; %2 is drawn instead",
+                      {Quote(report.family), Quote(report.usedFamily)})
+                << "\n";
         if (!report.fallbackFamilies.empty())
-            err << warning << Quote(report.usedFamily) << " has no " << Quote(report.fallbackCharacters)
-                << " of the text " << Quote(shown) << "; they are drawn in " << QuotedList(report.fallbackFamilies)
+            err << prefix
+                << Tr("warning: %1 has no %2 of the text %3; they are drawn in %4",
+                      {Quote(report.usedFamily), Quote(report.fallbackCharacters), Quote(shown),
+                       QuotedList(report.fallbackFamilies)})
                 << "\n";
         if (!report.missing.empty())
-            err << warning << Quote(report.usedFamily) << " cannot draw " << Quote(report.missing) << " of the text "
-                << Quote(shown) << ", nor can any other installed font; they are left out\n";
+            err << prefix
+                << Tr("warning: %1 cannot draw %2 of the text %3, nor can any other installed font; they are left out",
+                      {Quote(report.usedFamily), Quote(report.missing), Quote(shown)})
+                << "\n";
     }
 }
 
@@ -334,7 +346,7 @@ CPictureSize SizeFor(const CCliArguments& a, float aspectRatio) {
     const bool hasWidth = a.Has("--width");
     const bool hasHeight = a.Has("--height");
     if (!hasWidth && !hasHeight)
-        throw CUsageError("give the picture's size with --width W, --height H or both");
+        throw CUsageError(Tr("give the picture's size with --width W, --height H or both"));
     CPictureSize size;
     size.width = a.IntValue("--width", 0, 1, kMaxExportSide);
     size.height = a.IntValue("--height", 0, 1, kMaxExportSide);
@@ -360,7 +372,7 @@ void WriteStandardOutput(const std::vector<uint8_t>& bytes, std::ostream& out) {
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     out.flush();
     if (!out)
-        Failed(kExitFailed, "cannot write to standard output");
+        Failed(kExitFailed, Tr("cannot write to standard output"));
 }
 
 int RunCommandBody(const char* command, const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -373,10 +385,10 @@ void Fail(int status, std::string message) { Failed(status, std::move(message));
 int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return Guarded("dump", args, out, err, [&] {
         const CCliArguments a = CCliArguments::Parse(args, {{"--compact", false}, {"-o", true}});
-        a.RequirePositionals(1, "the document file (FILE.orv)");
+        a.RequirePositionals(1, Tr("the document file (FILE.orv)"));
         const std::string outPath = a.Value("-o").value_or(kStandardStream);
         if (CliPaths::SameFile(a.Positionals()[0], outPath))
-            throw CUsageError("OUT is the document itself");
+            throw CUsageError(Tr("OUT is the document itself"));
         std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0], err);
         std::string json = FormatJson(DocumentJson::DocumentToJson(*doc), !a.Has("--compact"));
         if (a.Has("--compact"))
@@ -387,7 +399,7 @@ int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         }
         std::string why;
         if (!CSafeFileWriter::WriteFile(outPath, json.data(), json.size(), &why))
-            Failed(kExitFailed, "cannot write " + outPath + ": " + why);
+            Failed(kExitFailed, Tr("cannot write %1: %2", {outPath, why}));
     });
 }
 
@@ -412,12 +424,12 @@ int DumpBytes(const uint8_t* data, size_t size, std::string& json, std::string& 
 int Build(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return Guarded("build", args, out, err, [&] {
         const CCliArguments a = CCliArguments::Parse(args, {{"-o", true}});
-        a.RequirePositionals(1, "the scene file (SCENE.json)");
+        a.RequirePositionals(1, Tr("the scene file (SCENE.json)"));
         if (!a.Has("-o"))
-            throw CUsageError("missing -o OUT.orv");
+            throw CUsageError(Tr("missing -o OUT.orv"));
         const std::string& source = a.Positionals()[0];
         if (CliPaths::SameFile(source, *a.Value("-o")))
-            throw CUsageError("OUT.orv is the scene file itself");
+            throw CUsageError(Tr("OUT.orv is the scene file itself"));
         CJsonValue json;
         try {
             json = ParseJson(ReadTextFile(source));
@@ -441,12 +453,12 @@ int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream&
                    {"--bevel", true}, {"--depth", true}, {"--bevel-depth", true}, {"--colour", true},
                    {"--backdrop", true}, {"--width", true}, {"--height", true}, {"--passes", true},
                    {"--transparent", false}, {"--dpi", true}});
-        a.RequirePositionals(1, "the text");
+        a.RequirePositionals(1, Tr("the text"));
         if (!a.Has("-o"))
-            throw CUsageError("missing -o OUT");
+            throw CUsageError(Tr("missing -o OUT"));
         std::string text = a.Positionals()[0];
         if (text.empty())
-            throw CUsageError("the text is empty");
+            throw CUsageError(Tr("the text is empty"));
         std::replace(text.begin(), text.end(), '\n', '\r');  // lines, as the Text panel makes them
         const std::string outPath = *a.Value("-o");
         const std::string type =
@@ -456,7 +468,8 @@ int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         const bool document = type == "orv";
         std::optional<EPictureFormat> format;
         if (!document && !(format = PictureFormats::FormatOfExtension(type)))
-            throw CUsageError("OUT must end in .orv or a picture extension, not \"" + outPath + "\"; or give --format");
+            throw CUsageError(
+                Tr("OUT must end in .orv or a picture extension, not \"%1\"; or give --format", {outPath}));
         const int width = a.IntValue("--width", kDefaultTitleSide, 1, kMaxExportSide);
         const int height = a.IntValue("--height", kDefaultTitleSide, 1, kMaxExportSide);
         const int passes = a.Has("--passes") ? std::stoi(*a.Choice("--passes", {"1", "4"})) : 4;
@@ -524,32 +537,34 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
             args, {{"--width", true}, {"--height", true}, {"--format", true}, {"--depth", true}, {"--palette", true},
                    {"--transparent", false}, {"--aa-background", false}, {"--no-keep-aspect", false},
                    {"--dpi", true}, {"-o", true}, {"--passes", true}});
-        const std::string outPath = a.OutputAfter(1, "the document file and the picture file (FILE.orv OUT)");
+        const std::string outPath = a.OutputAfter(1, Tr("the document file and the picture file (FILE.orv OUT)"));
         if (!a.Has("--width") && !a.Has("--height"))
-            throw CUsageError("give the picture's size with --width W, --height H or both");
+            throw CUsageError(Tr("give the picture's size with --width W, --height H or both"));
         a.IntValue("--width", 0, 1, kMaxExportSide);  // refused before the document is read
         a.IntValue("--height", 0, 1, kMaxExportSide);
         const std::optional<std::string> passes = a.Choice("--passes", {"1", "4"});
         if (a.Has("--passes") && !passes)
-            throw CUsageError("--passes takes 1 or 4");
+            throw CUsageError(Tr("--passes takes 1 or 4"));
         if (CliPaths::SameFile(a.Positionals()[0], outPath))
-            throw CUsageError("OUT is the document itself");
+            throw CUsageError(Tr("OUT is the document itself"));
         const EPictureFormat format = OutputFormat(a, outPath);
         // Without --depth, true colour, as title writes it (the type's rule: GIF 256 colours).
         const EColourDepth depth =
             DepthNamed(a.Choice("--depth", {"16c", "256c", "256g", "16", "24", "32"}).value_or("24"));
         const bool webSafe = a.Choice("--palette", {"optimized", "websafe"}).value_or("optimized") == "websafe";
         if (a.Has("--aa-background") && !a.Has("--transparent"))
-            throw CUsageError("--aa-background goes with --transparent");
+            throw CUsageError(Tr("--aa-background goes with --transparent"));
         const int dpi = DpiOption(a);
 
         std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0], err);
         const float aspect = doc->GetScene().GetAspectRatio();
         const CPictureSize size = SizeFor(a, aspect);
         if (size.stretched)
-            err << "orvia-cli export: warning: " << size.width << " x " << size.height
-                << " has other proportions than the scene's; the picture is stretched to them"
-                   " (--no-keep-aspect frames the scene for that size instead)\n";
+            err << "orvia-cli export: "
+                << Tr("warning: %1 x %2 has other proportions than the scene's; the picture is stretched to them"
+                      " (--no-keep-aspect frames the scene for that size instead)",
+                      {std::to_string(size.width), std::to_string(size.height)})
+                << "\n";
         CheckFonts(doc->GetScene(), "export", err);
         CPictureRequest request =
             CPictureRequest::File(format, size.width, size.height, depth, !a.Has("--no-keep-aspect"));
@@ -575,7 +590,7 @@ float HeightMmOption(const CCliArguments& a) {
     char* end = nullptr;
     const double mm = std::strtod(value->c_str(), &end);
     if (value->empty() || *end != '\0' || !(mm >= kMinPrintHeightMm && mm <= kMaxPrintHeightMm))
-        throw CUsageError("--height-mm takes millimetres from 1 to 10000");
+        throw CUsageError(Tr("--height-mm takes millimetres from 1 to 10000"));
     return float(mm);
 }
 
@@ -583,24 +598,24 @@ int ExportModel(const std::vector<std::string>& args, std::ostream& out, std::os
     return Guarded("export-model", args, out, err, [&] {
         const CCliArguments a = CCliArguments::Parse(
             args, {{"--format", true}, {"--height-mm", true}, {"--selection-only", false}, {"-o", true}});
-        const std::string outPath = a.OutputAfter(1, "the document file and the model file (FILE.orv OUT)");
+        const std::string outPath = a.OutputAfter(1, Tr("the document file and the model file (FILE.orv OUT)"));
         if (outPath == "-")
-            throw CUsageError("a model is written to a file, not to standard output");
+            throw CUsageError(Tr("a model is written to a file, not to standard output"));
         if (CliPaths::SameFile(a.Positionals()[0], outPath))
-            throw CUsageError("OUT is the document itself");
+            throw CUsageError(Tr("OUT is the document itself"));
         std::optional<EModelFormat> format;
         if (a.Has("--format")) {
             format = ModelFormatByName(*a.Value("--format"));
             if (!format)
-                throw CUsageError("--format takes glb, gltf, stl, 3mf or obj");
+                throw CUsageError(Tr("--format takes glb, gltf, stl, 3mf or obj"));
         } else {
             format = ModelFormatForPath(outPath);
             if (!format)
-                throw CUsageError("OUT's suffix names no model type: give --format glb, gltf, stl, 3mf or obj");
+                throw CUsageError(Tr("OUT's suffix names no model type: give --format glb, gltf, stl, 3mf or obj"));
         }
         const float heightMm = HeightMmOption(a);
         if (a.Has("--height-mm") && !IsPrintFormat(*format))
-            err << "orvia-cli export-model: warning: --height-mm applies to stl and 3mf only\n";
+            err << "orvia-cli export-model: " << Tr("warning: --height-mm applies to stl and 3mf only") << "\n";
 
         std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0], err);
         CheckFonts(doc->GetScene(), "export-model", err);
@@ -618,11 +633,12 @@ int ExportModel(const std::vector<std::string>& args, std::ostream& out, std::os
         };
         const CModelExportResult result = ::ExportModel(doc->GetScene(), request);
         for (const std::string& what : result.unsupported)
-            err << "orvia-cli export-model: warning: left out, no counterpart in a model file: " << what << "\n";
+            err << "orvia-cli export-model: " << Tr("warning: left out, no counterpart in a model file: %1", {what})
+                << "\n";
         for (const std::string& name : result.openObjects)
-            err << "orvia-cli export-model: warning: not a closed solid: " << name << "\n";
+            err << "orvia-cli export-model: " << Tr("warning: not a closed solid: %1", {name}) << "\n";
         if (!result.written)
-            Failed(kExitFailed, "cannot write " + Named(outPath) + ": " + result.error);
+            Failed(kExitFailed, Tr("cannot write %1: %2", {Named(outPath), result.error}));
         out << "{\"format\": \"" << ModelFormatName(*format) << "\", \"triangles\": " << result.triangles
             << ", \"files\": " << result.files.size() << "}\n";
         if (!g_quiet)
@@ -643,7 +659,7 @@ double SecondsOption(const CCliArguments& a) {
     char* end = nullptr;
     const double seconds = std::strtod(value->c_str(), &end);
     if (value->empty() || *end != '\0' || !(seconds > 0.0 && seconds <= kMaxAnimationSeconds))
-        throw CUsageError("--seconds takes a length above 0 and up to 60");
+        throw CUsageError(Tr("--seconds takes a length above 0 and up to 60"));
     return seconds;
 }
 
@@ -653,11 +669,11 @@ int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             args, {{"--format", true}, {"--motion", true}, {"--seconds", true}, {"--fps", true}, {"--width", true},
                    {"--height", true}, {"--passes", true}, {"--selection-only", false}, {"--transparent", false},
                    {"--lossless", false}, {"-o", true}});
-        const std::string outPath = a.OutputAfter(1, "the document file and the animation file (FILE.orv OUT)");
+        const std::string outPath = a.OutputAfter(1, Tr("the document file and the animation file (FILE.orv OUT)"));
         if (IsStandardStream(outPath))
-            throw CUsageError("an animation is written to a file, not to standard output");
+            throw CUsageError(Tr("an animation is written to a file, not to standard output"));
         if (CliPaths::SameFile(a.Positionals()[0], outPath))
-            throw CUsageError("OUT is the document itself");
+            throw CUsageError(Tr("OUT is the document itself"));
         CAnimationRequest request;
         std::string formatName = a.Has("--format") ? a.Value("--format").value_or("") : ExtensionOf(outPath);
         std::transform(formatName.begin(), formatName.end(), formatName.begin(),
@@ -671,31 +687,32 @@ int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         else if (formatName == "png")
             request.format = EAnimationFormat::kPng;
         else
-            throw CUsageError(a.Has("--format") ? "--format takes gif, webp, mp4 or png"
-                                                : "cannot tell the animation type from \"" + outPath + "\"; give --format");
+            throw CUsageError(a.Has("--format")
+                                  ? std::string(Tr("--format takes gif, webp, mp4 or png"))
+                                  : Tr("cannot tell the animation type from \"%1\"; give --format", {outPath}));
         if (a.Has("--motion") &&
             !AnimationMotion::FromName(a.Value("--motion").value_or(""), request.motion))
-            throw CUsageError("--motion takes turntable, rock or fly-in");
+            throw CUsageError(Tr("--motion takes turntable, rock or fly-in"));
         const double seconds = SecondsOption(a);
         request.fps = a.IntValue("--fps", 12, 1, kMaxFps);
         request.frames = AnimationMotion::FrameCount(seconds, request.fps);
         if (request.frames > CAnimationRequest::kMaxFrames)
-            throw CUsageError("that makes more than 1000 frames: fewer seconds or frames per second");
+            throw CUsageError(Tr("that makes more than 1000 frames: fewer seconds or frames per second"));
         request.passes = a.IntValue("--passes", CPictureRequest::kExportPasses, 1, 16);
         request.selectionOnly = a.Has("--selection-only");
         request.transparent = a.Has("--transparent");
         request.lossless = a.Has("--lossless");
         if (request.transparent && request.format == EAnimationFormat::kMp4)
-            throw CUsageError("an MP4 keeps no transparency; --transparent goes with gif, webp or png");
+            throw CUsageError(Tr("an MP4 keeps no transparency; --transparent goes with gif, webp or png"));
         if (request.lossless && request.format != EAnimationFormat::kWebp)
-            throw CUsageError("--lossless goes with WebP");
+            throw CUsageError(Tr("--lossless goes with WebP"));
         a.IntValue("--width", 0, 1, kMaxExportSide);  // refused before the document is read
         a.IntValue("--height", 0, 1, kMaxExportSide);
 
         std::unique_ptr<COrviaDoc> doc = OpenDocument(a.Positionals()[0], err);
         C3DScene& scene = doc->GetScene();
         if (request.selectionOnly && !scene.GetSelectedObject())
-            Failed(kExitFailed, "--selection-only: nothing is selected in the document");
+            Failed(kExitFailed, Tr("--selection-only: nothing is selected in the document"));
         if (a.Has("--width") || a.Has("--height")) {
             const CPictureSize size = SizeFor(a, scene.GetAspectRatio());
             request.width = size.width;
@@ -709,9 +726,12 @@ int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         }
         if (request.format == EAnimationFormat::kMp4 && (request.width % 2 || request.height % 2)) {
             // H.264 in yuv420p takes even sizes only.
-            err << "orvia-cli animate: warning: an MP4 takes even sizes; " << request.width << " x " << request.height
-                << " is written as " << Mp4Animation::EvenSide(request.width) << " x "
-                << Mp4Animation::EvenSide(request.height) << "\n";
+            err << "orvia-cli animate: "
+                << Tr("warning: an MP4 takes even sizes; %1 x %2 is written as %3 x %4",
+                      {std::to_string(request.width), std::to_string(request.height),
+                       std::to_string(Mp4Animation::EvenSide(request.width)),
+                       std::to_string(Mp4Animation::EvenSide(request.height))})
+                << "\n";
             request.width = Mp4Animation::EvenSide(request.width);
             request.height = Mp4Animation::EvenSide(request.height);
         }
@@ -721,12 +741,13 @@ int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             scene, request, outPath,
             [&](int done, int frames) {
                 if (!g_quiet)
-                    err << "orvia-cli animate: frame " << done << " of " << frames << "\n";
+                    err << "orvia-cli animate: " << Tr("frame %1 of %2", {std::to_string(done), std::to_string(frames)})
+                        << "\n";
                 return true;
             },
             why);
         if (status != SceneAnimation::kSaved)
-            Failed(kExitFailed, "cannot write " + outPath + ": " + why);
+            Failed(kExitFailed, Tr("cannot write %1: %2", {outPath, why}));
         out << "{\"format\": \"" << formatName << "\", \"motion\": \"" << AnimationMotion::Name(request.motion)
             << "\", \"frames\": " << request.frames << ", \"fps\": " << request.fps << ", \"width\": "
             << request.width << ", \"height\": " << request.height << "}\n";
@@ -739,9 +760,9 @@ int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return Guarded("render", args, out, err, [&] {
         const CCliArguments a =
             CCliArguments::Parse(args, {{"--resolution", true}, {"--antialias", true}, {"--format", true}, {"-o", true}});
-        const std::string outPath = a.OutputAfter(1, "the document file and the picture file (FILE.orv OUT.png)");
+        const std::string outPath = a.OutputAfter(1, Tr("the document file and the picture file (FILE.orv OUT.png)"));
         if (CliPaths::SameFile(a.Positionals()[0], outPath))
-            throw CUsageError("OUT.png is the document itself");
+            throw CUsageError(Tr("OUT.png is the document itself"));
         const EPictureFormat format = OutputFormat(a, outPath);
         const int resolutionOption = a.IntValue("--resolution", 0, 1, kMaxResolution);
         const std::optional<std::string> antialias = a.Choice("--antialias", {"1", "4"});
@@ -760,7 +781,7 @@ int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream
         CheckFonts(doc->GetScene(), "render", err);
         request->format = format;
         if (ExportTo(doc->GetScene(), *request, outPath, out, why) < CPictureExport::kSaved)
-            Failed(kExitFailed, "cannot write " + Named(outPath) + ": " + why);
+            Failed(kExitFailed, Tr("cannot write %1: %2", {Named(outPath), why}));
     });
 }
 
@@ -807,12 +828,12 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& t
         // a closed output shows only now, and must not pass for success.
         out.flush();
         if (!out && status == kExitSuccess) {
-            err << "orvia-cli " << command << ": cannot write to standard output\n";
+            err << "orvia-cli " << command << ": " << Tr("cannot write to standard output") << "\n";
             return kExitFailed;
         }
         return status;
     }
-    err << "orvia-cli: unknown command \"" << command << "\"\nTry 'orvia-cli --help'.\n";
+    err << "orvia-cli: " << Tr("unknown command \"%1\"", {command}) << "\n" << Tr("Try 'orvia-cli --help'.") << "\n";
     return kExitBadInput;
 }
 

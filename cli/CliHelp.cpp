@@ -1,5 +1,9 @@
 #include "cli/CliHelp.h"
 
+#include <utility>
+
+#include "cli/CliTranslations.h"
+
 namespace CliHelp {
 namespace {
 
@@ -306,34 +310,36 @@ Examples:
   orvia-cli animate hello.orv hello.gif --seconds 1 --fps 6 --height 60 --passes 1
 )";
 
+// The pages in the order the overview lists their commands.
+const std::pair<const char*, const char*> kPages[] = {
+    {"dump", kDump},     {"build", kBuild},         {"title", kTitle},         {"export", kExport},
+    {"export-model", kExportModel}, {"animate", kAnimate}, {"render", kRender}, {"thumbnail", kThumbnail},
+    {"merge", kMerge},   {"make-template", kMakeTemplate},
+};
+
 }  // namespace
 
-const char* Overview() { return kOverview; }
+const char* Overview() { return CliTranslations::TrHelp(kOverview); }
 
 std::string Version() { return std::string("orvia-cli ") + ORVIA_VERSION + "\n"; }
 
 std::string ForCommand(const std::string& command) {
-    if (command == "dump")
-        return kDump;
-    if (command == "build")
-        return kBuild;
-    if (command == "title")
-        return kTitle;
-    if (command == "export")
-        return kExport;
-    if (command == "export-model")
-        return kExportModel;
-    if (command == "animate")
-        return kAnimate;
-    if (command == "render")
-        return kRender;
-    if (command == "thumbnail")
-        return kThumbnail;
-    if (command == "merge")
-        return kMerge;
-    if (command == "make-template")
-        return kMakeTemplate;
-    return std::string();
+    const char* page = EnglishPage(command);
+    return page ? CliTranslations::TrHelp(page) : std::string();
+}
+
+const char* EnglishPage(const std::string& command) {
+    for (const auto& [name, page] : kPages)
+        if (command == name)
+            return page;
+    return nullptr;
+}
+
+std::vector<std::string> Commands() {
+    std::vector<std::string> names;
+    for (const auto& page : kPages)
+        names.push_back(page.first);
+    return names;
 }
 
 }  // namespace CliHelp

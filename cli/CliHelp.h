@@ -1,7 +1,8 @@
 #pragma once
-// The texts of `orvia-cli --help` and `orvia-cli COMMAND --help`.
+// The texts of `orvia-cli --help` and `orvia-cli COMMAND --help`, in the user's language.
 
 #include <string>
+#include <vector>
 
 namespace CliHelp {
 
@@ -11,5 +12,9 @@ const char* Overview();
 std::string Version();
 // The help of one command; empty for an unknown command.
 std::string ForCommand(const std::string& command);
+// The help of one command as written here, before translation; null for an unknown command.
+const char* EnglishPage(const std::string& command);
+// The commands that have a help page, in the overview's order.
+std::vector<std::string> Commands();
 
 }  // namespace CliHelp

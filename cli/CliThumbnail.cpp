@@ -15,6 +15,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliHelp.h"
 #include "cli/CliPaths.h"
+#include "cli/CliTranslations.h"
 #include "cli/DocumentJson.h"
 #include "document/COrviaDoc.h"
 #include "document/DocumentPreview.h"
@@ -30,6 +31,8 @@
 namespace OrviaCli {
 namespace {
 
+using CliTranslations::Tr;
+
 constexpr char kCommand[] = "thumbnail";
 
 // The stored preview, or null with the reason in `why`; `readable` is false when the head
@@ -41,10 +44,10 @@ std::unique_ptr<C3DBitmap> ReadPreview(const std::string& path, bool& readable, 
         std::unique_ptr<C3DBitmap> preview = DocumentPreview::ReadDocumentPreview(path);
         readable = true;
         if (!preview)
-            why = path + " holds no preview picture (it is not an Orvia document, or none is stored)";
+            why = Tr("%1 holds no preview picture (it is not an Orvia document, or none is stored)", {path});
         return preview;
     } catch (const std::exception& e) {
-        why = path + ": " + e.what();
+        why = Tr("%1: %2", {path, e.what()});
         return nullptr;
     }
 }
@@ -103,21 +106,21 @@ int Thumbnail(const std::vector<std::string>& args, std::ostream& out, std::ostr
     const auto failed = [&](int status, const std::string& message) {
         err << "orvia-cli " << kCommand << ": " << message << "\n";
         if (status == kExitBadInput)
-            err << "Try 'orvia-cli " << kCommand << " --help'.\n";
+            err << Tr("Try 'orvia-cli %1 --help'.", {kCommand}) << "\n";
         return status;
     };
     std::string inPath, outPath;
     int side = kDefaultThumbnailSide;
     try {
         const CCliArguments a = CCliArguments::Parse(args, {{"--size", true}, {"-o", true}});
-        outPath = a.OutputAfter(1, "the document file and the picture file (FILE.orv OUT.png)");
+        outPath = a.OutputAfter(1, Tr("the document file and the picture file (FILE.orv OUT.png)"));
         inPath = a.Positionals()[0];
         side = a.IntValue("--size", kDefaultThumbnailSide, 1, kMaxThumbnailSide);
         // The document is looked at before it is opened, which standard input does not allow.
         if (inPath == "-")
-            throw CUsageError("thumbnail reads a named file, not - (standard input)");
+            throw CUsageError(Tr("thumbnail reads a named file, not - (standard input)"));
         if (CliPaths::SameFile(inPath, outPath))
-            throw CUsageError("OUT.png is the document itself");
+            throw CUsageError(Tr("OUT.png is the document itself"));
     } catch (const CUsageError& e) {
         return failed(kExitBadInput, e.what());
     }
@@ -127,7 +130,7 @@ int Thumbnail(const std::vector<std::string>& args, std::ostream& out, std::ostr
     std::error_code error;
     if (!std::filesystem::exists(inPath, error) || std::filesystem::is_directory(inPath, error) ||
         ::access(inPath.c_str(), R_OK) != 0)
-        return failed(kExitBadInput, "cannot read " + inPath);
+        return failed(kExitBadInput, Tr("cannot read %1", {inPath}));
 
     // The stored preview when it is at least as large as asked: quick, and no GL. Otherwise
     // (none stored, or a larger thumbnail asked) the scene is drawn at the size asked; when
@@ -148,16 +151,16 @@ int Thumbnail(const std::vector<std::string>& args, std::ostream& out, std::ostr
             picture = preview->Picture();
             const CThumbnailSize size = FitThumbnail(picture.width, picture.height, side);
             if (!PictureOps::Resize(picture, size.width, size.height, &why))
-                return failed(kExitFailed, "cannot scale the preview picture: " + why);
+                return failed(kExitFailed, Tr("cannot scale the preview picture: %1", {why}));
         }
         if (outPath == "-") {
             std::vector<uint8_t> png;
             if (!PictureWriter::Encode(EPictureFormat::kPng, picture, 24, PictureWriter::kDefaultDpi, png, &why))
-                return failed(kExitFailed, "cannot write standard output: " + why);
+                return failed(kExitFailed, Tr("cannot write standard output: %1", {why}));
             WriteStandardOutput(png, out);
         } else if (!PictureWriter::Save(outPath, EPictureFormat::kPng, picture, 24, PictureWriter::kDefaultDpi,
                                         &why)) {
-            return failed(kExitFailed, "cannot write " + outPath + ": " + why);
+            return failed(kExitFailed, Tr("cannot write %1: %2", {outPath, why}));
         }
     } catch (const std::exception& e) {
         return failed(kExitFailed, e.what());

@@ -36,11 +36,13 @@ const std::optional<CQmCatalogue>& Catalogue() {
     return catalogue;
 }
 
-const char* Translate(int, const char* text) {
+const char* Find(const char* context, const char* text) {
     const std::optional<CQmCatalogue>& catalogue = Catalogue();
-    const std::string* translated = catalogue ? catalogue->Find(kStringTableContext, text) : nullptr;
+    const std::string* translated = catalogue ? catalogue->Find(context, text) : nullptr;
     return translated ? translated->c_str() : nullptr;
 }
+
+const char* Translate(int, const char* text) { return Find(kStringTableContext, text); }
 
 }  // namespace
 
@@ -56,6 +58,38 @@ void Install(const std::string& executableFolder) {
     if (*ORVIA_BUILD_TRANSLATIONS_DIR)
         folders.push_back(ORVIA_BUILD_TRANSLATIONS_DIR);
     StringTable::SetTranslator(&Translate);
+}
+
+const char* Tr(const char* source) {
+    const char* translated = Find(kMessageContext, source);
+    return translated ? translated : source;
+}
+
+std::string Tr(const char* source, const std::vector<std::string>& args) {
+    return Substitute(Tr(source), args);
+}
+
+const char* TrHelp(const char* page) {
+    const char* translated = Find(kHelpContext, page);
+    return translated ? translated : page;
+}
+
+std::string Substitute(const std::string& text, const std::vector<std::string>& args) {
+    std::string result;
+    result.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '%' && next == '%') {
+            result += '%';
+            ++i;
+        } else if (text[i] == '%' && next >= '1' && next <= '9' && size_t(next - '1') < args.size()) {
+            result += args[size_t(next - '1')];
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
 }
 
 }  // namespace CliTranslations

@@ -17,6 +17,7 @@
 #include "cli/CCliSettings.h"
 #include "cli/CliCommands.h"
 #include "cli/CliPaths.h"
+#include "cli/CliTranslations.h"
 #include "cli/CsvText.h"
 #include "cli/DocumentJson.h"
 #include "cli/MergeRows.h"
@@ -37,6 +38,8 @@
 
 namespace OrviaCli {
 namespace {
+
+using CliTranslations::Tr;
 
 constexpr size_t kMaxCsvBytes = size_t(64) << 20;
 constexpr int kDefaultSide = 600;
@@ -92,20 +95,20 @@ void LoadMergeInput(const std::string& templatePath, const std::string& csvPath,
     try {
         in.sceneContents = CCompoundFile::ReadStream(scenePath, CCompoundFile::kContentsStreamName);
     } catch (const CStorageException& e) {
-        Fail(kExitBadInput, "the template's scene " + scenePath + ": " + e.what());
+        Fail(kExitBadInput, Tr("the template's scene %1: %2", {scenePath, e.what()}));
     }
     std::string csv;
     if (!ReadBoundedFile(csvPath, kMaxCsvBytes, csv, why))
         Fail(kExitBadInput, csvPath + ": " + why);
     in.records = ParseCsv(csv);
     if (in.records.empty())
-        Fail(kExitBadInput, csvPath + ": no header row");
+        Fail(kExitBadInput, Tr("%1: no header row", {csvPath}));
     if (!in.records[0].error.empty())
-        Fail(kExitBadInput, csvPath + ": line 1: " + in.records[0].error);
+        Fail(kExitBadInput, Tr("%1: line 1: %2", {csvPath, in.records[0].error}));
     try {
         in.columns = MergeRows::MapColumns(in.records[0].fields, in.descriptor);
     } catch (const std::invalid_argument& e) {
-        Fail(kExitBadInput, csvPath + ": line 1: " + e.what());
+        Fail(kExitBadInput, Tr("%1: line 1: %2", {csvPath, e.what()}));
     }
 }
 
@@ -128,9 +131,9 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         const CCliArguments a = CCliArguments::Parse(
             args, {{"-o", true}, {"--format", true}, {"--width", true}, {"--height", true}, {"--passes", true},
                    {"--name", true}, {"--shard", true}, {"--jobs", true}});
-        a.RequirePositionals(2, "the template and the answers (TEMPLATE.3DW ANSWERS.csv)");
+        a.RequirePositionals(2, Tr("the template and the answers (TEMPLATE.3DW ANSWERS.csv)"));
         if (!a.Has("-o"))
-            throw CUsageError("missing -o FOLDER");
+            throw CUsageError(Tr("missing -o FOLDER"));
         const std::string folder = *a.Value("-o");
         const std::string formatName = a.Choice("--format", {"png", "bmp", "gif", "jpg", "pcx", "tga", "tif", "wmf"})
                                            .value_or("png");
@@ -146,7 +149,7 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         if (a.Has("--shard")) {
             const std::optional<MergeRows::CShard> parsed = MergeRows::ParseShard(*a.Value("--shard"));
             if (!parsed)
-                throw CUsageError("--shard takes K/N with 0 <= K < N, not \"" + *a.Value("--shard") + "\"");
+                throw CUsageError(Tr("--shard takes K/N with 0 <= K < N, not \"%1\"", {*a.Value("--shard")}));
             shard = *parsed;
         }
 
@@ -158,7 +161,7 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         if (!MergeRows::IsValidPattern(pattern, questionCount, &why))
             throw CUsageError(why);
         if (!MakeFolders(folder, kFolderMode))
-            Fail(kExitFailed, "cannot make the folder " + folder);
+            Fail(kExitFailed, Tr("cannot make the folder %1", {folder}));
 
         // Every row is checked here, the shard's and the others: a file name taken by an
         // earlier row is refused whichever run (or worker) that row belongs to.
@@ -168,15 +171,15 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         for (size_t row = 1; row <= rows; ++row) {
             const CCsvRecord& record = in.records[row];
             CMergeStep step;
-            step.where = "row " + std::to_string(row) + "/" + std::to_string(rows) + " (line " +
-                         std::to_string(record.line) + "): ";
+            step.where =
+                Tr("row %1/%2 (line %3): ", {std::to_string(row), std::to_string(rows), std::to_string(record.line)});
             if (IsBlank(record)) {
                 step.skipped = true;
             } else if (!record.error.empty()) {
                 step.refusal = record.error;
             } else if (record.fields.size() > in.columns.size()) {
-                step.refusal = std::to_string(record.fields.size()) + " fields, the header names " +
-                               std::to_string(in.columns.size());
+                step.refusal = Tr("%1 fields, the header names %2",
+                                  {std::to_string(record.fields.size()), std::to_string(in.columns.size())});
             } else {
                 step.answers = in.descriptor.Copy();
                 for (size_t c = 0; c < record.fields.size(); ++c)
@@ -188,7 +191,7 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
                     MergeRows::ExpandPattern(pattern, row, record.line, answerTexts, format->extension);
                 if (!names.insert(name).second) {
                     step.answers.reset();
-                    step.refusal = "the file name " + name + " is already taken by an earlier row";
+                    step.refusal = Tr("the file name %1 is already taken by an earlier row", {name});
                 } else {
                     step.path = JoinPath(folder, name);
                 }
@@ -226,7 +229,9 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
             DocumentJson::ApplyExtentProportions(*doc);
             std::string why;
             if (!SavePicture(*doc, *format, width, height, passes, step.path, why))
-                return MergeWorkers::COutcome{false, "cannot write " + step.path + (why.empty() ? "" : ": " + why),
+                return MergeWorkers::COutcome{false,
+                                              why.empty() ? Tr("cannot write %1", {step.path})
+                                                          : Tr("cannot write %1: %2", {step.path, why}),
                                               std::move(warnings)};
             return MergeWorkers::COutcome{true, step.path, std::move(warnings)};
         };
@@ -240,31 +245,33 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         for (const CMergeStep& step : steps) {
             if (step.skipped) {
                 if (!IsQuiet())
-                    err << step.where << "empty, skipped\n";
+                    err << step.where << Tr("empty, skipped") << "\n";
                 continue;
             }
             const MergeWorkers::COutcome outcome =
                 !step.answers ? MergeWorkers::COutcome{false, step.refusal, {}} : pooled ? pool.Take(next++) : render(next++);
             for (const std::string& warning : outcome.warnings)
-                err << step.where << "warning: " << warning << "\n";
+                err << step.where << Tr("warning: %1", {warning}) << "\n";
             if (outcome.made) {
                 if (!IsQuiet())
                     err << step.where << outcome.text << "\n";
                 ++made;
             } else {
-                err << step.where << "not made: " << outcome.text << "\n";
+                err << step.where << Tr("not made: %1", {outcome.text}) << "\n";
                 ++failed;
             }
         }
         pool.Finish();
         if (!IsQuiet() || failed) {
-            err << made << (made == 1 ? " picture" : " pictures") << " made";
+            err << (made == 1 ? std::string(Tr("1 picture made")) : Tr("%1 pictures made", {std::to_string(made)}));
             if (failed)
-                err << ", " << failed << (failed == 1 ? " row" : " rows") << " not made";
+                err << (failed == 1 ? std::string(Tr(", 1 row not made"))
+                                    : Tr(", %1 rows not made", {std::to_string(failed)}));
             err << "\n";
         }
         if (failed)
-            Fail(kExitFailed, std::to_string(failed) + (failed == 1 ? " row" : " rows") + " could not be filled");
+            Fail(kExitFailed, failed == 1 ? std::string(Tr("1 row could not be filled"))
+                                       : Tr("%1 rows could not be filled", {std::to_string(failed)}));
     });
 }
 
@@ -277,7 +284,7 @@ std::string TargetName(const std::string& token, const C3DScene& scene) {
         return token;
     const size_t index = std::stoul(token);
     if (index >= scene.GetObjects().size() || !scene.GetObjects()[index]->IsKindOf(&C3DText::kClass))
-        throw CUsageError("object " + token + " is not a text object");
+        throw CUsageError(Tr("object %1 is not a text object", {token}));
     return scene.GetObjects()[index]->GetName();
 }
 
@@ -295,11 +302,11 @@ int MakeTemplate(const std::vector<std::string>& args, std::ostream& out, std::o
         const CCliArguments a = CCliArguments::Parse(args, {});
         const std::vector<std::string>& p = a.Positionals();
         if (p.size() < 2)
-            throw CUsageError("give the document and the description (FILE.orv DESCRIPTION [PROMPT=TARGETS ...])");
+            throw CUsageError(Tr("give the document and the description (FILE.orv DESCRIPTION [PROMPT=TARGETS ...])"));
         const std::string& path = p[0];
         const std::string templatePath = WizardAuthoring::TemplatePathFor(path);
         if (CliPaths::SameFile(path, templatePath))
-            throw CUsageError("the template " + templatePath + " would be written over the document itself");
+            throw CUsageError(Tr("the template %1 would be written over the document itself", {templatePath}));
         COrviaDoc doc(std::make_unique<CCliSettings>());
         const CDocumentResult opened = doc.OnOpenDocument(path);
         if (!opened)
@@ -314,13 +321,13 @@ int MakeTemplate(const std::vector<std::string>& args, std::ostream& out, std::o
         for (size_t i = 2; i < p.size(); ++i) {
             const size_t equals = p[i].find_last_of('=');
             if (equals == std::string::npos || equals + 1 == p[i].size())
-                throw CUsageError("a question is PROMPT=TARGETS, not \"" + p[i] + "\"");
+                throw CUsageError(Tr("a question is PROMPT=TARGETS, not \"%1\"", {p[i]}));
             std::vector<std::string> names;
             for (const std::string& token : SplitTargets(p[i].substr(equals + 1)))
                 names.push_back(TargetName(token, scene));
             for (const std::string& name : names)
                 if (!TextNamed(scene, name))
-                    throw CUsageError("no text object is named \"" + name + "\"");
+                    throw CUsageError(Tr("no text object is named \"%1\"", {name}));
             descriptor->AddQuestion(CWizardQuestion(WizardAuthoring::JoinTargets(names), p[i].substr(0, equals),
                                                     TextNamed(scene, names[0])->GetText()));
         }

@@ -1856,6 +1856,1019 @@ Wählen Sie eine Ihrer zuletzt verwendeten Szenen und klicken Sie auf Fertig ste
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number, not &quot;%2&quot;</source>
+        <translation>%1 braucht eine ganze Zahl, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 to %3, not %4</source>
+        <translation>%1 muss zwischen %2 und %3 liegen, nicht %4</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2, not &quot;%3&quot;</source>
+        <translation>%1 muss eines von %2 sein, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>es fehlt %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>%1 needs a colour as RRGGBB, not &quot;%2&quot;</source>
+        <translation>%1 braucht eine Farbe als RRGGBB, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>standard input holds more than %1 bytes</source>
+        <translation>die Standardeingabe enthält mehr als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation>die Standardeingabe kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>standard input: %1</source>
+        <translation>Standardeingabe: %1</translation>
+    </message>
+    <message>
+        <source>warning: standard input: %1</source>
+        <translation>Warnung: Standardeingabe: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1: %2</source>
+        <translation>Warnung: %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the document: %1</source>
+        <translation>das Dokument kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes</source>
+        <translation>%1 ist größer als %2 Bytes</translation>
+    </message>
+    <message>
+        <source>Try 'orvia-cli %1 --help'.</source>
+        <translation>Mehr dazu: 'orvia-cli %1 --help'.</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>cannot tell the picture format from &quot;%1&quot;; give --format</source>
+        <translation>aus „%1“ geht kein Bildformat hervor; geben Sie --format an</translation>
+    </message>
+    <message>
+        <source>warning: %1 keeps no transparency; --transparent is ignored (PNG, TIFF and GIF keep it)</source>
+        <translation>Warnung: %1 kennt keine Transparenz; --transparent wird übergangen (PNG, TIFF und GIF kennen sie)</translation>
+    </message>
+    <message>
+        <source>nothing of the text %1 can be drawn: no installed font has any of its characters</source>
+        <translation>vom Text %1 kann nichts gezeichnet werden: keine installierte Schrift hat eines seiner Zeichen</translation>
+    </message>
+    <message>
+        <source>warning: the font %1 is not installed; %2 is drawn instead</source>
+        <translation>Warnung: die Schrift %1 ist nicht installiert; stattdessen wird %2 gezeichnet</translation>
+    </message>
+    <message>
+        <source>warning: %1 has no %2 of the text %3; they are drawn in %4</source>
+        <translation>Warnung: %1 hat kein %2 des Textes %3; diese Zeichen werden in %4 gezeichnet</translation>
+    </message>
+    <message>
+        <source>warning: %1 cannot draw %2 of the text %3, nor can any other installed font; they are left out</source>
+        <translation>Warnung: %1 kann %2 des Textes %3 nicht zeichnen, auch keine andere installierte Schrift; diese Zeichen fallen weg</translation>
+    </message>
+    <message>
+        <source>give the picture's size with --width W, --height H or both</source>
+        <translation>geben Sie die Bildgröße mit --width W, --height H oder beiden an</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>in die Standardausgabe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the document file (FILE.orv)</source>
+        <translation>die Dokumentdatei (FILE.orv)</translation>
+    </message>
+    <message>
+        <source>OUT is the document itself</source>
+        <translation>OUT ist das Dokument selbst</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the scene file (SCENE.json)</source>
+        <translation>die Szenendatei (SCENE.json)</translation>
+    </message>
+    <message>
+        <source>missing -o OUT.orv</source>
+        <translation>es fehlt -o OUT.orv</translation>
+    </message>
+    <message>
+        <source>OUT.orv is the scene file itself</source>
+        <translation>OUT.orv ist die Szenendatei selbst</translation>
+    </message>
+    <message>
+        <source>the text</source>
+        <translation>der Text</translation>
+    </message>
+    <message>
+        <source>missing -o OUT</source>
+        <translation>es fehlt -o OUT</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>der Text ist leer</translation>
+    </message>
+    <message>
+        <source>OUT must end in .orv or a picture extension, not &quot;%1&quot;; or give --format</source>
+        <translation>OUT muss auf .orv oder eine Bildendung enden, nicht „%1“; oder geben Sie --format an</translation>
+    </message>
+    <message>
+        <source>the document file and the picture file (FILE.orv OUT)</source>
+        <translation>die Dokumentdatei und die Bilddatei (FILE.orv OUT)</translation>
+    </message>
+    <message>
+        <source>--passes takes 1 or 4</source>
+        <translation>--passes nimmt 1 oder 4</translation>
+    </message>
+    <message>
+        <source>--aa-background goes with --transparent</source>
+        <translation>--aa-background gehört zu --transparent</translation>
+    </message>
+    <message>
+        <source>warning: %1 x %2 has other proportions than the scene's; the picture is stretched to them (--no-keep-aspect frames the scene for that size instead)</source>
+        <translation>Warnung: %1 x %2 hat andere Proportionen als die Szene; das Bild wird auf sie gedehnt (--no-keep-aspect richtet stattdessen die Szene auf diese Größe ein)</translation>
+    </message>
+    <message>
+        <source>--height-mm takes millimetres from 1 to 10000</source>
+        <translation>--height-mm nimmt Millimeter von 1 bis 10000</translation>
+    </message>
+    <message>
+        <source>the document file and the model file (FILE.orv OUT)</source>
+        <translation>die Dokumentdatei und die Modelldatei (FILE.orv OUT)</translation>
+    </message>
+    <message>
+        <source>a model is written to a file, not to standard output</source>
+        <translation>ein Modell wird in eine Datei geschrieben, nicht in die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>--format takes glb, gltf, stl, 3mf or obj</source>
+        <translation>--format nimmt glb, gltf, stl, 3mf oder obj</translation>
+    </message>
+    <message>
+        <source>OUT's suffix names no model type: give --format glb, gltf, stl, 3mf or obj</source>
+        <translation>die Endung von OUT nennt keinen Modelltyp: geben Sie --format glb, gltf, stl, 3mf oder obj an</translation>
+    </message>
+    <message>
+        <source>warning: --height-mm applies to stl and 3mf only</source>
+        <translation>Warnung: --height-mm gilt nur für stl und 3mf</translation>
+    </message>
+    <message>
+        <source>warning: left out, no counterpart in a model file: %1</source>
+        <translation>Warnung: weggelassen, in einer Modelldatei ohne Gegenstück: %1</translation>
+    </message>
+    <message>
+        <source>warning: not a closed solid: %1</source>
+        <translation>Warnung: kein geschlossener Körper: %1</translation>
+    </message>
+    <message>
+        <source>--seconds takes a length above 0 and up to 60</source>
+        <translation>--seconds nimmt eine Dauer über 0 und bis 60</translation>
+    </message>
+    <message>
+        <source>the document file and the animation file (FILE.orv OUT)</source>
+        <translation>die Dokumentdatei und die Animationsdatei (FILE.orv OUT)</translation>
+    </message>
+    <message>
+        <source>an animation is written to a file, not to standard output</source>
+        <translation>eine Animation wird in eine Datei geschrieben, nicht in die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>--format takes gif, webp, mp4 or png</source>
+        <translation>--format nimmt gif, webp, mp4 oder png</translation>
+    </message>
+    <message>
+        <source>cannot tell the animation type from &quot;%1&quot;; give --format</source>
+        <translation>aus „%1“ geht kein Animationstyp hervor; geben Sie --format an</translation>
+    </message>
+    <message>
+        <source>--motion takes turntable, rock or fly-in</source>
+        <translation>--motion nimmt turntable, rock oder fly-in</translation>
+    </message>
+    <message>
+        <source>that makes more than 1000 frames: fewer seconds or frames per second</source>
+        <translation>das ergibt mehr als 1000 Bilder: weniger Sekunden oder Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>an MP4 keeps no transparency; --transparent goes with gif, webp or png</source>
+        <translation>ein MP4 kennt keine Transparenz; --transparent gehört zu gif, webp oder png</translation>
+    </message>
+    <message>
+        <source>--lossless goes with WebP</source>
+        <translation>--lossless gehört zu WebP</translation>
+    </message>
+    <message>
+        <source>--selection-only: nothing is selected in the document</source>
+        <translation>--selection-only: im Dokument ist nichts ausgewählt</translation>
+    </message>
+    <message>
+        <source>warning: an MP4 takes even sizes; %1 x %2 is written as %3 x %4</source>
+        <translation>Warnung: ein MP4 braucht gerade Maße; %1 x %2 wird als %3 x %4 geschrieben</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>Bild %1 von %2</translation>
+    </message>
+    <message>
+        <source>the document file and the picture file (FILE.orv OUT.png)</source>
+        <translation>die Dokumentdatei und die Bilddatei (FILE.orv OUT.png)</translation>
+    </message>
+    <message>
+        <source>OUT.png is the document itself</source>
+        <translation>OUT.png ist das Dokument selbst</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>Try 'orvia-cli --help'.</source>
+        <translation>Mehr dazu: 'orvia-cli --help'.</translation>
+    </message>
+    <message>
+        <source>%1 holds no preview picture (it is not an Orvia document, or none is stored)</source>
+        <translation>%1 enthält kein Vorschaubild (es ist kein Orvia-Dokument, oder keines ist gespeichert)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>thumbnail reads a named file, not - (standard input)</source>
+        <translation>thumbnail liest eine benannte Datei, nicht - (die Standardeingabe)</translation>
+    </message>
+    <message>
+        <source>cannot scale the preview picture: %1</source>
+        <translation>das Vorschaubild kann nicht skaliert werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>in die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the template's scene %1: %2</source>
+        <translation>die Szene der Vorlage %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no header row</source>
+        <translation>%1: keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>%1: line 1: %2</source>
+        <translation>%1: Zeile 1: %2</translation>
+    </message>
+    <message>
+        <source>the template and the answers (TEMPLATE.3DW ANSWERS.csv)</source>
+        <translation>die Vorlage und die Antworten (TEMPLATE.3DW ANSWERS.csv)</translation>
+    </message>
+    <message>
+        <source>missing -o FOLDER</source>
+        <translation>es fehlt -o FOLDER</translation>
+    </message>
+    <message>
+        <source>--shard takes K/N with 0 &lt;= K &lt; N, not &quot;%1&quot;</source>
+        <translation>--shard nimmt K/N mit 0 &lt;= K &lt; N, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>row %1/%2 (line %3): </source>
+        <translation>Zeile %1/%2 (Textzeile %3): </translation>
+    </message>
+    <message>
+        <source>%1 fields, the header names %2</source>
+        <translation>%1 Felder, die Kopfzeile nennt %2</translation>
+    </message>
+    <message>
+        <source>the file name %1 is already taken by an earlier row</source>
+        <translation>der Dateiname %1 ist schon von einer früheren Zeile vergeben</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>empty, skipped</source>
+        <translation>leer, übersprungen</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>not made: %1</source>
+        <translation>nicht erstellt: %1</translation>
+    </message>
+    <message>
+        <source>1 picture made</source>
+        <translation>1 Bild erstellt</translation>
+    </message>
+    <message>
+        <source>%1 pictures made</source>
+        <translation>%1 Bilder erstellt</translation>
+    </message>
+    <message>
+        <source>, 1 row not made</source>
+        <translation>, 1 Zeile nicht erstellt</translation>
+    </message>
+    <message>
+        <source>, %1 rows not made</source>
+        <translation>, %1 Zeilen nicht erstellt</translation>
+    </message>
+    <message>
+        <source>1 row could not be filled</source>
+        <translation>1 Zeile konnte nicht ausgefüllt werden</translation>
+    </message>
+    <message>
+        <source>%1 rows could not be filled</source>
+        <translation>%1 Zeilen konnten nicht ausgefüllt werden</translation>
+    </message>
+    <message>
+        <source>object %1 is not a text object</source>
+        <translation>Objekt %1 ist kein Textobjekt</translation>
+    </message>
+    <message>
+        <source>give the document and the description (FILE.orv DESCRIPTION [PROMPT=TARGETS ...])</source>
+        <translation>geben Sie das Dokument und die Beschreibung an (FILE.orv DESCRIPTION [PROMPT=TARGETS ...])</translation>
+    </message>
+    <message>
+        <source>the template %1 would be written over the document itself</source>
+        <translation>die Vorlage %1 würde das Dokument selbst überschreiben</translation>
+    </message>
+    <message>
+        <source>a question is PROMPT=TARGETS, not &quot;%1&quot;</source>
+        <translation>eine Frage ist PROMPT=TARGETS, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>no text object is named &quot;%1&quot;</source>
+        <translation>kein Textobjekt heißt „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineHelp</name>
+    <message>
+        <source>Usage: orvia-cli COMMAND [ARGUMENTS]
+
+Makes, reads and renders Orvia scenes (.orv) without a window.
+
+Commands:
+  dump FILE.orv [-o OUT.json]   print the document as JSON
+  build SCENE.json -o OUT.orv   make a document from JSON of the shape dump prints
+  title TEXT -o OUT             a new document holding one 3D text, saved or exported
+  export FILE.orv OUT --width W|--height H   export the scene as a picture file
+  export-model FILE.orv OUT     export the scene as a 3D model (glb, gltf, stl, 3mf, obj)
+  animate FILE.orv OUT          a turning or flying title as GIF, WebP, MP4 or PNG frames
+  render FILE.orv OUT.png       draw the document's embedded picture
+  thumbnail FILE.orv OUT.png    the document's stored preview as a thumbnail
+  merge TEMPLATE.3DW ANSWERS.csv -o FOLDER   one picture per CSV row from a wizard template
+  make-template FILE.orv DESCRIPTION [PROMPT=TARGETS ...]   make FILE.3DW beside FILE.orv
+
+'orvia-cli COMMAND --help' (or -h) explains a command; 'orvia-cli --version' (or -V)
+prints the version. Every command that writes takes its output as -o OUT; export,
+export-model, animate, render and thumbnail also take it as their last argument. Every command
+takes --quiet, which leaves out the messages of success and progress (warnings and errors
+stay). A file name of - reads standard input (FILE.orv, SCENE.json) or writes standard
+output (OUT; a picture written there needs --format) for dump, build, title, export and
+render; thumbnail writes standard output for - but reads a named file; export-model,
+animate, merge and make-template take named files only.
+
+Messages go to standard error. Exit status: 0 success; 1 the work failed (for example
+&quot;Cannot Export File&quot;, or a result standard output could not take); 2 wrong arguments or
+an input file that cannot be read. Ended by a signal (Ctrl-C, a kill), it removes the
+half-written file of a save first.
+A new document (build, title) has the program's defaults, whatever the user's settings.
+
+Examples:
+  orvia-cli title &quot;Hello&quot; --bevel 3 -o hello.orv
+  orvia-cli export hello.orv hello.png --width 320
+  orvia-cli dump hello.orv --compact
+</source>
+        <translation>Aufruf: orvia-cli BEFEHL [ARGUMENTE]
+
+Erstellt, liest und rendert Orvia-Szenen (.orv) ohne Fenster.
+
+Befehle:
+  dump FILE.orv [-o OUT.json]   das Dokument als JSON ausgeben
+  build SCENE.json -o OUT.orv   ein Dokument aus JSON in der Form erstellen, die dump ausgibt
+  title TEXT -o OUT             ein neues Dokument mit einem 3D-Text, gespeichert oder exportiert
+  export FILE.orv OUT --width W|--height H   die Szene als Bilddatei exportieren
+  export-model FILE.orv OUT     die Szene als 3D-Modell exportieren (glb, gltf, stl, 3mf, obj)
+  animate FILE.orv OUT          ein drehender oder heranfliegender Titel als GIF, WebP, MP4 oder PNG-Bilder
+  render FILE.orv OUT.png       das eingebettete Bild des Dokuments zeichnen
+  thumbnail FILE.orv OUT.png    die gespeicherte Vorschau des Dokuments als Miniatur
+  merge TEMPLATE.3DW ANSWERS.csv -o FOLDER   ein Bild je CSV-Zeile aus einer Assistentenvorlage
+  make-template FILE.orv DESCRIPTION [PROMPT=TARGETS ...]   FILE.3DW neben FILE.orv erstellen
+
+'orvia-cli BEFEHL --help' (oder -h) erklärt einen Befehl; 'orvia-cli --version' (oder -V)
+gibt die Version aus. Jeder Befehl, der schreibt, nimmt seine Ausgabe als -o OUT; export,
+export-model, animate, render und thumbnail nehmen sie auch als letztes Argument. Jeder Befehl
+nimmt --quiet, das die Meldungen über Erfolg und Fortschritt weglässt (Warnungen und Fehler
+bleiben). Der Dateiname - liest die Standardeingabe (FILE.orv, SCENE.json) oder schreibt die
+Standardausgabe (OUT; ein dorthin geschriebenes Bild braucht --format) bei dump, build, title,
+export und render; thumbnail schreibt bei - die Standardausgabe, liest aber eine benannte Datei;
+export-model, animate, merge und make-template nehmen nur benannte Dateien.
+
+Meldungen gehen in die Standardfehlerausgabe. Exit-Status: 0 Erfolg; 1 die Arbeit schlug fehl
+(zum Beispiel „Datei kann nicht exportiert werden“, oder ein Ergebnis, das die Standardausgabe
+nicht aufnehmen konnte); 2 falsche Argumente oder eine Eingabedatei, die sich nicht lesen lässt.
+Von einem Signal beendet (Strg+C, ein kill), entfernt es zuerst die halb geschriebene Datei einer
+Speicherung.
+Ein neues Dokument (build, title) hat die Vorgaben des Programms, gleich welche Einstellungen der
+Benutzer hat.
+
+Beispiele:
+  orvia-cli title &quot;Hello&quot; --bevel 3 -o hello.orv
+  orvia-cli export hello.orv hello.png --width 320
+  orvia-cli dump hello.orv --compact
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli dump FILE.orv [--compact] [-o OUT.json]
+
+Prints the document as JSON on standard output (indented, or on one line with --compact),
+or writes it to OUT.json with -o. FILE.orv may be - for standard input.
+Keys are snake_case and stay stable; vectors and colours are arrays of numbers, flags are
+0 or 1, picture sizes are [width, height] or null. Numbers print in the shortest form that
+reads back to the stored float; a document holding a value that is not a number is refused
+as damaged. Texts print as UTF-8, whether stored in Windows-1252 or as marked UTF-8.
+
+  version, extent [w, h] (hundredths of a millimetre), embedded_resolution,
+  embedded_antialias, preview [w, h] or null,
+  scene: version, bounds [[min], [max]], backdrop_colour, backdrop_picture,
+    camera {position, orientation {axis, angle}, height_angle, lens, near, far,
+            focal_distance},
+    floodlight {on, intensity, level, direction, colour},
+    spotlights [{location, direction, colour, on, intensity, cut_off_angle}],
+    handle (whether a spotlight handle is stored),
+    objects [...] in order, each with
+      class, type, name, transform {translation, scale, rotation {axis, angle}, centre},
+      colour, material {ambient, emissive, diffuse, specular, shininess, transparency},
+      complexity, draw_style, texture {on, scale [s, t], quality, picture},
+      and the class's own fields:
+        C3DText        text, font_name, face_name, depth, bevel_depth, justification,
+                       bold, italic, bevel_type, profile_points
+        C3DCube        width, height, depth
+        C3DPyramid     base_width, base_depth, height
+        C3DCone        bottom_radius, height
+        C3DCylinder    radius, height
+        C3DSphere      radius
+        C3DTorus, C3DHemisphere  ring_radius, tube_radius, segments, vertex_count
+        C3DMesh        points, vertices_per_row, vertices_per_column
+        C3DVRML        model_file
+</source>
+        <translation>Aufruf: orvia-cli dump FILE.orv [--compact] [-o OUT.json]
+
+Gibt das Dokument als JSON in der Standardausgabe aus (eingerückt, oder mit --compact in einer
+Zeile), oder schreibt es mit -o nach OUT.json. FILE.orv darf - für die Standardeingabe sein.
+Die Schlüssel sind snake_case und bleiben stabil; Vektoren und Farben sind Zahlenfelder, Schalter
+sind 0 oder 1, Bildgrößen sind [Breite, Höhe] oder null. Zahlen erscheinen in der kürzesten Form,
+die wieder den gespeicherten float ergibt; ein Dokument mit einem Wert, der keine Zahl ist, wird
+als beschädigt abgewiesen. Texte erscheinen als UTF-8, ob in Windows-1252 oder als markiertes
+UTF-8 gespeichert.
+
+  version, extent [w, h] (Hundertstel Millimeter), embedded_resolution,
+  embedded_antialias, preview [w, h] oder null,
+  scene: version, bounds [[min], [max]], backdrop_colour, backdrop_picture,
+    camera {position, orientation {axis, angle}, height_angle, lens, near, far,
+            focal_distance},
+    floodlight {on, intensity, level, direction, colour},
+    spotlights [{location, direction, colour, on, intensity, cut_off_angle}],
+    handle (ob ein Griff eines Spotlichts gespeichert ist),
+    objects [...] in ihrer Reihenfolge, jedes mit
+      class, type, name, transform {translation, scale, rotation {axis, angle}, centre},
+      colour, material {ambient, emissive, diffuse, specular, shininess, transparency},
+      complexity, draw_style, texture {on, scale [s, t], quality, picture},
+      und den eigenen Feldern seiner Klasse:
+        C3DText        text, font_name, face_name, depth, bevel_depth, justification,
+                       bold, italic, bevel_type, profile_points
+        C3DCube        width, height, depth
+        C3DPyramid     base_width, base_depth, height
+        C3DCone        bottom_radius, height
+        C3DCylinder    radius, height
+        C3DSphere      radius
+        C3DTorus, C3DHemisphere  ring_radius, tube_radius, segments, vertex_count
+        C3DMesh        points, vertices_per_row, vertices_per_column
+        C3DVRML        model_file
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli build SCENE.json -o OUT.orv
+
+Makes a new document from JSON of the shape 'dump' prints and saves it; dump of the result
+gives back what was asked for. SCENE.json may be - for standard input, OUT.orv - for
+standard output. Every key may be left out:
+  - a document key left out keeps the new document's value (extent [3000, 3000],
+    embedded_resolution 96, embedded_antialias 4);
+  - scene keys left out keep the new scene's camera, floodlight, spotlights and backdrop;
+    &quot;spotlights&quot; must list the scene's three spotlights in order, each object partial;
+  - each object needs &quot;class&quot; (e.g. &quot;C3DCube&quot;) or &quot;type&quot; (e.g. 10). It starts as the
+    program inserts that kind of object (the Insert commands' solids with their sizes,
+    rotation and size normalised; a text as the Text panel inserts it; the floor (type 13)
+    enlarged and lowered) and then takes the values given. Partial transform, material and
+    texture objects change only the keys given.
+Keys that follow from others are accepted and not applied: &quot;version&quot;, &quot;preview&quot;,
+&quot;bounds&quot;, &quot;handle&quot;, a text's &quot;profile_points&quot; (bevel_type, depth and bevel_depth make
+them) and a torus's or hemisphere's &quot;vertex_count&quot; (segments make it). Unknown keys are
+refused.
+
+Pictures: a texture's &quot;picture&quot; and the scene's &quot;backdrop_picture&quot; take
+  null                     no picture
+  [width, height]          a plain white picture of that size (what dump prints)
+  &quot;file.png&quot;               a picture file (BMP, GIF, JPG, PCX, TGA, TIF, WMF, PNG)
+  {&quot;file&quot;: &quot;file.png&quot;}     the same
+Relative file names are found beside SCENE.json. Textures are limited to 512 pixels a
+side, as the program's texture import is; a texture shows only with &quot;on&quot;: 1 (a picture
+that is not shown is not stored). A model's &quot;model_file&quot; is stored as its file name.
+
+Example:
+  {&quot;scene&quot;: {&quot;backdrop_colour&quot;: [0, 0, 0.3],
+             &quot;objects&quot;: [{&quot;class&quot;: &quot;C3DText&quot;, &quot;text&quot;: &quot;Orvia&quot;, &quot;bevel_type&quot;: 3},
+                         {&quot;type&quot;: 10, &quot;texture&quot;: {&quot;on&quot;: 1, &quot;picture&quot;: &quot;wood.png&quot;}}]}}
+</source>
+        <translation>Aufruf: orvia-cli build SCENE.json -o OUT.orv
+
+Erstellt ein neues Dokument aus JSON in der Form, die 'dump' ausgibt, und speichert es; dump des
+Ergebnisses gibt zurück, was verlangt war. SCENE.json darf - für die Standardeingabe sein, OUT.orv
+- für die Standardausgabe. Jeder Schlüssel darf fehlen:
+  - ein fehlender Schlüssel des Dokuments behält den Wert des neuen Dokuments (extent [3000, 3000],
+    embedded_resolution 96, embedded_antialias 4);
+  - fehlende Schlüssel der Szene behalten Kamera, Flutlicht, Spotlichter und Hintergrund der neuen
+    Szene; &quot;spotlights&quot; muss die drei Spotlichter der Szene der Reihe nach aufführen, jedes teilweise;
+  - jedes Objekt braucht &quot;class&quot; (z. B. &quot;C3DCube&quot;) oder &quot;type&quot; (z. B. 10). Es beginnt so, wie das
+    Programm diese Art Objekt einfügt (die Körper der Einfügen-Befehle mit ihren Maßen, Drehung und
+    Größe normalisiert; ein Text so, wie das Text-Fenster ihn einfügt; der Boden (type 13)
+    vergrößert und abgesenkt) und übernimmt dann die angegebenen Werte. Teilweise Objekte für
+    transform, material und texture ändern nur die angegebenen Schlüssel.
+Schlüssel, die aus anderen folgen, werden angenommen und nicht angewandt: &quot;version&quot;, &quot;preview&quot;,
+&quot;bounds&quot;, &quot;handle&quot;, die &quot;profile_points&quot; eines Textes (bevel_type, depth und bevel_depth ergeben
+sie) und der &quot;vertex_count&quot; eines Torus oder einer Halbkugel (segments ergibt ihn). Unbekannte
+Schlüssel werden abgewiesen.
+
+Bilder: die &quot;picture&quot; einer Textur und das &quot;backdrop_picture&quot; der Szene nehmen
+  null                     kein Bild
+  [width, height]          ein schlichtes weißes Bild dieser Größe (was dump ausgibt)
+  &quot;file.png&quot;               eine Bilddatei (BMP, GIF, JPG, PCX, TGA, TIF, WMF, PNG)
+  {&quot;file&quot;: &quot;file.png&quot;}     dasselbe
+Relative Dateinamen werden neben SCENE.json gesucht. Texturen sind auf 512 Pixel je Seite
+begrenzt, wie beim Texturimport des Programms; eine Textur erscheint nur mit &quot;on&quot;: 1 (ein Bild,
+das nicht gezeigt wird, wird nicht gespeichert). Die &quot;model_file&quot; eines Modells wird als ihr
+Dateiname gespeichert.
+
+Beispiel:
+  {&quot;scene&quot;: {&quot;backdrop_colour&quot;: [0, 0, 0.3],
+             &quot;objects&quot;: [{&quot;class&quot;: &quot;C3DText&quot;, &quot;text&quot;: &quot;Orvia&quot;, &quot;bevel_type&quot;: 3},
+                         {&quot;type&quot;: 10, &quot;texture&quot;: {&quot;on&quot;: 1, &quot;picture&quot;: &quot;wood.png&quot;}}]}}
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli title TEXT -o OUT [OPTIONS]
+
+A new document with one 3D text, inserted as the Text panel's Accept inserts it (centred,
+turned a little, 13 units wide) and changed as the panels would change it. OUT ending in
+.orv saves the document; any picture extension (bmp, gif, jpg, pcx, tga, tif, wmf, png)
+exports its picture at 24 bits (256 colours for GIF). OUT - writes to standard output and
+needs --format. A line break in TEXT starts a new line. A face that is not installed,
+characters it lacks (drawn in another installed face, which the warning names) and
+characters no installed face has (left out) are warned about on standard error; a text of
+which nothing can be drawn fails (exit status 1).
+
+  --format F           orv, bmp, gif, jpg, pcx, tga, tif, wmf or png (default: from OUT)
+
+  --font NAME          the face (default Arial)
+  --bold, --italic     the style
+  --bevel TYPE         0 none, 1 angled, 2 30 degrees, 3 45 degrees, 4 60 degrees,
+                       5 square 1, 6 square 2, 7 triangle
+  --depth N            extrusion depth: N x 0.2 units before the text is sized, 0 to
+                       1000 (default 10)
+  --bevel-depth N      bevel size: N x 0.05 times the bevel's outline, 0 to 1000
+                       (default 50)
+  --colour RRGGBB      the text's colour (the Color panel's Apply)
+  --backdrop RRGGBB    the backdrop colour
+  --width W, --height H  picture size, 1 to 3000 (default 600 x 600); giving either also
+                       gives the scene those proportions
+  --passes 1|4         anti-aliasing passes of the picture (default 4)
+  --transparent        the backdrop becomes transparent: PNG and TIFF get a real alpha
+                       channel (32 bits, anti-aliased edges); GIF cuts out the backdrop
+                       colour, anti-aliased against it with 4 passes, one sharp pass with 1;
+                       BMP, JPG, PCX, TGA and WMF keep none (ignored with a warning)
+  --dpi N              the resolution recorded in the picture, 1 to 65535 (default 96)
+--passes, --transparent and --dpi apply to pictures only.
+</source>
+        <translation>Aufruf: orvia-cli title TEXT -o OUT [OPTIONEN]
+
+Ein neues Dokument mit einem 3D-Text, eingefügt, wie Übernehmen im Text-Fenster ihn einfügt
+(zentriert, etwas gedreht, 13 Einheiten breit), und geändert, wie die Fenster ihn ändern würden.
+Endet OUT auf .orv, wird das Dokument gespeichert; jede Bildendung (bmp, gif, jpg, pcx, tga, tif,
+wmf, png) exportiert sein Bild mit 24 Bit (256 Farben bei GIF). OUT - schreibt in die
+Standardausgabe und braucht --format. Ein Zeilenumbruch in TEXT beginnt eine neue Zeile. Vor einer
+nicht installierten Schrift, vor Zeichen, die ihr fehlen (in einer anderen installierten Schrift
+gezeichnet, die die Warnung nennt), und vor Zeichen, die keine installierte Schrift hat
+(weggelassen), wird in der Standardfehlerausgabe gewarnt; ein Text, von dem nichts gezeichnet
+werden kann, schlägt fehl (Exit-Status 1).
+
+  --format F           orv, bmp, gif, jpg, pcx, tga, tif, wmf oder png (Vorgabe: aus OUT)
+
+  --font NAME          die Schrift (Vorgabe Arial)
+  --bold, --italic     der Schriftschnitt
+  --bevel TYPE         0 keine, 1 schräg, 2 30 Grad, 3 45 Grad, 4 60 Grad,
+                       5 Stufe 1, 6 Stufe 2, 7 Dreieck
+  --depth N            Extrusionstiefe: N x 0,2 Einheiten, bevor der Text in der Größe
+                       angepasst wird, 0 bis 1000 (Vorgabe 10)
+  --bevel-depth N      Größe der Fase: N x 0,05 mal der Umriss der Fase, 0 bis 1000
+                       (Vorgabe 50)
+  --colour RRGGBB      die Farbe des Textes (Übernehmen im Farbe-Fenster)
+  --backdrop RRGGBB    die Hintergrundfarbe
+  --width W, --height H  Bildgröße, 1 bis 3000 (Vorgabe 600 x 600); eines davon gibt auch
+                       der Szene diese Proportionen
+  --passes 1|4         Glättungsdurchgänge des Bildes (Vorgabe 4)
+  --transparent        der Hintergrund wird durchsichtig: PNG und TIFF bekommen einen echten
+                       Alphakanal (32 Bit, geglättete Kanten); GIF schneidet die
+                       Hintergrundfarbe aus, mit 4 Durchgängen gegen sie geglättet, mit 1 ein
+                       scharfer Durchgang; BMP, JPG, PCX, TGA und WMF behalten keine
+                       (mit einer Warnung übergangen)
+  --dpi N              die im Bild vermerkte Auflösung, 1 bis 65535 (Vorgabe 96)
+--passes, --transparent und --dpi gelten nur für Bilder.
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli export FILE.orv OUT --width W [--height H] [OPTIONS]
+       orvia-cli export FILE.orv OUT --height H [OPTIONS]
+       orvia-cli export FILE.orv -o OUT --width W|--height H [OPTIONS]
+
+The Export command: renders the scene at full quality and saves the picture, then prints
+&quot;File Exported Correctly&quot; (or &quot;Cannot Export File&quot; with exit status 1) on standard error.
+FILE.orv may be - for standard input; OUT - writes the picture to standard output (give
+--format). Faces that are not installed, characters drawn in another face than the
+text's own and characters no face can draw are warned about; a text of which nothing can
+be drawn fails (exit status 1).
+
+  --width W, --height H   the picture's size, 1 to 3000; one of them is needed. One
+                          alone keeps the scene's proportions; both with other
+                          proportions than the scene's stretch the picture to them,
+                          with a warning
+  --format F              bmp, gif, jpg, pcx, tga, tif, wmf or png (default: from OUT)
+  --depth D               16c, 256c, 256g (grey), 16, 24 (default) or 32 bits; the file
+                          type's rule applies: JPG is always 24-bit, GIF at most 256c
+                          (so GIF is 256c by default), and a depth a type cannot hold
+                          becomes 24-bit. TIFF's 16 is written as 24 bits
+  --palette P             optimized (default) or websafe, for 256c
+  --transparent           the backdrop becomes transparent: a true-colour PNG or TIFF
+                          gets a real alpha channel (32 bits, anti-aliased edges); at 256
+                          colours or fewer the backdrop colour is cut out, rendered in one
+                          pass without smoothing unless --aa-background is given too.
+                          BMP, JPG, PCX, TGA and WMF keep no transparency: the switch is
+                          ignored with a warning
+  --aa-background         with --transparent: anti-alias the edges against the backdrop
+  --no-keep-aspect        frame the scene for W x H instead of rendering it at its own
+                          proportions at height H and stretching it to W x H (no warning)
+  --dpi N                 the resolution recorded in the picture, 1 to 65535 (default 96)
+  --passes 1|4            anti-aliasing passes (default 4, the Export command's); 1 draws
+                          the picture once, without smoothing
+  -o OUT                  the picture file, in place of the last argument
+</source>
+        <translation>Aufruf: orvia-cli export FILE.orv OUT --width W [--height H] [OPTIONEN]
+        orvia-cli export FILE.orv OUT --height H [OPTIONEN]
+        orvia-cli export FILE.orv -o OUT --width W|--height H [OPTIONEN]
+
+Der Befehl Exportieren: rendert die Szene in voller Qualität und speichert das Bild, dann gibt er
+„Datei erfolgreich exportiert“ (oder „Datei kann nicht exportiert werden“ mit Exit-Status 1) in
+der Standardfehlerausgabe aus. FILE.orv darf - für die Standardeingabe sein; OUT - schreibt das
+Bild in die Standardausgabe (mit --format). Vor nicht installierten Schriften, vor Zeichen, die in
+einer anderen Schrift als der des Textes gezeichnet werden, und vor Zeichen, die keine Schrift
+zeichnen kann, wird gewarnt; ein Text, von dem nichts gezeichnet werden kann, schlägt fehl
+(Exit-Status 1).
+
+  --width W, --height H   die Bildgröße, 1 bis 3000; eines davon ist nötig. Eines allein
+                          behält die Proportionen der Szene; beide mit anderen Proportionen
+                          als denen der Szene dehnen das Bild auf sie, mit einer Warnung
+  --format F              bmp, gif, jpg, pcx, tga, tif, wmf oder png (Vorgabe: aus OUT)
+  --depth D               16c, 256c, 256g (Graustufen), 16, 24 (Vorgabe) oder 32 Bit; die
+                          Regel des Dateityps gilt: JPG hat immer 24 Bit, GIF höchstens 256c
+                          (GIF ist also standardmäßig 256c), und eine Tiefe, die ein Typ nicht
+                          fassen kann, wird zu 24 Bit. TIFF mit 16 wird mit 24 Bit geschrieben
+  --palette P             optimized (Vorgabe) oder websafe, für 256c
+  --transparent           der Hintergrund wird durchsichtig: ein PNG oder TIFF in Echtfarben
+                          bekommt einen echten Alphakanal (32 Bit, geglättete Kanten); bei 256
+                          Farben oder weniger wird die Hintergrundfarbe ausgeschnitten, in
+                          einem Durchgang ohne Glättung gerendert, außer --aa-background ist
+                          auch angegeben. BMP, JPG, PCX, TGA und WMF behalten keine
+                          Transparenz: der Schalter wird mit einer Warnung übergangen
+  --aa-background         mit --transparent: die Kanten gegen den Hintergrund glätten
+  --no-keep-aspect        die Szene für W x H einrichten, statt sie in ihren eigenen
+                          Proportionen in der Höhe H zu rendern und auf W x H zu dehnen
+                          (ohne Warnung)
+  --dpi N                 die im Bild vermerkte Auflösung, 1 bis 65535 (Vorgabe 96)
+  --passes 1|4            Glättungsdurchgänge (Vorgabe 4, die des Befehls Exportieren); 1
+                          zeichnet das Bild einmal, ohne Glättung
+  -o OUT                  die Bilddatei, anstelle des letzten Arguments
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli render FILE.orv OUT.png|-o OUT.png [--resolution DPI] [--antialias 1|4] [--format F]
+
+Draws the document's embedded picture, as a container would show it: the document's extent
+(hundredths of a millimetre) on a 96-dpi screen, at the embedded resolution, shrunk in 5 %
+steps while it has at least the memory budget's pixels (2,500,000 on any machine with more
+than 65 MB of memory), rendered at the embedded anti-aliasing. A 3000 x 3000 extent at 96
+dpi is 113 x 113 pixels, recorded at the embedded resolution. The extension of OUT chooses
+the format (PNG, or any the export writes) unless --format does. FILE.orv may be - for
+standard input; OUT - writes the picture to standard output (give --format).
+
+  --resolution DPI   instead of the document's embedded resolution (1 to 2400)
+  --antialias 1|4    instead of the document's embedded anti-aliasing
+  --format F         bmp, gif, jpg, pcx, tga, tif, wmf or png
+</source>
+        <translation>Aufruf: orvia-cli render FILE.orv OUT.png|-o OUT.png [--resolution DPI] [--antialias 1|4] [--format F]
+
+Zeichnet das eingebettete Bild des Dokuments, wie ein Container es zeigen würde: die Ausdehnung
+des Dokuments (Hundertstel Millimeter) auf einem Bildschirm mit 96 dpi, in der eingebetteten
+Auflösung, in Schritten von 5 % verkleinert, solange es mindestens die Pixel des
+Speicherbudgets hat (2.500.000 auf jedem Rechner mit mehr als 65 MB Speicher), gerendert mit der
+eingebetteten Glättung. Eine Ausdehnung von 3000 x 3000 bei 96 dpi ergibt 113 x 113 Pixel,
+vermerkt mit der eingebetteten Auflösung. Die Endung von OUT wählt das Format (PNG, oder jedes,
+das der Export schreibt), außer --format tut es. FILE.orv darf - für die Standardeingabe sein;
+OUT - schreibt das Bild in die Standardausgabe (mit --format).
+
+  --resolution DPI   statt der eingebetteten Auflösung des Dokuments (1 bis 2400)
+  --antialias 1|4    statt der eingebetteten Glättung des Dokuments
+  --format F         bmp, gif, jpg, pcx, tga, tif, wmf oder png
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli merge TEMPLATE.3DW ANSWERS.csv -o FOLDER [--format FMT]
+                         [--width W] [--height H] [--passes 1|4] [--name PATTERN] [--shard K/N]
+                         [--jobs N]
+
+Makes one picture per data row of ANSWERS.csv from a wizard template, in one run: each
+row's answers go into the template's text objects as the Startup Wizard puts them, and the
+scene is exported to FOLDER (made when missing).
+
+ANSWERS.csv is UTF-8 comma-separated values (RFC 4180: double quotes around fields holding
+commas, quotes or line breaks; a line break in a field starts a new line of text). Its first
+row names the questions its columns answer, each by the question's prompt or its position
+(1 for the first); questions without a column keep the template's sample answer.
+
+  --format FMT      bmp, gif, jpg, pcx, tga, tif, wmf or png (default png)
+  --width, --height the picture's size in pixels (default 600 x 600; the scene keeps its
+                    proportions inside it)
+  --passes 1|4      anti-aliasing passes (default 4)
+  --name PATTERN    the file names: {row} the data row's number from 1, {line} the CSV line
+                    it starts on, {1}, {2}, ... that row's answers (default &quot;{row}&quot;); the
+                    format's extension is added when the pattern has none. Answers become
+                    safe name parts (&quot;/&quot;, &quot;\&quot;, control characters and leading or trailing
+                    dots turn into &quot;_&quot;), so every file stays inside FOLDER
+  --shard K/N       make only the rows whose number modulo N is K (0 &lt;= K &lt; N): N runs with
+                    K = 0 ... N-1 together make what one run makes (see the README on
+                    spreading them over machines with GNU parallel or a job array)
+  --jobs N          render the rows on N worker processes (0: one per processor; default
+                    1); the pictures, the progress lines and the exit status are the same
+
+Each row made or refused prints one progress line on standard error. A row that cannot be
+filled (its fields are damaged, it has more fields than the header, a text it names is not in
+the scene, its file name is taken by an earlier row) is reported with its CSV line number
+and the other rows are still made; the exit status is then 1.
+</source>
+        <translation>Aufruf: orvia-cli merge TEMPLATE.3DW ANSWERS.csv -o FOLDER [--format FMT]
+                          [--width W] [--height H] [--passes 1|4] [--name PATTERN] [--shard K/N]
+                          [--jobs N]
+
+Erstellt in einem Lauf ein Bild je Datenzeile von ANSWERS.csv aus einer Assistentenvorlage: die
+Antworten jeder Zeile kommen in die Textobjekte der Vorlage, wie der Startassistent sie einsetzt,
+und die Szene wird nach FOLDER exportiert (angelegt, wenn er fehlt).
+
+ANSWERS.csv sind kommagetrennte Werte in UTF-8 (RFC 4180: doppelte Anführungszeichen um Felder
+mit Kommas, Anführungszeichen oder Zeilenumbrüchen; ein Zeilenumbruch in einem Feld beginnt eine
+neue Textzeile). Ihre erste Zeile nennt die Fragen, die ihre Spalten beantworten, jede mit der
+Frage selbst oder ihrer Position (1 für die erste); Fragen ohne Spalte behalten die
+Beispielantwort der Vorlage.
+
+  --format FMT      bmp, gif, jpg, pcx, tga, tif, wmf oder png (Vorgabe png)
+  --width, --height die Bildgröße in Pixeln (Vorgabe 600 x 600; die Szene behält darin ihre
+                    Proportionen)
+  --passes 1|4      Glättungsdurchgänge (Vorgabe 4)
+  --name PATTERN    die Dateinamen: {row} die Nummer der Datenzeile ab 1, {line} die
+                    CSV-Zeile, in der sie beginnt, {1}, {2}, ... die Antworten dieser Zeile
+                    (Vorgabe &quot;{row}&quot;); die Endung des Formats wird angehängt, wenn das Muster
+                    keine hat. Antworten werden zu sicheren Namensteilen (&quot;/&quot;, &quot;\&quot;,
+                    Steuerzeichen und Punkte am Anfang oder Ende werden zu &quot;_&quot;), so dass jede
+                    Datei in FOLDER bleibt
+  --shard K/N       nur die Zeilen erstellen, deren Nummer modulo N gleich K ist
+                    (0 &lt;= K &lt; N): N Läufe mit K = 0 ... N-1 erstellen zusammen, was ein Lauf
+                    erstellt (siehe das README zum Verteilen auf Rechner mit GNU parallel oder
+                    einem Job-Array)
+  --jobs N          die Zeilen in N Arbeitsprozessen rendern (0: einer je Prozessor;
+                    Vorgabe 1); Bilder, Fortschrittszeilen und Exit-Status sind dieselben
+
+Jede erstellte oder abgewiesene Zeile gibt eine Fortschrittszeile in der Standardfehlerausgabe
+aus. Eine Zeile, die sich nicht ausfüllen lässt (ihre Felder sind beschädigt, sie hat mehr Felder
+als die Kopfzeile, ein Text, den sie nennt, ist nicht in der Szene, ihr Dateiname ist von einer
+früheren Zeile vergeben), wird mit ihrer CSV-Zeilennummer gemeldet, und die übrigen Zeilen werden
+trotzdem erstellt; der Exit-Status ist dann 1.
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli make-template FILE.orv DESCRIPTION [PROMPT=TARGETS ...]
+
+Makes the wizard template FILE.3DW beside the document, as &quot;Create a wizard&quot; does: the
+scene's text objects are named OBJECT_0, OBJECT_1, ... after their positions in the
+object list and the document is saved again with those names; the template gets a
+150-pixel preview of the scene, the document's file name and DESCRIPTION (its line in the
+wizard's list). Each PROMPT=TARGETS adds a question, in order: TARGETS are object positions
+or names joined with &quot;,&quot; (&quot;1,2&quot; or &quot;OBJECT_1,OBJECT_2&quot;); the sample answer is the first
+target's text.
+</source>
+        <translation>Aufruf: orvia-cli make-template FILE.orv DESCRIPTION [PROMPT=TARGETS ...]
+
+Erstellt die Assistentenvorlage FILE.3DW neben dem Dokument, wie „Assistent erstellen“ es tut:
+die Textobjekte der Szene werden nach ihren Positionen in der Objektliste OBJECT_0, OBJECT_1, ...
+genannt, und das Dokument wird mit diesen Namen erneut gespeichert; die Vorlage bekommt eine
+Vorschau der Szene von 150 Pixeln, den Dateinamen des Dokuments und DESCRIPTION (ihre Zeile in
+der Liste des Assistenten). Jedes PROMPT=TARGETS fügt der Reihe nach eine Frage hinzu: TARGETS
+sind Objektpositionen oder Objektnamen, mit &quot;,&quot; verbunden (&quot;1,2&quot; oder &quot;OBJECT_1,OBJECT_2&quot;); die
+Beispielantwort ist der Text des ersten Ziels.
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli thumbnail FILE.orv OUT.png|-o OUT.png [--size N]
+
+Writes the preview picture the document stores (the one the open dialog shows) as a PNG
+scaled to fit N x N pixels, proportions kept: the thumbnail file managers show. Only the
+head of the document is read and nothing is rendered. OUT.png - writes the PNG to
+standard output; FILE.orv is a named file (- is not taken). A file that cannot be read gives exit status 2; one that holds no readable
+preview (not an Orvia document, damaged, or none stored) gives no picture and exit
+status 1.
+
+  --size N   the thumbnail's longer side in pixels, 1 to 1024 (default 128)
+</source>
+        <translation>Aufruf: orvia-cli thumbnail FILE.orv OUT.png|-o OUT.png [--size N]
+
+Schreibt das Vorschaubild, das das Dokument speichert (das, welches der Öffnen-Dialog zeigt), als
+PNG, auf N x N Pixel eingepasst, mit gleichbleibenden Proportionen: die Miniatur, die
+Dateimanager zeigen. Nur der Kopf des Dokuments wird gelesen, und nichts wird gerendert. OUT.png -
+schreibt das PNG in die Standardausgabe; FILE.orv ist eine benannte Datei (- wird nicht
+angenommen). Eine Datei, die sich nicht lesen lässt, ergibt Exit-Status 2; eine, die keine lesbare
+Vorschau enthält (kein Orvia-Dokument, beschädigt, oder keine gespeichert), ergibt kein Bild und
+Exit-Status 1.
+
+  --size N   die längere Seite der Miniatur in Pixeln, 1 bis 1024 (Vorgabe 128)
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli export-model FILE.orv OUT|-o OUT [--format F] [--height-mm H] [--selection-only]
+
+Exports the scene as a 3D model and prints &quot;File Exported Correctly&quot; on standard error
+(exit status 1 and the reason when the file cannot be written), with progress lines on
+the way. FILE.orv may be - for standard input; OUT is a file.
+
+  --format F          glb (binary glTF), gltf (glTF with its data inside), stl (binary),
+                      3mf or obj (with a .mtl file of the same name beside
+                      it); default: from OUT's suffix
+  --height-mm H       stl and 3mf: the model's height in millimetres, 1 to 10000
+                      (default 50); the scene's up is the printer's up and the model
+                      stands on the bed
+  --selection-only    only the object selected in the document
+
+glTF keeps each object with its placement, colours, shininess, transparency and
+texture, the camera, the spotlights and the floodlight that are on, and the backdrop
+colour. STL and 3MF hold one closed solid per object, without the floor and the
+backdrop; 3MF keeps each object's colour. OBJ holds the meshes, their colours and
+their textures (OUT's name with -texture1.png... beside it). What a model inside the
+scene holds that these files cannot carry (lines, points, sounds, scripts...) is named
+in a warning, and the export goes on.
+</source>
+        <translation>Aufruf: orvia-cli export-model FILE.orv OUT|-o OUT [--format F] [--height-mm H] [--selection-only]
+
+Exportiert die Szene als 3D-Modell und gibt „Datei erfolgreich exportiert“ in der
+Standardfehlerausgabe aus (Exit-Status 1 und den Grund, wenn die Datei nicht geschrieben werden
+kann), mit Fortschrittszeilen unterwegs. FILE.orv darf - für die Standardeingabe sein; OUT ist
+eine Datei.
+
+  --format F          glb (binäres glTF), gltf (glTF mit seinen Daten darin), stl (binär),
+                      3mf oder obj (mit einer .mtl-Datei gleichen Namens daneben);
+                      Vorgabe: aus der Endung von OUT
+  --height-mm H       stl und 3mf: die Höhe des Modells in Millimetern, 1 bis 10000
+                      (Vorgabe 50); oben in der Szene ist oben im Drucker, und das Modell
+                      steht auf dem Druckbett
+  --selection-only    nur das im Dokument ausgewählte Objekt
+
+glTF behält jedes Objekt mit seiner Lage, seinen Farben, Glanz, Transparenz und Textur, die
+Kamera, die Spotlichter und das Flutlicht, die an sind, und die Hintergrundfarbe. STL und 3MF
+enthalten einen geschlossenen Körper je Objekt, ohne Boden und Hintergrund; 3MF behält die Farbe
+jedes Objekts. OBJ enthält die Netze, ihre Farben und ihre Texturen (der Name von OUT mit
+-texture1.png... daneben). Was ein Modell in der Szene enthält, das diese Dateien nicht tragen
+können (Linien, Punkte, Klänge, Skripte...), wird in einer Warnung genannt, und der Export geht
+weiter.
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli animate FILE.orv OUT|-o OUT [--format gif|webp|mp4|png] [--motion M]
+       [--seconds S] [--fps N] [--width W] [--height H] [--passes N] [--selection-only]
+       [--transparent] [--lossless]
+
+Writes a moving title: the camera travels about the scene and every frame is the still
+export of that camera, anti-aliased. Prints one progress line per frame on standard error
+and a JSON summary on standard output. FILE.orv may be - for standard input; OUT is a file.
+
+  --format F        gif (one animated GIF that loops, one palette for all frames), webp
+                    (an animated WebP that loops, lossy unless --lossless), mp4 (H.264
+                    video, yuv420p, even sizes: an odd side is made one smaller) or png
+                    (numbered frames OUT-0001.png, OUT-0002.png... for a video editor);
+                    default: from OUT's suffix
+  --motion M        turntable (one full turn about the vertical axis, the default), rock
+                    (a swing of 30 degrees either way) or fly-in (the camera comes from far
+                    to the scene's own camera, slowing down); turntable and rock loop
+                    without a repeated frame
+  --seconds S       the length, above 0 and up to 60 (default 3)
+  --fps N           frames per second, 1 to 50 (default 12)
+  --width W, --height H   the frame size in pixels, 1 to 3000; one alone keeps the scene's
+                    proportions (default: 400 high)
+  --passes N        anti-aliasing passes per frame, 1 to 16 (default 4)
+  --selection-only  turn about the centre of the object selected in the document
+  --transparent     the backdrop colour is cut out (GIF: the transparent colour, drawn in
+                    one pass; WebP and PNG: an alpha channel)
+  --lossless        WebP: lossless frames (larger files) instead of lossy ones
+
+Examples:
+  orvia-cli title &quot;Hello&quot; --bevel 3 -o hello.orv
+  orvia-cli animate hello.orv hello.gif --seconds 1 --fps 6 --height 60 --passes 1
+</source>
+        <translation>Aufruf: orvia-cli animate FILE.orv OUT|-o OUT [--format gif|webp|mp4|png] [--motion M]
+        [--seconds S] [--fps N] [--width W] [--height H] [--passes N] [--selection-only]
+        [--transparent] [--lossless]
+
+Schreibt einen bewegten Titel: die Kamera fährt um die Szene, und jedes Bild ist der Einzelbild-
+Export dieser Kamera, geglättet. Gibt eine Fortschrittszeile je Bild in der Standardfehlerausgabe
+und eine JSON-Zusammenfassung in der Standardausgabe aus. FILE.orv darf - für die Standardeingabe
+sein; OUT ist eine Datei.
+
+  --format F        gif (ein animiertes GIF in Schleife, eine Palette für alle Bilder), webp
+                    (ein animiertes WebP in Schleife, verlustbehaftet außer mit --lossless),
+                    mp4 (H.264-Video, yuv420p, gerade Maße: eine ungerade Seite wird um eins
+                    kleiner) oder png (nummerierte Bilder OUT-0001.png, OUT-0002.png... für
+                    einen Videoschnitt); Vorgabe: aus der Endung von OUT
+  --motion M        turntable (eine volle Drehung um die senkrechte Achse, die Vorgabe), rock
+                    (ein Schwenk um 30 Grad nach beiden Seiten) oder fly-in (die Kamera kommt
+                    von weit her zur eigenen Kamera der Szene und wird langsamer); turntable
+                    und rock laufen ohne wiederholtes Bild in Schleife
+  --seconds S       die Dauer, über 0 und bis 60 (Vorgabe 3)
+  --fps N           Bilder pro Sekunde, 1 bis 50 (Vorgabe 12)
+  --width W, --height H   die Bildgröße in Pixeln, 1 bis 3000; eines allein behält die
+                    Proportionen der Szene (Vorgabe: 400 hoch)
+  --passes N        Glättungsdurchgänge je Bild, 1 bis 16 (Vorgabe 4)
+  --selection-only  um die Mitte des im Dokument ausgewählten Objekts drehen
+  --transparent     die Hintergrundfarbe wird ausgeschnitten (GIF: die durchsichtige Farbe,
+                    in einem Durchgang gezeichnet; WebP und PNG: ein Alphakanal)
+  --lossless        WebP: verlustfreie Bilder (größere Dateien) statt verlustbehafteter
+
+Beispiele:
+  orvia-cli title &quot;Hello&quot; --bevel 3 -o hello.orv
+  orvia-cli animate hello.orv hello.gif --seconds 1 --fps 6 --height 60 --passes 1
+</translation>
+    </message>
+</context>
+<context>
     <name>C3DOpenWizard</name>
     <message>
         <source>Browse...</source>

@@ -1856,6 +1856,1019 @@ Choisissez une de vos scènes récentes et cliquez sur Terminer pour l'ouvrir, o
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 est donnée deux fois</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number, not &quot;%2&quot;</source>
+        <translation>%1 demande un nombre entier, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 to %3, not %4</source>
+        <translation>%1 doit aller de %2 à %3, pas %4</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2, not &quot;%3&quot;</source>
+        <translation>%1 doit être l'une des valeurs %2, pas « %3 »</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>il manque %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 needs a colour as RRGGBB, not &quot;%2&quot;</source>
+        <translation>%1 demande une couleur en RRGGBB, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>la sortie standard</translation>
+    </message>
+    <message>
+        <source>standard input holds more than %1 bytes</source>
+        <translation>l'entrée standard contient plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>cannot read standard input</source>
+        <translation>impossible de lire l'entrée standard</translation>
+    </message>
+    <message>
+        <source>standard input: %1</source>
+        <translation>entrée standard : %1</translation>
+    </message>
+    <message>
+        <source>warning: standard input: %1</source>
+        <translation>avertissement : entrée standard : %1</translation>
+    </message>
+    <message>
+        <source>warning: %1: %2</source>
+        <translation>avertissement : %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write the document: %1</source>
+        <translation>impossible d'écrire le document : %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes</source>
+        <translation>%1 dépasse %2 octets</translation>
+    </message>
+    <message>
+        <source>Try 'orvia-cli %1 --help'.</source>
+        <translation>Essayez 'orvia-cli %1 --help'.</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>cannot tell the picture format from &quot;%1&quot;; give --format</source>
+        <translation>le format d'image ne se déduit pas de « %1 » ; indiquez --format</translation>
+    </message>
+    <message>
+        <source>warning: %1 keeps no transparency; --transparent is ignored (PNG, TIFF and GIF keep it)</source>
+        <translation>avertissement : %1 ne garde aucune transparence ; --transparent est ignoré (PNG, TIFF et GIF la gardent)</translation>
+    </message>
+    <message>
+        <source>nothing of the text %1 can be drawn: no installed font has any of its characters</source>
+        <translation>rien du texte %1 ne peut être dessiné : aucune police installée n'a l'un de ses caractères</translation>
+    </message>
+    <message>
+        <source>warning: the font %1 is not installed; %2 is drawn instead</source>
+        <translation>avertissement : la police %1 n'est pas installée ; %2 est dessinée à sa place</translation>
+    </message>
+    <message>
+        <source>warning: %1 has no %2 of the text %3; they are drawn in %4</source>
+        <translation>avertissement : %1 n'a pas %2 du texte %3 ; ces caractères sont dessinés en %4</translation>
+    </message>
+    <message>
+        <source>warning: %1 cannot draw %2 of the text %3, nor can any other installed font; they are left out</source>
+        <translation>avertissement : %1 ne peut dessiner %2 du texte %3, aucune autre police installée non plus ; ces caractères sont omis</translation>
+    </message>
+    <message>
+        <source>give the picture's size with --width W, --height H or both</source>
+        <translation>indiquez la taille de l'image avec --width W, --height H ou les deux</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>impossible d'écrire sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>the document file (FILE.orv)</source>
+        <translation>le fichier du document (FILE.orv)</translation>
+    </message>
+    <message>
+        <source>OUT is the document itself</source>
+        <translation>OUT est le document lui-même</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d'écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>the scene file (SCENE.json)</source>
+        <translation>le fichier de la scène (SCENE.json)</translation>
+    </message>
+    <message>
+        <source>missing -o OUT.orv</source>
+        <translation>il manque -o OUT.orv</translation>
+    </message>
+    <message>
+        <source>OUT.orv is the scene file itself</source>
+        <translation>OUT.orv est le fichier de la scène lui-même</translation>
+    </message>
+    <message>
+        <source>the text</source>
+        <translation>le texte</translation>
+    </message>
+    <message>
+        <source>missing -o OUT</source>
+        <translation>il manque -o OUT</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>le texte est vide</translation>
+    </message>
+    <message>
+        <source>OUT must end in .orv or a picture extension, not &quot;%1&quot;; or give --format</source>
+        <translation>OUT doit finir par .orv ou une extension d'image, pas « %1 » ; ou indiquez --format</translation>
+    </message>
+    <message>
+        <source>the document file and the picture file (FILE.orv OUT)</source>
+        <translation>le fichier du document et le fichier de l'image (FILE.orv OUT)</translation>
+    </message>
+    <message>
+        <source>--passes takes 1 or 4</source>
+        <translation>--passes prend 1 ou 4</translation>
+    </message>
+    <message>
+        <source>--aa-background goes with --transparent</source>
+        <translation>--aa-background va avec --transparent</translation>
+    </message>
+    <message>
+        <source>warning: %1 x %2 has other proportions than the scene's; the picture is stretched to them (--no-keep-aspect frames the scene for that size instead)</source>
+        <translation>avertissement : %1 x %2 n'a pas les proportions de la scène ; l'image y est étirée (--no-keep-aspect cadre plutôt la scène pour cette taille)</translation>
+    </message>
+    <message>
+        <source>--height-mm takes millimetres from 1 to 10000</source>
+        <translation>--height-mm prend des millimètres de 1 à 10000</translation>
+    </message>
+    <message>
+        <source>the document file and the model file (FILE.orv OUT)</source>
+        <translation>le fichier du document et le fichier du modèle (FILE.orv OUT)</translation>
+    </message>
+    <message>
+        <source>a model is written to a file, not to standard output</source>
+        <translation>un modèle s'écrit dans un fichier, pas sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>--format takes glb, gltf, stl, 3mf or obj</source>
+        <translation>--format prend glb, gltf, stl, 3mf ou obj</translation>
+    </message>
+    <message>
+        <source>OUT's suffix names no model type: give --format glb, gltf, stl, 3mf or obj</source>
+        <translation>le suffixe de OUT ne désigne aucun type de modèle : indiquez --format glb, gltf, stl, 3mf ou obj</translation>
+    </message>
+    <message>
+        <source>warning: --height-mm applies to stl and 3mf only</source>
+        <translation>avertissement : --height-mm ne vaut que pour stl et 3mf</translation>
+    </message>
+    <message>
+        <source>warning: left out, no counterpart in a model file: %1</source>
+        <translation>avertissement : omis, sans équivalent dans un fichier de modèle : %1</translation>
+    </message>
+    <message>
+        <source>warning: not a closed solid: %1</source>
+        <translation>avertissement : pas un solide fermé : %1</translation>
+    </message>
+    <message>
+        <source>--seconds takes a length above 0 and up to 60</source>
+        <translation>--seconds prend une durée supérieure à 0 et jusqu'à 60</translation>
+    </message>
+    <message>
+        <source>the document file and the animation file (FILE.orv OUT)</source>
+        <translation>le fichier du document et le fichier de l'animation (FILE.orv OUT)</translation>
+    </message>
+    <message>
+        <source>an animation is written to a file, not to standard output</source>
+        <translation>une animation s'écrit dans un fichier, pas sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>--format takes gif, webp, mp4 or png</source>
+        <translation>--format prend gif, webp, mp4 ou png</translation>
+    </message>
+    <message>
+        <source>cannot tell the animation type from &quot;%1&quot;; give --format</source>
+        <translation>le type d'animation ne se déduit pas de « %1 » ; indiquez --format</translation>
+    </message>
+    <message>
+        <source>--motion takes turntable, rock or fly-in</source>
+        <translation>--motion prend turntable, rock ou fly-in</translation>
+    </message>
+    <message>
+        <source>that makes more than 1000 frames: fewer seconds or frames per second</source>
+        <translation>cela fait plus de 1000 images : moins de secondes ou d'images par seconde</translation>
+    </message>
+    <message>
+        <source>an MP4 keeps no transparency; --transparent goes with gif, webp or png</source>
+        <translation>un MP4 ne garde aucune transparence ; --transparent va avec gif, webp ou png</translation>
+    </message>
+    <message>
+        <source>--lossless goes with WebP</source>
+        <translation>--lossless va avec WebP</translation>
+    </message>
+    <message>
+        <source>--selection-only: nothing is selected in the document</source>
+        <translation>--selection-only : rien n'est sélectionné dans le document</translation>
+    </message>
+    <message>
+        <source>warning: an MP4 takes even sizes; %1 x %2 is written as %3 x %4</source>
+        <translation>avertissement : un MP4 demande des tailles paires ; %1 x %2 est écrit en %3 x %4</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>image %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the document file and the picture file (FILE.orv OUT.png)</source>
+        <translation>le fichier du document et le fichier de l'image (FILE.orv OUT.png)</translation>
+    </message>
+    <message>
+        <source>OUT.png is the document itself</source>
+        <translation>OUT.png est le document lui-même</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>commande inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>Try 'orvia-cli --help'.</source>
+        <translation>Essayez 'orvia-cli --help'.</translation>
+    </message>
+    <message>
+        <source>%1 holds no preview picture (it is not an Orvia document, or none is stored)</source>
+        <translation>%1 ne contient aucune image d'aperçu (ce n'est pas un document Orvia, ou aucune n'est enregistrée)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>thumbnail reads a named file, not - (standard input)</source>
+        <translation>thumbnail lit un fichier nommé, pas - (l'entrée standard)</translation>
+    </message>
+    <message>
+        <source>cannot scale the preview picture: %1</source>
+        <translation>impossible de mettre l'image d'aperçu à l'échelle : %1</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>impossible d'écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>the template's scene %1: %2</source>
+        <translation>la scène du modèle %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: no header row</source>
+        <translation>%1 : pas de ligne d'en-tête</translation>
+    </message>
+    <message>
+        <source>%1: line 1: %2</source>
+        <translation>%1 : ligne 1 : %2</translation>
+    </message>
+    <message>
+        <source>the template and the answers (TEMPLATE.3DW ANSWERS.csv)</source>
+        <translation>le modèle et les réponses (TEMPLATE.3DW ANSWERS.csv)</translation>
+    </message>
+    <message>
+        <source>missing -o FOLDER</source>
+        <translation>il manque -o FOLDER</translation>
+    </message>
+    <message>
+        <source>--shard takes K/N with 0 &lt;= K &lt; N, not &quot;%1&quot;</source>
+        <translation>--shard prend K/N avec 0 &lt;= K &lt; N, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>row %1/%2 (line %3): </source>
+        <translation>rangée %1/%2 (ligne %3) : </translation>
+    </message>
+    <message>
+        <source>%1 fields, the header names %2</source>
+        <translation>%1 champs, l'en-tête en nomme %2</translation>
+    </message>
+    <message>
+        <source>the file name %1 is already taken by an earlier row</source>
+        <translation>le nom de fichier %1 est déjà pris par une rangée précédente</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>impossible d'écrire %1</translation>
+    </message>
+    <message>
+        <source>empty, skipped</source>
+        <translation>vide, sautée</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>avertissement : %1</translation>
+    </message>
+    <message>
+        <source>not made: %1</source>
+        <translation>non produite : %1</translation>
+    </message>
+    <message>
+        <source>1 picture made</source>
+        <translation>1 image produite</translation>
+    </message>
+    <message>
+        <source>%1 pictures made</source>
+        <translation>%1 images produites</translation>
+    </message>
+    <message>
+        <source>, 1 row not made</source>
+        <translation>, 1 rangée non produite</translation>
+    </message>
+    <message>
+        <source>, %1 rows not made</source>
+        <translation>, %1 rangées non produites</translation>
+    </message>
+    <message>
+        <source>1 row could not be filled</source>
+        <translation>1 rangée n'a pas pu être remplie</translation>
+    </message>
+    <message>
+        <source>%1 rows could not be filled</source>
+        <translation>%1 rangées n'ont pas pu être remplies</translation>
+    </message>
+    <message>
+        <source>object %1 is not a text object</source>
+        <translation>l'objet %1 n'est pas un objet texte</translation>
+    </message>
+    <message>
+        <source>give the document and the description (FILE.orv DESCRIPTION [PROMPT=TARGETS ...])</source>
+        <translation>indiquez le document et la description (FILE.orv DESCRIPTION [PROMPT=TARGETS ...])</translation>
+    </message>
+    <message>
+        <source>the template %1 would be written over the document itself</source>
+        <translation>le modèle %1 écraserait le document lui-même</translation>
+    </message>
+    <message>
+        <source>a question is PROMPT=TARGETS, not &quot;%1&quot;</source>
+        <translation>une question est PROMPT=TARGETS, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>no text object is named &quot;%1&quot;</source>
+        <translation>aucun objet texte ne s'appelle « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineHelp</name>
+    <message>
+        <source>Usage: orvia-cli COMMAND [ARGUMENTS]
+
+Makes, reads and renders Orvia scenes (.orv) without a window.
+
+Commands:
+  dump FILE.orv [-o OUT.json]   print the document as JSON
+  build SCENE.json -o OUT.orv   make a document from JSON of the shape dump prints
+  title TEXT -o OUT             a new document holding one 3D text, saved or exported
+  export FILE.orv OUT --width W|--height H   export the scene as a picture file
+  export-model FILE.orv OUT     export the scene as a 3D model (glb, gltf, stl, 3mf, obj)
+  animate FILE.orv OUT          a turning or flying title as GIF, WebP, MP4 or PNG frames
+  render FILE.orv OUT.png       draw the document's embedded picture
+  thumbnail FILE.orv OUT.png    the document's stored preview as a thumbnail
+  merge TEMPLATE.3DW ANSWERS.csv -o FOLDER   one picture per CSV row from a wizard template
+  make-template FILE.orv DESCRIPTION [PROMPT=TARGETS ...]   make FILE.3DW beside FILE.orv
+
+'orvia-cli COMMAND --help' (or -h) explains a command; 'orvia-cli --version' (or -V)
+prints the version. Every command that writes takes its output as -o OUT; export,
+export-model, animate, render and thumbnail also take it as their last argument. Every command
+takes --quiet, which leaves out the messages of success and progress (warnings and errors
+stay). A file name of - reads standard input (FILE.orv, SCENE.json) or writes standard
+output (OUT; a picture written there needs --format) for dump, build, title, export and
+render; thumbnail writes standard output for - but reads a named file; export-model,
+animate, merge and make-template take named files only.
+
+Messages go to standard error. Exit status: 0 success; 1 the work failed (for example
+&quot;Cannot Export File&quot;, or a result standard output could not take); 2 wrong arguments or
+an input file that cannot be read. Ended by a signal (Ctrl-C, a kill), it removes the
+half-written file of a save first.
+A new document (build, title) has the program's defaults, whatever the user's settings.
+
+Examples:
+  orvia-cli title &quot;Hello&quot; --bevel 3 -o hello.orv
+  orvia-cli export hello.orv hello.png --width 320
+  orvia-cli dump hello.orv --compact
+</source>
+        <translation>Utilisation : orvia-cli COMMANDE [ARGUMENTS]
+
+Crée, lit et rend des scènes Orvia (.orv) sans fenêtre.
+
+Commandes :
+  dump FILE.orv [-o OUT.json]   affiche le document en JSON
+  build SCENE.json -o OUT.orv   crée un document à partir d'un JSON de la forme qu'affiche dump
+  title TEXT -o OUT             un nouveau document contenant un texte 3D, enregistré ou exporté
+  export FILE.orv OUT --width W|--height H   exporte la scène dans un fichier image
+  export-model FILE.orv OUT     exporte la scène en modèle 3D (glb, gltf, stl, 3mf, obj)
+  animate FILE.orv OUT          un titre qui tourne ou arrive en vol, en GIF, WebP, MP4 ou images PNG
+  render FILE.orv OUT.png       dessine l'image incorporée du document
+  thumbnail FILE.orv OUT.png    l'aperçu enregistré du document, en vignette
+  merge TEMPLATE.3DW ANSWERS.csv -o FOLDER   une image par rangée CSV à partir d'un modèle d'assistant
+  make-template FILE.orv DESCRIPTION [PROMPT=TARGETS ...]   crée FILE.3DW à côté de FILE.orv
+
+'orvia-cli COMMANDE --help' (ou -h) explique une commande ; 'orvia-cli --version' (ou -V)
+affiche la version. Toute commande qui écrit prend sa sortie en -o OUT ; export,
+export-model, animate, render et thumbnail la prennent aussi en dernier argument. Toute
+commande prend --quiet, qui omet les messages de réussite et de progression (les avertissements
+et les erreurs restent). Le nom de fichier - lit l'entrée standard (FILE.orv, SCENE.json) ou
+écrit sur la sortie standard (OUT ; une image écrite là demande --format) pour dump, build,
+title, export et render ; thumbnail écrit sur la sortie standard pour - mais lit un fichier
+nommé ; export-model, animate, merge et make-template ne prennent que des fichiers nommés.
+
+Les messages vont sur la sortie d'erreur standard. Code de sortie : 0 réussite ; 1 le travail a
+échoué (par exemple « Impossible d'exporter le fichier », ou un résultat que la sortie standard
+n'a pas pu recevoir) ; 2 arguments erronés ou fichier d'entrée illisible. Arrêté par un signal
+(Ctrl+C, un kill), il supprime d'abord le fichier à moitié écrit d'un enregistrement.
+Un nouveau document (build, title) a les valeurs par défaut du programme, quels que soient les
+réglages de l'utilisateur.
+
+Exemples :
+  orvia-cli title &quot;Hello&quot; --bevel 3 -o hello.orv
+  orvia-cli export hello.orv hello.png --width 320
+  orvia-cli dump hello.orv --compact
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli dump FILE.orv [--compact] [-o OUT.json]
+
+Prints the document as JSON on standard output (indented, or on one line with --compact),
+or writes it to OUT.json with -o. FILE.orv may be - for standard input.
+Keys are snake_case and stay stable; vectors and colours are arrays of numbers, flags are
+0 or 1, picture sizes are [width, height] or null. Numbers print in the shortest form that
+reads back to the stored float; a document holding a value that is not a number is refused
+as damaged. Texts print as UTF-8, whether stored in Windows-1252 or as marked UTF-8.
+
+  version, extent [w, h] (hundredths of a millimetre), embedded_resolution,
+  embedded_antialias, preview [w, h] or null,
+  scene: version, bounds [[min], [max]], backdrop_colour, backdrop_picture,
+    camera {position, orientation {axis, angle}, height_angle, lens, near, far,
+            focal_distance},
+    floodlight {on, intensity, level, direction, colour},
+    spotlights [{location, direction, colour, on, intensity, cut_off_angle}],
+    handle (whether a spotlight handle is stored),
+    objects [...] in order, each with
+      class, type, name, transform {translation, scale, rotation {axis, angle}, centre},
+      colour, material {ambient, emissive, diffuse, specular, shininess, transparency},
+      complexity, draw_style, texture {on, scale [s, t], quality, picture},
+      and the class's own fields:
+        C3DText        text, font_name, face_name, depth, bevel_depth, justification,
+                       bold, italic, bevel_type, profile_points
+        C3DCube        width, height, depth
+        C3DPyramid     base_width, base_depth, height
+        C3DCone        bottom_radius, height
+        C3DCylinder    radius, height
+        C3DSphere      radius
+        C3DTorus, C3DHemisphere  ring_radius, tube_radius, segments, vertex_count
+        C3DMesh        points, vertices_per_row, vertices_per_column
+        C3DVRML        model_file
+</source>
+        <translation>Utilisation : orvia-cli dump FILE.orv [--compact] [-o OUT.json]
+
+Affiche le document en JSON sur la sortie standard (indenté, ou sur une ligne avec --compact),
+ou l'écrit dans OUT.json avec -o. FILE.orv peut être - pour l'entrée standard.
+Les clés sont en snake_case et restent stables ; vecteurs et couleurs sont des tableaux de
+nombres, les indicateurs valent 0 ou 1, les tailles d'image sont [largeur, hauteur] ou null. Les
+nombres s'affichent sous la forme la plus courte qui redonne le float enregistré ; un document
+contenant une valeur qui n'est pas un nombre est refusé comme endommagé. Les textes s'affichent
+en UTF-8, qu'ils soient enregistrés en Windows-1252 ou en UTF-8 marqué.
+
+  version, extent [w, h] (centièmes de millimètre), embedded_resolution,
+  embedded_antialias, preview [w, h] ou null,
+  scene: version, bounds [[min], [max]], backdrop_colour, backdrop_picture,
+    camera {position, orientation {axis, angle}, height_angle, lens, near, far,
+            focal_distance},
+    floodlight {on, intensity, level, direction, colour},
+    spotlights [{location, direction, colour, on, intensity, cut_off_angle}],
+    handle (si une poignée de projecteur est enregistrée),
+    objects [...] dans l'ordre, chacun avec
+      class, type, name, transform {translation, scale, rotation {axis, angle}, centre},
+      colour, material {ambient, emissive, diffuse, specular, shininess, transparency},
+      complexity, draw_style, texture {on, scale [s, t], quality, picture},
+      et les champs propres à sa classe :
+        C3DText        text, font_name, face_name, depth, bevel_depth, justification,
+                       bold, italic, bevel_type, profile_points
+        C3DCube        width, height, depth
+        C3DPyramid     base_width, base_depth, height
+        C3DCone        bottom_radius, height
+        C3DCylinder    radius, height
+        C3DSphere      radius
+        C3DTorus, C3DHemisphere  ring_radius, tube_radius, segments, vertex_count
+        C3DMesh        points, vertices_per_row, vertices_per_column
+        C3DVRML        model_file
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli build SCENE.json -o OUT.orv
+
+Makes a new document from JSON of the shape 'dump' prints and saves it; dump of the result
+gives back what was asked for. SCENE.json may be - for standard input, OUT.orv - for
+standard output. Every key may be left out:
+  - a document key left out keeps the new document's value (extent [3000, 3000],
+    embedded_resolution 96, embedded_antialias 4);
+  - scene keys left out keep the new scene's camera, floodlight, spotlights and backdrop;
+    &quot;spotlights&quot; must list the scene's three spotlights in order, each object partial;
+  - each object needs &quot;class&quot; (e.g. &quot;C3DCube&quot;) or &quot;type&quot; (e.g. 10). It starts as the
+    program inserts that kind of object (the Insert commands' solids with their sizes,
+    rotation and size normalised; a text as the Text panel inserts it; the floor (type 13)
+    enlarged and lowered) and then takes the values given. Partial transform, material and
+    texture objects change only the keys given.
+Keys that follow from others are accepted and not applied: &quot;version&quot;, &quot;preview&quot;,
+&quot;bounds&quot;, &quot;handle&quot;, a text's &quot;profile_points&quot; (bevel_type, depth and bevel_depth make
+them) and a torus's or hemisphere's &quot;vertex_count&quot; (segments make it). Unknown keys are
+refused.
+
+Pictures: a texture's &quot;picture&quot; and the scene's &quot;backdrop_picture&quot; take
+  null                     no picture
+  [width, height]          a plain white picture of that size (what dump prints)
+  &quot;file.png&quot;               a picture file (BMP, GIF, JPG, PCX, TGA, TIF, WMF, PNG)
+  {&quot;file&quot;: &quot;file.png&quot;}     the same
+Relative file names are found beside SCENE.json. Textures are limited to 512 pixels a
+side, as the program's texture import is; a texture shows only with &quot;on&quot;: 1 (a picture
+that is not shown is not stored). A model's &quot;model_file&quot; is stored as its file name.
+
+Example:
+  {&quot;scene&quot;: {&quot;backdrop_colour&quot;: [0, 0, 0.3],
+             &quot;objects&quot;: [{&quot;class&quot;: &quot;C3DText&quot;, &quot;text&quot;: &quot;Orvia&quot;, &quot;bevel_type&quot;: 3},
+                         {&quot;type&quot;: 10, &quot;texture&quot;: {&quot;on&quot;: 1, &quot;picture&quot;: &quot;wood.png&quot;}}]}}
+</source>
+        <translation>Utilisation : orvia-cli build SCENE.json -o OUT.orv
+
+Crée un nouveau document à partir d'un JSON de la forme qu'affiche 'dump' et l'enregistre ; dump
+du résultat redonne ce qui était demandé. SCENE.json peut être - pour l'entrée standard, OUT.orv
+- pour la sortie standard. Toute clé peut être omise :
+  - une clé du document omise garde la valeur du nouveau document (extent [3000, 3000],
+    embedded_resolution 96, embedded_antialias 4) ;
+  - les clés de la scène omises gardent la caméra, l'éclairage général, les projecteurs et le
+    fond de la nouvelle scène ; &quot;spotlights&quot; doit énumérer dans l'ordre les trois projecteurs de
+    la scène, chacun partiel ;
+  - chaque objet demande &quot;class&quot; (p. ex. &quot;C3DCube&quot;) ou &quot;type&quot; (p. ex. 10). Il commence tel que le
+    programme insère ce genre d'objet (les solides des commandes Insertion avec leurs tailles,
+    rotation et taille normalisées ; un texte tel que le panneau Texte l'insère ; le sol (type 13)
+    agrandi et abaissé) puis prend les valeurs données. Des objets transform, material et
+    texture partiels ne changent que les clés données.
+Les clés qui découlent d'autres sont acceptées et non appliquées : &quot;version&quot;, &quot;preview&quot;,
+&quot;bounds&quot;, &quot;handle&quot;, les &quot;profile_points&quot; d'un texte (bevel_type, depth et bevel_depth les
+produisent) et le &quot;vertex_count&quot; d'un tore ou d'une demi-sphère (segments le produit). Les clés
+inconnues sont refusées.
+
+Images : la &quot;picture&quot; d'une texture et le &quot;backdrop_picture&quot; de la scène prennent
+  null                     pas d'image
+  [width, height]          une image blanche unie de cette taille (ce qu'affiche dump)
+  &quot;file.png&quot;               un fichier image (BMP, GIF, JPG, PCX, TGA, TIF, WMF, PNG)
+  {&quot;file&quot;: &quot;file.png&quot;}     la même chose
+Les noms de fichier relatifs sont cherchés à côté de SCENE.json. Les textures sont limitées à
+512 pixels de côté, comme l'import de texture du programme ; une texture ne s'affiche qu'avec
+&quot;on&quot;: 1 (une image qui n'est pas affichée n'est pas enregistrée). Le &quot;model_file&quot; d'un modèle est
+enregistré sous son nom de fichier.
+
+Exemple :
+  {&quot;scene&quot;: {&quot;backdrop_colour&quot;: [0, 0, 0.3],
+             &quot;objects&quot;: [{&quot;class&quot;: &quot;C3DText&quot;, &quot;text&quot;: &quot;Orvia&quot;, &quot;bevel_type&quot;: 3},
+                         {&quot;type&quot;: 10, &quot;texture&quot;: {&quot;on&quot;: 1, &quot;picture&quot;: &quot;wood.png&quot;}}]}}
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli title TEXT -o OUT [OPTIONS]
+
+A new document with one 3D text, inserted as the Text panel's Accept inserts it (centred,
+turned a little, 13 units wide) and changed as the panels would change it. OUT ending in
+.orv saves the document; any picture extension (bmp, gif, jpg, pcx, tga, tif, wmf, png)
+exports its picture at 24 bits (256 colours for GIF). OUT - writes to standard output and
+needs --format. A line break in TEXT starts a new line. A face that is not installed,
+characters it lacks (drawn in another installed face, which the warning names) and
+characters no installed face has (left out) are warned about on standard error; a text of
+which nothing can be drawn fails (exit status 1).
+
+  --format F           orv, bmp, gif, jpg, pcx, tga, tif, wmf or png (default: from OUT)
+
+  --font NAME          the face (default Arial)
+  --bold, --italic     the style
+  --bevel TYPE         0 none, 1 angled, 2 30 degrees, 3 45 degrees, 4 60 degrees,
+                       5 square 1, 6 square 2, 7 triangle
+  --depth N            extrusion depth: N x 0.2 units before the text is sized, 0 to
+                       1000 (default 10)
+  --bevel-depth N      bevel size: N x 0.05 times the bevel's outline, 0 to 1000
+                       (default 50)
+  --colour RRGGBB      the text's colour (the Color panel's Apply)
+  --backdrop RRGGBB    the backdrop colour
+  --width W, --height H  picture size, 1 to 3000 (default 600 x 600); giving either also
+                       gives the scene those proportions
+  --passes 1|4         anti-aliasing passes of the picture (default 4)
+  --transparent        the backdrop becomes transparent: PNG and TIFF get a real alpha
+                       channel (32 bits, anti-aliased edges); GIF cuts out the backdrop
+                       colour, anti-aliased against it with 4 passes, one sharp pass with 1;
+                       BMP, JPG, PCX, TGA and WMF keep none (ignored with a warning)
+  --dpi N              the resolution recorded in the picture, 1 to 65535 (default 96)
+--passes, --transparent and --dpi apply to pictures only.
+</source>
+        <translation>Utilisation : orvia-cli title TEXT -o OUT [OPTIONS]
+
+Un nouveau document avec un texte 3D, inséré comme l'insère Accepter du panneau Texte (centré,
+un peu tourné, large de 13 unités) et modifié comme les panneaux le modifieraient. Un OUT
+finissant par .orv enregistre le document ; toute extension d'image (bmp, gif, jpg, pcx, tga,
+tif, wmf, png) exporte son image en 24 bits (256 couleurs pour GIF). OUT - écrit sur la sortie
+standard et demande --format. Un saut de ligne dans TEXT commence une nouvelle ligne. Une police
+non installée, les caractères qui lui manquent (dessinés dans une autre police installée, que
+l'avertissement nomme) et les caractères qu'aucune police installée n'a (omis) font l'objet d'un
+avertissement sur la sortie d'erreur standard ; un texte dont rien ne peut être dessiné échoue
+(code de sortie 1).
+
+  --format F           orv, bmp, gif, jpg, pcx, tga, tif, wmf ou png (par défaut : selon OUT)
+
+  --font NAME          la police (par défaut Arial)
+  --bold, --italic     le style
+  --bevel TYPE         0 aucun, 1 incliné, 2 30 degrés, 3 45 degrés, 4 60 degrés,
+                       5 carré 1, 6 carré 2, 7 triangle
+  --depth N            profondeur d'extrusion : N x 0,2 unité avant que le texte soit
+                       dimensionné, 0 à 1000 (par défaut 10)
+  --bevel-depth N      taille du biseau : N x 0,05 fois le contour du biseau, 0 à 1000
+                       (par défaut 50)
+  --colour RRGGBB      la couleur du texte (Appliquer du panneau Couleur)
+  --backdrop RRGGBB    la couleur du fond
+  --width W, --height H  taille de l'image, 1 à 3000 (par défaut 600 x 600) ; donner l'une
+                       donne aussi ces proportions à la scène
+  --passes 1|4         passes d'anticrénelage de l'image (par défaut 4)
+  --transparent        le fond devient transparent : PNG et TIFF reçoivent une vraie couche
+                       alpha (32 bits, bords anticrénelés) ; GIF découpe la couleur du fond,
+                       anticrénelé contre elle avec 4 passes, une passe nette avec 1 ;
+                       BMP, JPG, PCX, TGA et WMF n'en gardent aucune (ignoré avec un
+                       avertissement)
+  --dpi N              la résolution inscrite dans l'image, 1 à 65535 (par défaut 96)
+--passes, --transparent et --dpi ne valent que pour les images.
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli export FILE.orv OUT --width W [--height H] [OPTIONS]
+       orvia-cli export FILE.orv OUT --height H [OPTIONS]
+       orvia-cli export FILE.orv -o OUT --width W|--height H [OPTIONS]
+
+The Export command: renders the scene at full quality and saves the picture, then prints
+&quot;File Exported Correctly&quot; (or &quot;Cannot Export File&quot; with exit status 1) on standard error.
+FILE.orv may be - for standard input; OUT - writes the picture to standard output (give
+--format). Faces that are not installed, characters drawn in another face than the
+text's own and characters no face can draw are warned about; a text of which nothing can
+be drawn fails (exit status 1).
+
+  --width W, --height H   the picture's size, 1 to 3000; one of them is needed. One
+                          alone keeps the scene's proportions; both with other
+                          proportions than the scene's stretch the picture to them,
+                          with a warning
+  --format F              bmp, gif, jpg, pcx, tga, tif, wmf or png (default: from OUT)
+  --depth D               16c, 256c, 256g (grey), 16, 24 (default) or 32 bits; the file
+                          type's rule applies: JPG is always 24-bit, GIF at most 256c
+                          (so GIF is 256c by default), and a depth a type cannot hold
+                          becomes 24-bit. TIFF's 16 is written as 24 bits
+  --palette P             optimized (default) or websafe, for 256c
+  --transparent           the backdrop becomes transparent: a true-colour PNG or TIFF
+                          gets a real alpha channel (32 bits, anti-aliased edges); at 256
+                          colours or fewer the backdrop colour is cut out, rendered in one
+                          pass without smoothing unless --aa-background is given too.
+                          BMP, JPG, PCX, TGA and WMF keep no transparency: the switch is
+                          ignored with a warning
+  --aa-background         with --transparent: anti-alias the edges against the backdrop
+  --no-keep-aspect        frame the scene for W x H instead of rendering it at its own
+                          proportions at height H and stretching it to W x H (no warning)
+  --dpi N                 the resolution recorded in the picture, 1 to 65535 (default 96)
+  --passes 1|4            anti-aliasing passes (default 4, the Export command's); 1 draws
+                          the picture once, without smoothing
+  -o OUT                  the picture file, in place of the last argument
+</source>
+        <translation>Utilisation : orvia-cli export FILE.orv OUT --width W [--height H] [OPTIONS]
+              orvia-cli export FILE.orv OUT --height H [OPTIONS]
+              orvia-cli export FILE.orv -o OUT --width W|--height H [OPTIONS]
+
+La commande Exporter : rend la scène en pleine qualité et enregistre l'image, puis affiche
+« Fichier exporté avec succès » (ou « Impossible d'exporter le fichier » avec le code de sortie 1)
+sur la sortie d'erreur standard. FILE.orv peut être - pour l'entrée standard ; OUT - écrit
+l'image sur la sortie standard (indiquez --format). Les polices non installées, les caractères
+dessinés dans une autre police que celle du texte et les caractères qu'aucune police ne peut
+dessiner font l'objet d'un avertissement ; un texte dont rien ne peut être dessiné échoue (code
+de sortie 1).
+
+  --width W, --height H   la taille de l'image, 1 à 3000 ; l'une des deux est nécessaire.
+                          Une seule garde les proportions de la scène ; les deux avec
+                          d'autres proportions que celles de la scène y étirent l'image,
+                          avec un avertissement
+  --format F              bmp, gif, jpg, pcx, tga, tif, wmf ou png (par défaut : selon OUT)
+  --depth D               16c, 256c, 256g (gris), 16, 24 (par défaut) ou 32 bits ; la règle
+                          du type de fichier s'applique : JPG est toujours en 24 bits, GIF en
+                          256c au plus (GIF est donc en 256c par défaut), et une profondeur
+                          qu'un type ne peut contenir devient 24 bits. Le 16 de TIFF est
+                          écrit en 24 bits
+  --palette P             optimized (par défaut) ou websafe, pour 256c
+  --transparent           le fond devient transparent : un PNG ou un TIFF en couleurs vraies
+                          reçoit une vraie couche alpha (32 bits, bords anticrénelés) ; à 256
+                          couleurs ou moins la couleur du fond est découpée, rendue en une
+                          passe sans lissage sauf si --aa-background est aussi donné.
+                          BMP, JPG, PCX, TGA et WMF ne gardent aucune transparence : le
+                          commutateur est ignoré avec un avertissement
+  --aa-background         avec --transparent : anticrénèle les bords contre le fond
+  --no-keep-aspect        cadre la scène pour W x H au lieu de la rendre dans ses propres
+                          proportions à la hauteur H puis de l'étirer à W x H (sans
+                          avertissement)
+  --dpi N                 la résolution inscrite dans l'image, 1 à 65535 (par défaut 96)
+  --passes 1|4            passes d'anticrénelage (par défaut 4, celles de la commande
+                          Exporter) ; 1 dessine l'image une fois, sans lissage
+  -o OUT                  le fichier image, à la place du dernier argument
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli render FILE.orv OUT.png|-o OUT.png [--resolution DPI] [--antialias 1|4] [--format F]
+
+Draws the document's embedded picture, as a container would show it: the document's extent
+(hundredths of a millimetre) on a 96-dpi screen, at the embedded resolution, shrunk in 5 %
+steps while it has at least the memory budget's pixels (2,500,000 on any machine with more
+than 65 MB of memory), rendered at the embedded anti-aliasing. A 3000 x 3000 extent at 96
+dpi is 113 x 113 pixels, recorded at the embedded resolution. The extension of OUT chooses
+the format (PNG, or any the export writes) unless --format does. FILE.orv may be - for
+standard input; OUT - writes the picture to standard output (give --format).
+
+  --resolution DPI   instead of the document's embedded resolution (1 to 2400)
+  --antialias 1|4    instead of the document's embedded anti-aliasing
+  --format F         bmp, gif, jpg, pcx, tga, tif, wmf or png
+</source>
+        <translation>Utilisation : orvia-cli render FILE.orv OUT.png|-o OUT.png [--resolution DPI] [--antialias 1|4] [--format F]
+
+Dessine l'image incorporée du document, telle qu'un conteneur l'afficherait : l'étendue du
+document (centièmes de millimètre) sur un écran à 96 dpi, à la résolution incorporée, réduite
+par pas de 5 % tant qu'elle a au moins les pixels du budget mémoire (2 500 000 sur toute machine
+de plus de 65 Mo de mémoire), rendue avec l'anticrénelage incorporé. Une étendue de 3000 x 3000
+à 96 dpi fait 113 x 113 pixels, inscrits à la résolution incorporée. L'extension de OUT choisit
+le format (PNG, ou tout format qu'écrit l'export) sauf si --format le fait. FILE.orv peut être -
+pour l'entrée standard ; OUT - écrit l'image sur la sortie standard (indiquez --format).
+
+  --resolution DPI   au lieu de la résolution incorporée du document (1 à 2400)
+  --antialias 1|4    au lieu de l'anticrénelage incorporé du document
+  --format F         bmp, gif, jpg, pcx, tga, tif, wmf ou png
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli merge TEMPLATE.3DW ANSWERS.csv -o FOLDER [--format FMT]
+                         [--width W] [--height H] [--passes 1|4] [--name PATTERN] [--shard K/N]
+                         [--jobs N]
+
+Makes one picture per data row of ANSWERS.csv from a wizard template, in one run: each
+row's answers go into the template's text objects as the Startup Wizard puts them, and the
+scene is exported to FOLDER (made when missing).
+
+ANSWERS.csv is UTF-8 comma-separated values (RFC 4180: double quotes around fields holding
+commas, quotes or line breaks; a line break in a field starts a new line of text). Its first
+row names the questions its columns answer, each by the question's prompt or its position
+(1 for the first); questions without a column keep the template's sample answer.
+
+  --format FMT      bmp, gif, jpg, pcx, tga, tif, wmf or png (default png)
+  --width, --height the picture's size in pixels (default 600 x 600; the scene keeps its
+                    proportions inside it)
+  --passes 1|4      anti-aliasing passes (default 4)
+  --name PATTERN    the file names: {row} the data row's number from 1, {line} the CSV line
+                    it starts on, {1}, {2}, ... that row's answers (default &quot;{row}&quot;); the
+                    format's extension is added when the pattern has none. Answers become
+                    safe name parts (&quot;/&quot;, &quot;\&quot;, control characters and leading or trailing
+                    dots turn into &quot;_&quot;), so every file stays inside FOLDER
+  --shard K/N       make only the rows whose number modulo N is K (0 &lt;= K &lt; N): N runs with
+                    K = 0 ... N-1 together make what one run makes (see the README on
+                    spreading them over machines with GNU parallel or a job array)
+  --jobs N          render the rows on N worker processes (0: one per processor; default
+                    1); the pictures, the progress lines and the exit status are the same
+
+Each row made or refused prints one progress line on standard error. A row that cannot be
+filled (its fields are damaged, it has more fields than the header, a text it names is not in
+the scene, its file name is taken by an earlier row) is reported with its CSV line number
+and the other rows are still made; the exit status is then 1.
+</source>
+        <translation>Utilisation : orvia-cli merge TEMPLATE.3DW ANSWERS.csv -o FOLDER [--format FMT]
+                               [--width W] [--height H] [--passes 1|4] [--name PATTERN] [--shard K/N]
+                               [--jobs N]
+
+Produit en une fois une image par rangée de données de ANSWERS.csv à partir d'un modèle
+d'assistant : les réponses de chaque rangée vont dans les objets texte du modèle comme
+l'Assistant de démarrage les place, et la scène est exportée dans FOLDER (créé s'il manque).
+
+ANSWERS.csv contient des valeurs séparées par des virgules en UTF-8 (RFC 4180 : des guillemets
+droits autour des champs qui contiennent des virgules, des guillemets ou des sauts de ligne ; un
+saut de ligne dans un champ commence une nouvelle ligne de texte). Sa première rangée nomme les
+questions auxquelles ses colonnes répondent, chacune par l'invite de la question ou sa position
+(1 pour la première) ; les questions sans colonne gardent la réponse d'exemple du modèle.
+
+  --format FMT      bmp, gif, jpg, pcx, tga, tif, wmf ou png (par défaut png)
+  --width, --height la taille de l'image en pixels (par défaut 600 x 600 ; la scène y garde
+                    ses proportions)
+  --passes 1|4      passes d'anticrénelage (par défaut 4)
+  --name PATTERN    les noms de fichier : {row} le numéro de la rangée de données à partir de
+                    1, {line} la ligne CSV où elle commence, {1}, {2}, ... les réponses de
+                    cette rangée (par défaut &quot;{row}&quot;) ; l'extension du format est ajoutée si
+                    le motif n'en a pas. Les réponses deviennent des parties de nom sûres
+                    (&quot;/&quot;, &quot;\&quot;, les caractères de contrôle et les points au début ou à la fin
+                    deviennent &quot;_&quot;), si bien que chaque fichier reste dans FOLDER
+  --shard K/N       ne produit que les rangées dont le numéro modulo N vaut K (0 &lt;= K &lt; N) :
+                    N exécutions avec K = 0 ... N-1 produisent ensemble ce que produit une
+                    seule (voir le README pour les répartir sur des machines avec GNU
+                    parallel ou un tableau de tâches)
+  --jobs N          rend les rangées dans N processus de travail (0 : un par processeur ;
+                    par défaut 1) ; les images, les lignes de progression et le code de
+                    sortie sont les mêmes
+
+Chaque rangée produite ou refusée affiche une ligne de progression sur la sortie d'erreur
+standard. Une rangée qui ne peut être remplie (ses champs sont endommagés, elle a plus de champs
+que l'en-tête, un texte qu'elle nomme n'est pas dans la scène, son nom de fichier est pris par
+une rangée précédente) est signalée avec son numéro de ligne CSV et les autres rangées sont
+quand même produites ; le code de sortie est alors 1.
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli make-template FILE.orv DESCRIPTION [PROMPT=TARGETS ...]
+
+Makes the wizard template FILE.3DW beside the document, as &quot;Create a wizard&quot; does: the
+scene's text objects are named OBJECT_0, OBJECT_1, ... after their positions in the
+object list and the document is saved again with those names; the template gets a
+150-pixel preview of the scene, the document's file name and DESCRIPTION (its line in the
+wizard's list). Each PROMPT=TARGETS adds a question, in order: TARGETS are object positions
+or names joined with &quot;,&quot; (&quot;1,2&quot; or &quot;OBJECT_1,OBJECT_2&quot;); the sample answer is the first
+target's text.
+</source>
+        <translation>Utilisation : orvia-cli make-template FILE.orv DESCRIPTION [PROMPT=TARGETS ...]
+
+Crée le modèle d'assistant FILE.3DW à côté du document, comme le fait « Créer un assistant » :
+les objets texte de la scène sont nommés OBJECT_0, OBJECT_1, ... d'après leur position dans la
+liste des objets et le document est enregistré de nouveau avec ces noms ; le modèle reçoit un
+aperçu de la scène de 150 pixels, le nom de fichier du document et DESCRIPTION (sa ligne dans la
+liste de l'assistant). Chaque PROMPT=TARGETS ajoute une question, dans l'ordre : TARGETS sont
+des positions ou des noms d'objets joints par &quot;,&quot; (&quot;1,2&quot; ou &quot;OBJECT_1,OBJECT_2&quot;) ; la réponse
+d'exemple est le texte de la première cible.
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli thumbnail FILE.orv OUT.png|-o OUT.png [--size N]
+
+Writes the preview picture the document stores (the one the open dialog shows) as a PNG
+scaled to fit N x N pixels, proportions kept: the thumbnail file managers show. Only the
+head of the document is read and nothing is rendered. OUT.png - writes the PNG to
+standard output; FILE.orv is a named file (- is not taken). A file that cannot be read gives exit status 2; one that holds no readable
+preview (not an Orvia document, damaged, or none stored) gives no picture and exit
+status 1.
+
+  --size N   the thumbnail's longer side in pixels, 1 to 1024 (default 128)
+</source>
+        <translation>Utilisation : orvia-cli thumbnail FILE.orv OUT.png|-o OUT.png [--size N]
+
+Écrit l'image d'aperçu que le document enregistre (celle que montre la boîte d'ouverture) en PNG
+mis à l'échelle pour tenir dans N x N pixels, proportions gardées : la vignette que montrent les
+gestionnaires de fichiers. Seul l'en-tête du document est lu et rien n'est rendu. OUT.png -
+écrit le PNG sur la sortie standard ; FILE.orv est un fichier nommé (- n'est pas accepté). Un
+fichier illisible donne le code de sortie 2 ; un fichier sans aperçu lisible (pas un document
+Orvia, endommagé, ou aucun enregistré) ne donne pas d'image et le code de sortie 1.
+
+  --size N   le plus grand côté de la vignette en pixels, 1 à 1024 (par défaut 128)
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli export-model FILE.orv OUT|-o OUT [--format F] [--height-mm H] [--selection-only]
+
+Exports the scene as a 3D model and prints &quot;File Exported Correctly&quot; on standard error
+(exit status 1 and the reason when the file cannot be written), with progress lines on
+the way. FILE.orv may be - for standard input; OUT is a file.
+
+  --format F          glb (binary glTF), gltf (glTF with its data inside), stl (binary),
+                      3mf or obj (with a .mtl file of the same name beside
+                      it); default: from OUT's suffix
+  --height-mm H       stl and 3mf: the model's height in millimetres, 1 to 10000
+                      (default 50); the scene's up is the printer's up and the model
+                      stands on the bed
+  --selection-only    only the object selected in the document
+
+glTF keeps each object with its placement, colours, shininess, transparency and
+texture, the camera, the spotlights and the floodlight that are on, and the backdrop
+colour. STL and 3MF hold one closed solid per object, without the floor and the
+backdrop; 3MF keeps each object's colour. OBJ holds the meshes, their colours and
+their textures (OUT's name with -texture1.png... beside it). What a model inside the
+scene holds that these files cannot carry (lines, points, sounds, scripts...) is named
+in a warning, and the export goes on.
+</source>
+        <translation>Utilisation : orvia-cli export-model FILE.orv OUT|-o OUT [--format F] [--height-mm H] [--selection-only]
+
+Exporte la scène en modèle 3D et affiche « Fichier exporté avec succès » sur la sortie d'erreur
+standard (code de sortie 1 et la raison quand le fichier ne peut être écrit), avec des lignes de
+progression en chemin. FILE.orv peut être - pour l'entrée standard ; OUT est un fichier.
+
+  --format F          glb (glTF binaire), gltf (glTF contenant ses données), stl (binaire),
+                      3mf ou obj (avec un fichier .mtl du même nom à côté) ;
+                      par défaut : selon le suffixe de OUT
+  --height-mm H       stl et 3mf : la hauteur du modèle en millimètres, 1 à 10000
+                      (par défaut 50) ; le haut de la scène est le haut de l'imprimante et le
+                      modèle repose sur le plateau
+  --selection-only    seulement l'objet sélectionné dans le document
+
+glTF garde chaque objet avec sa position, ses couleurs, sa brillance, sa transparence et sa
+texture, la caméra, les projecteurs et l'éclairage général allumés, et la couleur du fond. STL
+et 3MF contiennent un solide fermé par objet, sans le sol ni le fond ; 3MF garde la couleur de
+chaque objet. OBJ contient les maillages, leurs couleurs et leurs textures (le nom de OUT avec
+-texture1.png... à côté). Ce qu'un modèle de la scène contient et que ces fichiers ne peuvent
+porter (lignes, points, sons, scripts...) est nommé dans un avertissement, et l'export continue.
+</translation>
+    </message>
+    <message>
+        <source>Usage: orvia-cli animate FILE.orv OUT|-o OUT [--format gif|webp|mp4|png] [--motion M]
+       [--seconds S] [--fps N] [--width W] [--height H] [--passes N] [--selection-only]
+       [--transparent] [--lossless]
+
+Writes a moving title: the camera travels about the scene and every frame is the still
+export of that camera, anti-aliased. Prints one progress line per frame on standard error
+and a JSON summary on standard output. FILE.orv may be - for standard input; OUT is a file.
+
+  --format F        gif (one animated GIF that loops, one palette for all frames), webp
+                    (an animated WebP that loops, lossy unless --lossless), mp4 (H.264
+                    video, yuv420p, even sizes: an odd side is made one smaller) or png
+                    (numbered frames OUT-0001.png, OUT-0002.png... for a video editor);
+                    default: from OUT's suffix
+  --motion M        turntable (one full turn about the vertical axis, the default), rock
+                    (a swing of 30 degrees either way) or fly-in (the camera comes from far
+                    to the scene's own camera, slowing down); turntable and rock loop
+                    without a repeated frame
+  --seconds S       the length, above 0 and up to 60 (default 3)
+  --fps N           frames per second, 1 to 50 (default 12)
+  --width W, --height H   the frame size in pixels, 1 to 3000; one alone keeps the scene's
+                    proportions (default: 400 high)
+  --passes N        anti-aliasing passes per frame, 1 to 16 (default 4)
+  --selection-only  turn about the centre of the object selected in the document
+  --transparent     the backdrop colour is cut out (GIF: the transparent colour, drawn in
+                    one pass; WebP and PNG: an alpha channel)
+  --lossless        WebP: lossless frames (larger files) instead of lossy ones
+
+Examples:
+  orvia-cli title &quot;Hello&quot; --bevel 3 -o hello.orv
+  orvia-cli animate hello.orv hello.gif --seconds 1 --fps 6 --height 60 --passes 1
+</source>
+        <translation>Utilisation : orvia-cli animate FILE.orv OUT|-o OUT [--format gif|webp|mp4|png] [--motion M]
+              [--seconds S] [--fps N] [--width W] [--height H] [--passes N] [--selection-only]
+              [--transparent] [--lossless]
+
+Écrit un titre animé : la caméra se déplace autour de la scène et chaque image est l'export fixe
+de cette caméra, anticrénelé. Affiche une ligne de progression par image sur la sortie d'erreur
+standard et un résumé JSON sur la sortie standard. FILE.orv peut être - pour l'entrée standard ;
+OUT est un fichier.
+
+  --format F        gif (un GIF animé qui boucle, une palette pour toutes les images), webp
+                    (un WebP animé qui boucle, avec perte sauf avec --lossless), mp4 (vidéo
+                    H.264, yuv420p, tailles paires : un côté impair est réduit de un) ou png
+                    (images numérotées OUT-0001.png, OUT-0002.png... pour un logiciel de
+                    montage) ; par défaut : selon le suffixe de OUT
+  --motion M        turntable (un tour complet autour de l'axe vertical, par défaut), rock
+                    (un balancement de 30 degrés de chaque côté) ou fly-in (la caméra vient de
+                    loin jusqu'à la caméra propre de la scène, en ralentissant) ; turntable et
+                    rock bouclent sans image répétée
+  --seconds S       la durée, supérieure à 0 et jusqu'à 60 (par défaut 3)
+  --fps N           images par seconde, 1 à 50 (par défaut 12)
+  --width W, --height H   la taille des images en pixels, 1 à 3000 ; une seule garde les
+                    proportions de la scène (par défaut : 400 de haut)
+  --passes N        passes d'anticrénelage par image, 1 à 16 (par défaut 4)
+  --selection-only  tourne autour du centre de l'objet sélectionné dans le document
+  --transparent     la couleur du fond est découpée (GIF : la couleur transparente, dessinée
+                    en une passe ; WebP et PNG : une couche alpha)
+  --lossless        WebP : des images sans perte (fichiers plus gros) au lieu d'images avec
+                    perte
+
+Exemples :
+  orvia-cli title &quot;Hello&quot; --bevel 3 -o hello.orv
+  orvia-cli animate hello.orv hello.gif --seconds 1 --fps 6 --height 60 --passes 1
+</translation>
+    </message>
+</context>
+<context>
     <name>C3DOpenWizard</name>
     <message>
         <source>Browse...</source>

@@ -41,6 +41,25 @@ QStringList Markers(const QString& text) {
     return markers;
 }
 
+// The command-line tool's help pages (its context in the catalogues) are translated as
+// whole pages, wrapped anew; what a translation must keep is every option the page names and
+// each of its examples' command lines.
+constexpr char kCommandLineHelpContext[] = "CommandLineHelp";
+
+QStringList Options(const QString& page) {
+    QStringList kept;
+    QRegularExpressionMatchIterator options =
+        QRegularExpression(QStringLiteral("(?<![\\w-])--?[A-Za-z][\\w-]*")).globalMatch(page);
+    while (options.hasNext())
+        kept << options.next().captured();
+    kept.sort();
+    kept.removeDuplicates();
+    for (const QString& line : page.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("  orvia-cli ")))
+            kept << line;
+    return kept;
+}
+
 QChar Mnemonic(const QString& text) {
     const int at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
     return at < 0 ? QChar() : text.at(at + 1).toLower();
@@ -148,7 +167,10 @@ TEST_P(Catalogue, TranslatesEveryWindowText) {
             const QString translation = xml.readElementText();
             SCOPED_TRACE(context.toStdString() + ": " + source.toStdString());
             EXPECT_FALSE(unfinished || translation.isEmpty());
-            EXPECT_EQ(Markers(translation), Markers(source)) << translation.toStdString();
+            if (context == QLatin1String(kCommandLineHelpContext))
+                EXPECT_EQ(Options(translation), Options(source)) << translation.toStdString();
+            else
+                EXPECT_EQ(Markers(translation), Markers(source)) << translation.toStdString();
             ++checked;
         }
     }
@@ -178,6 +200,25 @@ TEST(TranslationMarkers, CatchWhatBreaksTheProgram) {
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.translation);
         EXPECT_EQ(Markers(QString::fromUtf8(c.source)) == Markers(QString::fromUtf8(c.translation)), c.same);
+    }
+}
+
+TEST(TranslationMarkers, HelpPagesKeepTheirOptionsAndExamples) {
+    struct CCase {
+        const char* source;
+        const char* translation;
+        bool same;
+    };
+    const CCase cases[] = {
+        {"  --width W|--height H   the size, -o OUT\n", "  --width W|--height H   die Größe,\n  -o OUT\n", true},
+        {"  --width W   the size\n", "  --breite W   die Größe\n", false},
+        {"  --no-keep-aspect   frames\n", "  --no-keep   richtet ein\n", false},
+        {"the 3D-text, OUT-0001.png\n", "der 3D-Text, OUT-0001.png\n", true},
+        {"  orvia-cli dump a.orv --compact\n", "  orvia-cli dump a.orv\n", false},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.translation);
+        EXPECT_EQ(Options(QString::fromUtf8(c.source)) == Options(QString::fromUtf8(c.translation)), c.same);
     }
 }
 
