@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -71,9 +72,15 @@ int CGalleryList::GetCount() const {
     return m_store ? m_store->GetCount() : 0;
 }
 
+QString CGalleryList::ShownName(const CGalleryEntry& entry) {
+    if (entry.libraryItem == 0)
+        return QString::fromStdString(entry.name);
+    return QCoreApplication::translate(kNameContext, entry.name.c_str());
+}
+
 QString CGalleryList::RowName(int row) const {
     const CGalleryEntry* entry = m_store ? m_store->GetEntry(row) : nullptr;
-    return entry ? QString::fromStdString(entry->name) : QString();
+    return entry ? ShownName(*entry) : QString();
 }
 
 QRect CGalleryList::RowRect(int row) const {
@@ -118,8 +125,7 @@ void CGalleryList::paintEvent(QPaintEvent*) {
         }
         painter.setPen(row == m_selected ? palette().highlightedText().color() : palette().text().color());
         const QRect nameRect(0, top + kRowHeight - kNameBand, width, kNameBand);
-        painter.drawText(nameRect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
-                         QString::fromStdString(entry->name));
+        painter.drawText(nameRect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, ShownName(*entry));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 
+class CGalleryEntry;
 class CGalleryStore;
 class QDrag;
 
@@ -19,7 +20,15 @@ public:
     // The MIME type a dragged item travels under; its data is the item's row.
     static constexpr char kMimeType[] = "application/x-orvia-gallery-item";
 
+    // The catalogues' context of the shipped items' names.
+    static constexpr char kNameContext[] = "Gallery";
+
     explicit CGalleryList(QWidget* parent = nullptr);
+
+    // The name a row shows: a shipped library item's in the user's language (its file keeps
+    // the English name, which the translations are keyed by), any other item's as its file
+    // names it.
+    static QString ShownName(const CGalleryEntry& entry);
 
     // The store whose current category the list shows (not owned); call Refill after the
     // store changed.

@@ -2869,6 +2869,317 @@ Beispiele:
     </message>
 </context>
 <context>
+    <name>Gallery</name>
+    <message>
+        <source>Aurora</source>
+        <translation>Polarlicht</translation>
+    </message>
+    <message>
+        <source>Back Light</source>
+        <translation>Gegenlicht</translation>
+    </message>
+    <message>
+        <source>Black Gloss</source>
+        <translation>Schwarz glänzend</translation>
+    </message>
+    <message>
+        <source>Blue Glow</source>
+        <translation>Blauer Schein</translation>
+    </message>
+    <message>
+        <source>Blue Plastic</source>
+        <translation>Blauer Kunststoff</translation>
+    </message>
+    <message>
+        <source>Bokeh Blue</source>
+        <translation>Bokeh blau</translation>
+    </message>
+    <message>
+        <source>Bokeh Gold</source>
+        <translation>Bokeh gold</translation>
+    </message>
+    <message>
+        <source>Brick</source>
+        <translation>Ziegel</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>Brushed Steel</source>
+        <translation>Gebürsteter Stahl</translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation>Tarnmuster</translation>
+    </message>
+    <message>
+        <source>Candy Stripes</source>
+        <translation>Zuckerstreifen</translation>
+    </message>
+    <message>
+        <source>Checkers</source>
+        <translation>Schachbrett</translation>
+    </message>
+    <message>
+        <source>Chrome</source>
+        <translation>Chrom</translation>
+    </message>
+    <message>
+        <source>Clear Glass</source>
+        <translation>Klarglas</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Wolken</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Kegel</translation>
+    </message>
+    <message>
+        <source>Confetti</source>
+        <translation>Konfetti</translation>
+    </message>
+    <message>
+        <source>Cool Steel</source>
+        <translation>Kühler Stahl</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Kupfer</translation>
+    </message>
+    <message>
+        <source>Crate</source>
+        <translation>Kiste</translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Zylinder</translation>
+    </message>
+    <message>
+        <source>Dawn</source>
+        <translation>Morgengrauen</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Tageslicht</translation>
+    </message>
+    <message>
+        <source>Disco</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>Dodecahedron</source>
+        <translation>Dodekaeder</translation>
+    </message>
+    <message>
+        <source>Drama</source>
+        <translation>Drama</translation>
+    </message>
+    <message>
+        <source>Dunes</source>
+        <translation>Dünen</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>Smaragd</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Tanne</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>Boden</translation>
+    </message>
+    <message>
+        <source>Forest</source>
+        <translation>Wald</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Granite</source>
+        <translation>Granit</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Halbkugel</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Haus</translation>
+    </message>
+    <message>
+        <source>Lava</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>Leuchtturm</translation>
+    </message>
+    <message>
+        <source>Marble</source>
+        <translation>Marmor</translation>
+    </message>
+    <message>
+        <source>Matte White</source>
+        <translation>Mattweiß</translation>
+    </message>
+    <message>
+        <source>Moonlight</source>
+        <translation>Mondlicht</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Night Sky</source>
+        <translation>Nachthimmel</translation>
+    </message>
+    <message>
+        <source>Ocean</source>
+        <translation>Ozean</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>Purple Haze</source>
+        <translation>Violetter Dunst</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>Pyramide</translation>
+    </message>
+    <message>
+        <source>Red Plastic</source>
+        <translation>Roter Kunststoff</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Rakete</translation>
+    </message>
+    <message>
+        <source>Ruby Glass</source>
+        <translation>Rubinglas</translation>
+    </message>
+    <message>
+        <source>Sapphire</source>
+        <translation>Saphir</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>Schiefer</translation>
+    </message>
+    <message>
+        <source>Snowfall</source>
+        <translation>Schneefall</translation>
+    </message>
+    <message>
+        <source>Snowman</source>
+        <translation>Schneemann</translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation>Kugel</translation>
+    </message>
+    <message>
+        <source>Stadium Lights</source>
+        <translation>Stadionlicht</translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <translation>Bühne</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>Starry Night</source>
+        <translation>Sternennacht</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>Studio Blue</source>
+        <translation>Studio blau</translation>
+    </message>
+    <message>
+        <source>Studio Warm</source>
+        <translation>Studio warm</translation>
+    </message>
+    <message>
+        <source>Studio White</source>
+        <translation>Studio weiß</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>Sunset Glow</source>
+        <translation>Abendglühen</translation>
+    </message>
+    <message>
+        <source>Sunset over Water</source>
+        <translation>Abendrot am Wasser</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Theatre</source>
+        <translation>Theater</translation>
+    </message>
+    <message>
+        <source>Top Light</source>
+        <translation>Oberlicht</translation>
+    </message>
+    <message>
+        <source>Torus</source>
+        <translation>Torus</translation>
+    </message>
+    <message>
+        <source>Warm Room</source>
+        <translation>Warmer Raum</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Holz</translation>
+    </message>
+</context>
+<context>
     <name>C3DOpenWizard</name>
     <message>
         <source>Browse...</source>

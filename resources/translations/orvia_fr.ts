@@ -2869,6 +2869,317 @@ Exemples :
     </message>
 </context>
 <context>
+    <name>Gallery</name>
+    <message>
+        <source>Aurora</source>
+        <translation>Aurore boréale</translation>
+    </message>
+    <message>
+        <source>Back Light</source>
+        <translation>Contre-jour</translation>
+    </message>
+    <message>
+        <source>Black Gloss</source>
+        <translation>Noir brillant</translation>
+    </message>
+    <message>
+        <source>Blue Glow</source>
+        <translation>Lueur bleue</translation>
+    </message>
+    <message>
+        <source>Blue Plastic</source>
+        <translation>Plastique bleu</translation>
+    </message>
+    <message>
+        <source>Bokeh Blue</source>
+        <translation>Bokeh bleu</translation>
+    </message>
+    <message>
+        <source>Bokeh Gold</source>
+        <translation>Bokeh doré</translation>
+    </message>
+    <message>
+        <source>Brick</source>
+        <translation>Brique</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>Brushed Steel</source>
+        <translation>Acier brossé</translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation>Camouflage</translation>
+    </message>
+    <message>
+        <source>Candy Stripes</source>
+        <translation>Sucre d'orge</translation>
+    </message>
+    <message>
+        <source>Checkers</source>
+        <translation>Damier</translation>
+    </message>
+    <message>
+        <source>Chrome</source>
+        <translation>Chrome</translation>
+    </message>
+    <message>
+        <source>Clear Glass</source>
+        <translation>Verre clair</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Nuages</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Cône</translation>
+    </message>
+    <message>
+        <source>Confetti</source>
+        <translation>Confettis</translation>
+    </message>
+    <message>
+        <source>Cool Steel</source>
+        <translation>Acier froid</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Cuivre</translation>
+    </message>
+    <message>
+        <source>Crate</source>
+        <translation>Caisse</translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation>Cube</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Cylindre</translation>
+    </message>
+    <message>
+        <source>Dawn</source>
+        <translation>Aube</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Lumière du jour</translation>
+    </message>
+    <message>
+        <source>Disco</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>Dodecahedron</source>
+        <translation>Dodécaèdre</translation>
+    </message>
+    <message>
+        <source>Drama</source>
+        <translation>Drame</translation>
+    </message>
+    <message>
+        <source>Dunes</source>
+        <translation>Dunes</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>Émeraude</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Sapin</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feu</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Forest</source>
+        <translation>Forêt</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Granite</source>
+        <translation>Granit</translation>
+    </message>
+    <message>
+        <source>Hemisphere</source>
+        <translation>Hémisphère</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Maison</translation>
+    </message>
+    <message>
+        <source>Lava</source>
+        <translation>Lave</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>Phare</translation>
+    </message>
+    <message>
+        <source>Marble</source>
+        <translation>Marbre</translation>
+    </message>
+    <message>
+        <source>Matte White</source>
+        <translation>Blanc mat</translation>
+    </message>
+    <message>
+        <source>Moonlight</source>
+        <translation>Clair de lune</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Néon</translation>
+    </message>
+    <message>
+        <source>Night Sky</source>
+        <translation>Ciel nocturne</translation>
+    </message>
+    <message>
+        <source>Ocean</source>
+        <translation>Océan</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planète</translation>
+    </message>
+    <message>
+        <source>Purple Haze</source>
+        <translation>Brume violette</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>Pyramide</translation>
+    </message>
+    <message>
+        <source>Red Plastic</source>
+        <translation>Plastique rouge</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Fusée</translation>
+    </message>
+    <message>
+        <source>Ruby Glass</source>
+        <translation>Verre rubis</translation>
+    </message>
+    <message>
+        <source>Sapphire</source>
+        <translation>Saphir</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>Ardoise</translation>
+    </message>
+    <message>
+        <source>Snowfall</source>
+        <translation>Chute de neige</translation>
+    </message>
+    <message>
+        <source>Snowman</source>
+        <translation>Bonhomme de neige</translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation>Sphère</translation>
+    </message>
+    <message>
+        <source>Stadium Lights</source>
+        <translation>Lumières de stade</translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <translation>Scène</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Étoile</translation>
+    </message>
+    <message>
+        <source>Starry Night</source>
+        <translation>Nuit étoilée</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>Studio Blue</source>
+        <translation>Studio bleu</translation>
+    </message>
+    <message>
+        <source>Studio Warm</source>
+        <translation>Studio chaud</translation>
+    </message>
+    <message>
+        <source>Studio White</source>
+        <translation>Studio blanc</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Coucher de soleil</translation>
+    </message>
+    <message>
+        <source>Sunset Glow</source>
+        <translation>Lueur du couchant</translation>
+    </message>
+    <message>
+        <source>Sunset over Water</source>
+        <translation>Couchant sur l'eau</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Theatre</source>
+        <translation>Théâtre</translation>
+    </message>
+    <message>
+        <source>Top Light</source>
+        <translation>Lumière zénithale</translation>
+    </message>
+    <message>
+        <source>Torus</source>
+        <translation>Tore</translation>
+    </message>
+    <message>
+        <source>Warm Room</source>
+        <translation>Pièce chaude</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Bois</translation>
+    </message>
+</context>
+<context>
     <name>C3DOpenWizard</name>
     <message>
         <source>Browse...</source>

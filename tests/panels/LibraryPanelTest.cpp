@@ -4,10 +4,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <filesystem>
 
 #include <fstream>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/CCmdUI.h"
@@ -374,6 +378,51 @@ TEST_F(LibraryPanelTest, TheListsRowsAreAccessibleByTheirItemsNames) {
     panel.ChooseCategory(CLibraryTabWindow::kModelsButton);
     EXPECT_EQ(face->childCount(), panel.GetStore().GetCount());
     EXPECT_FALSE(last->isValid());
+}
+
+// A catalogue of two shipped items' names.
+class CGalleryNames : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (std::string(context) != CGalleryList::kNameContext)
+            return QString();
+        for (const auto& [english, german] : {std::pair{"Daylight", "Tageslicht"}, {"Theatre", "Theater"}})
+            if (std::string(source) == english)
+                return QString::fromUtf8(german);
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The shipped items show their names in the user's language and keep their files; an item
+// of the user's own keeps its name, even one a translation exists for.
+TEST_F(LibraryPanelTest, ShippedItemsShowTranslatedNamesAndKeepTheirFiles) {
+    const CTempDir dir("orvia-library-names");
+    const std::string root = dir.File("Gallery");
+    std::filesystem::copy(kShippedGallery, root, std::filesystem::copy_options::recursive);
+    CGalleryEntry user;
+    user.entryType = GalleryEntryType::kLightScheme;
+    user.MakeThumbnail(std::string());
+    ASSERT_TRUE(user.Save(root + "/Lights/Theatre.oll"));
+    CGalleryNames names;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&names));
+
+    CLibraryTabWindow panel;
+    panel.Open(root, false);
+    panel.ChooseCategory(CLibraryTabWindow::kLightsButton);
+    Show(panel);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&panel.GetList());
+    ASSERT_NE(face, nullptr);
+    std::map<std::string, QString> shown;  // item file name -> the row's name
+    for (int row = 0; row < panel.GetStore().GetCount(); ++row) {
+        EXPECT_EQ(face->child(row)->text(QAccessible::Name), panel.GetList().RowName(row));
+        shown[panel.GetStore().GetEntry(row)->name] = panel.GetList().RowName(row);
+    }
+    QCoreApplication::removeTranslator(&names);
+    EXPECT_EQ(shown["Daylight"], QStringLiteral("Tageslicht"));
+    EXPECT_EQ(shown["Theatre"], QStringLiteral("Theatre"));
+    EXPECT_EQ(shown["Moonlight"], QStringLiteral("Moonlight"));  // no translation: as it is
+    EXPECT_TRUE(std::filesystem::exists(root + "/Lights/Daylight.oll"));
 }
 
 }  // namespace
