@@ -18,6 +18,7 @@
 #include "cli/CCliSettings.h"
 #include "cli/CSceneBuilder.h"
 #include "cli/CliHelp.h"
+#include "cli/CliOptions.h"
 #include "cli/CTerminalStream.h"
 #include "cli/CliPaths.h"
 #include "cli/CliThumbnail.h"
@@ -384,7 +385,7 @@ void Fail(int status, std::string message) { Failed(status, std::move(message));
 
 int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return Guarded("dump", args, out, err, [&] {
-        const CCliArguments a = CCliArguments::Parse(args, {{"--compact", false}, {"-o", true}});
+        const CCliArguments a = CCliArguments::Parse(args, CliOptions::For("dump"));
         a.RequirePositionals(1, Tr("the document file (FILE.orv)"));
         const std::string outPath = a.Value("-o").value_or(kStandardStream);
         if (CliPaths::SameFile(a.Positionals()[0], outPath))
@@ -423,7 +424,7 @@ int DumpBytes(const uint8_t* data, size_t size, std::string& json, std::string& 
 
 int Build(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return Guarded("build", args, out, err, [&] {
-        const CCliArguments a = CCliArguments::Parse(args, {{"-o", true}});
+        const CCliArguments a = CCliArguments::Parse(args, CliOptions::For("build"));
         a.RequirePositionals(1, Tr("the scene file (SCENE.json)"));
         if (!a.Has("-o"))
             throw CUsageError(Tr("missing -o OUT.orv"));
@@ -448,11 +449,7 @@ int Build(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 
 int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return Guarded("title", args, out, err, [&] {
-        const CCliArguments a = CCliArguments::Parse(
-            args, {{"-o", true}, {"--format", true}, {"--font", true}, {"--bold", false}, {"--italic", false},
-                   {"--bevel", true}, {"--depth", true}, {"--bevel-depth", true}, {"--colour", true},
-                   {"--backdrop", true}, {"--width", true}, {"--height", true}, {"--passes", true},
-                   {"--transparent", false}, {"--dpi", true}});
+        const CCliArguments a = CCliArguments::Parse(args, CliOptions::For("title"));
         a.RequirePositionals(1, Tr("the text"));
         if (!a.Has("-o"))
             throw CUsageError(Tr("missing -o OUT"));
@@ -533,10 +530,7 @@ int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 
 int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return Guarded("export", args, out, err, [&] {
-        const CCliArguments a = CCliArguments::Parse(
-            args, {{"--width", true}, {"--height", true}, {"--format", true}, {"--depth", true}, {"--palette", true},
-                   {"--transparent", false}, {"--aa-background", false}, {"--no-keep-aspect", false},
-                   {"--dpi", true}, {"-o", true}, {"--passes", true}});
+        const CCliArguments a = CCliArguments::Parse(args, CliOptions::For("export"));
         const std::string outPath = a.OutputAfter(1, Tr("the document file and the picture file (FILE.orv OUT)"));
         if (!a.Has("--width") && !a.Has("--height"))
             throw CUsageError(Tr("give the picture's size with --width W, --height H or both"));
@@ -596,8 +590,7 @@ float HeightMmOption(const CCliArguments& a) {
 
 int ExportModel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return Guarded("export-model", args, out, err, [&] {
-        const CCliArguments a = CCliArguments::Parse(
-            args, {{"--format", true}, {"--height-mm", true}, {"--selection-only", false}, {"-o", true}});
+        const CCliArguments a = CCliArguments::Parse(args, CliOptions::For("export-model"));
         const std::string outPath = a.OutputAfter(1, Tr("the document file and the model file (FILE.orv OUT)"));
         if (outPath == "-")
             throw CUsageError(Tr("a model is written to a file, not to standard output"));
@@ -665,10 +658,7 @@ double SecondsOption(const CCliArguments& a) {
 
 int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return Guarded("animate", args, out, err, [&] {
-        const CCliArguments a = CCliArguments::Parse(
-            args, {{"--format", true}, {"--motion", true}, {"--seconds", true}, {"--fps", true}, {"--width", true},
-                   {"--height", true}, {"--passes", true}, {"--selection-only", false}, {"--transparent", false},
-                   {"--lossless", false}, {"-o", true}});
+        const CCliArguments a = CCliArguments::Parse(args, CliOptions::For("animate"));
         const std::string outPath = a.OutputAfter(1, Tr("the document file and the animation file (FILE.orv OUT)"));
         if (IsStandardStream(outPath))
             throw CUsageError(Tr("an animation is written to a file, not to standard output"));
@@ -758,8 +748,7 @@ int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
 int Render(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return Guarded("render", args, out, err, [&] {
-        const CCliArguments a =
-            CCliArguments::Parse(args, {{"--resolution", true}, {"--antialias", true}, {"--format", true}, {"-o", true}});
+        const CCliArguments a = CCliArguments::Parse(args, CliOptions::For("render"));
         const std::string outPath = a.OutputAfter(1, Tr("the document file and the picture file (FILE.orv OUT.png)"));
         if (CliPaths::SameFile(a.Positionals()[0], outPath))
             throw CUsageError(Tr("OUT.png is the document itself"));

@@ -14,6 +14,7 @@
 #include "cli/CCliSettings.h"
 #include "cli/CliCommands.h"
 #include "cli/CliHelp.h"
+#include "cli/CliOptions.h"
 #include "cli/CliPaths.h"
 #include "cli/CliTranslations.h"
 #include "cli/DocumentJson.h"
@@ -112,7 +113,7 @@ int Thumbnail(const std::vector<std::string>& args, std::ostream& out, std::ostr
     std::string inPath, outPath;
     int side = kDefaultThumbnailSide;
     try {
-        const CCliArguments a = CCliArguments::Parse(args, {{"--size", true}, {"-o", true}});
+        const CCliArguments a = CCliArguments::Parse(args, CliOptions::For(kCommand));
         outPath = a.OutputAfter(1, Tr("the document file and the picture file (FILE.orv OUT.png)"));
         inPath = a.Positionals()[0];
         side = a.IntValue("--size", kDefaultThumbnailSide, 1, kMaxThumbnailSide);

@@ -16,6 +16,7 @@
 #include "cli/CCliArguments.h"
 #include "cli/CCliSettings.h"
 #include "cli/CliCommands.h"
+#include "cli/CliOptions.h"
 #include "cli/CliPaths.h"
 #include "cli/CliTranslations.h"
 #include "cli/CsvText.h"
@@ -128,9 +129,7 @@ struct CMergeStep {
 
 int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return RunCommandBody("merge", args, out, err, [&] {
-        const CCliArguments a = CCliArguments::Parse(
-            args, {{"-o", true}, {"--format", true}, {"--width", true}, {"--height", true}, {"--passes", true},
-                   {"--name", true}, {"--shard", true}, {"--jobs", true}});
+        const CCliArguments a = CCliArguments::Parse(args, CliOptions::For("merge"));
         a.RequirePositionals(2, Tr("the template and the answers (TEMPLATE.3DW ANSWERS.csv)"));
         if (!a.Has("-o"))
             throw CUsageError(Tr("missing -o FOLDER"));
@@ -299,7 +298,7 @@ const C3DText* TextNamed(const C3DScene& scene, const std::string& name) {
 
 int MakeTemplate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return RunCommandBody("make-template", args, out, err, [&] {
-        const CCliArguments a = CCliArguments::Parse(args, {});
+        const CCliArguments a = CCliArguments::Parse(args, CliOptions::For("make-template"));
         const std::vector<std::string>& p = a.Positionals();
         if (p.size() < 2)
             throw CUsageError(Tr("give the document and the description (FILE.orv DESCRIPTION [PROMPT=TARGETS ...])"));
