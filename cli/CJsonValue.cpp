@@ -5,16 +5,21 @@
 #include <limits>
 #include <system_error>
 
+#include "cli/CliTranslations.h"
+
 namespace {
+
+using CliTranslations::Tr;
+using CliTranslations::TrLater;
 
 const char* KindName(CJsonValue::EKind kind) {
     switch (kind) {
-    case CJsonValue::EKind::kNull: return "null";
-    case CJsonValue::EKind::kBool: return "a true or false";
-    case CJsonValue::EKind::kNumber: return "a number";
-    case CJsonValue::EKind::kString: return "a string";
-    case CJsonValue::EKind::kArray: return "an array";
-    case CJsonValue::EKind::kObject: return "an object";
+    case CJsonValue::EKind::kNull: return Tr("null");
+    case CJsonValue::EKind::kBool: return Tr("a true or false");
+    case CJsonValue::EKind::kNumber: return Tr("a number");
+    case CJsonValue::EKind::kString: return Tr("a string");
+    case CJsonValue::EKind::kArray: return Tr("an array");
+    case CJsonValue::EKind::kObject: return Tr("an object");
     }
     return "?";
 }
@@ -60,14 +65,14 @@ CJsonValue CJsonValue::Object() { return CJsonValue(EKind::kObject); }
 
 void CJsonValue::Require(EKind kind, const char* what) const {
     if (m_kind != kind)
-        throw CJsonError(std::string("expected ") + what + ", found " + KindName(m_kind));
+        throw CJsonError(Tr("expected %1, found %2", {Tr(what), KindName(m_kind)}));
 }
 
 bool CJsonValue::AsBool() const {
     // Flags are stored as integers; 0 and 1 stand for them as well as false and true.
     if (m_kind == EKind::kNumber)
         return AsInt(0, 1) != 0;
-    Require(EKind::kBool, "true or false");
+    Require(EKind::kBool, TrLater("true or false"));
     return m_bool;
 }
 
@@ -80,52 +85,51 @@ float CJsonValue::AsFloat() const {
         if (m_text == kMinusInfinity)
             return -std::numeric_limits<float>::infinity();
     }
-    Require(EKind::kNumber, "a number");
+    Require(EKind::kNumber, TrLater("a number"));
     float f = 0;
     const char* end = m_text.data() + m_text.size();
     const auto r = std::from_chars(m_text.data(), end, f);
     // from_chars reports a result out of the float range; JSON texts never hold NaN.
     if (r.ec != std::errc() || r.ptr != end || !std::isfinite(f))
-        throw CJsonError("the number " + m_text + " is out of the range of a float");
+        throw CJsonError(Tr("the number %1 is out of the range of a float", {m_text}));
     return f;
 }
 
 int64_t CJsonValue::AsInt(int64_t lo, int64_t hi) const {
-    Require(EKind::kNumber, "an integer");
+    Require(EKind::kNumber, TrLater("an integer"));
     int64_t i = 0;
     const char* end = m_text.data() + m_text.size();
     const auto r = std::from_chars(m_text.data(), end, i);
     if (r.ec != std::errc() || r.ptr != end)
-        throw CJsonError("expected an integer, found " + m_text);
+        throw CJsonError(Tr("expected an integer, found %1", {m_text}));
     if (i < lo || i > hi)
-        throw CJsonError("the number " + m_text + " is outside " + std::to_string(lo) + " to " +
-                         std::to_string(hi));
+        throw CJsonError(Tr("the number %1 is outside %2 to %3", {m_text, std::to_string(lo), std::to_string(hi)}));
     return i;
 }
 
 const std::string& CJsonValue::AsString() const {
-    Require(EKind::kString, "a string");
+    Require(EKind::kString, TrLater("a string"));
     return m_text;
 }
 
 const std::vector<CJsonValue>& CJsonValue::Items() const {
-    Require(EKind::kArray, "an array");
+    Require(EKind::kArray, TrLater("an array"));
     return m_items;
 }
 
 const std::vector<CJsonValue::Member>& CJsonValue::Members() const {
-    Require(EKind::kObject, "an object");
+    Require(EKind::kObject, TrLater("an object"));
     return m_members;
 }
 
 CJsonValue& CJsonValue::Append(CJsonValue v) {
-    Require(EKind::kArray, "an array");
+    Require(EKind::kArray, TrLater("an array"));
     m_items.push_back(std::move(v));
     return m_items.back();
 }
 
 CJsonValue& CJsonValue::Set(const std::string& key, CJsonValue v) {
-    Require(EKind::kObject, "an object");
+    Require(EKind::kObject, TrLater("an object"));
     for (Member& m : m_members)
         if (m.first == key) {
             m.second = std::move(v);

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "cli/CliTranslations.h"
 #include "cli/SceneJson.h"
 #include "archive/CArchive.h"
 #include "scene/C3DBitmap.h"
@@ -32,6 +33,8 @@
 
 namespace {
 
+using CliTranslations::Tr;
+
 // A backdrop picture made from a size is bounded like a picture file's pixels.
 constexpr int kMaxBackdropSide = 8192;
 constexpr int kMaxSizeStep = 100000;  // text depth and bevel depth, in steps
@@ -53,10 +56,10 @@ std::string Index(const std::string& path, size_t i) { return path + "[" + std::
 
 void CheckKeys(const CJsonValue& o, const std::set<std::string>& keys, const std::string& path) {
     if (!o.IsObject())
-        Fail(path, "expected an object");
+        Fail(path, Tr("expected an object"));
     for (const CJsonValue::Member& m : o.Members())
         if (!keys.count(m.first))
-            Fail(Key(path, m.first.c_str()), "unknown key");
+            Fail(Key(path, m.first.c_str()), Tr("unknown key"));
 }
 
 // The dump writes "NaN" and "Infinity" for what a damaged document held, but no scene is
@@ -64,7 +67,7 @@ void CheckKeys(const CJsonValue& o, const std::set<std::string>& keys, const std
 float FiniteFloat(const CJsonValue& v) {
     const float f = v.AsFloat();
     if (!std::isfinite(f))
-        throw CJsonError("holds a value that is not a number");
+        throw CJsonError(Tr("holds a value that is not a number"));
     return f;
 }
 
@@ -87,7 +90,7 @@ std::vector<float> Floats(const CJsonValue& v, size_t n, const std::string& path
     return At(path, [&] {
         const std::vector<CJsonValue>& items = v.Items();
         if (items.size() != n)
-            throw CJsonError("expected " + std::to_string(n) + " numbers, found " + std::to_string(items.size()));
+            throw CJsonError(Tr("expected %1 numbers, found %2", {std::to_string(n), std::to_string(items.size())}));
         std::vector<float> out;
         for (const CJsonValue& item : items)
             out.push_back(FiniteFloat(item));
@@ -152,7 +155,7 @@ std::pair<int, int> PictureSizeOf(const CJsonValue& v, int maxSide, const std::s
     return At(path, [&] {
         const std::vector<CJsonValue>& items = v.Items();
         if (items.size() != 2)
-            throw CJsonError("expected [width, height]");
+            throw CJsonError(Tr("expected [width, height]"));
         return std::make_pair(int(items[0].AsInt(1, maxSide)), int(items[1].AsInt(1, maxSide)));
     });
 }
@@ -195,7 +198,7 @@ OwnRecordWriter MeshRecord(const C3DMesh& m, const CJsonValue& o, const std::str
         const std::string p = Key(path, "points");
         const std::vector<CJsonValue>& items = At(p, [&] { return v->Items(); });
         if (items.size() > size_t(kMaxMeshPoints))
-            Fail(p, "more than " + std::to_string(kMaxMeshPoints) + " points");
+            Fail(p, Tr("more than %1 points", {std::to_string(kMaxMeshPoints)}));
         points.clear();
         for (size_t i = 0; i < items.size(); ++i)
             for (float f : Floats(items[i], 3, Index(p, i)))
@@ -270,13 +273,13 @@ std::unique_ptr<C3DSceneObject> Inserted(const CJsonValue& o, const std::string&
     const CJsonValue* cls = o.Find("class");
     const CJsonValue* type = o.Find("type");
     if (!cls && !type)
-        Fail(path, "an object needs a \"class\" or a \"type\"");
+        Fail(path, Tr("an object needs a \"class\" or a \"type\""));
     int code = -1;
     if (cls) {
         const std::string name = At(Key(path, "class"), [&] { return cls->AsString(); });
         const CRuntimeClass* rc = CRuntimeClass::FromName(name);
         if (!rc || !rc->create || !rc->IsDerivedFrom(&C3DSceneObject::kClass))
-            Fail(Key(path, "class"), "\"" + name + "\" is not a class of scene objects");
+            Fail(Key(path, "class"), Tr("\"%1\" is not a class of scene objects", {name}));
         std::unique_ptr<CObject> made(rc->create());
         code = static_cast<C3DSceneObject&>(*made).GetType();
         if (!CreateSolid(code) && code != kTypeText) {
@@ -287,7 +290,7 @@ std::unique_ptr<C3DSceneObject> Inserted(const CJsonValue& o, const std::string&
     if (type) {
         const int given = int(At(Key(path, "type"), [&] { return type->AsInt(0, 1000); }));
         if (code >= 0 && given != code)
-            Fail(Key(path, "type"), "the class has type " + std::to_string(code));
+            Fail(Key(path, "type"), Tr("the class has type %1", {std::to_string(code)}));
         code = given;
     }
     if (code == kTypeText)
@@ -296,7 +299,7 @@ std::unique_ptr<C3DSceneObject> Inserted(const CJsonValue& o, const std::string&
         return std::make_unique<C3DVRML>();
     std::unique_ptr<C3DSceneObject> solid = CreateSolid(code);
     if (!solid)
-        Fail(Key(path, "type"), "type " + std::to_string(code) + " is not a kind of object");
+        Fail(Key(path, "type"), Tr("type %1 is not a kind of object", {std::to_string(code)}));
     return solid;
 }
 
@@ -309,7 +312,7 @@ CSceneBuilder::CSceneBuilder(std::string pictureFolder) : m_pictureFolder(std::m
 
 std::unique_ptr<C3DSceneObject> CSceneBuilder::MakeObject(const CJsonValue& json, const std::string& path) {
     if (!json.IsObject())
-        Fail(path, "expected an object");
+        Fail(path, Tr("expected an object"));
     std::unique_ptr<C3DSceneObject> inserted = Inserted(json, path);
     std::set<std::string> keys = kCommonKeys;
     const CJsonValue own = SceneJson::OwnFieldsToJson(*inserted);
@@ -365,7 +368,7 @@ std::string CSceneBuilder::PicturePath(const CJsonValue& json, const std::string
         file = String(json, "file", "", path);
     }
     if (file.empty())
-        Fail(path, "an empty file name");
+        Fail(path, Tr("an empty file name"));
     if (file[0] == '/' || m_pictureFolder.empty())
         return file;
     return m_pictureFolder + "/" + file;
@@ -382,7 +385,7 @@ void CSceneBuilder::ApplyTexture(const CJsonValue& json, C3DSceneObject& object,
             const auto [w, h] = PictureSizeOf(*picture, kMaxTextureSizeCap, p);
             C3DBitmap bitmap(C3DBitmap::kRowsBottomUp, C3DBitmap::kOrderRGB);
             if (!bitmap.Create(w, h, 24))
-                Fail(p, "the picture could not be made");
+                Fail(p, Tr("the picture could not be made"));
             texture->CopyImage(bitmap);
         } else {
             CTextureImport import = ImportTexture(PicturePath(*picture, p), kMaxTextureSizeCap);
@@ -409,12 +412,12 @@ void CSceneBuilder::ApplyBackdrop(const CJsonValue& json, C3DScene& scene, const
         const auto [w, h] = PictureSizeOf(json, kMaxBackdropSide, path);
         auto bitmap = std::make_unique<C3DBitmap>(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
         if (!bitmap->Create(w, h, 24))
-            Fail(path, "the picture could not be made");
+            Fail(path, Tr("the picture could not be made"));
         scene.SetBackgroundImage(std::move(bitmap), std::string());
     } else {
         const std::string file = PicturePath(json, path);
         if (scene.LoadBackgroundImage(file) != 0)
-            Fail(path, "the picture " + file + " could not be loaded");
+            Fail(path, Tr("the picture %1 could not be loaded", {file}));
     }
 }
 
@@ -479,7 +482,7 @@ void CSceneBuilder::ApplyScene(const CJsonValue& json, C3DScene& scene, const st
         const std::string p = Key(path, "spotlights");
         const std::vector<CJsonValue>& items = At(p, [&] { return s->Items(); });
         if (items.size() != scene.GetLights().size())
-            Fail(p, "a scene has " + std::to_string(scene.GetLights().size()) + " spotlights");
+            Fail(p, Tr("a scene has %1 spotlights", {std::to_string(scene.GetLights().size())}));
         for (size_t i = 0; i < items.size(); ++i)
             ApplySpotlight(items[i], *scene.GetLights()[i], Index(p, i));
     }

@@ -23,6 +23,9 @@ const char* Tr(const char* source);
 // The same with %1, %2, ... replaced by `args` in order (in one pass: a replacement that
 // holds "%2" stays as it is).
 std::string Tr(const char* source, const std::vector<std::string>& args);
+// Marks a message for the catalogues where it is only named, to be translated by Tr when it
+// is shown (on a path that must not look it up each time it passes).
+constexpr const char* TrLater(const char* source) { return source; }
 // The translation of a help page, or the page itself.
 const char* TrHelp(const char* page);
 

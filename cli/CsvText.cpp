@@ -1,6 +1,7 @@
 #include "cli/CsvText.h"
 
 #include "base/CTextEncoding.h"
+#include "cli/CliTranslations.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ private:
                     field += m_text[m_pos++];
             }
             if (record.error.empty() && !IsValidUtf8(field))
-                record.error = "field " + std::to_string(record.fields.size() + 1) + " is not UTF-8 text";
+                record.error = CliTranslations::Tr("field %1 is not UTF-8 text", {std::to_string(record.fields.size() + 1)});
             record.fields.push_back(std::move(field));
             if (AtEnd() || LineBreak())
                 return record;
@@ -76,7 +77,7 @@ private:
         ++m_pos;  // the opening quote
         for (;;) {
             if (AtEnd()) {
-                record.error = "a quoted field is not closed";
+                record.error = CliTranslations::Tr("a quoted field is not closed");
                 return false;
             }
             const char c = m_text[m_pos++];
@@ -88,7 +89,8 @@ private:
                 }
                 if (AtEnd() || Peek() == ',' || Peek() == '\r' || Peek() == '\n')
                     return true;
-                record.error = "text after the closing quote of field " + std::to_string(record.fields.size() + 1);
+                record.error =
+                    CliTranslations::Tr("text after the closing quote of field %1", {std::to_string(record.fields.size() + 1)});
                 return false;
             }
             if (c == '\n' || (c == '\r' && (AtEnd() || Peek() != '\n')))

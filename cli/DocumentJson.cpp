@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "cli/CSceneBuilder.h"
+#include "cli/CliTranslations.h"
 #include "cli/SceneJson.h"
 #include "document/COrviaDoc.h"
 #include "scene/C3DBitmap.h"
@@ -35,7 +36,7 @@ CSceneExtent Extent(const CJsonValue& json, const CSceneExtent& def) {
     try {
         const std::vector<CJsonValue>& items = v->Items();
         if (items.size() != 2)
-            throw CJsonError("expected [width, height]");
+            throw CJsonError(CliTranslations::Tr("expected [width, height]"));
         return CSceneExtent{int32_t(items[0].AsInt(1, kMaxExtent)), int32_t(items[1].AsInt(1, kMaxExtent))};
     } catch (const CJsonError& e) {
         throw CBuildError(std::string("extent: ") + e.what());
@@ -57,11 +58,11 @@ CJsonValue DocumentToJson(const COrviaDoc& doc) {
 
 void BuildDocument(const CJsonValue& json, COrviaDoc& doc, const std::string& pictureFolder) {
     if (!json.IsObject())
-        throw CBuildError("the document must be a JSON object");
+        throw CBuildError(CliTranslations::Tr("the document must be a JSON object"));
     for (const CJsonValue::Member& m : json.Members())
         if (m.first != "version" && m.first != "extent" && m.first != "embedded_resolution" &&
             m.first != "embedded_antialias" && m.first != "preview" && m.first != "scene")
-            throw CBuildError(m.first + ": unknown key");
+            throw CBuildError(CliTranslations::Tr("%1: unknown key", {m.first}));
     doc.SetExtent(Extent(json, doc.GetExtent()));
     doc.SetEmbeddedResolution(
         Int(json, "embedded_resolution", doc.GetEmbeddedResolution(), 1, kMaxResolution));

@@ -3,8 +3,11 @@
 #include <cstdint>
 
 #include "base/CTextEncoding.h"
+#include "cli/CliTranslations.h"
 
 namespace {
+
+using CliTranslations::Tr;
 
 class CParser {
 public:
@@ -12,12 +15,12 @@ public:
 
     CJsonValue ParseDocument() {
         if (m_text.size() > m_limits.maxBytes)
-            throw CJsonError("the text is larger than " + std::to_string(m_limits.maxBytes) + " bytes");
+            throw CJsonError(Tr("the text is larger than %1 bytes", {std::to_string(m_limits.maxBytes)}));
         SkipSpace();
         CJsonValue v = ParseValue(0);
         SkipSpace();
         if (m_pos != m_text.size())
-            Fail("unexpected text after the value");
+            Fail(Tr("unexpected text after the value"));
         return v;
     }
 
@@ -32,7 +35,7 @@ private:
                 ++column;
             }
         }
-        throw CJsonError("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + why);
+        throw CJsonError(Tr("line %1, column %2: %3", {std::to_string(line), std::to_string(column), why}));
     }
 
     bool AtEnd() const { return m_pos >= m_text.size(); }
@@ -49,13 +52,13 @@ private:
 
     void Expect(char c) {
         if (Peek() != c)
-            Fail(std::string("expected '") + c + "'");
+            Fail(Tr("expected '%1'", {std::string(1, c)}));
         ++m_pos;
     }
 
     void ExpectWord(std::string_view word) {
         if (m_text.substr(m_pos, word.size()) != word)
-            Fail("unexpected character");
+            Fail(Tr("unexpected character"));
         m_pos += word.size();
     }
 
@@ -70,13 +73,13 @@ private:
         default:
             if (Peek() == '-' || (Peek() >= '0' && Peek() <= '9'))
                 return ParseNumber();
-            Fail(AtEnd() ? "the text ends where a value was expected" : "unexpected character");
+            Fail(AtEnd() ? Tr("the text ends where a value was expected") : Tr("unexpected character"));
         }
     }
 
     void CheckDepth(int depth) const {
         if (depth > m_limits.maxDepth)
-            Fail("nested deeper than " + std::to_string(m_limits.maxDepth) + " levels");
+            Fail(Tr("nested deeper than %1 levels", {std::to_string(m_limits.maxDepth)}));
     }
 
     CJsonValue ParseArray(int depth) {
@@ -115,7 +118,7 @@ private:
             std::string key = ParseString();
             if (o.Find(key)) {
                 m_pos = keyPos;
-                Fail("the key \"" + key + "\" is given twice");
+                Fail(Tr("the key \"%1\" is given twice", {key}));
             }
             SkipSpace();
             Expect(':');
@@ -145,22 +148,22 @@ private:
         if (Peek() == '0') {
             ++m_pos;
         } else if (Digits() == 0) {
-            Fail("expected a digit");
+            Fail(Tr("expected a digit"));
         }
         if (Peek() == '.') {
             ++m_pos;
             if (Digits() == 0)
-                Fail("expected a digit after the decimal point");
+                Fail(Tr("expected a digit after the decimal point"));
         }
         if (Peek() == 'e' || Peek() == 'E') {
             ++m_pos;
             if (Peek() == '+' || Peek() == '-')
                 ++m_pos;
             if (Digits() == 0)
-                Fail("expected a digit in the exponent");
+                Fail(Tr("expected a digit in the exponent"));
         }
         if (m_pos - start > kMaxNumberLength)
-            Fail("number too long");
+            Fail(Tr("number too long"));
         return CJsonValue::NumberText(std::string(m_text.substr(start, m_pos - start)));
     }
 
@@ -176,7 +179,7 @@ private:
             else if (c >= 'A' && c <= 'F')
                 d = uint32_t(c - 'A' + 10);
             else
-                Fail("expected four hexadecimal digits after \\u");
+                Fail(Tr("expected four hexadecimal digits after \\u"));
             v = v * 16 + d;
             ++m_pos;
         }
@@ -196,18 +199,18 @@ private:
         case 'r': return '\r';
         case 't': return '\t';
         case 'u': break;
-        default: --m_pos; Fail("unknown escape");
+        default: --m_pos; Fail(Tr("unknown escape"));
         }
         uint32_t cp = Hex4();
         if (cp >= 0xDC00 && cp <= 0xDFFF)
-            Fail("a low surrogate without a high one");
+            Fail(Tr("a low surrogate without a high one"));
         if (cp >= 0xD800 && cp <= 0xDBFF) {
             if (Peek() != '\\' || m_pos + 1 >= m_text.size() || m_text[m_pos + 1] != 'u')
-                Fail("a high surrogate without a low one");
+                Fail(Tr("a high surrogate without a low one"));
             m_pos += 2;
             const uint32_t low = Hex4();
             if (low < 0xDC00 || low > 0xDFFF)
-                Fail("a high surrogate without a low one");
+                Fail(Tr("a high surrogate without a low one"));
             cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
         }
         return cp;
@@ -218,14 +221,14 @@ private:
         std::string out;
         for (;;) {
             if (AtEnd())
-                Fail("the text ends inside a string");
+                Fail(Tr("the text ends inside a string"));
             const unsigned char c = (unsigned char)m_text[m_pos];
             if (c == '"') {
                 ++m_pos;
                 return out;
             }
             if (c < 0x20)
-                Fail("a control character inside a string");
+                Fail(Tr("a control character inside a string"));
             if (c == '\\') {
                 ++m_pos;
                 AppendUtf8(out, char32_t(Escape()));
@@ -233,7 +236,7 @@ private:
             }
             const size_t n = Utf8SequenceLength(m_text.substr(m_pos));
             if (n == 0)
-                Fail("bytes that are not UTF-8");
+                Fail(Tr("bytes that are not UTF-8"));
             out.append(m_text.substr(m_pos, n));
             m_pos += n;
         }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "base/CTextEncoding.h"
+#include "cli/CliTranslations.h"
 #include "wizards/CWizardDescriptor.h"
 
 namespace MergeRows {
@@ -59,9 +60,9 @@ std::vector<size_t> MapColumns(const std::vector<std::string>& header, const CWi
                 index = *position - 1;
         }
         if (!index)
-            throw std::invalid_argument("the column \"" + name + "\" names no question of the template");
+            throw std::invalid_argument(CliTranslations::Tr("the column \"%1\" names no question of the template", {name}));
         if (taken[*index])
-            throw std::invalid_argument("two columns name question " + std::to_string(*index + 1));
+            throw std::invalid_argument(CliTranslations::Tr("two columns name question %1", {std::to_string(*index + 1)}));
         taken[*index] = true;
         columns.push_back(*index);
     }
@@ -115,9 +116,9 @@ bool IsValidPattern(const std::string& pattern, size_t questionCount, std::strin
     };
     if (pattern.empty() || pattern == "." || pattern == ".." || pattern.find('/') != std::string::npos ||
         pattern.find('\\') != std::string::npos)
-        return fail("the name pattern must be a plain file name (no folders)");
+        return fail(CliTranslations::Tr("the name pattern must be a plain file name (no folders)"));
     if (pattern.size() > kMaxFileNameBytes)
-        return fail("the name pattern is too long");
+        return fail(CliTranslations::Tr("the name pattern is too long"));
     std::string literal;
     const bool walked = WalkPattern(
         pattern, [&](const std::string& piece) { literal += piece; },
@@ -128,10 +129,10 @@ bool IsValidPattern(const std::string& pattern, size_t questionCount, std::strin
             return n && *n >= 1 && *n <= questionCount;
         });
     if (!walked)
-        return fail("the name pattern uses a placeholder other than {row}, {line} and {1} to {" +
-                    std::to_string(questionCount) + "}");
+        return fail(CliTranslations::Tr("the name pattern uses a placeholder other than {row}, {line} and {1} to {%1}",
+                                        {std::to_string(questionCount)}));
     if (literal.compare(0, 1, ".") == 0 && pattern.compare(0, 1, "{") != 0)
-        return fail("the name pattern must not start with \".\"");
+        return fail(CliTranslations::Tr("the name pattern must not start with \".\""));
     return true;
 }
 

@@ -13,6 +13,8 @@
 #include <iostream>
 #include <thread>
 
+#include "cli/CliTranslations.h"
+
 namespace MergeWorkers {
 namespace {
 
@@ -143,9 +145,9 @@ std::string CPool::Reap(CWorker& worker) {
     }
     worker.pid = -1;
     if (WIFSIGNALED(status))
-        return "the worker rendering it stopped on signal " + std::to_string(WTERMSIG(status)) + " (" +
-               strsignal(WTERMSIG(status)) + ")";
-    return "the worker rendering it stopped (exit status " + std::to_string(WEXITSTATUS(status)) + ")";
+        return CliTranslations::Tr("the worker rendering it stopped on signal %1 (%2)",
+                                   {std::to_string(WTERMSIG(status)), strsignal(WTERMSIG(status))});
+    return CliTranslations::Tr("the worker rendering it stopped (exit status %1)", {std::to_string(WEXITSTATUS(status))});
 }
 
 COutcome CPool::Take(size_t i) {

@@ -1898,6 +1898,110 @@ Wählen Sie eine Ihrer zuletzt verwendeten Szenen und klicken Sie auf Fertig ste
         <translation>%1 braucht eine Farbe als RRGGBB, nicht „%2“</translation>
     </message>
     <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>a true or false</source>
+        <translation>ein true oder false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>a string</source>
+        <translation>eine Zeichenkette</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>ein Feld</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <translation>erwartet: %1, gefunden: %2</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>the number %1 is out of the range of a float</source>
+        <translation>die Zahl %1 liegt außerhalb des Bereichs eines float</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>expected an integer, found %1</source>
+        <translation>erwartet: eine ganze Zahl, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>the number %1 is outside %2 to %3</source>
+        <translation>die Zahl %1 liegt außerhalb von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>expected an object</source>
+        <translation>erwartet: ein Objekt</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>unbekannter Schlüssel</translation>
+    </message>
+    <message>
+        <source>holds a value that is not a number</source>
+        <translation>enthält einen Wert, der keine Zahl ist</translation>
+    </message>
+    <message>
+        <source>expected %1 numbers, found %2</source>
+        <translation>erwartet: %1 Zahlen, gefunden: %2</translation>
+    </message>
+    <message>
+        <source>expected [width, height]</source>
+        <translation>erwartet: [width, height]</translation>
+    </message>
+    <message>
+        <source>more than %1 points</source>
+        <translation>mehr als %1 Punkte</translation>
+    </message>
+    <message>
+        <source>an object needs a &quot;class&quot; or a &quot;type&quot;</source>
+        <translation>ein Objekt braucht &quot;class&quot; oder &quot;type&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a class of scene objects</source>
+        <translation>&quot;%1&quot; ist keine Klasse von Szenenobjekten</translation>
+    </message>
+    <message>
+        <source>the class has type %1</source>
+        <translation>die Klasse hat den Typ %1</translation>
+    </message>
+    <message>
+        <source>type %1 is not a kind of object</source>
+        <translation>Typ %1 ist keine Objektart</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>ein leerer Dateiname</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>das Bild konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>the picture %1 could not be loaded</source>
+        <translation>das Bild %1 konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>a scene has %1 spotlights</source>
+        <translation>eine Szene hat %1 Spotlichter</translation>
+    </message>
+    <message>
         <source>standard output</source>
         <translation>die Standardausgabe</translation>
     </message>
@@ -2144,6 +2248,134 @@ Wählen Sie eine Ihrer zuletzt verwendeten Szenen und klicken Sie auf Fertig ste
     <message>
         <source>cannot write standard output: %1</source>
         <translation>in die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>field %1 is not UTF-8 text</source>
+        <translation>Feld %1 ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>ein Feld in Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of field %1</source>
+        <translation>Text nach dem schließenden Anführungszeichen von Feld %1</translation>
+    </message>
+    <message>
+        <source>the document must be a JSON object</source>
+        <translation>das Dokument muss ein JSON-Objekt sein</translation>
+    </message>
+    <message>
+        <source>%1: unknown key</source>
+        <translation>%1: unbekannter Schlüssel</translation>
+    </message>
+    <message>
+        <source>the text is larger than %1 bytes</source>
+        <translation>der Text ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>unexpected text after the value</source>
+        <translation>unerwarteter Text nach dem Wert</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>expected '%1'</source>
+        <translation>erwartet: '%1'</translation>
+    </message>
+    <message>
+        <source>unexpected character</source>
+        <translation>unerwartetes Zeichen</translation>
+    </message>
+    <message>
+        <source>the text ends where a value was expected</source>
+        <translation>der Text endet, wo ein Wert erwartet wurde</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is given twice</source>
+        <translation>der Schlüssel &quot;%1&quot; ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>expected a digit</source>
+        <translation>erwartet: eine Ziffer</translation>
+    </message>
+    <message>
+        <source>expected a digit after the decimal point</source>
+        <translation>erwartet: eine Ziffer nach dem Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>expected a digit in the exponent</source>
+        <translation>erwartet: eine Ziffer im Exponenten</translation>
+    </message>
+    <message>
+        <source>number too long</source>
+        <translation>Zahl zu lang</translation>
+    </message>
+    <message>
+        <source>expected four hexadecimal digits after \u</source>
+        <translation>erwartet: vier Hexadezimalziffern nach \u</translation>
+    </message>
+    <message>
+        <source>unknown escape</source>
+        <translation>unbekannte Escape-Sequenz</translation>
+    </message>
+    <message>
+        <source>a low surrogate without a high one</source>
+        <translation>ein unteres Surrogat ohne oberes</translation>
+    </message>
+    <message>
+        <source>a high surrogate without a low one</source>
+        <translation>ein oberes Surrogat ohne unteres</translation>
+    </message>
+    <message>
+        <source>the text ends inside a string</source>
+        <translation>der Text endet in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>a control character inside a string</source>
+        <translation>ein Steuerzeichen in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>bytes that are not UTF-8</source>
+        <translation>Bytes, die kein UTF-8 sind</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; names no question of the template</source>
+        <translation>die Spalte „%1“ nennt keine Frage der Vorlage</translation>
+    </message>
+    <message>
+        <source>two columns name question %1</source>
+        <translation>zwei Spalten nennen Frage %1</translation>
+    </message>
+    <message>
+        <source>the name pattern must be a plain file name (no folders)</source>
+        <translation>das Namensmuster muss ein schlichter Dateiname sein (ohne Ordner)</translation>
+    </message>
+    <message>
+        <source>the name pattern is too long</source>
+        <translation>das Namensmuster ist zu lang</translation>
+    </message>
+    <message>
+        <source>the name pattern uses a placeholder other than {row}, {line} and {1} to {%1}</source>
+        <translation>das Namensmuster verwendet einen anderen Platzhalter als {row}, {line} und {1} bis {%1}</translation>
+    </message>
+    <message>
+        <source>the name pattern must not start with &quot;.&quot;</source>
+        <translation>das Namensmuster darf nicht mit &quot;.&quot; beginnen</translation>
+    </message>
+    <message>
+        <source>the worker rendering it stopped on signal %1 (%2)</source>
+        <translation>der Arbeitsprozess, der sie renderte, endete durch Signal %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the worker rendering it stopped (exit status %1)</source>
+        <translation>der Arbeitsprozess, der sie renderte, endete (Exit-Status %1)</translation>
     </message>
     <message>
         <source>the template's scene %1: %2</source>

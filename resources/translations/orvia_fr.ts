@@ -1898,6 +1898,110 @@ Choisissez une de vos scènes récentes et cliquez sur Terminer pour l'ouvrir, o
         <translation>%1 demande une couleur en RRGGBB, pas « %2 »</translation>
     </message>
     <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>a true or false</source>
+        <translation>un true ou false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <source>a string</source>
+        <translation>une chaîne</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>un tableau</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <translation>attendu : %1, trouvé : %2</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>the number %1 is out of the range of a float</source>
+        <translation>le nombre %1 sort de l'étendue d'un float</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>un entier</translation>
+    </message>
+    <message>
+        <source>expected an integer, found %1</source>
+        <translation>attendu : un entier, trouvé : %1</translation>
+    </message>
+    <message>
+        <source>the number %1 is outside %2 to %3</source>
+        <translation>le nombre %1 sort de %2 à %3</translation>
+    </message>
+    <message>
+        <source>expected an object</source>
+        <translation>attendu : un objet</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>clé inconnue</translation>
+    </message>
+    <message>
+        <source>holds a value that is not a number</source>
+        <translation>contient une valeur qui n'est pas un nombre</translation>
+    </message>
+    <message>
+        <source>expected %1 numbers, found %2</source>
+        <translation>attendu : %1 nombres, trouvé : %2</translation>
+    </message>
+    <message>
+        <source>expected [width, height]</source>
+        <translation>attendu : [width, height]</translation>
+    </message>
+    <message>
+        <source>more than %1 points</source>
+        <translation>plus de %1 points</translation>
+    </message>
+    <message>
+        <source>an object needs a &quot;class&quot; or a &quot;type&quot;</source>
+        <translation>un objet demande &quot;class&quot; ou &quot;type&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a class of scene objects</source>
+        <translation>&quot;%1&quot; n'est pas une classe d'objets de scène</translation>
+    </message>
+    <message>
+        <source>the class has type %1</source>
+        <translation>la classe a le type %1</translation>
+    </message>
+    <message>
+        <source>type %1 is not a kind of object</source>
+        <translation>le type %1 n'est pas un genre d'objet</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>un nom de fichier vide</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>l'image n'a pas pu être créée</translation>
+    </message>
+    <message>
+        <source>the picture %1 could not be loaded</source>
+        <translation>l'image %1 n'a pas pu être chargée</translation>
+    </message>
+    <message>
+        <source>a scene has %1 spotlights</source>
+        <translation>une scène a %1 projecteurs</translation>
+    </message>
+    <message>
         <source>standard output</source>
         <translation>la sortie standard</translation>
     </message>
@@ -2144,6 +2248,134 @@ Choisissez une de vos scènes récentes et cliquez sur Terminer pour l'ouvrir, o
     <message>
         <source>cannot write standard output: %1</source>
         <translation>impossible d'écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>field %1 is not UTF-8 text</source>
+        <translation>le champ %1 n'est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>un champ entre guillemets n'est pas fermé</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of field %1</source>
+        <translation>du texte après le guillemet fermant du champ %1</translation>
+    </message>
+    <message>
+        <source>the document must be a JSON object</source>
+        <translation>le document doit être un objet JSON</translation>
+    </message>
+    <message>
+        <source>%1: unknown key</source>
+        <translation>%1 : clé inconnue</translation>
+    </message>
+    <message>
+        <source>the text is larger than %1 bytes</source>
+        <translation>le texte dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>unexpected text after the value</source>
+        <translation>texte inattendu après la valeur</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>expected '%1'</source>
+        <translation>attendu : '%1'</translation>
+    </message>
+    <message>
+        <source>unexpected character</source>
+        <translation>caractère inattendu</translation>
+    </message>
+    <message>
+        <source>the text ends where a value was expected</source>
+        <translation>le texte finit là où une valeur était attendue</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>imbriqué sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is given twice</source>
+        <translation>la clé &quot;%1&quot; est donnée deux fois</translation>
+    </message>
+    <message>
+        <source>expected a digit</source>
+        <translation>attendu : un chiffre</translation>
+    </message>
+    <message>
+        <source>expected a digit after the decimal point</source>
+        <translation>attendu : un chiffre après le point décimal</translation>
+    </message>
+    <message>
+        <source>expected a digit in the exponent</source>
+        <translation>attendu : un chiffre dans l'exposant</translation>
+    </message>
+    <message>
+        <source>number too long</source>
+        <translation>nombre trop long</translation>
+    </message>
+    <message>
+        <source>expected four hexadecimal digits after \u</source>
+        <translation>attendu : quatre chiffres hexadécimaux après \u</translation>
+    </message>
+    <message>
+        <source>unknown escape</source>
+        <translation>séquence d'échappement inconnue</translation>
+    </message>
+    <message>
+        <source>a low surrogate without a high one</source>
+        <translation>un demi-code bas sans demi-code haut</translation>
+    </message>
+    <message>
+        <source>a high surrogate without a low one</source>
+        <translation>un demi-code haut sans demi-code bas</translation>
+    </message>
+    <message>
+        <source>the text ends inside a string</source>
+        <translation>le texte finit à l'intérieur d'une chaîne</translation>
+    </message>
+    <message>
+        <source>a control character inside a string</source>
+        <translation>un caractère de contrôle dans une chaîne</translation>
+    </message>
+    <message>
+        <source>bytes that are not UTF-8</source>
+        <translation>des octets qui ne sont pas de l'UTF-8</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; names no question of the template</source>
+        <translation>la colonne « %1 » ne nomme aucune question du modèle</translation>
+    </message>
+    <message>
+        <source>two columns name question %1</source>
+        <translation>deux colonnes nomment la question %1</translation>
+    </message>
+    <message>
+        <source>the name pattern must be a plain file name (no folders)</source>
+        <translation>le motif de nom doit être un simple nom de fichier (sans dossier)</translation>
+    </message>
+    <message>
+        <source>the name pattern is too long</source>
+        <translation>le motif de nom est trop long</translation>
+    </message>
+    <message>
+        <source>the name pattern uses a placeholder other than {row}, {line} and {1} to {%1}</source>
+        <translation>le motif de nom emploie un paramètre autre que {row}, {line} et {1} à {%1}</translation>
+    </message>
+    <message>
+        <source>the name pattern must not start with &quot;.&quot;</source>
+        <translation>le motif de nom ne doit pas commencer par &quot;.&quot;</translation>
+    </message>
+    <message>
+        <source>the worker rendering it stopped on signal %1 (%2)</source>
+        <translation>le processus de travail qui la rendait s'est arrêté sur le signal %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the worker rendering it stopped (exit status %1)</source>
+        <translation>le processus de travail qui la rendait s'est arrêté (code de sortie %1)</translation>
     </message>
     <message>
         <source>the template's scene %1: %2</source>

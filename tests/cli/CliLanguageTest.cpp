@@ -2,6 +2,8 @@
 // the window program, and in English where no catalogue matches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <set>
@@ -47,20 +49,22 @@ TEST(CliLanguage, HelpPagesAndMessagesAreTranslated) {
         const char* usage;           // how a help page starts
         const char* missingArgument; // `export` without its arguments
         const char* tryHelp;
+        const char* wrongKind;  // `build` of a scene whose cube has a text for its width
     };
     const CCase cases[] = {
         {"de", "Aufruf: orvia-cli", "orvia-cli export: es fehlt die Dokumentdatei und die Bilddatei (FILE.orv OUT)",
-         "Mehr dazu: 'orvia-cli export --help'."},
+         "Mehr dazu: 'orvia-cli export --help'.", "width: erwartet: eine Zahl, gefunden: eine Zeichenkette\n"},
         {"fr", "Utilisation : orvia-cli",
          "orvia-cli export: il manque le fichier du document et le fichier de l'image (FILE.orv OUT)",
-         "Essayez 'orvia-cli export --help'."},
+         "Essayez 'orvia-cli export --help'.", "width: attendu : un nombre, trouvé : une chaîne\n"},
         {"", "Usage: orvia-cli", "orvia-cli export: missing the document file and the picture file (FILE.orv OUT)",
-         "Try 'orvia-cli export --help'."},
+         "Try 'orvia-cli export --help'.", "width: expected a number, found a string\n"},
     };
     const char* const commands[] = {"dump",      "build", "title",         "export", "export-model", "animate",
                                     "render",    "thumbnail", "merge",     "make-template"};
     CTempDir folder;
-    const std::string out = folder / "out", err = folder / "err";
+    const std::string out = folder / "out", err = folder / "err", scene = folder / "scene.json";
+    WriteWholeFile(scene, R"({"scene": {"objects": [{"class": "C3DCube", "width": "wide"}]}})");
     std::map<std::string, std::set<std::string>> pages;  // command -> its page in each language
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.language);
@@ -85,6 +89,9 @@ TEST(CliLanguage, HelpPagesAndMessagesAreTranslated) {
         }
         EXPECT_EQ(RunProgram({ORVIA_CLI_PATH, "export"}, out, err), 2);
         EXPECT_EQ(ReadWholeFile(err), std::string(c.missingArgument) + "\n" + c.tryHelp + "\n");
+        EXPECT_EQ(RunProgram({ORVIA_CLI_PATH, "build", scene, "-o", folder / "scene.orv"}, out, err), 2);
+        const std::string said = ReadWholeFile(err);
+        EXPECT_EQ(said.substr(said.size() - std::min(said.size(), std::strlen(c.wrongKind))), c.wrongKind) << said;
     }
     // Each way of asking gives the same page, and each language a page of its own.
     for (const auto& [command, texts] : pages)
