@@ -180,45 +180,35 @@ TEST_P(Catalogue, TranslatesEveryWindowText) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, Catalogue, ::testing::Values("de", "fr"));
 
+// Each check of a translation against its source, on sources and translations it must
+// accept (same) or refuse.
 TEST(TranslationMarkers, CatchWhatBreaksTheProgram) {
     struct CCase {
+        QStringList (*check)(const QString&);
         const char* source;
         const char* translation;
         bool same;
     };
     const CCase cases[] = {
-        {"Update %1?", "%1 aktualisieren?", true},
-        {"Update %1?", "Aktualisieren?", false},
-        {"%d%% Complete", "%d% abgeschlossen", false},
-        {"Create a new scene\nNew", "Eine neue Szene erstellen", false},
-        {"&Undo\tCtrl+Z", "&Rückgängig\tStrg+Z", false},
-        {"&Undo\tCtrl+Z", "Rückgängig\tCtrl+Z", false},
-        {"GIF - Compuserve|*.gif|", "GIF|*.GIF|", false},
-        {" None", "Kein", false},
-        {"Unable to find\r%1.", "Nicht gefunden:\r%1.", true},
+        {Markers, "Update %1?", "%1 aktualisieren?", true},
+        {Markers, "Update %1?", "Aktualisieren?", false},
+        {Markers, "%d%% Complete", "%d% abgeschlossen", false},
+        {Markers, "Create a new scene\nNew", "Eine neue Szene erstellen", false},
+        {Markers, "&Undo\tCtrl+Z", "&Rückgängig\tStrg+Z", false},
+        {Markers, "&Undo\tCtrl+Z", "Rückgängig\tCtrl+Z", false},
+        {Markers, "GIF - Compuserve|*.gif|", "GIF|*.GIF|", false},
+        {Markers, " None", "Kein", false},
+        {Markers, "Unable to find\r%1.", "Nicht gefunden:\r%1.", true},
+        // A help page of the command line keeps its options and examples, wrapped anew.
+        {Options, "  --width W|--height H   the size, -o OUT\n", "  --width W|--height H   die Größe,\n  -o OUT\n", true},
+        {Options, "  --width W   the size\n", "  --breite W   die Größe\n", false},
+        {Options, "  --no-keep-aspect   frames\n", "  --no-keep   richtet ein\n", false},
+        {Options, "the 3D-text, OUT-0001.png\n", "der 3D-Text, OUT-0001.png\n", true},
+        {Options, "  orvia-cli dump a.orv --compact\n", "  orvia-cli dump a.orv\n", false},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.translation);
-        EXPECT_EQ(Markers(QString::fromUtf8(c.source)) == Markers(QString::fromUtf8(c.translation)), c.same);
-    }
-}
-
-TEST(TranslationMarkers, HelpPagesKeepTheirOptionsAndExamples) {
-    struct CCase {
-        const char* source;
-        const char* translation;
-        bool same;
-    };
-    const CCase cases[] = {
-        {"  --width W|--height H   the size, -o OUT\n", "  --width W|--height H   die Größe,\n  -o OUT\n", true},
-        {"  --width W   the size\n", "  --breite W   die Größe\n", false},
-        {"  --no-keep-aspect   frames\n", "  --no-keep   richtet ein\n", false},
-        {"the 3D-text, OUT-0001.png\n", "der 3D-Text, OUT-0001.png\n", true},
-        {"  orvia-cli dump a.orv --compact\n", "  orvia-cli dump a.orv\n", false},
-    };
-    for (const CCase& c : cases) {
-        SCOPED_TRACE(c.translation);
-        EXPECT_EQ(Options(QString::fromUtf8(c.source)) == Options(QString::fromUtf8(c.translation)), c.same);
+        EXPECT_EQ(c.check(QString::fromUtf8(c.source)) == c.check(QString::fromUtf8(c.translation)), c.same);
     }
 }
 

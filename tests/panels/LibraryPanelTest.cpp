@@ -45,6 +45,17 @@ public:
     void ShowFileError(int, const std::string&) override {}
 };
 
+// A copy of the shipped gallery in `dir` with a light scheme of the user's own, a plain
+// item named `name` among the Lights; the copy's root, or empty when it cannot be made.
+std::string CopyGalleryWithUserLight(const CTempDir& dir, const std::string& name) {
+    const std::string root = dir.File("Gallery");
+    std::filesystem::copy(kShippedGallery, root, std::filesystem::copy_options::recursive);
+    CGalleryEntry user;
+    user.entryType = GalleryEntryType::kLightScheme;
+    user.MakeThumbnail(std::string());
+    return user.Save(root + "/Lights/" + name + ".oll") ? root : std::string();
+}
+
 class LibraryPanelTest : public PanelsTest {
 protected:
     void Show(CLibraryTabWindow& panel) {
@@ -118,12 +129,8 @@ TEST_F(LibraryPanelTest, EachCategoryButtonShowsItsShippedItemsWithThumbnails) {
 
 TEST_F(LibraryPanelTest, AddRenameAndDeleteFollowTheEnablingTable) {
     const CTempDir dir("orvia-library-panel");
-    const std::string root = dir.File("Gallery");
-    std::filesystem::copy(kShippedGallery, root, std::filesystem::copy_options::recursive);
-    CGalleryEntry user;
-    user.entryType = GalleryEntryType::kLightScheme;
-    user.MakeThumbnail(std::string());
-    ASSERT_TRUE(user.Save(root + "/Lights/Mine.oll"));
+    const std::string root = CopyGalleryWithUserLight(dir, "Mine");
+    ASSERT_FALSE(root.empty());
 
     CLibraryTabWindow panel;
     panel.Open(root, false);
@@ -398,12 +405,8 @@ public:
 // of the user's own keeps its name, even one a translation exists for.
 TEST_F(LibraryPanelTest, ShippedItemsShowTranslatedNamesAndKeepTheirFiles) {
     const CTempDir dir("orvia-library-names");
-    const std::string root = dir.File("Gallery");
-    std::filesystem::copy(kShippedGallery, root, std::filesystem::copy_options::recursive);
-    CGalleryEntry user;
-    user.entryType = GalleryEntryType::kLightScheme;
-    user.MakeThumbnail(std::string());
-    ASSERT_TRUE(user.Save(root + "/Lights/Theatre.oll"));
+    const std::string root = CopyGalleryWithUserLight(dir, "Theatre");
+    ASSERT_FALSE(root.empty());
     CGalleryNames names;
     ASSERT_TRUE(QCoreApplication::installTranslator(&names));
 
