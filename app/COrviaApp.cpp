@@ -97,6 +97,13 @@ COrviaApp::CFolders COrviaApp::RunningFolders() {
     return {QCoreApplication::applicationDirPath().toStdString(), ORVIA_BUILD_DATA_DIR};
 }
 
+void COrviaApp::InstallRunningTranslations() {
+    const CFolders folders = RunningFolders();
+    const std::string installed =
+        AppFolders::FindInstalledDataFolder(folders.executableFolder, folders.buildDataFolder);
+    Translations::Install(Translations::Folders(QString::fromStdString(installed)));
+}
+
 // ---------------------------------------------------------------------------------------
 // Start and end
 

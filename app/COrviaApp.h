@@ -57,6 +57,9 @@ public:
     // The one application object; null before it is made and after it is gone.
     static COrviaApp* Get();
     static CFolders RunningFolders();
+    // Installs the catalogue of the user's language for the running program, found as the
+    // application finds it; for what is printed before the application starts (--help).
+    static void InstallRunningTranslations();
 
     // --- start and end
     // Reads the settings, makes the main frame and carries out the command line. False

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <strings.h>
 
@@ -51,6 +52,8 @@ bool COrviaCommandLineInfo::IsSwitch(const std::string& param) {
 }
 
 std::optional<std::string> COrviaCommandLineInfo::PrintedText(const std::vector<std::string>& parameters) {
+    // The catalogues' context of the command lines' help pages (orvia-cli's too).
+    static constexpr char kHelpContext[] = "CommandLineHelp";
     static const char* const kHelp = R"(Usage: orvia [FILE.orv] [SWITCHES]
 
 Opens the document given, or a new one, in the Orvia window.
@@ -70,7 +73,7 @@ without a window.
         if (param == "--version")
             return std::string("Orvia ") + ORVIA_VERSION + "\n";
         if (param == "--help")
-            return std::string(kHelp);
+            return QCoreApplication::translate(kHelpContext, kHelp).toStdString();
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // The Orvia program: the scene library, then the application, which makes the main window
 // and carries out the command line.
 #include <QApplication>
+#include <QCoreApplication>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -11,11 +12,13 @@
 #include "scene/SceneLibrary.h"
 
 int main(int argc, char** argv) {
-    // The version and the help are printed before any window or display is needed.
-    const std::optional<std::string> printed =
-        COrviaCommandLineInfo::PrintedText(std::vector<std::string>(argv + 1, argv + argc));
-    if (printed) {
-        std::fputs(printed->c_str(), stdout);
+    // The version and the help are printed before any window or display is needed; the
+    // help in the user's language, which a core application (no display) finds.
+    const std::vector<std::string> given(argv + 1, argv + argc);
+    if (COrviaCommandLineInfo::PrintedText(given)) {
+        QCoreApplication core(argc, argv);
+        COrviaApp::InstallRunningTranslations();
+        std::fputs(COrviaCommandLineInfo::PrintedText(given)->c_str(), stdout);
         return 0;
     }
     QApplication qtApp(argc, argv);

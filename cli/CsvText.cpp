@@ -65,7 +65,8 @@ private:
                     field += m_text[m_pos++];
             }
             if (record.error.empty() && !IsValidUtf8(field))
-                record.error = CliTranslations::Tr("field %1 is not UTF-8 text", {std::to_string(record.fields.size() + 1)});
+                record.error =
+                    CliTranslations::Tr("field %1 is not UTF-8 text", {std::to_string(record.fields.size() + 1)});
             record.fields.push_back(std::move(field));
             if (AtEnd() || LineBreak())
                 return record;

@@ -3099,6 +3099,38 @@ Beispiele:
   orvia-cli animate hello.orv hello.gif --seconds 1 --fps 6 --height 60 --passes 1
 </translation>
     </message>
+    <message>
+        <source>Usage: orvia [FILE.orv] [SWITCHES]
+
+Opens the document given, or a new one, in the Orvia window.
+
+  /p FILE.orv             print the document on the default printer and close
+  /pt FILE.orv PRINTER DRIVER PORT
+                          print the document on that printer and close
+  /Embedding              edit the document for another program
+  /Wizard                 keep the &quot;Create a wizard&quot; command (wizard authoring)
+  /BuildLib               build the program's own gallery
+  --version               print the version and close
+  --help                  print this and close
+Switches may start with - instead of /. orvia-cli makes, reads and exports documents
+without a window.
+</source>
+        <translation>Aufruf: orvia [FILE.orv] [SCHALTER]
+
+Öffnet das angegebene Dokument, oder ein neues, im Orvia-Fenster.
+
+  /p FILE.orv             das Dokument auf dem Standarddrucker drucken und schließen
+  /pt FILE.orv PRINTER DRIVER PORT
+                          das Dokument auf diesem Drucker drucken und schließen
+  /Embedding              das Dokument für ein anderes Programm bearbeiten
+  /Wizard                 den Befehl „Assistent erstellen“ behalten (Vorlagen erstellen)
+  /BuildLib               die eigene Galerie des Programms erstellen
+  --version               die Version ausgeben und schließen
+  --help                  dies ausgeben und schließen
+Schalter dürfen mit - statt / beginnen. orvia-cli erstellt, liest und exportiert Dokumente
+ohne Fenster.
+</translation>
+    </message>
 </context>
 <context>
     <name>Gallery</name>

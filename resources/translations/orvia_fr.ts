@@ -3099,6 +3099,38 @@ Exemples :
   orvia-cli animate hello.orv hello.gif --seconds 1 --fps 6 --height 60 --passes 1
 </translation>
     </message>
+    <message>
+        <source>Usage: orvia [FILE.orv] [SWITCHES]
+
+Opens the document given, or a new one, in the Orvia window.
+
+  /p FILE.orv             print the document on the default printer and close
+  /pt FILE.orv PRINTER DRIVER PORT
+                          print the document on that printer and close
+  /Embedding              edit the document for another program
+  /Wizard                 keep the &quot;Create a wizard&quot; command (wizard authoring)
+  /BuildLib               build the program's own gallery
+  --version               print the version and close
+  --help                  print this and close
+Switches may start with - instead of /. orvia-cli makes, reads and exports documents
+without a window.
+</source>
+        <translation>Utilisation : orvia [FILE.orv] [COMMUTATEURS]
+
+Ouvre le document donné, ou un nouveau, dans la fenêtre d'Orvia.
+
+  /p FILE.orv             imprime le document sur l'imprimante par défaut et ferme
+  /pt FILE.orv PRINTER DRIVER PORT
+                          imprime le document sur cette imprimante et ferme
+  /Embedding              modifie le document pour un autre programme
+  /Wizard                 garde la commande « Créer un assistant » (création de modèles)
+  /BuildLib               construit la galerie propre au programme
+  --version               affiche la version et ferme
+  --help                  affiche ceci et ferme
+Les commutateurs peuvent commencer par - au lieu de /. orvia-cli crée, lit et exporte des
+documents sans fenêtre.
+</translation>
+    </message>
 </context>
 <context>
     <name>Gallery</name>

@@ -46,18 +46,18 @@ TEST(CliLanguage, MessagesFollowTheSessionsLanguage) {
 TEST(CliLanguage, HelpPagesAndMessagesAreTranslated) {
     struct CCase {
         const char* language;
-        const char* usage;           // how a help page starts
+        const char* usage;           // how a help page starts: "Usage:"
         const char* missingArgument; // `export` without its arguments
         const char* tryHelp;
         const char* wrongKind;  // `build` of a scene whose cube has a text for its width
     };
     const CCase cases[] = {
-        {"de", "Aufruf: orvia-cli", "orvia-cli export: es fehlt die Dokumentdatei und die Bilddatei (FILE.orv OUT)",
+        {"de", "Aufruf:", "orvia-cli export: es fehlt die Dokumentdatei und die Bilddatei (FILE.orv OUT)",
          "Mehr dazu: 'orvia-cli export --help'.", "width: erwartet: eine Zahl, gefunden: eine Zeichenkette\n"},
-        {"fr", "Utilisation : orvia-cli",
+        {"fr", "Utilisation :",
          "orvia-cli export: il manque le fichier du document et le fichier de l'image (FILE.orv OUT)",
          "Essayez 'orvia-cli export --help'.", "width: attendu : un nombre, trouvé : une chaîne\n"},
-        {"", "Usage: orvia-cli", "orvia-cli export: missing the document file and the picture file (FILE.orv OUT)",
+        {"", "Usage:", "orvia-cli export: missing the document file and the picture file (FILE.orv OUT)",
          "Try 'orvia-cli export --help'.", "width: expected a number, found a string\n"},
     };
     const char* const commands[] = {"dump",      "build", "title",         "export", "export-model", "animate",
@@ -73,19 +73,27 @@ TEST(CliLanguage, HelpPagesAndMessagesAreTranslated) {
         CScopedEnv lang("LANG", "C.UTF-8");
         for (const std::vector<std::string>& overview : {std::vector<std::string>{"--help"}, {"-h"}, {"help"}}) {
             ASSERT_EQ(RunProgram({ORVIA_CLI_PATH, overview[0]}, out, err), 0);
-            EXPECT_EQ(ReadWholeFile(out).rfind(std::string(c.usage) + " ", 0), 0u) << ReadWholeFile(out);
+            EXPECT_EQ(ReadWholeFile(out).rfind(std::string(c.usage) + " orvia-cli ", 0), 0u) << ReadWholeFile(out);
             pages["overview"].insert(ReadWholeFile(out));
         }
         for (const char* command : commands) {
             SCOPED_TRACE(command);
             for (const char* ask : {"--help", "-h"}) {
                 ASSERT_EQ(RunProgram({ORVIA_CLI_PATH, command, ask}, out, err), 0);
-                EXPECT_EQ(ReadWholeFile(out).rfind(std::string(c.usage) + " " + command + " ", 0), 0u)
+                EXPECT_EQ(ReadWholeFile(out).rfind(std::string(c.usage) + " orvia-cli " + command + " ", 0), 0u)
                     << ReadWholeFile(out);
                 pages[command].insert(ReadWholeFile(out));
             }
             ASSERT_EQ(RunProgram({ORVIA_CLI_PATH, "help", command}, out, err), 0);
             pages[command].insert(ReadWholeFile(out));
+        }
+        // The window program's own help too, printed without a display.
+        {
+            CScopedEnv display("DISPLAY", "");
+            ASSERT_EQ(RunProgram({ORVIA_APP_PATH, "--help"}, out, err), 0);
+            EXPECT_EQ(ReadWholeFile(out).rfind(std::string(c.usage) + " orvia [FILE.orv] ", 0), 0u)
+                << ReadWholeFile(out);
+            pages["orvia"].insert(ReadWholeFile(out));
         }
         EXPECT_EQ(RunProgram({ORVIA_CLI_PATH, "export"}, out, err), 2);
         EXPECT_EQ(ReadWholeFile(err), std::string(c.missingArgument) + "\n" + c.tryHelp + "\n");
