@@ -46,11 +46,7 @@ bool ListFolder(const std::string& folder, std::vector<std::string>& names) {
 }
 
 // A text item compares equal to every item, so it keeps its place at the front.
-bool NameBefore(const std::unique_ptr<CGalleryEntry>& a, const std::unique_ptr<CGalleryEntry>& b) {
-    if (a->entryType == GalleryEntryType::kText || b->entryType == GalleryEntryType::kText)
-        return false;
-    return a->name < b->name;
-}
+bool IsText(const CGalleryEntry& entry) { return entry.entryType == GalleryEntryType::kText; }
 
 }  // namespace
 
@@ -192,7 +188,11 @@ int CGalleryStore::IndexOf(const CGalleryEntry* entry) const {
 }
 
 void CGalleryStore::Sort() {
-    std::stable_sort(m_entries.begin(), m_entries.end(), NameBefore);
+    const auto key = [this](const CGalleryEntry& entry) { return m_shownName ? m_shownName(entry) : entry.name; };
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+                     [&](const std::unique_ptr<CGalleryEntry>& a, const std::unique_ptr<CGalleryEntry>& b) {
+                         return !IsText(*a) && !IsText(*b) && key(*a) < key(*b);
+                     });
 }
 
 bool CGalleryStore::Rename(int& index, const std::string& newName) {

@@ -15,6 +15,7 @@
 // the library is being built, items go into the shipped folders. Without a user root every
 // item goes into the shipped folders.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,9 +70,12 @@ public:
     int AddNoneBackground();
     void RemoveEntry(int index);
     int IndexOf(const CGalleryEntry* entry) const;
-    // Stable, by name in byte order; a text item stays where it is (it compares equal to
-    // every item).
+    // Stable, by name in byte order (by the name SetShownName gives, when it gave one); a
+    // text item stays where it is (it compares equal to every item).
     void Sort();
+    // The name the panel orders an entry by (the shipped items' in the user's language); the
+    // files keep their names.
+    void SetShownName(std::function<std::string(const CGalleryEntry&)> shown) { m_shownName = std::move(shown); }
 
     // Renames the item's file (its contents are not rewritten); false when the name is not
     // usable or the file system refuses. Returns the entry's new index through `index`.
@@ -92,4 +96,5 @@ private:
     int m_current = -1;
     int m_leftOut = 0;
     std::vector<std::unique_ptr<CGalleryEntry>> m_entries;
+    std::function<std::string(const CGalleryEntry&)> m_shownName;
 };

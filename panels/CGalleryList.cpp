@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include "gallery/CGalleryStore.h"
@@ -76,6 +77,12 @@ QString CGalleryList::ShownName(const CGalleryEntry& entry) {
     if (entry.libraryItem == 0)
         return QString::fromStdString(entry.name);
     return QCoreApplication::translate(kNameContext, entry.name.c_str());
+}
+
+std::string CGalleryList::OrderName(const CGalleryEntry& entry) {
+    QString name = ShownName(entry).normalized(QString::NormalizationForm_D);
+    name.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+    return name.toStdString();
 }
 
 QString CGalleryList::RowName(int row) const {

@@ -6,6 +6,8 @@
 
 #include <QAbstractScrollArea>
 
+#include <string>
+
 class CGalleryEntry;
 class CGalleryStore;
 class QDrag;
@@ -29,6 +31,9 @@ public:
     // the English name, which the translations are keyed by), any other item's as its file
     // names it.
     static QString ShownName(const CGalleryEntry& entry);
+    // What the rows are ordered by: the shown name with its accents taken off, as UTF-8, so
+    // "Émeraude" stands among the E's (an English name is its own key).
+    static std::string OrderName(const CGalleryEntry& entry);
 
     // The store whose current category the list shows (not owned); call Refill after the
     // store changed.

@@ -124,6 +124,7 @@ CLibraryTabWindow::~CLibraryTabWindow() {
 
 void CLibraryTabWindow::Open(const std::string& root, bool buildingLibrary) {
     m_building = buildingLibrary;
+    m_store.SetShownName(&CGalleryList::OrderName);
     m_store.SetRoot(root);
     m_store.ListCategories();
     ChooseCategory(kObjectsButton);

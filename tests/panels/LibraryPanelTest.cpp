@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <fstream>
@@ -387,13 +388,14 @@ TEST_F(LibraryPanelTest, TheListsRowsAreAccessibleByTheirItemsNames) {
     EXPECT_FALSE(last->isValid());
 }
 
-// A catalogue of two shipped items' names.
+// A catalogue of three shipped items' names.
 class CGalleryNames : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override {
         if (std::string(context) != CGalleryList::kNameContext)
             return QString();
-        for (const auto& [english, german] : {std::pair{"Daylight", "Tageslicht"}, {"Theatre", "Theater"}})
+        for (const auto& [english, german] :
+             {std::pair{"Daylight", "Tageslicht"}, {"Theatre", "Theater"}, {"Moonlight", "Éclat de lune"}})
             if (std::string(source) == english)
                 return QString::fromUtf8(german);
         return QString();
@@ -401,8 +403,9 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-// The shipped items show their names in the user's language and keep their files; an item
-// of the user's own keeps its name, even one a translation exists for.
+// The shipped items show their names in the user's language, in the order of those names
+// (accents aside), and keep their files; an item of the user's own keeps its name, even
+// one a translation exists for.
 TEST_F(LibraryPanelTest, ShippedItemsShowTranslatedNamesAndKeepTheirFiles) {
     const CTempDir dir("orvia-library-names");
     const std::string root = CopyGalleryWithUserLight(dir, "Theatre");
@@ -417,14 +420,18 @@ TEST_F(LibraryPanelTest, ShippedItemsShowTranslatedNamesAndKeepTheirFiles) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&panel.GetList());
     ASSERT_NE(face, nullptr);
     std::map<std::string, QString> shown;  // item file name -> the row's name
+    std::vector<std::string> order;
     for (int row = 0; row < panel.GetStore().GetCount(); ++row) {
         EXPECT_EQ(face->child(row)->text(QAccessible::Name), panel.GetList().RowName(row));
         shown[panel.GetStore().GetEntry(row)->name] = panel.GetList().RowName(row);
+        order.push_back(CGalleryList::OrderName(*panel.GetStore().GetEntry(row)));
     }
     QCoreApplication::removeTranslator(&names);
     EXPECT_EQ(shown["Daylight"], QStringLiteral("Tageslicht"));
+    EXPECT_EQ(shown["Moonlight"], QStringLiteral("Éclat de lune"));
     EXPECT_EQ(shown["Theatre"], QStringLiteral("Theatre"));
-    EXPECT_EQ(shown["Moonlight"], QStringLiteral("Moonlight"));  // no translation: as it is
+    EXPECT_EQ(shown["Neon"], QStringLiteral("Neon"));  // no translation: as it is
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);
     EXPECT_TRUE(std::filesystem::exists(root + "/Lights/Daylight.oll"));
 }
 
