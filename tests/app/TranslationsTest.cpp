@@ -20,14 +20,19 @@
 
 namespace {
 
+// Every match of the pattern in the text, in order.
+QStringList Matches(const QString& text, const QString& pattern) {
+    QStringList found;
+    QRegularExpressionMatchIterator matches = QRegularExpression(pattern).globalMatch(text);
+    while (matches.hasNext())
+        found << matches.next().captured();
+    return found;
+}
+
 // What a translation must keep of its source: placeholders, line breaks, the shortcut, the
 // filter patterns, leading and trailing spaces and the number of mnemonics.
 QStringList Markers(const QString& text) {
-    QStringList markers;
-    QRegularExpressionMatchIterator places =
-        QRegularExpression(QStringLiteral("%[1-9sd%]")).globalMatch(text);
-    while (places.hasNext())
-        markers << places.next().captured();
+    QStringList markers = Matches(text, QStringLiteral("%[1-9sd%]"));
     std::sort(markers.begin(), markers.end());
     markers << QStringLiteral("lines=%1").arg(text.count(QLatin1Char('\n')))
             << QStringLiteral("returns=%1").arg(text.count(QLatin1Char('\r')))
@@ -41,17 +46,13 @@ QStringList Markers(const QString& text) {
     return markers;
 }
 
-// The command-line tool's help pages (its context in the catalogues) are translated as
+// The help pages of orvia and orvia-cli (their context in the catalogues) are translated as
 // whole pages, wrapped anew; what a translation must keep is every option the page names and
 // each of its examples' command lines.
 constexpr char kCommandLineHelpContext[] = "CommandLineHelp";
 
 QStringList Options(const QString& page) {
-    QStringList kept;
-    QRegularExpressionMatchIterator options =
-        QRegularExpression(QStringLiteral("(?<![\\w-])--?[A-Za-z][\\w-]*")).globalMatch(page);
-    while (options.hasNext())
-        kept << options.next().captured();
+    QStringList kept = Matches(page, QStringLiteral("(?<![\\w-])--?[A-Za-z][\\w-]*"));
     kept.sort();
     kept.removeDuplicates();
     for (const QString& line : page.split(QLatin1Char('\n')))
