@@ -57,7 +57,7 @@ std::unique_ptr<C3DBitmap> ReadPreview(const std::string& path, bool& readable, 
 // drawn when it is saved; false with the reason.
 bool RenderScene(const std::string& path, int side, CPicture& picture, std::string& why) {
     if (!InitSceneLibrary()) {
-        why = "offscreen rendering is not available to draw the scene";
+        why = Tr("offscreen rendering is not available to draw the scene");
         return false;
     }
     COrviaDoc doc(std::make_unique<CCliSettings>());
@@ -87,7 +87,7 @@ bool RenderScene(const std::string& path, int side, CPicture& picture, std::stri
 // A reason on one line, for the one line of the message.
 std::string OneLineReason(std::string reason) {
     std::replace(reason.begin(), reason.end(), '\n', ' ');
-    return reason.empty() ? "the scene cannot be drawn" : "the scene cannot be drawn: " + reason;
+    return reason.empty() ? Tr("the scene cannot be drawn") : Tr("the scene cannot be drawn: %1", {reason});
 }
 
 }  // namespace

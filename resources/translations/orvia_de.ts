@@ -2238,6 +2238,18 @@ Wählen Sie eine Ihrer zuletzt verwendeten Szenen und klicken Sie auf Fertig ste
         <translation>%1: %2</translation>
     </message>
     <message>
+        <source>offscreen rendering is not available to draw the scene</source>
+        <translation>das Rendern außerhalb des Bildschirms steht zum Zeichnen der Szene nicht zur Verfügung</translation>
+    </message>
+    <message>
+        <source>the scene cannot be drawn</source>
+        <translation>die Szene kann nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>the scene cannot be drawn: %1</source>
+        <translation>die Szene kann nicht gezeichnet werden: %1</translation>
+    </message>
+    <message>
         <source>thumbnail reads a named file, not - (standard input)</source>
         <translation>thumbnail liest eine benannte Datei, nicht - (die Standardeingabe)</translation>
     </message>
@@ -2967,10 +2979,11 @@ Beispielantwort ist der Text des ersten Ziels.
 
 Writes the preview picture the document stores (the one the open dialog shows) as a PNG
 scaled to fit N x N pixels, proportions kept: the thumbnail file managers show. Only the
-head of the document is read and nothing is rendered. OUT.png - writes the PNG to
-standard output; FILE.orv is a named file (- is not taken). A file that cannot be read gives exit status 2; one that holds no readable
-preview (not an Orvia document, damaged, or none stored) gives no picture and exit
-status 1.
+head of the document is read and nothing is rendered, unless no preview is stored or N is
+larger than the preview: then the scene is drawn at that size. OUT.png - writes the PNG to
+standard output; FILE.orv is a named file (- is not taken). A file that cannot be read
+gives exit status 2; one that is no readable document (not an Orvia document, or damaged)
+gives no picture and exit status 1.
 
   --size N   the thumbnail's longer side in pixels, 1 to 1024 (default 128)
 </source>
@@ -2978,11 +2991,12 @@ status 1.
 
 Schreibt das Vorschaubild, das das Dokument speichert (das, welches der Öffnen-Dialog zeigt), als
 PNG, auf N x N Pixel eingepasst, mit gleichbleibenden Proportionen: die Miniatur, die
-Dateimanager zeigen. Nur der Kopf des Dokuments wird gelesen, und nichts wird gerendert. OUT.png -
-schreibt das PNG in die Standardausgabe; FILE.orv ist eine benannte Datei (- wird nicht
-angenommen). Eine Datei, die sich nicht lesen lässt, ergibt Exit-Status 2; eine, die keine lesbare
-Vorschau enthält (kein Orvia-Dokument, beschädigt, oder keine gespeichert), ergibt kein Bild und
-Exit-Status 1.
+Dateimanager zeigen. Nur der Kopf des Dokuments wird gelesen, und nichts wird gerendert, außer
+wenn keine Vorschau gespeichert ist oder N größer als die Vorschau ist: dann wird die Szene in
+dieser Größe gezeichnet. OUT.png - schreibt das PNG in die Standardausgabe; FILE.orv ist eine
+benannte Datei (- wird nicht angenommen). Eine Datei, die sich nicht lesen lässt, ergibt
+Exit-Status 2; eine, die kein lesbares Dokument ist (kein Orvia-Dokument oder beschädigt),
+ergibt kein Bild und Exit-Status 1.
 
   --size N   die längere Seite der Miniatur in Pixeln, 1 bis 1024 (Vorgabe 128)
 </translation>
@@ -3057,7 +3071,7 @@ and a JSON summary on standard output. FILE.orv may be - for standard input; OUT
   --width W, --height H   the frame size in pixels, 1 to 3000; one alone keeps the scene's
                     proportions (default: 400 high)
   --passes N        anti-aliasing passes per frame, 1 to 16 (default 4)
-  --selection-only  turn about the centre of the object selected in the document
+  --selection-only  turn only the object selected in the document, about its centre
   --transparent     the backdrop colour is cut out (GIF: the transparent colour, drawn in
                     one pass; WebP and PNG: an alpha channel)
   --lossless        WebP: lossless frames (larger files) instead of lossy ones
@@ -3089,7 +3103,7 @@ sein; OUT ist eine Datei.
   --width W, --height H   die Bildgröße in Pixeln, 1 bis 3000; eines allein behält die
                     Proportionen der Szene (Vorgabe: 400 hoch)
   --passes N        Glättungsdurchgänge je Bild, 1 bis 16 (Vorgabe 4)
-  --selection-only  um die Mitte des im Dokument ausgewählten Objekts drehen
+  --selection-only  nur das im Dokument ausgewählte Objekt drehen, um seine Mitte
   --transparent     die Hintergrundfarbe wird ausgeschnitten (GIF: die durchsichtige Farbe,
                     in einem Durchgang gezeichnet; WebP und PNG: ein Alphakanal)
   --lossless        WebP: verlustfreie Bilder (größere Dateien) statt verlustbehafteter

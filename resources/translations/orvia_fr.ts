@@ -2238,6 +2238,18 @@ Choisissez une de vos scènes récentes et cliquez sur Terminer pour l'ouvrir, o
         <translation>%1 : %2</translation>
     </message>
     <message>
+        <source>offscreen rendering is not available to draw the scene</source>
+        <translation>le rendu hors écran n'est pas disponible pour dessiner la scène</translation>
+    </message>
+    <message>
+        <source>the scene cannot be drawn</source>
+        <translation>la scène ne peut pas être dessinée</translation>
+    </message>
+    <message>
+        <source>the scene cannot be drawn: %1</source>
+        <translation>la scène ne peut pas être dessinée : %1</translation>
+    </message>
+    <message>
         <source>thumbnail reads a named file, not - (standard input)</source>
         <translation>thumbnail lit un fichier nommé, pas - (l'entrée standard)</translation>
     </message>
@@ -2969,10 +2981,11 @@ d'exemple est le texte de la première cible.
 
 Writes the preview picture the document stores (the one the open dialog shows) as a PNG
 scaled to fit N x N pixels, proportions kept: the thumbnail file managers show. Only the
-head of the document is read and nothing is rendered. OUT.png - writes the PNG to
-standard output; FILE.orv is a named file (- is not taken). A file that cannot be read gives exit status 2; one that holds no readable
-preview (not an Orvia document, damaged, or none stored) gives no picture and exit
-status 1.
+head of the document is read and nothing is rendered, unless no preview is stored or N is
+larger than the preview: then the scene is drawn at that size. OUT.png - writes the PNG to
+standard output; FILE.orv is a named file (- is not taken). A file that cannot be read
+gives exit status 2; one that is no readable document (not an Orvia document, or damaged)
+gives no picture and exit status 1.
 
   --size N   the thumbnail's longer side in pixels, 1 to 1024 (default 128)
 </source>
@@ -2980,10 +2993,11 @@ status 1.
 
 Écrit l'image d'aperçu que le document enregistre (celle que montre la boîte d'ouverture) en PNG
 mis à l'échelle pour tenir dans N x N pixels, proportions gardées : la vignette que montrent les
-gestionnaires de fichiers. Seul l'en-tête du document est lu et rien n'est rendu. OUT.png -
-écrit le PNG sur la sortie standard ; FILE.orv est un fichier nommé (- n'est pas accepté). Un
-fichier illisible donne le code de sortie 2 ; un fichier sans aperçu lisible (pas un document
-Orvia, endommagé, ou aucun enregistré) ne donne pas d'image et le code de sortie 1.
+gestionnaires de fichiers. Seul l'en-tête du document est lu et rien n'est rendu, sauf si aucun
+aperçu n'est enregistré ou si N dépasse l'aperçu : la scène est alors dessinée à cette taille.
+OUT.png - écrit le PNG sur la sortie standard ; FILE.orv est un fichier nommé (- n'est pas
+accepté). Un fichier illisible donne le code de sortie 2 ; un fichier qui n'est pas un document
+lisible (pas un document Orvia, ou endommagé) ne donne pas d'image et le code de sortie 1.
 
   --size N   le plus grand côté de la vignette en pixels, 1 à 1024 (par défaut 128)
 </translation>
@@ -3056,7 +3070,7 @@ and a JSON summary on standard output. FILE.orv may be - for standard input; OUT
   --width W, --height H   the frame size in pixels, 1 to 3000; one alone keeps the scene's
                     proportions (default: 400 high)
   --passes N        anti-aliasing passes per frame, 1 to 16 (default 4)
-  --selection-only  turn about the centre of the object selected in the document
+  --selection-only  turn only the object selected in the document, about its centre
   --transparent     the backdrop colour is cut out (GIF: the transparent colour, drawn in
                     one pass; WebP and PNG: an alpha channel)
   --lossless        WebP: lossless frames (larger files) instead of lossy ones
@@ -3088,7 +3102,7 @@ OUT est un fichier.
   --width W, --height H   la taille des images en pixels, 1 à 3000 ; une seule garde les
                     proportions de la scène (par défaut : 400 de haut)
   --passes N        passes d'anticrénelage par image, 1 à 16 (par défaut 4)
-  --selection-only  tourne autour du centre de l'objet sélectionné dans le document
+  --selection-only  ne tourne que l'objet sélectionné dans le document, autour de son centre
   --transparent     la couleur du fond est découpée (GIF : la couleur transparente, dessinée
                     en une passe ; WebP et PNG : une couche alpha)
   --lossless        WebP : des images sans perte (fichiers plus gros) au lieu d'images avec
