@@ -7,7 +7,11 @@ of lower layers.
     check_layers.py --self-test plants back edges in the fixture tree and expects each found
 
 The layers, lowest first. Folders on one line form one layer. A folder not listed belongs to
-the layer of its longest listed parent (resources/frame is the frame's artwork, app's layer).
+the layer of its longest listed parent (resources/frame is the frame's artwork, app's layer);
+a top-level folder of code that is in no layer (and not a test, benchmark or fuzzer folder) is
+an offence, as are project headers in angle brackets, include paths through "..", link items
+of higher layers (also inside generator expressions), sources of a higher layer compiled into
+a lower target and a target that exports the whole source root.
 """
 import os
 import re
@@ -44,11 +48,18 @@ FORBIDDEN = {
 # Layers built without Qt: the model, the plain logic and the command-line tool.
 PLAIN = {"resources/strings", "base", "archive", "text", "scene", "magick", "video", "modelexport", "modelformats", "settings", "document", "compoundfile", "wizards",
          "gallery", "commands", "viewlogic", "cli"}
+# Folders above every layer: they mirror the layers and may use any of them.
+ABOVE_ALL = {"tests", "bench", "fuzz"}
+# Folders that hold no C++ of the program (data, scripts, the desktop files' build rules).
+NOT_CODE = {"data", "desktop", "scripts"}
+
 QT_INCLUDE = re.compile(r'\s*#\s*include\s*<(Q[A-Za-z]*|Qt[A-Za-z]*/[^>]*|Inventor/Qt/[^>]*)>')
 USER_INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
+ANGLE_INCLUDE = re.compile(r'\s*#\s*include\s*<([^>]+)>')
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 
 RANK = {folder: rank for rank, layer in enumerate(LAYERS) for folder in layer}
+TOPS = {folder.split("/")[0] for folder in RANK}
 
 
 def layer_of(path):
@@ -66,13 +77,82 @@ def may_use(own, other):
     return RANK[other] <= RANK[own]
 
 
+def is_build_tree(path):
+    return os.path.exists(os.path.join(path, "CMakeCache.txt"))
+
+
+def top_folders(root):
+    """The top-level folders of the tree that may hold code: not hidden, not a build tree."""
+    for name in sorted(os.listdir(root)):
+        path = os.path.join(root, name)
+        if os.path.isdir(path) and not name.startswith(".") and not is_build_tree(path):
+            yield name
+
+
+def walk(root, top):
+    for dirpath, dirnames, filenames in os.walk(os.path.join(root, top)):
+        dirnames[:] = sorted(d for d in dirnames if not is_build_tree(os.path.join(dirpath, d)))
+        for name in sorted(filenames):
+            yield os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, "/")
+
+
 def source_files(root):
-    for top in sorted({folder.split("/")[0] for folder in RANK}):
-        for dirpath, dirnames, filenames in os.walk(os.path.join(root, top)):
-            dirnames.sort()
-            for name in sorted(filenames):
-                if name.endswith(SOURCE_SUFFIXES):
-                    yield os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, "/")
+    for top in top_folders(root):
+        if top in TOPS:
+            for path in walk(root, top):
+                if path.endswith(SOURCE_SUFFIXES):
+                    yield path
+
+
+def folder_offences(root):
+    """A folder that holds code but is in no layer escapes every check: it must be listed."""
+    offences = []
+    for top in top_folders(root):
+        if top in TOPS or top in ABOVE_ALL or top in NOT_CODE:
+            continue
+        code = [path for path in walk(root, top)
+                if path.endswith(SOURCE_SUFFIXES) or path.endswith("/CMakeLists.txt")]
+        if code:
+            offences.append("%s: folder %s holds code but is in no layer of the table"
+                            % (code[0], top))
+    return offences
+
+
+def included_path(path, included):
+    """Where an include written in a file at path lands, as a path from the source root."""
+    beside = os.path.normpath(os.path.join(os.path.dirname(path), included))
+    if included.startswith("."):
+        return beside.replace(os.sep, "/")
+    return os.path.normpath(included).replace(os.sep, "/")
+
+
+def line_offences(root, path, own, where, line):
+    offences = []
+    quoted = USER_INCLUDE.match(line)
+    angled = ANGLE_INCLUDE.match(line)
+    if quoted:
+        included = quoted.group(1)
+    elif angled and angled.group(1).split("/")[0] in TOPS and "/" in angled.group(1):
+        included = angled.group(1)
+        offences.append("%s: project header <%s> in angle brackets: write it in quotes"
+                        % (where, included))
+    else:
+        if own in PLAIN and QT_INCLUDE.match(line):
+            offences.append("%s: %s is plain C++ (layer %s) but includes %s"
+                            % (where, path, own, line.strip()))
+        return offences
+    if ".." in included.split("/"):
+        offences.append("%s: \"%s\" goes through \"..\": write it from the source root"
+                        % (where, included))
+    elif "/" not in included:
+        offences.append("%s: \"%s\" is not written from the source root" % (where, included))
+        return offences
+    target = included_path(path, included)
+    other = layer_of(target)
+    if other is not None and not may_use(own, other):
+        offences.append("%s: %s (layer %s) includes \"%s\" of layer %s"
+                        % (where, path, own, target, other))
+    return offences
 
 
 def include_offences(root):
@@ -81,51 +161,88 @@ def include_offences(root):
         own = layer_of(path)
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
             for number, line in enumerate(f, 1):
-                where = "%s:%d" % (path, number)
-                match = USER_INCLUDE.match(line)
-                if match:
-                    included = match.group(1)
-                    other = layer_of(included)
-                    if "/" not in included:
-                        offences.append("%s: \"%s\" is not written from the source root" % (where, included))
-                    elif other is not None and not may_use(own, other):
-                        offences.append("%s: %s (layer %s) includes \"%s\" of layer %s"
-                                        % (where, path, own, included, other))
-                elif own in PLAIN and QT_INCLUDE.match(line):
-                    offences.append("%s: %s is plain C++ (layer %s) but includes %s"
-                                    % (where, path, own, line.strip()))
+                offences += line_offences(root, path, own, "%s:%d" % (path, number), line)
     return offences
 
 
 TARGET_DEFINITION = re.compile(r'\badd_(?:library|executable)\s*\(\s*([A-Za-z0-9_.+-]+)')
-LINK_LINE = re.compile(r'\btarget_link_libraries\s*\(([^)]*)\)', re.S)
+# Commands whose arguments are link items, source files or include folders.
+COMMAND = re.compile(r'\b(target_link_libraries|target_include_directories|target_sources|'
+                     r'add_library|add_executable|file)\s*\(([^)]*)\)', re.S)
+# A word of a link line, also inside generator expressions ($<$<CONFIG:Debug>:orvia_view>).
+NAME = re.compile(r'[A-Za-z0-9_.+-]+')
+ROOT_VARIABLES = ("${CMAKE_SOURCE_DIR}", "${PROJECT_SOURCE_DIR}", "${Orvia_SOURCE_DIR}")
+HERE_VARIABLES = ("${CMAKE_CURRENT_SOURCE_DIR}", "${CMAKE_CURRENT_LIST_DIR}")
+
+
+def cmake_files(root):
+    for top in top_folders(root):
+        if top in TOPS:
+            for path in walk(root, top):
+                if path.endswith("CMakeLists.txt") or path.endswith(".cmake"):
+                    yield path
+
+
+def path_of_word(folder, word):
+    """The path from the source root a word of a CMake file names, or None for no path."""
+    for variable in ROOT_VARIABLES:
+        if word.startswith(variable):
+            return os.path.normpath("." + word[len(variable):]).replace(os.sep, "/")
+    for variable in HERE_VARIABLES:
+        if word.startswith(variable):
+            word = word[len(variable):].lstrip("/") or "."
+    if "$" in word or word.startswith("/"):
+        return None
+    return os.path.normpath(os.path.join(folder, word)).replace(os.sep, "/")
 
 
 def link_offences(root):
-    """Every orvia target must link only targets of its own or lower layers."""
+    """Every orvia target links, compiles and takes include folders only of its own or lower
+    layers, and no target exports the whole source root."""
     defined = {}
-    links = []
-    for folder in sorted(RANK):
-        lists = os.path.join(root, folder, "CMakeLists.txt")
-        if not os.path.exists(lists):
-            continue
-        text = re.sub(r'#[^\n]*', '', open(lists, encoding="utf-8").read())
+    commands = []
+    for lists in cmake_files(root):
+        folder = os.path.dirname(lists)
+        text = re.sub(r'#[^\n]*', '', open(os.path.join(root, lists), encoding="utf-8").read())
         for match in TARGET_DEFINITION.finditer(text):
             defined[match.group(1)] = folder
-        for match in LINK_LINE.finditer(text):
-            words = match.group(1).split()
-            links.extend((folder, words[0], word) for word in words[1:])
+        for match in COMMAND.finditer(text):
+            commands.append((lists, match.group(1), match.group(2).split()))
     offences = []
-    for folder, target, linked in links:
-        other = defined.get(linked)
-        if other is not None and not may_use(layer_of(folder), layer_of(other)):
-            offences.append("%s/CMakeLists.txt: %s (layer %s) links %s of layer %s"
-                            % (folder, target, layer_of(folder), linked, layer_of(other)))
+    for lists, command, words in commands:
+        folder = os.path.dirname(lists)
+        own = layer_of(folder)
+        if not words:
+            continue
+        if command in ("target_link_libraries", "target_include_directories"):
+            for word in words[1:]:
+                for name in NAME.findall(word):
+                    other = defined.get(name)
+                    if other is not None and not may_use(own, layer_of(other)):
+                        offences.append("%s: %s (layer %s) %s %s of layer %s"
+                                        % (lists, words[0], own,
+                                           "links" if command == "target_link_libraries"
+                                           else "takes the include folders of",
+                                           name, layer_of(other)))
+        if command == "target_include_directories":
+            for word in words[1:]:
+                if path_of_word(folder, word) == "." and word.startswith(ROOT_VARIABLES):
+                    offences.append("%s: %s exports the whole source root: give it its own folder"
+                                    % (lists, words[0]))
+        if command in ("target_sources", "add_library", "add_executable", "file"):
+            for word in words[1:]:
+                path = path_of_word(folder, word)
+                if path is None or not (path.endswith(SOURCE_SUFFIXES) or "*" in path):
+                    continue
+                other = layer_of(path)
+                if other is not None and not may_use(own, other):
+                    offences.append("%s: %s (layer %s) compiles %s of layer %s"
+                                    % (lists, words[0], own, path, other))
     return offences
 
 
 def check(root):
-    return include_offences(root) + link_offences(root)
+    return folder_offences(root) + include_offences(root) + link_offences(root)
 
 
 # The fixture's planted offences; every other file of the fixture is allowed and must pass.
@@ -137,6 +254,19 @@ EXPECTED_FIXTURE_OFFENCES = [
     ("cli/UsesApp.cpp:2", "includes \"app/Z.h\" of layer app"),
     ("resources/strings/Back.h:2", "includes \"base/W.h\" of layer base"),
     ("scene/CMakeLists.txt", "links orvia_document of layer document"),
+    ("text/Reaches.cpp:2", "project header <view/Y.h> in angle brackets"),
+    ("text/Reaches.cpp:2", "includes \"view/Y.h\" of layer view"),
+    ("text/Reaches.cpp:3", "\"../view/Y.h\" goes through \"..\""),
+    ("text/Reaches.cpp:3", "includes \"view/Y.h\" of layer view"),
+    ("text/Reaches.cpp:4", "\"text/../app/Z.h\" goes through \"..\""),
+    ("text/Reaches.cpp:4", "includes \"app/Z.h\" of layer app"),
+    ("text/Reaches.cpp:5", "project header <base/W.h> in angle brackets"),
+    ("extras/Helper.cpp", "folder extras holds code but is in no layer"),
+    ("scene/CMakeLists.txt", "links orvia_gallery of layer gallery"),
+    ("scene/CMakeLists.txt", "compiles document/D.cpp of layer document"),
+    ("scene/CMakeLists.txt", "compiles view/Y.cpp of layer view"),
+    ("scene/CMakeLists.txt", "takes the include folders of orvia_document of layer document"),
+    ("document/CMakeLists.txt", "orvia_document exports the whole source root"),
 ]
 
 
