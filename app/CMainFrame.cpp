@@ -30,8 +30,6 @@ namespace {
 
 constexpr int kRecentFileCount = CommandId::kFileMruLast - CommandId::kFileMruFirst + 1;
 constexpr int kMaxTabEntries = CommandId::kTabLast - CommandId::kTabFirst + 1;
-// Position of the Tabs popup in the View menu.
-constexpr int kTabsPopupPosition = 4;
 
 QString Text(int stringId) {
     return QString::fromUtf8(StringTable::Load(stringId));

@@ -131,7 +131,7 @@ CStartupPage::CStartupPage(CStartupFlow& flow, QWidget* parent) : QWidget(parent
         column->addWidget(button);
     }
     column->addStretch(1);
-    connect(m_buttons, QOverload<int>::of(&QButtonGroup::buttonClicked), this, [this](int mode) {
+    connect(m_buttons, &QButtonGroup::idClicked, this, [this](int mode) {
         m_flow.PressStartButton(EWizardMode(mode));
         emit Changed();
     });
@@ -219,8 +219,8 @@ C3DSceneWizard::C3DSceneWizard(CStartupFlow& flow, QWidget* parent) : QWidget(pa
     column->addLayout(row, 1);
     m_hint = Hint(this);
     column->addWidget(m_hint);
-    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
-        m_flow.SelectTemplate(row);
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int index) {
+        m_flow.SelectTemplate(index);
         ShowSelected();
         emit Changed();
     });
@@ -323,8 +323,8 @@ C3DOpenWizard::C3DOpenWizard(CStartupFlow& flow, PreviewReader reader, Browser b
     column->addLayout(row, 1);
     m_hint = Hint(this);
     column->addWidget(m_hint);
-    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
-        m_flow.SelectRecentFile(row);
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int index) {
+        m_flow.SelectRecentFile(index);
         ShowSelected();
     });
     connect(browse, &QPushButton::clicked, this, [this] {

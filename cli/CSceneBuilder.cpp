@@ -315,8 +315,8 @@ std::unique_ptr<C3DSceneObject> CSceneBuilder::MakeObject(const CJsonValue& json
         Fail(path, Tr("expected an object"));
     std::unique_ptr<C3DSceneObject> inserted = Inserted(json, path);
     std::set<std::string> keys = kCommonKeys;
-    const CJsonValue own = SceneJson::OwnFieldsToJson(*inserted);
-    for (const CJsonValue::Member& m : own.Members())
+    const CJsonValue ownFields = SceneJson::OwnFieldsToJson(*inserted);
+    for (const CJsonValue::Member& m : ownFields.Members())
         keys.insert(m.first);
     CheckKeys(json, keys, path);
     if (inserted->GetType() == kTypeText)

@@ -226,11 +226,11 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
                 warnings.push_back(
                     StringTable::Format(SceneString::kTextCut, {std::to_string(C3DText::kMaxTextCharacters)}));
             DocumentJson::ApplyExtentProportions(*doc);
-            std::string why;
-            if (!SavePicture(*doc, *format, width, height, passes, step.path, why))
+            std::string saveFailure;
+            if (!SavePicture(*doc, *format, width, height, passes, step.path, saveFailure))
                 return MergeWorkers::COutcome{false,
-                                              why.empty() ? Tr("cannot write %1", {step.path})
-                                                          : Tr("cannot write %1: %2", {step.path, why}),
+                                              saveFailure.empty() ? Tr("cannot write %1", {step.path})
+                                                                  : Tr("cannot write %1: %2", {step.path, saveFailure}),
                                               std::move(warnings)};
             return MergeWorkers::COutcome{true, step.path, std::move(warnings)};
         };

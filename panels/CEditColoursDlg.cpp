@@ -134,8 +134,8 @@ CEditColoursDlg::CEditColoursDlg(CAppColourTable& table, int index, IEditDocumen
         m_grid->RemoveSelected();
         UpdateButtons();
     });
-    m_question = [](QWidget* parent) {
-        return QMessageBox::question(parent, Text(LookPanelString::kEditColours), Text(LookPanelString::kNotInPalette),
+    m_question = [](QWidget* owner) {
+        return QMessageBox::question(owner, Text(LookPanelString::kEditColours), Text(LookPanelString::kNotInPalette),
                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     };
     UpdateButtons();

@@ -3,8 +3,8 @@
 #include "commands/CCmdUI.h"
 #include "panels/CLibraryTabWindow.h"
 
-CLibraryCT::CLibraryCT(IEditDocument* document, COrviaView* view, CLibraryTabWindow* panel)
-    : CBaseCT(document, view), m_panel(panel) {
+CLibraryCT::CLibraryCT(IEditDocument* document, COrviaView* view, CLibraryTabWindow* tabWindow)
+    : CBaseCT(document, view), m_panel(tabWindow) {
     Map(CLibraryTabWindow::kAddButton,
         [this](int) {
             if (CLibraryTabWindow* panel = Panel(); panel && panel->CanAdd())

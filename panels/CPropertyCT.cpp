@@ -59,8 +59,10 @@ public:
 }  // namespace
 
 CPropertyCT::CPropertyCT(IEditDocument* document, COrviaView* view, CSettingsKey* settings,
-                         std::unique_ptr<ITextureImportUi> ui)
-    : CBaseCT(document, view), m_settings(settings), m_ui(ui ? std::move(ui) : std::make_unique<CQtImportUi>()) {
+                         std::unique_ptr<ITextureImportUi> importUi)
+    : CBaseCT(document, view),
+      m_settings(settings),
+      m_ui(importUi ? std::move(importUi) : std::make_unique<CQtImportUi>()) {
     using namespace PropertyControl;
     const auto editable = [this](int, CCmdUI& ui) { ui.Enable(IsEditable()); };
     const auto hasPicture = [this](int, CCmdUI& ui) { ui.Enable(HasTexturePicture()); };

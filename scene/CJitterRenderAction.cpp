@@ -42,16 +42,16 @@ SoGLRenderAction::AbortCode CJitterRenderAction::BeforeNode(void* self) {
 void CJitterRenderAction::ShiftProjection() {
     if (m_jitter[0] == 0.0f && m_jitter[1] == 0.0f)
         return;
-    SoState* state = getState();
+    SoState* current = getState();
     // The camera may have cropped the viewport; the shift is relative to what it left.
-    const SbVec2s size = SoViewportRegionElement::get(state).getViewportSizePixels();
+    const SbVec2s size = SoViewportRegionElement::get(current).getViewportSizePixels();
     if (size[0] <= 0 || size[1] <= 0)
         return;
     SbMatrix shift;
     shift.setTranslate(SbVec3f(2.0f * m_jitter[0] / size[0], 2.0f * m_jitter[1] / size[1], 0.0f));
-    SbMatrix projection = SoProjectionMatrixElement::get(state);
+    SbMatrix projection = SoProjectionMatrixElement::get(current);
     projection.multRight(shift);  // applied after the projection, in clip space
-    SoProjectionMatrixElement::set(state, m_camera, projection);
+    SoProjectionMatrixElement::set(current, m_camera, projection);
 }
 
 namespace {

@@ -79,7 +79,7 @@ const CCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Switches, CommandLine, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(CommandLinePrintTo, TakesPrinterDriverAndPortAfterTheFile) {
     const COrviaCommandLineInfo info({"/pt", "scene.orv", "Laser", "driver", "port", "extra"});
@@ -113,8 +113,9 @@ TEST(CommandLinePrinted, VersionAndHelpAreTextsOtherParametersAreNot) {
     for (const auto& c : cases) {
         const std::optional<std::string> text = COrviaCommandLineInfo::PrintedText(c.parameters);
         ASSERT_EQ(text.has_value(), c.starts != nullptr) << (c.parameters.empty() ? "" : c.parameters[0]);
-        if (text)
+        if (text) {
             EXPECT_EQ(text->rfind(c.starts, 0), 0u) << *text;
+        }
     }
     EXPECT_EQ(*COrviaCommandLineInfo::PrintedText({"--version"}), std::string("Orvia ") + ORVIA_VERSION + "\n");
 }

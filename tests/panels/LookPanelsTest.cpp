@@ -188,8 +188,8 @@ TEST_P(ColourTargets, AGridCellColoursTheTargetUnderOneStepThatUndoTakesBack) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, ColourTargets,
                          ::testing::Values(ETarget::kCube, ETarget::kSpotlight, ETarget::kBackdrop),
-                         [](const ::testing::TestParamInfo<ETarget>& info) {
-                             switch (info.param) {
+                         [](const ::testing::TestParamInfo<ETarget>& tested) {
+                             switch (tested.param) {
                              case ETarget::kCube: return std::string("Cube");
                              case ETarget::kSpotlight: return std::string("Spotlight");
                              case ETarget::kBackdrop: return std::string("Backdrop");
@@ -497,8 +497,9 @@ TEST_F(EditColoursTest, OkAsksWhenTheCurrentColourIsNotInThePalette) {
         EXPECT_EQ(dialog.isVisible(), !c.closes);
         EXPECT_EQ(m_table.Colours().size(), m_before.size() + c.added);
         // The cell handed back holds the colour selected at OK (the added one after Yes).
-        if (c.closes)
+        if (c.closes) {
             EXPECT_EQ(m_table.Colours()[size_t(dialog.GetChosenIndex())], c.added ? current : selected);
+        }
     }
 }
 

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Palettes, ColourReductionWithFixedColour,
                                            ReductionCase{"Optimized16", 4, EPaletteKind::kOptimized},
                                            ReductionCase{"Optimized2", 1, EPaletteKind::kOptimized},
                                            ReductionCase{"WebSafe256", 8, EPaletteKind::kWebSafe}),
-                         [](const ::testing::TestParamInfo<ReductionCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ReductionCase>& tested) { return tested.param.name; });
 
 TEST(ColourReduction, WebSafePaletteIsTheCubeOfMultiplesOf51) {
     const std::vector<CRgb> web = ColourReduction::WebSafePalette();

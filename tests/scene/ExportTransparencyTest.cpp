@@ -149,8 +149,9 @@ TEST_F(ExportTransparencyTest, ReducedTiffKeepsTransparencyInAFormReadersTake) {
         EXPECT_EQ(Magick(path, "%[channels] %z"), std::string(c.channels) + " 8");
         EXPECT_EQ(Magick(path, "%[tiff:photometric]"), c.photometric);
         const bool cut = c.transparency == ETransparency::kAlpha;
-        if (cut)
+        if (cut) {
             EXPECT_EQ(Magick(path, "%[tiff:alpha]"), "unassociated");
+        }
         EXPECT_EQ(MagickPixel(path, 0, 0).value_or(std::array<int, 4>{0, 0, 0, 128})[3], cut ? 0 : 255);
         EXPECT_EQ(MagickPixel(path, 40, 30).value_or(std::array<int, 4>{})[3], 255);
         EXPECT_EQ(GraphicsMagick(path, "%w %h %A"), std::string("80 60 ") + (cut ? "true" : "false"));

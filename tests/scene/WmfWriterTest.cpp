@@ -97,8 +97,8 @@ TEST_P(WmfWitness, Wmf2SvgShowsThePictureAtItsSizeWithItsPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, WmfWitness, ::testing::Values(24, 8, 0),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return info.param == 0 ? std::string("Grey") : "Bits" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& tested) {
+                             return tested.param == 0 ? std::string("Grey") : "Bits" + std::to_string(tested.param);
                          });
 
 }  // namespace

@@ -148,7 +148,7 @@ const COutlineCase kOutlineCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faces, OutlineTest, testing::ValuesIn(kOutlineCases),
-                         [](const testing::TestParamInfo<COutlineCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<COutlineCase>& tested) { return tested.param.name; });
 
 // Blanks and glyphs the face does not have give no contours; nonsense sizes and
 // tolerances give no harm.

@@ -274,7 +274,7 @@ TEST_P(ShapingTest, MatchesHarfBuzzInHandWrittenVisualOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ShapingTest, testing::ValuesIn(kShapingCases),
-                         [](const testing::TestParamInfo<CShapingCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<CShapingCase>& tested) { return tested.param.name; });
 
 // Left, right and centre place each line's advance sum from, up to or around x = 0, the
 // same for right-to-left lines; any other code centres. Each line lies a size lower.

@@ -13,7 +13,7 @@ namespace {
 using Ids = std::vector<int>;
 
 constexpr int kLibrary = 2943, kMaterial = 2832, kColor = 132, kTools = 2855, kStudio = 3036,
-              kText = 131, kBevel = 2831;
+              kText = 131;
 
 class PaletteDrive : public PaletteTest {
 protected:

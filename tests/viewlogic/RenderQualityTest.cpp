@@ -13,7 +13,8 @@ namespace {
 
 class CQualityDocument : public IRenderQualityDocument {
 public:
-    CQualityDocument(int resolution, int antiAlias) : resolution(resolution), antiAlias(antiAlias) {}
+    CQualityDocument(int startResolution, int startAntiAlias)
+        : resolution(startResolution), antiAlias(startAntiAlias) {}
     int GetEmbeddedResolution() const override { return resolution; }
     void SetEmbeddedResolution(int dpi) override {
         log.push_back("resolution " + std::to_string(dpi));

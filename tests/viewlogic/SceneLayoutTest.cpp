@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{{2, 3}, {205, 301}, {2, 0, 201, 301}},
         // A scene without a shape fills the view.
         LayoutCase{{0, 0}, {300, 200}, {0, 0, 300, 200}}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) {
-        const LayoutCase& c = info.param;
+    [](const ::testing::TestParamInfo<LayoutCase>& tested) {
+        const LayoutCase& c = tested.param;
         return "scene" + std::to_string(c.extent.width) + "x" + std::to_string(c.extent.height) + "_in" +
                std::to_string(c.client.width) + "x" + std::to_string(c.client.height);
     });

@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeNumbersTest,
                                            WholeCase{400, 600, 400, 600, "2 : 3", 66},
                                            WholeCase{1000, 300, 1000, 300, "10 : 3", 333},
                                            WholeCase{120, 980, 100, 1000, "1 : 10", 10}),
-                         [](const ::testing::TestParamInfo<WholeCase>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const ::testing::TestParamInfo<WholeCase>& tested) {
+                             return std::to_string(tested.param.width) + "x" + std::to_string(tested.param.height);
                          });
 
 struct FreeCase {
@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FreeProportionsTest,
                                            FreeCase{650, 300, 650, 300, "2.17 : 1.00", 216},
                                            FreeCase{300, 600, 300, 600, "0.50 : 1.00", 50},
                                            FreeCase{440, 440, 440, 440, "1.00 : 1.00", 100}),
-                         [](const ::testing::TestParamInfo<FreeCase>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const ::testing::TestParamInfo<FreeCase>& tested) {
+                             return std::to_string(tested.param.width) + "x" + std::to_string(tested.param.height);
                          });
 
 TEST(SceneSetupLogicTest, AnExtentKeepsTheSlidersAtTheirStartOnTheLongSide) {

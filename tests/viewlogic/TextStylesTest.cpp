@@ -64,8 +64,9 @@ TEST(TextStyles, AToggleChangesTheStyleOnlyWhenTheFamilyHasTheResult) {
         const std::optional<CTextStyle> got = c.bold ? TextStyles::ToggleBold(c.now, c.styles)
                                                      : TextStyles::ToggleItalic(c.now, c.styles);
         EXPECT_EQ(got.has_value(), c.expected.has_value()) << c.bold << c.now.bold << c.now.italic;
-        if (got && c.expected)
+        if (got && c.expected) {
             EXPECT_EQ(*got, *c.expected);
+        }
     }
 }
 

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         CAnswerCase{"NoTrimming", {"OBJECT_1", "OBJECT_2"}, "OBJECT_1, OBJECT_2", {"Hello", "Text2"}, false},
         CAnswerCase{"EmptyPieceMatchesNothing", {"OBJECT_1", ""}, "OBJECT_1,", {"Hello", "Text2"}, false},
         CAnswerCase{"CubeNameIsNotAText", {"OBJECT_1"}, "OBJECT_0", {"Text1"}, false}),
-    [](const ::testing::TestParamInfo<CAnswerCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CAnswerCase>& tested) { return std::string(tested.param.name); });
 
 TEST(ApplyAnswers, ProgressCountsEveryReplacedText) {
     auto doc = NewDocument();

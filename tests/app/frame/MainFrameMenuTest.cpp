@@ -222,7 +222,7 @@ TEST_P(AcceleratorTest, DisabledCommandDoesNotRunFromItsKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSets, AcceleratorTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Embedded" : "Normal"; });
+                         [](const auto& tested) { return tested.param ? "Embedded" : "Normal"; });
 
 TEST(MainFrameToolbar, ButtonsOfBothSets) {
     struct CCase {

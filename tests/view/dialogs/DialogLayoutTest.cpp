@@ -43,14 +43,17 @@ void ExpectLaidOut(QWidget& dialog, size_t expectedControls, const char* screens
         EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
         EXPECT_TRUE(dialog.rect().contains(rect)) << control->objectName().toStdString();
         EXPECT_GT(rect.width(), 8) << control->objectName().toStdString();
-        for (const QWidget* other : controls)
-            if (other != control)
+        for (const QWidget* other : controls) {
+            if (other != control) {
                 EXPECT_FALSE(rect.intersects(InDialog(dialog, other)))
                     << control->objectName().toStdString() << " overlaps " << other->objectName().toStdString();
+            }
+        }
     }
     const QByteArray folder = qgetenv("ORVIA_DIALOG_SCREENSHOTS");
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         EXPECT_TRUE(dialog.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(screenshot), "PNG"));
+    }
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CToolCase{"SceneMove", ToolCommandId::kSceneMove, "Scene Move", {50, 30}},
                       CToolCase{"SceneDistance", ToolCommandId::kSceneDistance, "Camera Distance", {0, 40}},
                       CToolCase{"Spotlight", ToolCommandId::kSpotlight, "Spotlight Change", {60, 20}}),
-    [](const ::testing::TestParamInfo<CToolCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CToolCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(ToolUndo, AClickWithoutMovementRecordsNothing) {
     for (int command : {ToolCommandId::kMove, ToolCommandId::kResize, ToolCommandId::kSceneMove,
