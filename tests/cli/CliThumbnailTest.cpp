@@ -129,9 +129,10 @@ TEST_F(CliThumbnailTest, DrawsTheSceneWhenNoPreviewIsStoredOrALargerOneIsAsked) 
                            uint32_t(contents[11]) << 24;
     ASSERT_LT(12 + size_t(count), contents.size());
     const auto withPicture = [&](const std::vector<uint8_t>& record) {
-        std::vector<uint8_t> bytes(contents.begin(), contents.begin() + 8);
-        bytes.insert(bytes.end(), record.begin(), record.end());
-        bytes.insert(bytes.end(), contents.begin() + 12 + count, contents.end());
+        // The head and the rest kept in place, the record between them replaced.
+        std::vector<uint8_t> bytes = contents;
+        bytes.erase(bytes.begin() + 8, bytes.begin() + 12 + long(count));
+        bytes.insert(bytes.begin() + 8, record.begin(), record.end());
         return bytes;
     };
     const std::string bare = m_folder / "bare.orv";

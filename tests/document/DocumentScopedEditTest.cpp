@@ -104,8 +104,9 @@ TEST_F(ScopedEditTest, WhatAnEditChangesDecidesTheModifiedFlagAndTheNotice) {
         EXPECT_EQ(Doc().IsModified(), c.modified);
         EXPECT_EQ(Steps(), c.steps);
         ASSERT_EQ(Notices(), c.notices);
-        if (c.notices)
+        if (c.notices) {
             EXPECT_EQ(m_view.notices[0].modified, c.modified);
+        }
     }
 }
 

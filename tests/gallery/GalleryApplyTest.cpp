@@ -311,7 +311,8 @@ TEST_F(GalleryApplyTest, EachApplyIsOneStepOneNoticeAndMarksTheDocumentModified)
         EXPECT_EQ(Doc().IsModified(), c.applied);
         EXPECT_EQ(m_view.notices.size(), c.applied ? 1u : 0u);
         EXPECT_FALSE(Doc().IsEditing());
-        if (!c.applied)
+        if (!c.applied) {
             EXPECT_EQ(Scene().GetObjects()[0]->GetMaterial(), material);
+        }
     }
 }

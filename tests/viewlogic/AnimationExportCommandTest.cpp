@@ -129,9 +129,9 @@ public:
         return done != cancelAt;
     }
     void EndProgress() override { steps.push_back("end"); }
-    void ShowMessage(int textId, bool warning, const std::string& detail) override {
+    void ShowMessage(int textId, bool warning, const std::string& shownDetail) override {
         steps.push_back("message " + std::to_string(textId) + (warning ? " warning" : ""));
-        this->detail = detail;
+        detail = shownDetail;
     }
 
     bool acceptOptions = true;
