@@ -23,5 +23,5 @@ void CGalleryHost::Connect(CLibraryTabWindow& library, COrviaView& view) {
     folders.models = AppFolders::ResolveBelow(appFolder, m_app.GetVrmlFolder());
     folders.backgrounds = AppFolders::ResolveBelow(appFolder, m_app.GetBackgroundsFolder());
     folders.textures = AppFolders::ResolveBelow(appFolder, m_app.GetTexturesFolder());
-    library.Attach(&view.GetDocument(), &view.GetSceneWindow(), this, folders);
+    library.Attach(&view.GetDocument(), &view, this, folders);
 }

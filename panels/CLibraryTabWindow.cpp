@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -35,6 +33,7 @@
 #include "scene/C3DSceneRenderer.h"
 #include "scene/C3DSpotLight.h"
 #include "scene/C3DTexture.h"
+#include "view/COrviaView.h"
 
 namespace {
 
@@ -118,8 +117,8 @@ CLibraryTabWindow::CLibraryTabWindow(QWidget* parent)
 }
 
 CLibraryTabWindow::~CLibraryTabWindow() {
-    if (m_sceneWindow)
-        m_sceneWindow->removeEventFilter(this);
+    if (m_view && m_view->GetDropTarget() == this)
+        m_view->SetDropTarget(nullptr);
 }
 
 void CLibraryTabWindow::Open(const std::string& root, bool buildingLibrary) {
@@ -130,18 +129,16 @@ void CLibraryTabWindow::Open(const std::string& root, bool buildingLibrary) {
     ChooseCategory(kObjectsButton);
 }
 
-void CLibraryTabWindow::Attach(IEditDocument* document, QWidget* sceneWindow, IGalleryHost* host,
+void CLibraryTabWindow::Attach(IEditDocument* document, COrviaView* view, IGalleryHost* host,
                                CGalleryFolders folders) {
-    if (m_sceneWindow)
-        m_sceneWindow->removeEventFilter(this);
+    if (m_view && m_view->GetDropTarget() == this)
+        m_view->SetDropTarget(nullptr);
     m_document = document;
-    m_sceneWindow = sceneWindow;
+    m_view = view;
     m_host = host;
     m_folders = std::move(folders);
-    if (m_sceneWindow) {
-        m_sceneWindow->setAcceptDrops(true);
-        m_sceneWindow->installEventFilter(this);
-    }
+    if (m_view)
+        m_view->SetDropTarget(this);
     UpdateButtons();
 }
 
@@ -412,21 +409,6 @@ void CLibraryTabWindow::Delete() {
     AfterChange(std::max(0, row - 1));
 }
 
-bool CLibraryTabWindow::CanDropAt(int x, int y) const {
-    if (!m_document)
-        return false;
-    C3DScene& scene = m_document->GetScene();
-    const C3DSceneObject* under = nullptr;
-    if (m_store.GetKind() == EGalleryKind::kMaterials) {
-        for (const auto& object : scene.GetObjects())
-            if (m_document->GetRenderer().HitTest(x, y, *object)) {
-                under = object.get();
-                break;
-            }
-    }
-    return GalleryApply::CanDrop(m_store.GetKind(), scene, under);
-}
-
 bool CLibraryTabWindow::DropRow(int row, int x, int y) {
     const CGalleryEntry* entry = m_store.GetEntry(row);
     if (!entry || !m_document || !m_host)
@@ -438,31 +420,14 @@ bool CLibraryTabWindow::DropRow(int row, int x, int y) {
     return applied;
 }
 
-bool CLibraryTabWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_sceneWindow)
-        return CCommandTabWindow::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (!drag->mimeData()->hasFormat(CGalleryList::kMimeType))
-            return false;
-        if (CanDropAt(drag->pos().x(), drag->pos().y()))
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        if (!drop->mimeData()->hasFormat(CGalleryList::kMimeType))
-            return false;
-        const int row = drop->mimeData()->data(CGalleryList::kMimeType).toInt();
-        drop->acceptProposedAction();
-        DropRow(row, drop->pos().x(), drop->pos().y());
-        return true;
-    }
-    default:
-        return false;
-    }
+bool CLibraryTabWindow::TakesDrop(const QMimeData& data) const {
+    return data.hasFormat(CGalleryList::kMimeType);
+}
+
+bool CLibraryTabWindow::CanDropOn(const QMimeData& data, const C3DSceneObject* under) const {
+    return m_document && TakesDrop(data) && GalleryApply::CanDrop(m_store.GetKind(), m_document->GetScene(), under);
+}
+
+bool CLibraryTabWindow::Drop(const QMimeData& data, int x, int y) {
+    return TakesDrop(data) && DropRow(data.data(CGalleryList::kMimeType).toInt(), x, y);
 }

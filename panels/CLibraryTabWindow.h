@@ -1,8 +1,8 @@
 #pragma once
 // The Library panel: the five category buttons, the picture list of the category's items,
-// and Add, Rename and Delete. Items are dragged from the list into the scene window, where
-// the panel's drop filter asks the gallery whether they can land under the pointer and
-// applies them there.
+// and Add, Rename and Delete. Items are dragged from the list into the scene window; the
+// panel is the view's drop target: the view follows the drag and tells it what lies under
+// the pointer, the panel asks the gallery whether the item can land there and applies it.
 //
 // Attached to the routing, the buttons send their commands (the Library panel's command
 // target, CLibraryCT, runs them and answers their enabling); standing alone, they run the
@@ -13,15 +13,19 @@
 #include <optional>
 #include <string>
 
+#include <QPointer>
+
 #include "gallery/CGalleryStore.h"
 #include "gallery/GalleryApply.h"
 #include "panels/CCommandTabWindow.h"
+#include "view/IViewDropTarget.h"
 
 class CGalleryList;
+class COrviaView;
 class QAbstractButton;
 class QPushButton;
 
-class CLibraryTabWindow : public CCommandTabWindow {
+class CLibraryTabWindow : public CCommandTabWindow, public IViewDropTarget {
     Q_OBJECT
 public:
     // Control ids: the category buttons, the list, Add, Rename and Delete.
@@ -41,9 +45,10 @@ public:
     // Shows the gallery under `root` (Objects chosen); `buildingLibrary` is the
     // library-building switch.
     void Open(const std::string& root, bool buildingLibrary);
-    // The document items are applied to, the window they are dropped into (both not
-    // owned), the media folders and the application's file search.
-    void Attach(IEditDocument* document, QWidget* sceneWindow, IGalleryHost* host, CGalleryFolders folders);
+    // The document items are applied to, the view they are dropped into (both not owned;
+    // the panel becomes the view's drop target), the media folders and the application's
+    // file search.
+    void Attach(IEditDocument* document, COrviaView* view, IGalleryHost* host, CGalleryFolders folders);
 
     // Chooses a category by its button's id, as a click does.
     void ChooseCategory(int buttonId);
@@ -54,9 +59,13 @@ public:
     std::optional<int> GetTextOffset() const;
     CGalleryStore& GetStore() { return m_store; }
     CGalleryList& GetList() { return *m_list; }
-    // Applies the list's row under window pixel (x, y) of the scene window, as a drop does.
+    // Applies the list's row at client pixel (x, y) of the scene window, as a drop does.
     bool DropRow(int row, int x, int y);
-    bool CanDropAt(int x, int y) const;
+
+    // IViewDropTarget: a dragged row of the list.
+    bool TakesDrop(const QMimeData& data) const override;
+    bool CanDropOn(const QMimeData& data, const C3DSceneObject* under) const override;
+    bool Drop(const QMimeData& data, int x, int y) override;
 
     // The enabling of Add, Rename and Delete for the current state (the enabling table).
     bool CanAdd() const;
@@ -73,9 +82,6 @@ public:
     // What the hint line says after the category was read; empty when nothing was left out.
     const std::string& GetStatusText() const { return m_status; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Fill(bool selectFirstAndNone);
     // A button's click: its command through the routing, or the panel's own handler.
@@ -90,7 +96,7 @@ private:
     QPushButton* m_delete = nullptr;
     bool m_building = false;
     IEditDocument* m_document = nullptr;
-    QWidget* m_sceneWindow = nullptr;
+    QPointer<COrviaView> m_view;
     IGalleryHost* m_host = nullptr;
     CGalleryFolders m_folders;
     std::string m_status;

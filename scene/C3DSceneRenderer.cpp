@@ -378,6 +378,13 @@ bool C3DSceneRenderer::HitTest(int x, int y, const C3DBase& object) {
     return false;
 }
 
+C3DSceneObject* C3DSceneRenderer::ObjectAt(int x, int y) {
+    if (!m_graphBuilt)
+        return nullptr;
+    const std::vector<C3DSceneObject*> under = ObjectsUnder(PickAll(x, y));
+    return under.empty() ? nullptr : under.front();
+}
+
 std::vector<C3DSceneObject*> C3DSceneRenderer::ObjectsUnder(const SoPickedPointList& points) const {
     std::vector<C3DSceneObject*> under;
     for (int i = 0; i < points.getLength(); ++i) {

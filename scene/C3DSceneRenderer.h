@@ -118,6 +118,8 @@ public:
     // --- picking, window pixels with y downwards
     // Whether the press at (x, y) is on the object.
     bool HitTest(int x, int y, const C3DBase& object);
+    // The nearest object under (x, y); null over the backdrop.
+    C3DSceneObject* ObjectAt(int x, int y);
     // Selection by click: walks the objects stacked under the point, nearest first, on
     // repeated clicks; in spotlight mode picks handle cones. Returns the new selection.
     C3DBase* PickSelect(int x, int y);

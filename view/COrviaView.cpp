@@ -25,6 +25,7 @@
 #include "scene/CPictureExport.h"
 #include "view/dialogs/CPrintPreviewDialog.h"
 #include "view/CRenderArea.h"
+#include "view/IViewDropTarget.h"
 #include "view/dialogs/CSceneSetupDialog.h"
 #include "view/CWaitCursor.h"
 #include "document/IEditDocument.h"
@@ -245,6 +246,22 @@ void COrviaView::OnKeyDown(int key) {
     default:
         break;
     }
+}
+
+// --- drops
+
+bool COrviaView::OnDragEnter(const QMimeData& data) { return m_dropTarget && m_dropTarget->TakesDrop(data); }
+
+bool COrviaView::CanDropAt(const QMimeData& data, int x, int y) {
+    if (!m_dropTarget || !m_dropTarget->TakesDrop(data))
+        return false;
+    return m_dropTarget->CanDropOn(data, m_document.GetRenderer().ObjectAt(x, y));
+}
+
+bool COrviaView::OnDragMove(const QMimeData& data, int x, int y) { return CanDropAt(data, x, y); }
+
+bool COrviaView::OnDrop(const QMimeData& data, int x, int y) {
+    return CanDropAt(data, x, y) && m_dropTarget->Drop(data, x, y);
 }
 
 void COrviaView::FlushInput() {

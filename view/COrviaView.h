@@ -33,6 +33,7 @@
 
 class CRenderArea;
 class CSettingsKey;
+class IViewDropTarget;
 class CToolContext;
 class CToolCT;
 class IEditDocument;
@@ -76,6 +77,13 @@ public:
     void SetSpotlightMode(int on);
     bool IsSpotlightMode() const { return m_spotlightMode != 0; }
     void ReturnToSpotlightMode();
+
+    // Who drops into the scene window (not owned; null: nothing drops).
+    void SetDropTarget(IViewDropTarget* target) { m_dropTarget = target; }
+    IViewDropTarget* GetDropTarget() const { return m_dropTarget; }
+    // Whether `data` can land at client pixel (x, y): the drop target judges the nearest
+    // object there.
+    bool CanDropAt(const QMimeData& data, int x, int y);
 
     // The panels follow the selection; set by whoever makes the panels.
     void SetPanelRefresh(std::function<void()> refresh) { m_panelRefresh = std::move(refresh); }
@@ -134,6 +142,9 @@ public:
     void OnRightUp(unsigned flags, int x, int y) override;
     void OnMouseMove(unsigned flags, int x, int y) override;
     void OnKeyDown(int key) override;
+    bool OnDragEnter(const QMimeData& data) override;
+    bool OnDragMove(const QMimeData& data, int x, int y) override;
+    bool OnDrop(const QMimeData& data, int x, int y) override;
 
 signals:
     // The scene window has its place and size for the current view size and scene shape.
@@ -175,6 +186,7 @@ private:
     std::function<void()> m_panelRefresh;
     bool m_followingNotice = false;
     EDocumentChange m_pendingChange = EDocumentChange::kNone;
+    IViewDropTarget* m_dropTarget = nullptr;
     PictureRenderer m_renderPreview;
     PictureRenderer m_renderPrint;
     CScenePrinter m_printer;

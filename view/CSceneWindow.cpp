@@ -1,6 +1,8 @@
 #include "view/CSceneWindow.h"
 
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -13,6 +15,7 @@ CSceneWindow::CSceneWindow(ISceneInput* input, QWidget* parent) : QFrame(parent)
     setObjectName(QString::number(kControlId));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(SceneLayout::kWindowBorder);
+    setAcceptDrops(true);
     auto* layout = new QVBoxLayout(this);
     // The layout works inside the frame's border already.
     layout->setContentsMargins(0, 0, 0, 0);
@@ -88,4 +91,34 @@ void CSceneWindow::FlushInput() {
     m_discarding = true;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     m_discarding = false;
+}
+
+QPoint CSceneWindow::ToClient(const QPoint& point) const { return m_client->mapFrom(this, point); }
+
+// A refused enter would end the drag for this window: Qt sends the moves and the drop only
+// to a widget that took the enter. So every drag the view takes is followed from the
+// moment it enters, over the backdrop too, and each move says whether it can land there.
+void CSceneWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!m_input || !m_input->OnDragEnter(*event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void CSceneWindow::dragMoveEvent(QDragMoveEvent* event) {
+    const QPoint at = ToClient(event->pos());
+    // An empty answer rectangle: ask again at the next move, whatever the answer.
+    if (m_input && m_input->OnDragMove(*event->mimeData(), at.x(), at.y()))
+        event->accept(QRect());
+    else
+        event->ignore(QRect());
+}
+
+void CSceneWindow::dropEvent(QDropEvent* event) {
+    const QPoint at = ToClient(event->pos());
+    if (m_input && m_input->OnDrop(*event->mimeData(), at.x(), at.y()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }

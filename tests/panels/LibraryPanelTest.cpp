@@ -1,5 +1,7 @@
 #include <QAccessible>
 #include <QDrag>
+#include <QDragEnterEvent>
+#include <QWindow>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -24,6 +26,7 @@
 #include "panels/CLibraryTabWindow.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DSpotLight.h"
+#include "scene/SolidFactory.h"
 #include "scene/ISpotlightHandle.h"
 #include "tests/panels/PanelsTestSupport.h"
 #include "tests/support/CTempDir.h"
@@ -57,12 +60,25 @@ std::string CopyGalleryWithUserLight(const CTempDir& dir, const std::string& nam
     return user.Save(root + "/Lights/" + name + ".oll") ? root : std::string();
 }
 
+// What the list's drag carries for a row.
+std::unique_ptr<QMimeData> RowData(int row) {
+    auto data = std::make_unique<QMimeData>();
+    data->setData(CGalleryList::kMimeType, QByteArray::number(row));
+    return data;
+}
+
 class LibraryPanelTest : public PanelsTest {
 protected:
     void Show(CLibraryTabWindow& panel) {
         panel.resize(150, 420);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    }
+    // The view on the screen with its scene window laid out.
+    void ShowView() {
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QVERIFY(WaitUntil([&] { return !m_view->IsRelayoutPending() && m_view->GetSceneWindow().isVisible(); }));
     }
     QPushButton* Button(CLibraryTabWindow& panel, int id) {
         return panel.findChild<QPushButton*>(QString::number(id));
@@ -135,7 +151,7 @@ TEST_F(LibraryPanelTest, AddRenameAndDeleteFollowTheEnablingTable) {
 
     CLibraryTabWindow panel;
     panel.Open(root, false);
-    panel.Attach(&m_document, &m_view->GetSceneWindow(), &m_host, {});
+    panel.Attach(&m_document, m_view.get(), &m_host, {});
     Show(panel);
     QPushButton* add = Button(panel, CLibraryTabWindow::kAddButton);
     QPushButton* rename = Button(panel, CLibraryTabWindow::kRenameButton);
@@ -163,7 +179,7 @@ TEST_F(LibraryPanelTest, AddRenameAndDeleteFollowTheEnablingTable) {
 TEST_F(LibraryPanelTest, DroppingALightSchemeSetsTheLightsAndOnlyLightsDropInSpotlightMode) {
     CLibraryTabWindow panel;
     panel.Open(kShippedGallery, false);
-    panel.Attach(&m_document, &m_view->GetSceneWindow(), &m_host, {});
+    panel.Attach(&m_document, m_view.get(), &m_host, {});
     panel.ChooseCategory(CLibraryTabWindow::kLightsButton);
     const CGalleryEntry& scheme = *panel.GetStore().GetEntry(0);
     ASSERT_TRUE(panel.DropRow(0, 10, 10));
@@ -176,9 +192,9 @@ TEST_F(LibraryPanelTest, DroppingALightSchemeSetsTheLightsAndOnlyLightsDropInSpo
     m_document.GetScene().AttachSpotlightHandle(std::move(handle));
     m_document.GetScene().SetSpotlightMode(1);
     ASSERT_TRUE(m_document.GetScene().IsSpotlightMode());
-    EXPECT_TRUE(panel.CanDropAt(10, 10));
+    EXPECT_TRUE(m_view->CanDropAt(*RowData(0), 10, 10));
     panel.ChooseCategory(CLibraryTabWindow::kObjectsButton);
-    EXPECT_FALSE(panel.CanDropAt(10, 10));
+    EXPECT_FALSE(m_view->CanDropAt(*RowData(0), 10, 10));
     const size_t objects = m_document.GetScene().GetObjects().size();
     EXPECT_FALSE(panel.DropRow(1, 10, 10));
     EXPECT_EQ(m_document.GetScene().GetObjects().size(), objects);
@@ -190,7 +206,7 @@ TEST_F(LibraryPanelTest, DroppingALightSchemeSetsTheLightsAndOnlyLightsDropInSpo
 TEST_F(LibraryPanelTest, ButtonsRunThroughTheCommandTargetAndShowItsEnabling) {
     CLibraryTabWindow panel;
     panel.Open(kShippedGallery, false);
-    panel.Attach(&m_document, &m_view->GetSceneWindow(), &m_host, {});
+    panel.Attach(&m_document, m_view.get(), &m_host, {});
     CLibraryCT target(&m_document, nullptr, &panel);
     std::vector<int> sent;
     panel.Attach(
@@ -296,6 +312,48 @@ TEST_F(LibraryPanelTest, ADraggedItemCarriesItsRowAndTheProgramsDropCursor) {
     delete drag;
 }
 
+// A material dragged as a user drags it: into the scene window over the backdrop, on over the
+// selected object, dropped there. The events go to the view's window as the window system
+// hands them over, so Qt's own rules decide who receives the moves and the drop.
+TEST_F(LibraryPanelTest, AMaterialDraggedInOverTheBackdropLandsOnTheObject) {
+    C3DScene& scene = m_document.GetScene();
+    C3DSceneObject* cube = scene.AddObject(CreateSolid(kTypeCube));
+    scene.SelectObject(cube);
+    CLibraryTabWindow panel;
+    panel.Open(kShippedGallery, false);
+    panel.Attach(&m_document, m_view.get(), &m_host, {});
+    panel.ChooseCategory(CLibraryTabWindow::kMaterialsButton);
+    // A plain material: the first whose look differs from the cube's and needs no texture.
+    int row = -1;
+    for (int i = 0; i < panel.GetStore().GetCount() && row < 0; ++i)
+        if (panel.GetStore().GetEntry(i)->dataFile.empty() && !(panel.GetStore().GetEntry(i)->material == cube->GetMaterial()))
+            row = i;
+    ASSERT_GE(row, 0);
+    ShowView();
+    m_document.Refresh();
+    QWindow* window = m_view->windowHandle();
+    CSceneWindow& sceneWindow = m_view->GetSceneWindow();
+    const QPoint backdrop = sceneWindow.mapTo(m_view.get(), QPoint(8, 8));
+    const QPoint onCube = sceneWindow.mapTo(m_view.get(), sceneWindow.rect().center());
+    ASSERT_EQ(m_document.GetRenderer().ObjectAt(8, 8), nullptr);
+    std::unique_ptr<QMimeData> data = RowData(row);
+    panel.GetList().SetSelection(row);
+
+    QDragEnterEvent enter(backdrop, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    EXPECT_TRUE(enter.isAccepted()) << "the drag is followed from the backdrop on";
+    QDragMoveEvent overBackdrop(backdrop + QPoint(2, 0), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &overBackdrop);
+    EXPECT_FALSE(overBackdrop.isAccepted()) << "nothing to put the material on there";
+    QDragMoveEvent overCube(onCube, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &overCube);
+    EXPECT_TRUE(overCube.isAccepted()) << "over the cube";
+    QDropEvent drop(onCube, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(cube->GetMaterial(), panel.GetStore().GetEntry(row)->material);
+}
+
 // The host's messages as the user reads them.
 class CToldFiles : public CNoFiles {
 public:
@@ -316,14 +374,13 @@ TEST_F(LibraryPanelTest, DroppingASelfIncludingModelTellsWhyAndTheWindowLives) {
     CLibraryTabWindow panel;
     panel.Open(root, false);
     CToldFiles host;
-    panel.Attach(&m_document, &m_view->GetSceneWindow(), &host, {models, "", ""});
+    panel.Attach(&m_document, m_view.get(), &host, {models, "", ""});
     panel.ChooseCategory(CLibraryTabWindow::kModelsButton);
     ASSERT_GT(panel.GetStore().GetCount(), 0);
     const std::string model = models + "/" + panel.GetStore().GetEntry(0)->dataFile;
     std::ofstream(model, std::ios::binary) << "#VRML V2.0 utf8\nInline { url \""
                                            << panel.GetStore().GetEntry(0)->dataFile << "\" }\n";
-    m_view->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+    ShowView();
 
     // The first item dragged in and dropped, as the list's drag carries it.
     auto dropFirstItem = [&] {
