@@ -76,6 +76,7 @@ CFramePanels::CFramePanels(CMainFrame& frame, COrviaView* view, CSettingsKey* se
                 if (owner)
                     owner->SetMessageText(text);
             });
+            library->SetPromptLookup([owner](int id) { return owner ? owner->GetMessageString(id) : std::string(); });
         }
         if (auto* library = qobject_cast<CLibraryTabWindow*>(tab); library && view && COrviaApp::Get()) {
             m_galleryHost = std::make_unique<CGalleryHost>(*COrviaApp::Get());

@@ -33,6 +33,7 @@
 #include "scene/C3DSceneRenderer.h"
 #include "scene/C3DSpotLight.h"
 #include "scene/C3DTexture.h"
+#include "toolkit/CTPHint.h"
 #include "view/COrviaView.h"
 
 namespace {
@@ -78,8 +79,7 @@ CLibraryTabWindow::CLibraryTabWindow(QWidget* parent)
         button->setIcon(QIcon(LibraryPictures::CategoryPicture(c.id, kCategoryPicture)));
         button->setIconSize(kCategoryPicture);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        button->setToolTip(QString::fromUtf8(StringTable::TipPart(c.id).c_str()));
-        button->setAccessibleName(button->toolTip());
+        CTPHint::Attach(*button, c.id);
         button->setChecked(c.id == kObjectsButton);
         group->addButton(button, c.id);
         categories->addWidget(button);
@@ -114,6 +114,18 @@ CLibraryTabWindow::CLibraryTabWindow(QWidget* parent)
     connect(m_list, &CGalleryList::SelectionChanged, this, &CLibraryTabWindow::UpdateButtons);
     m_list->SetStore(&m_store);
     UpdateButtons();
+}
+
+void CLibraryTabWindow::SetPromptLookup(std::function<std::string(int id)> lookup) {
+    m_prompt = std::move(lookup);
+    UpdatePrompts();
+}
+
+void CLibraryTabWindow::UpdatePrompts() {
+    for (QPushButton* button : {m_add, m_rename, m_delete}) {
+        const int id = button->objectName().toInt();
+        button->setStatusTip(QString::fromStdString(m_prompt ? m_prompt(id) : StringTable::HintPart(id)));
+    }
 }
 
 CLibraryTabWindow::~CLibraryTabWindow() {
@@ -242,6 +254,7 @@ void CLibraryTabWindow::UpdateButtons() {
 }
 
 void CLibraryTabWindow::RefreshControls() {
+    UpdatePrompts();
     if (!IsAttached()) {
         m_add->setEnabled(CanAdd());
         m_rename->setEnabled(CanChange());

@@ -79,6 +79,10 @@ public:
     void RefreshControls() override;
     // Told the status text whenever a category is shown and it is not empty.
     void SetStatusNotice(std::function<void(const std::string&)> notice) { m_notice = std::move(notice); }
+    // The hint-line text of a button id (the frame's message-string lookup); without one the
+    // buttons show the hint part of their own prompt. Add, Rename and Delete name what the
+    // shown category holds, so their texts are renewed with the buttons' enabling.
+    void SetPromptLookup(std::function<std::string(int id)> lookup);
     // What the hint line says after the category was read; empty when nothing was left out.
     const std::string& GetStatusText() const { return m_status; }
 
@@ -87,6 +91,7 @@ private:
     // A button's click: its command through the routing, or the panel's own handler.
     void Press(int id);
     void AfterChange(int row);
+    void UpdatePrompts();
     bool AskName(int titleId, int hintId, std::string& name);
 
     CGalleryStore m_store;
@@ -101,4 +106,5 @@ private:
     CGalleryFolders m_folders;
     std::string m_status;
     std::function<void(const std::string&)> m_notice;
+    std::function<std::string(int)> m_prompt;
 };

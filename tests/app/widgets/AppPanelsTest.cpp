@@ -22,6 +22,7 @@
 #include "commands/CommandIds.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DCube.h"
+#include "resources/strings/StringTable.h"
 #include "scene/C3DScene.h"
 #include "settings/CAppColourTable.h"
 #include "toolkit/CColourPaletteWnd.h"
@@ -223,6 +224,15 @@ TEST(AppPanels, TheLibraryButtonsGoThroughTheRoutingAndTheirHintsFollowTheCatego
         {CLibraryTabWindow::kObjectsButton, "Objects cannot be added to the library",
          "Objects cannot be deleted from the library", false},
     };
+    // What the hint line shows while the pointer rests on a control of the panel.
+    const auto hintOver = [&](QWidget* control) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(control, &enter);
+        const std::string text = frame.GetHintLine()->GetMessageText().toStdString();
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(control, &leave);
+        return text;
+    };
     for (const auto& c : cases) {
         executed.clear();
         QTest::mouseClick(library->findChild<QToolButton*>(QString::number(c.button)), Qt::LeftButton);
@@ -231,6 +241,14 @@ TEST(AppPanels, TheLibraryButtonsGoThroughTheRoutingAndTheirHintsFollowTheCatego
         // The hint line's texts for Add and Delete name what the shown category holds.
         EXPECT_EQ(frame.GetMessageString(CLibraryTabWindow::kAddButton), c.addHint) << c.button;
         EXPECT_EQ(frame.GetMessageString(CLibraryTabWindow::kDeleteButton), c.deleteHint) << c.button;
+        // and the hint line shows them, and the category buttons' own, under the pointer.
+        EXPECT_EQ(hintOver(add), c.addHint) << c.button;
+        EXPECT_EQ(hintOver(library->findChild<QPushButton*>(QString::number(CLibraryTabWindow::kDeleteButton))),
+                  c.deleteHint)
+            << c.button;
+        QToolButton* category = library->findChild<QToolButton*>(QString::number(c.button));
+        EXPECT_EQ(hintOver(category), StringTable::HintPart(c.button)) << c.button;
+        EXPECT_FALSE(StringTable::HintPart(c.button).empty());
     }
     EXPECT_TRUE(frame.close());
 }
