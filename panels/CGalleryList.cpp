@@ -59,8 +59,15 @@ void CGalleryList::SetSelection(int row) {
 void CGalleryList::ScrollToRow(int row) {
     const int count = m_store ? m_store->GetCount() : 0;
     int top = row <= 2 ? 0 : std::min(row - 2, count - 4);
-    top = std::max(0, top);
-    verticalScrollBar()->setValue(top * kRowHeight);
+    int offset = std::max(0, top) * kRowHeight;
+    // That top row assumes four rows in view; a shorter list moves on until the row shows
+    // whole (or its top, when not even one row fits).
+    if (row >= 0 && row < count) {
+        const int rowTop = row * kRowHeight;
+        offset = std::max(offset, rowTop + kRowHeight - viewport()->height());
+        offset = std::min(offset, rowTop);
+    }
+    verticalScrollBar()->setValue(offset);
 }
 
 int CGalleryList::RowAt(int y) const {

@@ -1,5 +1,8 @@
 #include <QAccessible>
 #include <QDrag>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScrollBar>
 #include <QDragEnterEvent>
 #include <QWindow>
 #include <QMimeData>
@@ -30,6 +33,7 @@
 #include "scene/ISpotlightHandle.h"
 #include "tests/panels/PanelsTestSupport.h"
 #include "tests/support/CTempDir.h"
+#include "tests/view/dialogs/DialogTestSupport.h"
 #include "view/tools/ToolCursors.h"
 #include "view/tools/ToolIds.h"
 
@@ -174,6 +178,71 @@ TEST_F(LibraryPanelTest, AddRenameAndDeleteFollowTheEnablingTable) {
     EXPECT_TRUE(Button(panel, CLibraryTabWindow::kDeleteButton)->isEnabled());
     panel.GetList().SetSelection(mine == 0 ? 1 : 0);
     EXPECT_FALSE(rename->isEnabled());
+}
+
+// After Rename and Delete the selected row is in view, also when the panel is only as high
+// as it opens and shows fewer than four rows.
+TEST_F(LibraryPanelTest, TheRowSelectedAfterAChangeIsInView) {
+    const CTempDir dir("orvia-library-scroll");
+    const std::string root = dir.File("Gallery");
+    std::filesystem::copy(kShippedGallery, root, std::filesystem::copy_options::recursive);
+    for (const char* name : {"Zeta1", "Zeta2", "Zeta3"}) {
+        CGalleryEntry user;
+        user.entryType = GalleryEntryType::kLightScheme;
+        user.MakeThumbnail(std::string());
+        ASSERT_TRUE(user.Save(root + "/Lights/" + name + ".oll"));
+    }
+    CLibraryTabWindow panel;
+    panel.Open(root, false);
+    panel.Attach(&m_document, m_view.get(), &m_host, {});
+    panel.resize(150, 300);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    panel.ChooseCategory(CLibraryTabWindow::kLightsButton);
+    CGalleryList& list = panel.GetList();
+    ASSERT_LT(list.viewport()->height(), 3 * CGalleryList::kRowHeight) << "a short list shows the fault";
+    const auto rowOf = [&](const std::string& name) {
+        for (int i = 0; i < panel.GetStore().GetCount(); ++i)
+            if (panel.GetStore().GetEntry(i)->name == name)
+                return i;
+        return -1;
+    };
+    const auto selectedRowInView = [&] {
+        const int top = list.GetSelection() * CGalleryList::kRowHeight - list.verticalScrollBar()->value();
+        return top >= 0 && top + CGalleryList::kRowHeight <= list.viewport()->height();
+    };
+    const struct {
+        const char* action;
+        const char* row;
+        std::function<void()> run;
+    } cases[] = {
+        {"rename", "Zeta1",
+         [&] {
+             AnswerNextModal([](QWidget* dialog) {
+                 dialog->findChild<QLineEdit*>("1001")->setText("Zzz");
+                 static_cast<QDialog*>(dialog)->accept();
+             });
+             panel.Rename();
+         }},
+        {"delete", "Zeta3",
+         [&] {
+             AnswerNextModal([](QWidget* box) {
+                 static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+             });
+             panel.Delete();
+         }},
+    };
+    for (const auto& c : cases) {
+        list.SetSelection(rowOf(c.row));
+        list.ScrollToRow(0);
+        const int count = panel.GetStore().GetCount();
+        c.run();
+        EXPECT_TRUE(c.action != std::string("delete") || panel.GetStore().GetCount() == count - 1) << c.action;
+        ASSERT_GE(list.GetSelection(), 0) << c.action;
+        EXPECT_TRUE(selectedRowInView()) << c.action << ": row " << list.GetSelection() << " at "
+                                         << list.verticalScrollBar()->value();
+    }
+    EXPECT_GE(rowOf("Zzz"), 0);
 }
 
 TEST_F(LibraryPanelTest, DroppingALightSchemeSetsTheLightsAndOnlyLightsDropInSpotlightMode) {
