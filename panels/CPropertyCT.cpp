@@ -112,7 +112,9 @@ void CPropertyCT::ShowSelection() {
         return;
     }
     panel->GetShininess()->setValue(object->GetShininessPercent());
-    panel->GetTransparency()->setValue(int(object->GetMaterial().transparency * 100));
+    // Rounded: the slider's position p was stored as p * 0.01, which truncation would show
+    // as p - 1 for a fifth of the positions.
+    panel->GetTransparency()->setValue(int(std::lround(object->GetMaterial().transparency * 100)));
     const C3DTexture& texture = object->GetTexture();
     if (texture.HasImage()) {
         const C3DBitmap* shown = panel->GetPreview()->GetPicture();

@@ -356,6 +356,26 @@ TEST_F(LookPanelsTest, APageStepOnTheTransparencySliderIsOneStepAndTheSliderFoll
     EXPECT_EQ(slider->value(), 0);
 }
 
+// Every position set on the transparency slider is the one it shows again when the panel
+// follows the object, so the next page step starts from it.
+TEST_F(LookPanelsTest, TheTransparencySliderShowsTheValueSetAtEveryPosition) {
+    CBox* cube = PlaceBox(200, 200);
+    Scene().SelectObject(cube);
+    m_property->RefreshControls();
+    CTPSlider* slider = m_property->GetTransparency();
+    slider->setFocus();
+    std::vector<int> shownOtherwise;
+    for (int start = 0; start < 100; ++start) {
+        slider->setValue(start);
+        QTest::keyClick(slider, Qt::Key_PageUp);
+        const int set = slider->value();
+        m_targets[1]->Notify(CBaseCT::kNotifyRefreshPanel, 0, 0);
+        if (slider->value() != set)
+            shownOtherwise.push_back(set);
+    }
+    EXPECT_EQ(shownOtherwise, std::vector<int>{});
+}
+
 TEST_F(LookPanelsTest, ALensOrLevelAlreadyChosenRecordsNothing) {
     struct CCase {
         int button;
