@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/CFilePath.h"
 #include "resources/strings/SceneStringIds.h"
 #include "resources/strings/StringTable.h"
 
@@ -117,7 +118,8 @@ CTextureImport ImportTexture(const std::string& path, int maxTextureSize) {
     if (bitmap.Width() > maxTextureSize || bitmap.Height() > maxTextureSize) {
         const std::string max = std::to_string(maxTextureSize);
         result.messageId = SceneString::kTextureTooLarge;
-        result.message = StringTable::Format(SceneString::kTextureTooLarge, {shownName, max, max});
+        result.message =
+            StringTable::Format(SceneString::kTextureTooLarge, {Upper(CFilePath(path).GetFileName()), max, max});
         return result;
     }
     result.texture = std::move(texture);

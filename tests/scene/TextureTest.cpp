@@ -73,7 +73,8 @@ TEST(Texture, ImportRefusesUndecodableAndOversizedPictures) {
     // Refused even where the graphics system would allow more.
     CTextureImport big = ImportTexture(wide, CappedMaxTextureSize(16384));
     EXPECT_EQ(big.messageId, 4005);
-    EXPECT_NE(big.message.find("The maximum texture size is 512x512."), std::string::npos);
+    // The file is named without its folder.
+    EXPECT_EQ(big.message, "The Texture WIDE.BMP is too large.\rThe maximum texture size is 512x512.");
 
     const std::string fine = dir.File("fine.bmp");
     WriteBmp(fine, 512, 256, [](int, int) { return Rgb{1, 2, 3}; });
