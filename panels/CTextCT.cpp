@@ -265,17 +265,9 @@ void CTextCT::UpdateJustify(int id, CCmdUI& ui) const {
 }
 
 void CTextCT::UpdateStyle(int id, CCmdUI& ui) const {
-    // The styles of the face shown: the selected text's, or the one chosen in the list.
-    CFaceStyles styles = m_styles;
-    const CTextTabWindow* panel = Panel();
-    const C3DText* text = GetSelectedText();
-    if (panel && !text)
-        styles = panel->GetFontList().GetStyles(panel->GetFontList().ShownFace());
-    const CTextStyle now = ShownStyle();
-    const bool bold = id == TextPanelId::kBold;
-    const bool changes = bold ? TextStyles::ToggleBold(now, styles).has_value()
-                              : TextStyles::ToggleItalic(now, styles).has_value();
-    ui.Enable(IsUsable() && changes);
-    if (text)
-        ui.SetCheck(bold ? text->GetBold() != 0 : text->GetItalic() != 0);
+    // Enabled like every Text-panel control, also where the face lacks the style a click
+    // leads to: the click then records its step and leaves the style as it is.
+    ui.Enable(IsUsable());
+    if (const C3DText* text = GetSelectedText())
+        ui.SetCheck(id == TextPanelId::kBold ? text->GetBold() != 0 : text->GetItalic() != 0);
 }

@@ -271,8 +271,8 @@ TEST_F(TextPanelsTest, BoldAndItalicFollowTheStylesTheFamilyHas) {
     EXPECT_EQ(NewestUndo(), Name(UndoName::kItalic));
     EXPECT_TRUE(bold->isChecked() && italic->isChecked());
 
-    // Choosing a family with only a bold face turns bold on and italic off; Bold can then
-    // not be switched off, and the command still records its step.
+    // Choosing a family with only a bold face turns bold on and italic off. Bold stays
+    // enabled; a click on it cannot switch bold off, yet records its step.
     ASSERT_NO_FATAL_FAILURE(ChooseFont(QStringLiteral("Heavy Only")));
     EXPECT_EQ(NewestUndo(), Name(UndoName::kEditText));
     EXPECT_EQ(text->GetFontName(), "Heavy Only:Bold");
@@ -280,22 +280,33 @@ TEST_F(TextPanelsTest, BoldAndItalicFollowTheStylesTheFamilyHas) {
     m_text->RefreshControls();
     EXPECT_TRUE(bold->isChecked());
     EXPECT_FALSE(italic->isChecked());
-    EXPECT_FALSE(bold->isEnabled());
-    const size_t before = UndoCount();
-    m_textCT->OnCommand(TextPanelId::kBold);
+    EXPECT_TRUE(bold->isEnabled());
+    size_t before = UndoCount();
+    Click(bold);
     EXPECT_EQ(UndoCount(), before + 1);
+    EXPECT_EQ(NewestUndo(), Name(UndoName::kBold));
     EXPECT_EQ(text->GetBold(), 1);
+    m_text->RefreshControls();
+    EXPECT_TRUE(bold->isChecked());
 
-    // A family without italic: Italic is disabled, Bold works.
+    // A family without italic: Bold works; Italic is enabled and its click records its
+    // step but leaves the text upright.
     ASSERT_NO_FATAL_FAILURE(ChooseFont(QStringLiteral("Upright Pair")));
     EXPECT_EQ(text->GetFontName(), "Upright Pair");
     m_text->RefreshControls();
-    EXPECT_FALSE(italic->isEnabled());
+    EXPECT_TRUE(italic->isEnabled());
     EXPECT_TRUE(bold->isEnabled());
     Click(bold);
     EXPECT_EQ(text->GetFontName(), "Upright Pair:Bold");
     m_text->RefreshControls();
-    EXPECT_FALSE(italic->isEnabled());
+    ASSERT_TRUE(italic->isEnabled());
+    before = UndoCount();
+    Click(italic);
+    EXPECT_EQ(UndoCount(), before + 1);
+    EXPECT_EQ(NewestUndo(), Name(UndoName::kItalic));
+    EXPECT_EQ(text->GetFontName(), "Upright Pair:Bold");
+    m_text->RefreshControls();
+    EXPECT_FALSE(italic->isChecked());
 }
 
 // The hint line names a face that is not installed, then characters no face has, then
