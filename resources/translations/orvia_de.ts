@@ -906,9 +906,9 @@ Add Light Scheme</source>
 Lichtschema hinzufügen</translation>
     </message>
     <message>
-        <source>Add a VRML file to the library
+        <source>Add a new VRML object to the library
 Add VRML Object</source>
-        <translation>Eine VRML-Datei zur Bibliothek hinzufügen
+        <translation>Ein neues VRML-Objekt zur Bibliothek hinzufügen
 VRML-Objekt hinzufügen</translation>
     </message>
     <message>
@@ -936,9 +936,9 @@ Delete Light Scheme</source>
 Lichtschema löschen</translation>
     </message>
     <message>
-        <source>Delete the selected VRML object from the library
+        <source>Delete the selected VRML object
 Delete VRML Object</source>
-        <translation>Das ausgewählte VRML-Objekt aus der Bibliothek löschen
+        <translation>Das ausgewählte VRML-Objekt löschen
 VRML-Objekt löschen</translation>
     </message>
     <message>

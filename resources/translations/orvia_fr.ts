@@ -906,9 +906,9 @@ Add Light Scheme</source>
 Ajouter un éclairage</translation>
     </message>
     <message>
-        <source>Add a VRML file to the library
+        <source>Add a new VRML object to the library
 Add VRML Object</source>
-        <translation>Ajouter un fichier VRML à la bibliothèque
+        <translation>Ajouter un nouvel objet VRML à la bibliothèque
 Ajouter un objet VRML</translation>
     </message>
     <message>
@@ -936,9 +936,9 @@ Delete Light Scheme</source>
 Supprimer l'éclairage</translation>
     </message>
     <message>
-        <source>Delete the selected VRML object from the library
+        <source>Delete the selected VRML object
 Delete VRML Object</source>
-        <translation>Supprimer l'objet VRML sélectionné de la bibliothèque
+        <translation>Supprimer l'objet VRML sélectionné
 Supprimer l'objet VRML</translation>
     </message>
     <message>

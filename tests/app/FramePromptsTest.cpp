@@ -45,6 +45,12 @@ TEST(FramePrompts, GalleryButtonsFollowTheLibraryCategory) {
         outside.libraryCategory = 5;
         EXPECT_EQ(FramePrompt(c.button, outside), StringTable::HintPart(c.button));
     }
+    // The 3D Objects category's three, as the program words them.
+    CPromptContext models;
+    models.libraryCategory = 3;
+    EXPECT_EQ(FramePrompt(110, models), "Add a new VRML object to the library");
+    EXPECT_EQ(FramePrompt(136, models), "Rename the selected VRML object");
+    EXPECT_EQ(FramePrompt(137, models), "Delete the selected VRML object");
 }
 
 TEST(FrameStrings, TextsWithFixedIds) {
