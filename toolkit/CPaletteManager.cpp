@@ -376,9 +376,18 @@ void CPaletteManager::RestoreLayout(const CSettingsKey& settings,
     for (int i = 0; i < count; ++i)
         made.push_back(AddPalette());
 
-    for (CTabWindow* tab : tabs) {
-        if (!tab)
-            continue;
+    // Each palette takes its tabs in the order its strip had when saved. A tab without a
+    // saved strip position (one new to the layout) sorts by its place in the frame's list.
+    std::vector<std::pair<int32_t, CTabWindow*>> sorted;
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i])
+            sorted.emplace_back(ReadOr(settings, ArrayIndex(tabs[i]->GetId()), int32_t(i)), tabs[i]);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<CTabWindow*> ordered;
+    for (const auto& entry : sorted)
+        ordered.push_back(entry.second);
+    for (CTabWindow* tab : ordered) {
         const int t = tab->GetId();
         const int32_t index = ReadOr(settings, Index(t), -1);
         if (index == kHiddenPaletteIndex) {

@@ -294,6 +294,29 @@ TEST_F(PaletteDrive, ARestoredLayoutPutsEveryTabBackInItsPalette) {
     CPaletteManager::Destroy(kManagerId + 1);
 }
 
+// A tab dragged onto the end of another palette stays at the end there after a restart,
+// although the frame hands its tabs over in its own fixed order.
+TEST_F(PaletteDrive, ARestoredPaletteKeepsTheOrderOfItsTabs) {
+    PressTab(*first, 0, CClickOrDrag::kDragDelayMs + 200, second->GetStrip().mapToGlobal(QPoint(20, 40)));
+    ASSERT_EQ(TabIds(*second), (Ids{kTools, kStudio, kLibrary}));
+    CSettingsKey settings = Settings();
+    m_manager->SaveLayout(settings);
+    for (const char* word : {"NumberOfPalettes", "OldResWidth", "OldResHeight"}) {
+        int32_t value = 0;
+        ASSERT_TRUE(settings.ReadNumber("Tab", word + std::to_string(kManagerId), value));
+        settings.WriteNumber("Tab", word + std::to_string(kManagerId + 1), value);
+    }
+    CPaletteManager* restored = CPaletteManager::Create(kManagerId + 1);
+    restored->SetOwner(m_owner.get());
+    restored->RestoreLayout(settings, {MakeTab(kLibrary, "Library"), MakeTab(kMaterial, "Material"),
+                                       MakeTab(kColor, "Color"), MakeTab(kTools, "Tools"),
+                                       MakeTab(kStudio, "Studio")});
+    ASSERT_EQ(restored->GetPaletteCount(), 2);
+    EXPECT_EQ(TabIds(*restored->GetPalette(0)), (Ids{kMaterial, kColor}));
+    EXPECT_EQ(TabIds(*restored->GetPalette(1)), (Ids{kTools, kStudio, kLibrary}));
+    CPaletteManager::Destroy(kManagerId + 1);
+}
+
 TEST_F(PaletteDrive, APaletteSavedOnAWiderScreenMovesBackIntoView) {
     CSettingsKey settings = Settings();
     const CNamedValue saved[] = {
