@@ -33,6 +33,7 @@
 #include "scene/C3DSceneRenderer.h"
 #include "scene/C3DSpotLight.h"
 #include "scene/C3DTexture.h"
+#include "toolkit/CButtonRowLayout.h"
 #include "toolkit/CTPHint.h"
 #include "view/COrviaView.h"
 
@@ -89,7 +90,8 @@ CLibraryTabWindow::CLibraryTabWindow(QWidget* parent)
     m_list = new CGalleryList(this);
     m_list->setToolTip(QString::fromUtf8(StringTable::HintPart(CGalleryList::kControlId).c_str()));
     layout->addWidget(m_list, 1);
-    auto* buttons = new QHBoxLayout;
+    // As wide as their texts in the language shown; what does not fit goes to a second row.
+    auto* buttons = new CButtonRowLayout;
     buttons->setSpacing(2);
     m_add = new QPushButton(Text(GalleryString::kAddButton), this);
     m_rename = new QPushButton(Text(GalleryString::kRenameButton), this);
@@ -97,7 +99,6 @@ CLibraryTabWindow::CLibraryTabWindow(QWidget* parent)
     m_add->setObjectName(QString::number(kAddButton));
     m_rename->setObjectName(QString::number(kRenameButton));
     m_delete->setObjectName(QString::number(kDeleteButton));
-    // Three buttons share the narrow panel's width.
     QFont small = font();
     small.setPixelSize(11);
     for (QPushButton* b : {m_add, m_rename, m_delete}) {

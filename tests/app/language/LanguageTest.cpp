@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QPushButton>
+#include <QWidget>
+#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -16,6 +19,8 @@
 #include "app/CMainFrame.h"
 #include "app/CTranslations.h"
 #include "commands/CommandIds.h"
+#include "panels/CGalleryList.h"
+#include "panels/CLibraryTabWindow.h"
 #include "resources/strings/StringTable.h"
 
 namespace {
@@ -65,4 +70,41 @@ TEST(Language, TheFrameShowsTheLanguageOfTheSession) {
     EXPECT_STREQ(StringTable::Load(57345), c.ready);
     // The names the program works with stay as they are.
     EXPECT_STREQ(StringTable::Load(1), "Lights");
+}
+
+// The Library panel at the width it opens with: Add, Rename and Delete show their whole
+// texts in the session's language, side by side or on a second row, inside the panel.
+TEST(Language, TheLibraryButtonsShowTheirWholeTexts) {
+    const CLanguageCase& c = CaseOfTheEnvironment();
+    Translations::Install(Translations::Folders(QString()));
+    // Held at its size as a palette holds it.
+    QWidget palette;
+    auto* panelPointer = new CLibraryTabWindow(&palette);
+    CLibraryTabWindow& panel = *panelPointer;
+    palette.setFixedSize(panel.GetNeededSize());
+    panel.setGeometry(QRect(QPoint(0, 0), panel.GetNeededSize()));
+    palette.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&palette));
+    ASSERT_EQ(panel.size(), panel.GetNeededSize());
+    std::vector<QRect> taken;
+    const struct {
+        int id;
+        const char* english;
+    } buttons[] = {{CLibraryTabWindow::kAddButton, "Add"},
+                   {CLibraryTabWindow::kRenameButton, "Rename"},
+                   {CLibraryTabWindow::kDeleteButton, "Delete"}};
+    for (const auto& b : buttons) {
+        auto* button = panel.findChild<QPushButton*>(QString::number(b.id));
+        ASSERT_NE(button, nullptr) << b.id;
+        const QString text = button->text();
+        EXPECT_NE(text, QLatin1String(b.english)) << "translated";
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(text) + 4) << text.toStdString();
+        EXPECT_TRUE(panel.rect().contains(button->geometry())) << text.toStdString();
+        for (const QRect& other : taken)
+            EXPECT_FALSE(other.intersects(button->geometry())) << text.toStdString();
+        taken.push_back(button->geometry());
+    }
+    // The list keeps room for a row of pictures.
+    EXPECT_GE(panel.GetList().height(), CGalleryList::kRowHeight);
+    panel.grab().save(QStringLiteral("/tmp/orvia-library-buttons-%1.png").arg(QLatin1String(c.language)));
 }
