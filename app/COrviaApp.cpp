@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QTimer>
 #include <QUrl>
@@ -272,6 +273,13 @@ void COrviaApp::MapCommands() {
         kFileMruFirst, kFileMruLast,
         [this](int id) { OnOpenRecentFile(size_t(id - kFileMruFirst)); },
         [this](int id, CCmdUI& ui) { ui.Enable(size_t(id - kFileMruFirst) < m_recentFiles.GetSize()); });
+    // The page set-up of the printer the view prints on, kept for its next prints.
+    m_commands.Map(kFilePrintSetup, [this](int) {
+        if (m_view) {
+            QPageSetupDialog dialog(&m_view->GetPrinter(), MainWindow());
+            dialog.exec();
+        }
+    });
     m_commands.Map(kHelpContents, [this](int) { OnHelp(); });
     m_commands.Map(kHelp, [this](int) { OnHelp(); });
     m_commands.Map(kWalkthrough, [this](int) { OpenHelpPage(AppFolders::kWalkthroughPage); });

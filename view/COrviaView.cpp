@@ -457,8 +457,15 @@ bool COrviaView::PrintPage(QPrinter& printer, bool preview) {
     return drawn;
 }
 
+QPrinter& COrviaView::GetPrinter() {
+    // Made at the first print: a printer asks the print system for its defaults.
+    if (!m_printerSetup)
+        m_printerSetup = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printerSetup;
+}
+
 void COrviaView::Print(bool direct) {
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter& printer = GetPrinter();
     printer.setFromTo(1, 1);
     if (!direct) {
         QPrintDialog dialog(&printer, this);
@@ -473,7 +480,7 @@ void COrviaView::Print(bool direct) {
 }
 
 void COrviaView::PrintPreview() {
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter& printer = GetPrinter();
     bool drawn = true;
     CPrintPreviewDialog dialog(printer, [this, &drawn](QPrinter& target) { drawn = PrintPage(target, true); }, this);
     // The first page is drawn before the preview shows; without it there is nothing to show.

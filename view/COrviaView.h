@@ -112,6 +112,9 @@ public:
     // becomes the default for new scenes.
     void ScaleToFrame(bool setDefault);
     void SceneSetup();
+    // The printer the view prints on: its choice and page set-up (File Print Setup, the
+    // print dialog) are kept from one print to the next.
+    QPrinter& GetPrinter();
     // File Print (with the print dialog), Print Direct (without) and Print Preview.
     void Print(bool direct);
     void PrintPreview();
@@ -190,6 +193,7 @@ private:
     PictureRenderer m_renderPreview;
     PictureRenderer m_renderPrint;
     CScenePrinter m_printer;
+    std::unique_ptr<QPrinter> m_printerSetup;
     std::shared_ptr<CToolContext> m_toolContext;
     CCommandMap m_commands;
     std::unique_ptr<CToolCT> m_toolCommands;

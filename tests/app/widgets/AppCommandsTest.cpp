@@ -7,10 +7,16 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QApplication>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTimer>
 
 #include "resources/strings/AppStringIds.h"
 #include "app/CCommandActions.h"
 #include "app/CFileDropFilter.h"
+#include "view/COrviaView.h"
 #include "settings/SettingsNames.h"
 #include "tests/document/PreviewTestSupport.h"
 #include "tests/app/widgets/AppTestSupport.h"
@@ -117,6 +123,33 @@ TEST_F(AppCommands, HelpOpensTheIndexPageInTheBrowser) {
         EXPECT_EQ(url, QUrl::fromLocalFile(QString::fromStdString(m_sandbox.DataFolder() +
                                                                   "/help/index.html")));
     EXPECT_TRUE(m_t.prompts->stops.empty());
+}
+
+// File Print Setup shows the page set-up of the printer the view prints on, and what is
+// chosen there stays for the next print.
+TEST(AppPrinting, PrintSetupSetsUpThePrinterTheViewPrintsOn) {
+    CAppSandbox sandbox;
+    CTestApp t(sandbox, {}, CTestApp::EDocument::kReal);
+    ASSERT_TRUE(t.Start());
+    ASSERT_NE(t.app.GetView(), nullptr);
+    bool shown = false;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        answer.stop();
+        shown = true;
+        if (auto* landscape = dialog->findChild<QRadioButton*>(QStringLiteral("landscape")))
+            landscape->click();
+        dialog->accept();
+    });
+    answer.start();
+    EXPECT_TRUE(t.app.GetCommandTarget().OnCommand(CommandId::kFilePrintSetup));
+    answer.stop();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(t.app.GetView()->GetPrinter().pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 TEST_F(AppCommands, HelpThatCannotBeShownIsReported) {
