@@ -247,9 +247,17 @@ EColourDepth DepthNamed(const std::string& name) {
     return EColourDepth::k256Colour;
 }
 
+// What --format takes where a document may be written too: "orv", then the picture types.
+std::vector<std::string> DocumentOrPictureTypes() {
+    std::vector<std::string> types = {"orv"};
+    for (const std::string& extension : PictureFormats::Extensions())
+        types.push_back(extension);
+    return types;
+}
+
 EPictureFormat OutputFormat(const CCliArguments& a, const std::string& out) {
     if (a.Has("--format"))
-        return *PictureFormats::FormatOfExtension(*a.Choice("--format", {"bmp", "gif", "jpg", "pcx", "tga", "tif", "wmf", "png"}));
+        return *PictureFormats::FormatOfExtension(*a.Choice("--format", PictureFormats::Extensions()));
     const std::optional<EPictureFormat> f = PictureFormats::FormatOfExtension(ExtensionOf(out));
     if (!f)
         throw CUsageError(Tr("cannot tell the picture format from \"%1\"; give --format", {out}));
@@ -460,7 +468,7 @@ int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         const std::string outPath = *a.Value("-o");
         const std::string type =
             a.Has("--format")
-                ? *a.Choice("--format", {"orv", "bmp", "gif", "jpg", "pcx", "tga", "tif", "wmf", "png"})
+                ? *a.Choice("--format", DocumentOrPictureTypes())
                 : ExtensionOf(outPath);
         const bool document = type == "orv";
         std::optional<EPictureFormat> format;

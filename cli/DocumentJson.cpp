@@ -9,6 +9,7 @@
 #include "cli/SceneJson.h"
 #include "document/COrviaDoc.h"
 #include "scene/C3DBitmap.h"
+#include "scene/C3DOffscreenRenderer.h"
 #include "scene/C3DScene.h"
 
 namespace DocumentJson {
@@ -75,7 +76,7 @@ void BuildDocument(const CJsonValue& json, COrviaDoc& doc, const std::string& pi
 void ApplyExtentProportions(COrviaDoc& doc) {
     // The renderer keeps its viewport in 16-bit numbers: a large extent is scaled down to
     // the same proportions.
-    constexpr int64_t kMaxSide = 16384;
+    constexpr int64_t kMaxSide = C3DOffscreenRenderer::kMaxSide;
     const CSceneExtent e = doc.GetExtent();
     if (e.width <= 0 || e.height <= 0)
         return;

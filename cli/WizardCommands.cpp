@@ -32,6 +32,7 @@
 #include "scene/C3DText.h"
 #include "scene/CPictureExport.h"
 #include "scene/CPictureRequest.h"
+#include "scene/PictureFormat.h"
 #include "scene/SceneLibrary.h"
 #include "wizards/CWizardDescriptor.h"
 #include "wizards/WizardApply.h"
@@ -48,17 +49,6 @@ constexpr int kMaxSide = 3000;
 constexpr int kMaxJobs = 256;
 constexpr mode_t kFolderMode = 0755;
 
-struct CFormatName {
-    const char* name;
-    EPictureFormat format;
-    const char* extension;
-};
-constexpr CFormatName kFormats[] = {
-    {"png", EPictureFormat::kPng, "png"}, {"bmp", EPictureFormat::kBmp, "bmp"}, {"gif", EPictureFormat::kGif, "gif"},
-    {"jpg", EPictureFormat::kJpg, "jpg"}, {"pcx", EPictureFormat::kPcx, "pcx"}, {"tga", EPictureFormat::kTga, "tga"},
-    {"tif", EPictureFormat::kTif, "tif"}, {"wmf", EPictureFormat::kWmf, "wmf"},
-};
-
 std::string JoinPath(const std::string& folder, const std::string& name) {
     return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
 }
@@ -71,9 +61,9 @@ std::string OneLine(std::string s) {
 }
 
 // The picture of the document's scene, as `title` makes it.
-bool SavePicture(COrviaDoc& doc, const CFormatName& format, int width, int height, int passes,
+bool SavePicture(COrviaDoc& doc, EPictureFormat format, int width, int height, int passes,
                  const std::string& path, std::string& why) {
-    CPictureRequest request = CPictureRequest::File(format.format, width, height, EColourDepth::k24Bit, true);
+    CPictureRequest request = CPictureRequest::File(format, width, height, EColourDepth::k24Bit, true);
     request.passes = passes;
     if (doc.GetScene().ExportPicture(request, CPictureTarget::File(path)) >= CPictureExport::kSaved)
         return true;
@@ -134,12 +124,8 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         if (!a.Has("-o"))
             throw CUsageError(Tr("missing -o FOLDER"));
         const std::string folder = *a.Value("-o");
-        const std::string formatName = a.Choice("--format", {"png", "bmp", "gif", "jpg", "pcx", "tga", "tif", "wmf"})
-                                           .value_or("png");
-        const CFormatName* format = nullptr;
-        for (const CFormatName& f : kFormats)
-            if (formatName == f.name)
-                format = &f;
+        const EPictureFormat format =
+            *PictureFormats::FormatOfExtension(a.Choice("--format", PictureFormats::Extensions()).value_or("png"));
         const int width = a.IntValue("--width", kDefaultSide, 1, kMaxSide);
         const int height = a.IntValue("--height", kDefaultSide, 1, kMaxSide);
         const int passes = std::stoi(a.Choice("--passes", {"1", "4"}).value_or("4"));
@@ -187,7 +173,7 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
                 for (const auto& q : step.answers->GetQuestions())
                     answerTexts.push_back(q->GetAnswer());
                 const std::string name =
-                    MergeRows::ExpandPattern(pattern, row, record.line, answerTexts, format->extension);
+                    MergeRows::ExpandPattern(pattern, row, record.line, answerTexts, PictureFormats::Extension(format));
                 if (!names.insert(name).second) {
                     step.answers.reset();
                     step.refusal = Tr("the file name %1 is already taken by an earlier row", {name});
@@ -227,7 +213,7 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
                     StringTable::Format(SceneString::kTextCut, {std::to_string(C3DText::kMaxTextCharacters)}));
             DocumentJson::ApplyExtentProportions(*doc);
             std::string saveFailure;
-            if (!SavePicture(*doc, *format, width, height, passes, step.path, saveFailure))
+            if (!SavePicture(*doc, format, width, height, passes, step.path, saveFailure))
                 return MergeWorkers::COutcome{false,
                                               saveFailure.empty() ? Tr("cannot write %1", {step.path})
                                                                   : Tr("cannot write %1: %2", {step.path, saveFailure}),

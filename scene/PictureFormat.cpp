@@ -82,19 +82,24 @@ int ForcedBits(EPictureFormat format, int bitsPerPixel, bool grey) {
 
 const char* Extension(EPictureFormat format) { return RowOf(format).extension; }
 
+std::vector<std::string> Extensions() {
+    std::vector<std::string> names;
+    for (const FormatRow& row : kFormats)
+        names.emplace_back(row.extension);
+    return names;
+}
+
 std::optional<EPictureFormat> FormatOfExtension(const std::string& extension) {
     std::string lower = extension;
     for (char& c : lower)
         c = char(std::tolower(static_cast<unsigned char>(c)));
-    static const std::pair<const char*, EPictureFormat> kNames[] = {
-        {"bmp", EPictureFormat::kBmp}, {"gif", EPictureFormat::kGif},  {"jpg", EPictureFormat::kJpg},
-        {"jpeg", EPictureFormat::kJpg}, {"pcx", EPictureFormat::kPcx}, {"tga", EPictureFormat::kTga},
-        {"tif", EPictureFormat::kTif},  {"tiff", EPictureFormat::kTif}, {"wmf", EPictureFormat::kWmf},
-        {"png", EPictureFormat::kPng},
-    };
-    for (const auto& [name, format] : kNames)
-        if (lower == name)
-            return format;
+    if (lower == "jpeg")
+        return EPictureFormat::kJpg;
+    if (lower == "tiff")
+        return EPictureFormat::kTif;
+    for (const FormatRow& row : kFormats)
+        if (lower == row.extension)
+            return row.format;
     return std::nullopt;
 }
 

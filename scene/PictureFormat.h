@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // In the order of the export file-type list (its index is the stored "format" value).
 enum class EPictureFormat : int32_t {
@@ -54,6 +55,9 @@ bool KeepsTransparency(EPictureFormat format);
 
 // The lower-case file extension without the dot ("bmp", "tif", ...).
 const char* Extension(EPictureFormat format);
+// Every format's extension, in the order of the export file-type list: the names the
+// command line takes for --format.
+std::vector<std::string> Extensions();
 // The type a file extension (without the dot, any case; "jpeg" and "tiff" too) names.
 std::optional<EPictureFormat> FormatOfExtension(const std::string& extension);
 

@@ -80,3 +80,17 @@ TEST(PictureFormats, StoredBitsAndAlpha) {
 }
 
 }  // namespace
+
+// The command line's format names come from the one table: each format once, in the export
+// list's order, and each name leads back to its format.
+TEST(PictureFormats, EveryFormatHasOneExtensionThatNamesIt) {
+    const std::vector<std::string> names = PictureFormats::Extensions();
+    EXPECT_EQ(names, (std::vector<std::string>{"bmp", "gif", "jpg", "pcx", "tga", "tif", "wmf", "png"}));
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(PictureFormats::FormatOfExtension(names[i]), EPictureFormat(i)) << names[i];
+        EXPECT_EQ(PictureFormats::Extension(EPictureFormat(i)), names[i]);
+    }
+    EXPECT_EQ(PictureFormats::FormatOfExtension("JPEG"), EPictureFormat::kJpg);
+    EXPECT_EQ(PictureFormats::FormatOfExtension("Tiff"), EPictureFormat::kTif);
+    EXPECT_EQ(PictureFormats::FormatOfExtension("orv"), std::nullopt);
+}
