@@ -191,7 +191,7 @@ C3DColour ColourOption(const CCliArguments& a, const std::string& name) {
 }
 
 // The "File Exported Correctly" / "Cannot Export File" report of the Export command.
-void ReportExport(int status, const std::string& path, const std::string& why, std::ostream& err) {
+void ReportExport(EExportResult status, const std::string& path, const std::string& why, std::ostream& err) {
     if (status < CPictureExport::kSaved) {
         std::string message = std::string(StringTable::Load(ExportString::kCannotExport)) + ": " + Named(path);
         if (!why.empty())
@@ -280,9 +280,9 @@ bool TransparencyKept(const CCliArguments& a, EPictureFormat format, const char*
 }
 
 // Renders the picture into the file, or into standard output for "-".
-int ExportTo(C3DScene& scene, const CPictureRequest& request, const std::string& path, std::ostream& out,
-             std::string& why) {
-    int status;
+EExportResult ExportTo(C3DScene& scene, const CPictureRequest& request, const std::string& path,
+                       std::ostream& out, std::string& why) {
+    EExportResult status;
     if (IsStandardStream(path)) {
         std::vector<uint8_t> bytes;
         status = scene.ExportPicture(request, CPictureTarget::Bytes(bytes));
@@ -531,7 +531,7 @@ int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream&
             request.antiAliasToBackground = passes > 1;
         }
         std::string why;
-        const int status = ExportTo(doc->GetScene(), request, outPath, out, why);
+        const EExportResult status = ExportTo(doc->GetScene(), request, outPath, out, why);
         ReportExport(status, outPath, why, err);
     });
 }
@@ -579,7 +579,7 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
             request.antiAliasToBackground = a.Has("--aa-background");
         }
         std::string why;
-        const int status = ExportTo(doc->GetScene(), request, outPath, out, why);
+        const EExportResult status = ExportTo(doc->GetScene(), request, outPath, out, why);
         ReportExport(status, outPath, why, err);
     });
 }

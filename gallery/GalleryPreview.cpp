@@ -14,6 +14,7 @@
 #include "scene/C3DCube.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DMaterial.h"
+#include "scene/CPictureExport.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
 #include "scene/C3DSpotLight.h"
@@ -62,7 +63,7 @@ struct CPreviewScene {
         const CPictureRequest request =
             CPictureRequest::File(EPictureFormat::kBmp, CGalleryEntry::kPreviewWidth,
                                   CGalleryEntry::kPreviewHeight, EColourDepth::k24Bit, false);
-        return scene.ExportPicture(request, CPictureTarget::File(path)) == 1;
+        return scene.ExportPicture(request, CPictureTarget::File(path)) == EExportResult::kSaved;
     }
 };
 

@@ -743,7 +743,7 @@ void C3DScene::AfterReading(std::unique_ptr<C3DBitmap> backdrop) {
     SetLens(m_camera->GetLens());
 }
 
-int C3DScene::ExportPicture(const CPictureRequest& request, const CPictureTarget& target) {
+EExportResult C3DScene::ExportPicture(const CPictureRequest& request, const CPictureTarget& target) {
     if (!m_renderer)
         return CPictureExport::kFailed;
     return m_renderer->GetExporter().Render(MakeExportSource(*this, *m_renderer), request, target);

@@ -26,6 +26,7 @@ class C3DDirectionalLight;
 class C3DSceneObject;
 class CPictureTarget;
 class C3DSceneRenderer;
+enum class EExportResult;
 class C3DSpotLight;
 class ISpotlightHandle;
 class SoNode;
@@ -131,9 +132,9 @@ public:
     void RenderPreview(const std::function<void()>& render);
     // Every finished picture of the scene: the export pipeline renders what the request
     // asks (with full quality around the render unless the request says it is prepared)
-    // and hands it to the target, a file, bytes or a bitmap. Status 1 done, 0 stopped,
-    // negative failed (LastPictureError says why). Needs an attached renderer.
-    int ExportPicture(const CPictureRequest& request, const CPictureTarget& target);
+    // and hands it to the target, a file, bytes or a bitmap; when it failed,
+    // LastPictureError says why. Needs an attached renderer.
+    EExportResult ExportPicture(const CPictureRequest& request, const CPictureTarget& target);
     std::string LastPictureError() const;
     // One render pass finished (of GetRenderPasses()): computes the percent and reports it.
     int ReportRenderProgress(int passesDone);

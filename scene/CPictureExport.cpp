@@ -140,14 +140,14 @@ void CPictureExport::ReleaseMemory() {
     m_renderer.ReleaseBuffers();
 }
 
-int CPictureExport::Failed(std::string why) {
+EExportResult CPictureExport::Failed(std::string why) {
     m_error = std::move(why);
     return kFailed;
 }
 
 // The steps every finished picture takes: the scene's own frame at the height asked, the
 // backdrop fitted to it, the passes, the white fix-up, and the stretch to the size asked.
-int CPictureExport::RenderStretched(const CExportSource& source, const CShot& shot) {
+EExportResult CPictureExport::RenderStretched(const CExportSource& source, const CShot& shot) {
     const int renderWidth = ExportRules::RenderWidth(shot.width, shot.height, shot.keepAspect, source.aspectRatio);
     if (shot.width < 1 || shot.height < 1 || renderWidth < 1)
         return Failed("picture size out of range");
@@ -180,7 +180,7 @@ int CPictureExport::RenderStretched(const CExportSource& source, const CShot& sh
     return kSaved;
 }
 
-int CPictureExport::Render(const CExportSource& source, const CPictureRequest& request,
+EExportResult CPictureExport::Render(const CExportSource& source, const CPictureRequest& request,
                            const CPictureTarget& target) {
     m_error.clear();
     try {
@@ -196,7 +196,7 @@ int CPictureExport::Render(const CExportSource& source, const CPictureRequest& r
     }
 }
 
-int CPictureExport::Steps(const CExportSource& source, const CPictureRequest& request,
+EExportResult CPictureExport::Steps(const CExportSource& source, const CPictureRequest& request,
                           const CPictureTarget& target) {
     const EColourDepth depth = PictureFormats::ForcedDepth(request.format, request.depth);
     const bool greyscale = depth == EColourDepth::k256Grey;
@@ -212,7 +212,7 @@ int CPictureExport::Steps(const CExportSource& source, const CPictureRequest& re
         return Failed("no render passes");
     shot.alpha = alpha ? C3DOffscreenRenderer::EAlpha::kStraight : C3DOffscreenRenderer::EAlpha::kNone;
     shot.order = WriterOrder(request.format);
-    const int rendered = RenderStretched(source, shot);
+    const EExportResult rendered = RenderStretched(source, shot);
     if (rendered != kSaved)
         return rendered;
     if (greyscale && !PictureOps::ConvertToGrey(m_picture, &m_error))
@@ -221,7 +221,7 @@ int CPictureExport::Steps(const CExportSource& source, const CPictureRequest& re
 }
 
 // Colour reduction (at 8 bits or fewer), the transparent colour, and the file.
-int CPictureExport::Save(const CPictureRequest& request, const CPictureTarget& target, int bits, bool grey,
+EExportResult CPictureExport::Save(const CPictureRequest& request, const CPictureTarget& target, int bits, bool grey,
                          const C3DColour& backdrop) {
     if (bits > 8)
         return Write(request, target, m_picture, bits);
@@ -253,7 +253,7 @@ int CPictureExport::Save(const CPictureRequest& request, const CPictureTarget& t
     return Write(request, target, indexed);
 }
 
-int CPictureExport::Write(const CPictureRequest& request, const CPictureTarget& target, const CPicture& picture,
+EExportResult CPictureExport::Write(const CPictureRequest& request, const CPictureTarget& target, const CPicture& picture,
                           int bits) {
     const bool done = target.Kind() == CPictureTarget::EKind::kFile
                           ? PictureWriter::Save(target.Path(), request.format, picture, bits, request.dpi, &m_error)
@@ -261,7 +261,7 @@ int CPictureExport::Write(const CPictureRequest& request, const CPictureTarget& 
     return done ? kSaved : kFailed;
 }
 
-int CPictureExport::Write(const CPictureRequest& request, const CPictureTarget& target,
+EExportResult CPictureExport::Write(const CPictureRequest& request, const CPictureTarget& target,
                           const CIndexedPicture& picture) {
     const bool done = target.Kind() == CPictureTarget::EKind::kFile
                           ? PictureWriter::Save(target.Path(), request.format, picture, request.dpi, &m_error)
@@ -269,10 +269,10 @@ int CPictureExport::Write(const CPictureRequest& request, const CPictureTarget& 
     return done ? kSaved : kFailed;
 }
 
-int CPictureExport::BitmapSteps(const CExportSource& source, const CPictureRequest& request, C3DBitmap& bitmap) {
+EExportResult CPictureExport::BitmapSteps(const CExportSource& source, const CPictureRequest& request, C3DBitmap& bitmap) {
     CShot shot{request.width, request.height, request.keepAspect, std::max(1, request.passes), true};
     shot.order = bitmap.WantedOrder() == C3DBitmap::kOrderRGB ? EPixelOrder::kRGB : EPixelOrder::kBGR;
-    const int rendered = RenderStretched(source, shot);
+    const EExportResult rendered = RenderStretched(source, shot);
     if (rendered != kSaved)
         return rendered;
     if (!bitmap.CopyFrom(m_picture))

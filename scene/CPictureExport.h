@@ -45,18 +45,22 @@ struct CExportSource {
     std::function<void()> endFinal;
 };
 
+// How an export ended: the picture saved, stopped by the progress callback, or failed (the
+// exporter's LastError says why).
+enum class EExportResult { kFailed = -1, kStopped = 0, kSaved = 1 };
+
 class CPictureExport {
 public:
-    static constexpr int kSaved = 1;
-    static constexpr int kStopped = 0;
-    static constexpr int kFailed = -1;
+    static constexpr EExportResult kSaved = EExportResult::kSaved;
+    static constexpr EExportResult kStopped = EExportResult::kStopped;
+    static constexpr EExportResult kFailed = EExportResult::kFailed;
 
     explicit CPictureExport(C3DOffscreenRenderer& renderer = C3DOffscreenRenderer::Shared());
 
     // The one way into the pipeline: renders the picture the request describes and hands
     // it to the target (a file, bytes, or a bitmap), with final quality around the render
     // when the request asks for it.
-    int Render(const CExportSource& source, const CPictureRequest& request, const CPictureTarget& target);
+    EExportResult Render(const CExportSource& source, const CPictureRequest& request, const CPictureTarget& target);
 
     const std::string& LastError() const { return m_error; }
     // Frees the pixel memory kept for the next picture.
@@ -72,14 +76,15 @@ private:
         C3DOffscreenRenderer::EAlpha alpha = C3DOffscreenRenderer::EAlpha::kNone;
         EPixelOrder order = EPixelOrder::kBGR;
     };
-    int Steps(const CExportSource& source, const CPictureRequest& request, const CPictureTarget& target);
-    int BitmapSteps(const CExportSource& source, const CPictureRequest& request, C3DBitmap& bitmap);
-    int RenderStretched(const CExportSource& source, const CShot& shot);
-    int Save(const CPictureRequest& request, const CPictureTarget& target, int bitsPerPixel, bool grey,
-             const C3DColour& backdrop);
-    int Write(const CPictureRequest& request, const CPictureTarget& target, const CPicture& picture, int bits);
-    int Write(const CPictureRequest& request, const CPictureTarget& target, const CIndexedPicture& picture);
-    int Failed(std::string why);
+    EExportResult Steps(const CExportSource& source, const CPictureRequest& request, const CPictureTarget& target);
+    EExportResult BitmapSteps(const CExportSource& source, const CPictureRequest& request, C3DBitmap& bitmap);
+    EExportResult RenderStretched(const CExportSource& source, const CShot& shot);
+    EExportResult Save(const CPictureRequest& request, const CPictureTarget& target, int bitsPerPixel, bool grey,
+                       const C3DColour& backdrop);
+    EExportResult Write(const CPictureRequest& request, const CPictureTarget& target, const CPicture& picture,
+                        int bits);
+    EExportResult Write(const CPictureRequest& request, const CPictureTarget& target, const CIndexedPicture& picture);
+    EExportResult Failed(std::string why);
 
     C3DOffscreenRenderer& m_renderer;
     CPicture m_picture;  // the picture being exported; its memory is kept for the next one

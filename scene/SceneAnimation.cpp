@@ -111,11 +111,11 @@ int WriteVideo(const CAnimationRequest& request, const std::vector<CPicture>& fr
 
 // One frame held in memory: 24 bits, or 32 with the edges' coverage in alpha for a
 // transparent WebP (rendered as the still PNG export with alpha is, and read back).
-int RenderHeld(C3DScene& scene, const CAnimationRequest& request, const CPictureRequest& frameRequest,
-               std::vector<CPicture>& held, std::string& why) {
+EExportResult RenderHeld(C3DScene& scene, const CAnimationRequest& request, const CPictureRequest& frameRequest,
+                         std::vector<CPicture>& held, std::string& why) {
     if (request.format == EAnimationFormat::kWebp && request.transparent) {
         std::vector<uint8_t> png;
-        const int status = scene.ExportPicture(frameRequest, CPictureTarget::Bytes(png));
+        const EExportResult status = scene.ExportPicture(frameRequest, CPictureTarget::Bytes(png));
         if (status != CPictureExport::kSaved)
             return status;
         held.emplace_back();
@@ -123,7 +123,7 @@ int RenderHeld(C3DScene& scene, const CAnimationRequest& request, const CPicture
                                                                                           : CPictureExport::kFailed;
     }
     C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderRGB);
-    const int status = scene.ExportPicture(frameRequest, CPictureTarget::Bitmap(bitmap));
+    const EExportResult status = scene.ExportPicture(frameRequest, CPictureTarget::Bitmap(bitmap));
     if (status == CPictureExport::kSaved)
         held.push_back(std::move(bitmap.Picture()));
     return status;
@@ -242,7 +242,7 @@ int Export(C3DScene& scene, const CAnimationRequest& request, const std::string&
     CFrameSet written;
     for (int k = 0; k < request.frames; ++k) {
         motion.ShowFrame(k);
-        int status;
+        EExportResult status;
         if (held) {
             status = RenderHeld(scene, request, frameRequest, frames, why);
         } else {

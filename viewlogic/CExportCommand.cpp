@@ -46,11 +46,11 @@ CExportCommand::EResult CExportCommand::Run(const CExportScene& scene) {
         m_status = m_target.ExportPicture(options.Request(), m_path);
     }
     // Only a written file is reported as exported: a render stopped before saving wrote none.
-    const bool exported = m_status > 0;
+    const bool exported = m_status == EExportResult::kSaved;
     if (exported)
         m_ui.ShowMessage(ExportString::kExportedCorrectly, false, std::string());
     else
-        m_ui.ShowMessage(ExportString::kCannotExport, true, m_status < 0 ? m_target.GetFailureReason() : "");
+        m_ui.ShowMessage(ExportString::kCannotExport, true, m_status == EExportResult::kFailed ? m_target.GetFailureReason() : "");
     return exported ? EResult::kExported : EResult::kFailed;
 }
 

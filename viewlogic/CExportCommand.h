@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "scene/CPictureExport.h"
 #include "viewlogic/CExportOptions.h"
 
 class CSettingsKey;
@@ -53,8 +54,8 @@ public:
 class IExportPictureTarget {
 public:
     virtual ~IExportPictureTarget() = default;
-    // A negative status is a failure; a positive one, a written file.
-    virtual int ExportPicture(const CPictureRequest& request, const std::string& path) = 0;
+    // Saved: a written file.
+    virtual EExportResult ExportPicture(const CPictureRequest& request, const std::string& path) = 0;
     // Why the last ExportPicture failed; may be empty.
     virtual std::string GetFailureReason() const = 0;
 };
@@ -78,7 +79,7 @@ public:
     EResult Run(const CExportScene& scene);
 
     // Of the last run that got as far as rendering.
-    int GetStatus() const { return m_status; }
+    EExportResult GetStatus() const { return m_status; }
     const std::string& GetPath() const { return m_path; }
 
 private:
@@ -88,6 +89,6 @@ private:
     CSettingsKey& m_settings;
     IExportCommandUi& m_ui;
     IExportPictureTarget& m_target;
-    int m_status = 0;
+    EExportResult m_status = EExportResult::kStopped;
     std::string m_path;
 };

@@ -4,7 +4,7 @@
 #include "scene/C3DSceneRenderer.h"
 #include "scene/CPictureExport.h"
 
-int CExportSceneTarget::ExportPicture(const CPictureRequest& request, const std::string& path) {
+EExportResult CExportSceneTarget::ExportPicture(const CPictureRequest& request, const std::string& path) {
     return m_scene.ExportPicture(request, CPictureTarget::File(path));
 }
 

@@ -13,7 +13,7 @@ public:
     // The renderer is the one attached to the scene; both outlive the target.
     explicit CExportSceneTarget(C3DScene& scene) : m_scene(scene) {}
 
-    int ExportPicture(const CPictureRequest& request, const std::string& path) override;
+    EExportResult ExportPicture(const CPictureRequest& request, const std::string& path) override;
     std::string GetFailureReason() const override;
 
     // What the command needs to know: the scene's shape and backdrop, the scene window's

@@ -18,6 +18,7 @@
 
 #include "cli/DocumentJson.h"
 #include "document/COrviaDoc.h"
+#include "scene/CPictureExport.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DScene.h"
@@ -118,7 +119,7 @@ CLayout RenderLayout(C3DScene& scene) {
     layout.width = int(kPictureHeight * aspect + 0.5f);
     C3DBitmap picture(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
     CPictureRequest request = CPictureRequest::Picture(layout.width, layout.height, true, 1);
-    EXPECT_EQ(scene.ExportPicture(request, CPictureTarget::Bitmap(picture)), 1);
+    EXPECT_EQ(scene.ExportPicture(request, CPictureTarget::Bitmap(picture)), CPictureExport::kSaved);
     if (!picture.IsLoaded())
         return layout;
     layout.width = picture.Width();

@@ -5,6 +5,7 @@
 
 #include "gallery/CGalleryStore.h"
 #include "gallery/GalleryApply.h"
+#include "scene/CPictureExport.h"
 #include "scene/C3DBitmap.h"
 #include "scene/C3DTexture.h"
 #include "scene/C3DVRML.h"
@@ -157,7 +158,8 @@ TEST_F(ShippedGalleryDrop, EachKindLooksRightInTheScene) {
     EXPECT_EQ(m_doc->GetUndoStack().GetUndoCount(), 5u);
 
     C3DBitmap picture(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    ASSERT_EQ(Scene().ExportPicture(CPictureRequest::Picture(400, 300, false, 1), CPictureTarget::Bitmap(picture)), 1);
+    ASSERT_EQ(Scene().ExportPicture(CPictureRequest::Picture(400, 300, false, 1), CPictureTarget::Bitmap(picture)),
+              CPictureExport::kSaved);
     // The backdrop's evening sky shows in the corners: dark blue-violet above, orange below.
     const uint8_t* top = picture.Picture().RowFromTop(2) + 3 * 2;
     const uint8_t* bottom = picture.Picture().RowFromTop(297) + 3 * 2;

@@ -26,6 +26,7 @@
 #include "modelexport/ModelExport.h"
 #include "modelexport/ModelGather.h"
 #include "modelexport/PrintModel.h"
+#include "scene/CPictureExport.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DOffscreenRenderer.h"
 #include "scene/C3DScene.h"
@@ -357,7 +358,8 @@ TEST_F(ModelExportTest, GltfReadBackShowsThePictureExportsSilhouette) {
     text->SetDiffuseColour(C3DColour(1, 1, 1));
     Scene().SetBackgroundColour(C3DColour(0, 0, 0));
     C3DBitmap exported(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    ASSERT_EQ(Scene().ExportPicture(CPictureRequest::Picture(kSide, kSide, false, 1), CPictureTarget::Bitmap(exported)), 1);
+    ASSERT_EQ(Scene().ExportPicture(CPictureRequest::Picture(kSide, kSide, false, 1), CPictureTarget::Bitmap(exported)),
+              CPictureExport::kSaved);
 
     const std::string path = m_dir / "title.glb";
     ASSERT_TRUE(Export(Scene(), EModelFormat::kGlb, path).written);

@@ -89,7 +89,7 @@ TEST_F(ExportPipelineTest, NothingStaysOnTheExporterBetweenPictures) {
         cut.antiAliasToBackground = false;
         cut.palette = EPalette::kWebSafe;
         const std::string path = succeeds ? File(EPictureFormat::kGif) : m_dir.File("missing/folder/picture.gif");
-        EXPECT_EQ(Export(cut, path) >= 0, succeeds);
+        EXPECT_EQ(Export(cut, path) != CPictureExport::kFailed, succeeds);
         const std::string next = File(EPictureFormat::kGif, "next");
         ASSERT_EQ(Export(EPictureFormat::kGif, next, 40, 30, EColourDepth::k256Colour), CPictureExport::kSaved);
         const std::optional<CGifInfo> gif = ReadGif(ReadAll(next));
@@ -104,13 +104,13 @@ TEST_F(ExportPipelineTest, NothingStaysOnTheExporterBetweenPictures) {
 
 TEST_F(ExportPipelineTest, FailuresAreNegativeAndWriteNothing) {
     const std::string path = File(EPictureFormat::kBmp);
-    EXPECT_LT(Export(EPictureFormat::kBmp, path, 0, 30, EColourDepth::k24Bit), 0);
-    EXPECT_LT(Export(EPictureFormat::kBmp, path, 40, 0, EColourDepth::k24Bit), 0);
+    EXPECT_EQ(Export(EPictureFormat::kBmp, path, 0, 30, EColourDepth::k24Bit), CPictureExport::kFailed);
+    EXPECT_EQ(Export(EPictureFormat::kBmp, path, 40, 0, EColourDepth::k24Bit), CPictureExport::kFailed);
     CPictureRequest noPasses = Request(EPictureFormat::kBmp, 40, 30, EColourDepth::k24Bit);
     noPasses.passes = 0;
-    EXPECT_LT(Export(noPasses, path), 0);
+    EXPECT_EQ(Export(noPasses, path), CPictureExport::kFailed);
     m_source.root = nullptr;
-    EXPECT_LT(Export(EPictureFormat::kBmp, path, 40, 30, EColourDepth::k24Bit), 0);
+    EXPECT_EQ(Export(EPictureFormat::kBmp, path, 40, 30, EColourDepth::k24Bit), CPictureExport::kFailed);
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_FALSE(m_exporter.LastError().empty());
 }
@@ -137,7 +137,7 @@ TEST_F(ExportPipelineTest, BackdropZoomFollowsTheRenderedFrame) {
 
     calls.clear();
     m_source.root = nullptr;  // the render fails: the zoom still goes back
-    EXPECT_LT(Export(Stretched(), File(EPictureFormat::kBmp)), 0);
+    EXPECT_EQ(Export(Stretched(), File(EPictureFormat::kBmp)), CPictureExport::kFailed);
     EXPECT_EQ(calls, (std::vector<std::string>{"113x75", "window"}));
 }
 

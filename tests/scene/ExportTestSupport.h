@@ -199,13 +199,13 @@ protected:
         m_source.aspectRatio = 4.0f / 3.0f;
     }
 
-    int Export(const CPictureRequest& request, const std::string& path) {
+    EExportResult Export(const CPictureRequest& request, const std::string& path) {
         return m_exporter.Render(m_source, request, CPictureTarget::File(path));
     }
-    int Export(EPictureFormat format, const std::string& path, int width, int height, EColourDepth depth) {
+    EExportResult Export(EPictureFormat format, const std::string& path, int width, int height, EColourDepth depth) {
         return Export(Request(format, width, height, depth), path);
     }
-    int RenderBitmap(C3DBitmap& bitmap, int width, int height, bool keepAspect, int passes) {
+    EExportResult RenderBitmap(C3DBitmap& bitmap, int width, int height, bool keepAspect, int passes) {
         return m_exporter.Render(m_source, CPictureRequest::Picture(width, height, keepAspect, passes),
                                  CPictureTarget::Bitmap(bitmap));
     }

@@ -7,6 +7,7 @@
 
 #include "tests/scene/TestShapes.h"
 #include "tests/support/CTempDir.h"
+#include "scene/CPictureExport.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
 #include "scene/CPictureRequest.h"
@@ -24,7 +25,7 @@ TEST(SceneExport, ExportPictureGoesThroughTheRenderer) {
     const CTempDir dir("orvia-scene-export");
     const std::string path = dir.File("out.bmp");
     CPictureRequest request = CPictureRequest::File(EPictureFormat::kBmp, 80, 60, EColourDepth::k24Bit, false);
-    EXPECT_EQ(scene.ExportPicture(request, CPictureTarget::File(path)), 1);
+    EXPECT_EQ(scene.ExportPicture(request, CPictureTarget::File(path)), CPictureExport::kSaved);
     CPictureInfo info;
     ASSERT_TRUE(PictureReader::ReadInfo(path, info));
     EXPECT_EQ(info.width, 80);
@@ -32,12 +33,12 @@ TEST(SceneExport, ExportPictureGoesThroughTheRenderer) {
     EXPECT_EQ(info.bitsPerPixel, 24);
     std::vector<uint8_t> bytes;
     request.format = EPictureFormat::kPng;
-    EXPECT_EQ(scene.ExportPicture(request, CPictureTarget::Bytes(bytes)), 1);
+    EXPECT_EQ(scene.ExportPicture(request, CPictureTarget::Bytes(bytes)), CPictureExport::kSaved);
     ASSERT_GT(bytes.size(), 8u);
     EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
 
     C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    ASSERT_EQ(scene.ExportPicture(CPictureRequest::Picture(40, 30, false, 1), CPictureTarget::Bitmap(bitmap)), 1);
+    ASSERT_EQ(scene.ExportPicture(CPictureRequest::Picture(40, 30, false, 1), CPictureTarget::Bitmap(bitmap)), CPictureExport::kSaved);
     ASSERT_TRUE(bitmap.IsLoaded());
     EXPECT_EQ(bitmap.Width(), 40);
     // A corner shows the blue backdrop; the object covers the centre.
@@ -48,5 +49,5 @@ TEST(SceneExport, ExportPictureGoesThroughTheRenderer) {
     EXPECT_LT(centre[blue], 255);
 
     C3DScene alone;
-    EXPECT_LT(alone.ExportPicture(CPictureRequest::Picture(10, 10, false, 1), CPictureTarget::Bitmap(bitmap)), 0);
+    EXPECT_EQ(alone.ExportPicture(CPictureRequest::Picture(10, 10, false, 1), CPictureTarget::Bitmap(bitmap)), CPictureExport::kFailed);
 }

@@ -98,7 +98,7 @@ TEST_F(ExportCommandFile, AFolderThatCannotBeWrittenIsReportedAsAFailure) {
     CExportSceneTarget target(m_scene);
     CExportCommand command(m_settings, m_ui, target);
     EXPECT_EQ(command.Run(CExportSceneTarget::Describe(m_scene, 120, 90, "")), CExportCommand::EResult::kFailed);
-    EXPECT_LT(command.GetStatus(), 0);
+    EXPECT_EQ(command.GetStatus(), EExportResult::kFailed);
     EXPECT_EQ(m_ui.messageId, 190);
     EXPECT_TRUE(m_ui.messageWarns);
 }

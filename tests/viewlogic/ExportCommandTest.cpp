@@ -101,7 +101,7 @@ TEST_F(ExportCommand, AcceptedChoicesAreRememberedBeforeTheRender) {
         o.ChooseDepth(EColourDepth::k32Bit);
         o.ClickMaintainAspectRatio("600", "400");
     };
-    m_target.status = -1;  // even a failed render keeps them
+    m_target.status = EExportResult::kFailed;  // even a failed render keeps them
     Run();
     EXPECT_EQ(ExportNumber(kValueLastExportFormat), 5);
     EXPECT_EQ(String(kSectionDirectories, kValueExportDir), "/home/me/out");
@@ -189,7 +189,7 @@ TEST_F(ExportCommand, TheGifOptionsAndThePaletteReachTheRenderer) {
 
 TEST_F(ExportCommand, OnlyAWrittenFileIsReportedAsExported) {
     struct Case {
-        int status;
+        EExportResult status;
         CExportCommand::EResult result;
         int message;
         bool warns;
@@ -197,19 +197,18 @@ TEST_F(ExportCommand, OnlyAWrittenFileIsReportedAsExported) {
     };
     const std::string reason = "No space left on device";
     const Case cases[] = {
-        {1, CExportCommand::EResult::kExported, 191, false, ""},
-        {-1, CExportCommand::EResult::kFailed, 190, true, reason},
-        {-7, CExportCommand::EResult::kFailed, 190, true, reason},
+        {EExportResult::kSaved, CExportCommand::EResult::kExported, 191, false, ""},
+        {EExportResult::kFailed, CExportCommand::EResult::kFailed, 190, true, reason},
         // Stopped before anything was saved: no failure to explain.
-        {0, CExportCommand::EResult::kFailed, 190, true, ""},
+        {EExportResult::kStopped, CExportCommand::EResult::kFailed, 190, true, ""},
     };
     for (const Case& c : cases) {
         m_target.status = c.status;
         m_target.failureReason = reason;
-        EXPECT_EQ(Run(), c.result) << c.status;
-        EXPECT_EQ(m_ui.messageId, c.message) << c.status;
-        EXPECT_EQ(m_ui.messageWarns, c.warns) << c.status;
-        EXPECT_EQ(m_ui.messageDetail, c.detail) << c.status;
+        EXPECT_EQ(Run(), c.result) << int(c.status);
+        EXPECT_EQ(m_ui.messageId, c.message) << int(c.status);
+        EXPECT_EQ(m_ui.messageWarns, c.warns) << int(c.status);
+        EXPECT_EQ(m_ui.messageDetail, c.detail) << int(c.status);
     }
 }
 

@@ -60,14 +60,14 @@ public:
 class CRecordingTarget : public IExportPictureTarget {
 public:
     explicit CRecordingTarget(std::vector<std::string>& events) : m_events(events) {}
-    int ExportPicture(const CPictureRequest& request, const std::string& path) override {
+    EExportResult ExportPicture(const CPictureRequest& request, const std::string& path) override {
         m_events.push_back("export");
         calls.push_back({request, path});
         return status;
     }
     std::string GetFailureReason() const override { return failureReason; }
 
-    int status = 1;
+    EExportResult status = EExportResult::kSaved;
     std::string failureReason;
     std::vector<CExportCall> calls;
 
