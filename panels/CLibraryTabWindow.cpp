@@ -24,6 +24,7 @@
 #include "panels/CGalleryList.h"
 #include "panels/LibraryPictures.h"
 #include "panels/PanelIds.h"
+#include "resources/strings/AppStringIds.h"
 #include "resources/strings/GalleryStringIds.h"
 #include "resources/strings/PanelStringIds.h"
 #include "resources/strings/StringTable.h"
@@ -280,16 +281,16 @@ void CLibraryTabWindow::RefreshControls() {
 
 bool CLibraryTabWindow::AskName(int titleId, int hintId, std::string& name) {
     QDialog dialog(this);
-    dialog.setObjectName("229");
+    dialog.setObjectName(QString::number(kNameDialog));
     dialog.setWindowTitle(Text(titleId));
     auto* layout = new QVBoxLayout(&dialog);
     auto* label = new QLabel(tr("&Name"), &dialog);
     auto* edit = new QLineEdit(QString::fromStdString(name), &dialog);
-    edit->setObjectName("1001");
+    edit->setObjectName(QString::number(kNameEdit));
     edit->setMaxLength(int(GalleryNames::kMaxNameLength));
     label->setBuddy(edit);
     auto* hint = new QLabel(Text(hintId), &dialog);
-    hint->setObjectName("1035");
+    hint->setObjectName(QString::number(kNameHint));
     hint->setWordWrap(true);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     layout->addWidget(label);
@@ -402,7 +403,7 @@ void CLibraryTabWindow::Rename() {
     if (!AskName(GalleryString::kRenameTitleBase + offset, GalleryString::kRenameHintBase + offset, name))
         return;
     if (!m_store.Rename(row, name)) {
-        QMessageBox::critical(this, Text(63000), Text(GalleryString::kCannotRename));
+        QMessageBox::critical(this, Text(AppString::kErrorCaption), Text(GalleryString::kCannotRename));
         return;
     }
     AfterChange(row);
@@ -417,7 +418,7 @@ void CLibraryTabWindow::Delete() {
                               Text(GalleryString::kDeleteQuestion)) != QMessageBox::Yes)
         return;
     if (!m_store.Delete(row)) {
-        QMessageBox::critical(this, Text(63000), Text(GalleryString::kCannotDelete));
+        QMessageBox::critical(this, Text(AppString::kErrorCaption), Text(GalleryString::kCannotDelete));
         return;
     }
     AfterChange(std::max(0, row - 1));

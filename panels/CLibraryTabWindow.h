@@ -37,6 +37,10 @@ public:
     static constexpr int kAddButton = 110;
     static constexpr int kRenameButton = 136;
     static constexpr int kDeleteButton = 137;
+    // The name dialog of Add and Rename: the dialog, its name field and its hint.
+    static constexpr int kNameDialog = 229;
+    static constexpr int kNameEdit = 1001;
+    static constexpr int kNameHint = 1035;
 
     explicit CLibraryTabWindow(QWidget* parent = nullptr);
     using CCommandTabWindow::Attach;

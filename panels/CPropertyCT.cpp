@@ -10,6 +10,7 @@
 #include "panels/CPropertyTabWindow.h"
 #include "panels/LookPanelIds.h"
 #include "resources/strings/DocumentStringIds.h"
+#include "resources/strings/ExportStringIds.h"
 #include "resources/strings/LookPanelStringIds.h"
 #include "resources/strings/StringTable.h"
 #include "scene/C3DScene.h"
@@ -50,7 +51,7 @@ public:
         return true;
     }
     void ShowMessage(const std::string& text) override {
-        QMessageBox::warning(QApplication::activeWindow(), Text(4001), QString::fromStdString(text));
+        QMessageBox::warning(QApplication::activeWindow(), Text(ExportString::kCaption), QString::fromStdString(text));
     }
     void BeginWait() override { QApplication::setOverrideCursor(Qt::WaitCursor); }
     void EndWait() override { QApplication::restoreOverrideCursor(); }

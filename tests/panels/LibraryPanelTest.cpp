@@ -219,7 +219,7 @@ TEST_F(LibraryPanelTest, TheRowSelectedAfterAChangeIsInView) {
         {"rename", "Zeta1",
          [&] {
              AnswerNextModal([](QWidget* dialog) {
-                 dialog->findChild<QLineEdit*>("1001")->setText("Zzz");
+                 dialog->findChild<QLineEdit*>(QString::number(CLibraryTabWindow::kNameEdit))->setText("Zzz");
                  static_cast<QDialog*>(dialog)->accept();
              });
              panel.Rename();
