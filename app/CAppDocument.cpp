@@ -319,7 +319,10 @@ void CAppDocument::DoRedo() {
 }
 
 void CAppDocument::ShowCurrentColour(uint32_t rgb) {
-    if (auto* colour = qobject_cast<CColourTabWindow*>(CBaseCT::GetColourTab()))
+    // The Color panel, as the view's Color command target drives it.
+    COrviaView* view = m_app.GetView();
+    const auto* target = view ? dynamic_cast<const CBaseCT*>(view->GetCommandTarget(ECommandSlot::kColour)) : nullptr;
+    if (auto* colour = target ? qobject_cast<CColourTabWindow*>(target->GetPanel()) : nullptr)
         colour->ShowColour(rgb);
 }
 

@@ -50,6 +50,14 @@ constexpr ECommandSlot kPanelSlots[] = {
     ECommandSlot::kMenu,   ECommandSlot::kColour, ECommandSlot::kTool,    ECommandSlot::kLibrary,
 };
 
+// The tab window of a panel among those made.
+CTabWindow* TabOf(const std::vector<CTabWindow*>& tabs, int id) {
+    for (CTabWindow* tab : tabs)
+        if (tab && tab->GetId() == id)
+            return tab;
+    return nullptr;
+}
+
 }  // namespace
 
 CFramePanels::CFramePanels(CMainFrame& frame, COrviaView* view, CSettingsKey* settings)
@@ -59,7 +67,7 @@ CFramePanels::CFramePanels(CMainFrame& frame, COrviaView* view, CSettingsKey* se
     m_manager->SetOwner(&frame);
     const std::vector<CTabWindow*> tabs = PanelTabs::CreateTabWindows();
     if (view)
-        MakeCommandTargets(*view);
+        MakeCommandTargets(*view, tabs);
     for (CTabWindow* tab : tabs) {
         m_manager->AddTabWindow(tab);
         if (auto* tools = qobject_cast<CToolsTabWindow*>(tab)) {
@@ -89,7 +97,7 @@ CFramePanels::CFramePanels(CMainFrame& frame, COrviaView* view, CSettingsKey* se
     else
         MakeDefaultPalettes();
     if (view) {
-        MakeTextTargets(frame, *view);
+        MakeTextTargets(frame, *view, tabs);
         RegisterCommandTargets(*view);
     }
     // The panels' controls show their state from the start, not only after the first idle.
@@ -112,8 +120,9 @@ void CFramePanels::AttachCommandPanel(CMainFrame& frame, CTabWindow* tab) {
         panel->Attach(execute, update);
 }
 
-void CFramePanels::MakeTextTargets(CMainFrame& frame, COrviaView& view) {
+void CFramePanels::MakeTextTargets(CMainFrame& frame, COrviaView& view, const std::vector<CTabWindow*>& tabs) {
     auto text = std::make_unique<CTextCT>(&view.GetDocument(), &view);
+    text->SetPanel(TabOf(tabs, PanelId::kText));
     QPointer<CMainFrame> owner = &frame;
     text->SetFontNotice([owner](const std::string& message) {
         if (owner && !message.empty())
@@ -121,6 +130,7 @@ void CFramePanels::MakeTextTargets(CMainFrame& frame, COrviaView& view) {
     });
     text->Init();
     auto profile = std::make_unique<CProfileCT>(&view.GetDocument(), &view);
+    profile->SetPanel(TabOf(tabs, PanelId::kProfile));
     profile->Init();
     view.SetCommandTarget(ECommandSlot::kText, std::move(text));
     view.SetCommandTarget(ECommandSlot::kProfile, std::move(profile));
@@ -143,12 +153,20 @@ void CFramePanels::MakeDefaultPalettes() {
     }
 }
 
-void CFramePanels::MakeCommandTargets(COrviaView& view) {
+void CFramePanels::MakeCommandTargets(COrviaView& view, const std::vector<CTabWindow*>& tabs) {
     IEditDocument* document = &view.GetDocument();
-    view.SetCommandTarget(ECommandSlot::kColour, std::make_unique<CColourCT>(document, &view));
-    view.SetCommandTarget(ECommandSlot::kProperty, std::make_unique<CPropertyCT>(document, &view, m_settings));
-    view.SetCommandTarget(ECommandSlot::kStudio, std::make_unique<CStudioCT>(document, &view));
-    view.SetCommandTarget(ECommandSlot::kLibrary, std::make_unique<CLibraryCT>(document, &view));
+    auto colour = std::make_unique<CColourCT>(document, &view);
+    colour->SetPanel(TabOf(tabs, PanelId::kColour));
+    auto property = std::make_unique<CPropertyCT>(document, &view, m_settings);
+    property->SetPanel(TabOf(tabs, PanelId::kProperty));
+    auto studio = std::make_unique<CStudioCT>(document, &view);
+    studio->SetPanel(TabOf(tabs, PanelId::kStudio));
+    view.SetCommandTarget(ECommandSlot::kColour, std::move(colour));
+    view.SetCommandTarget(ECommandSlot::kProperty, std::move(property));
+    view.SetCommandTarget(ECommandSlot::kStudio, std::move(studio));
+    view.SetCommandTarget(ECommandSlot::kLibrary,
+                          std::make_unique<CLibraryCT>(document, &view,
+                                                       qobject_cast<CLibraryTabWindow*>(TabOf(tabs, PanelId::kLibrary))));
     // The panels' targets follow the selection when the view asks.
     COrviaView* shown = &view;
     view.SetPanelRefresh([shown] {
@@ -157,9 +175,10 @@ void CFramePanels::MakeCommandTargets(COrviaView& view) {
                 target->RefreshPanel();
     });
     // The strength slider applies with the Spotlight tool only.
-    view.GetToolCommands().SetStrengthHook([](bool on) {
-        if (auto* colour = qobject_cast<CColourTabWindow*>(CBaseCT::GetColourTab()))
-            colour->EnableIntensity(on, false);
+    QPointer<CColourTabWindow> colourPanel = qobject_cast<CColourTabWindow*>(TabOf(tabs, PanelId::kColour));
+    view.GetToolCommands().SetStrengthHook([colourPanel](bool on) {
+        if (colourPanel)
+            colourPanel->EnableIntensity(on, false);
     });
 }
 

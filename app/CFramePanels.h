@@ -45,10 +45,10 @@ public:
 private:
     void MakeDefaultPalettes();
     // The Color, Material and Studio panels' command targets, which the view owns.
-    void MakeCommandTargets(COrviaView& view);
+    void MakeCommandTargets(COrviaView& view, const std::vector<CTabWindow*>& tabs);
     void RegisterCommandTargets(COrviaView& view);
     // The Text and Bevel panels' command targets, owned by the view, and the panels' hooks.
-    static void MakeTextTargets(CMainFrame& frame, COrviaView& view);
+    static void MakeTextTargets(CMainFrame& frame, COrviaView& view, const std::vector<CTabWindow*>& tabs);
     static void AttachCommandPanel(CMainFrame& frame, CTabWindow* tab);
 
     CPaletteManager* m_manager;

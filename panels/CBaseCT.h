@@ -1,21 +1,22 @@
 #pragma once
-// The base of every panel's command target: the document it edits and the view it belongs
-// to (both set by whoever makes the target, neither owned), the panels' tab windows found
-// through the program's palette manager, and one-entry undo recorders.
+// The base of every panel's command target: the document it edits, the view it belongs to
+// and the panel it drives (all set by whoever makes the target, none owned), and one-entry
+// undo recorders.
 //
 // A recorder records one undo entry as a step of its own, named by the string id `nameId`
 // (or, inside an open UndoGroup of the document, as part of that step). Without a document
-// it records nothing and says so; a getter finds nothing without a manager or such a tab.
+// it records nothing and says so.
+
+#include <QPointer>
 
 #include "commands/CCommandMap.h"
+#include "toolkit/CTabWindow.h"
 
 class C3DBase;
 class C3DLight;
 class C3DText;
 class COrviaView;
-class CTabWindow;
 class IEditDocument;
-class QWidget;
 
 class CBaseCT : public CCommandMap {
 public:
@@ -38,15 +39,9 @@ public:
     }
     int GetRefreshCount() const { return m_refreshes; }
 
-    // --- the tab windows, through palette manager 2829 (floating palettes, then hidden)
-    static CTabWindow* GetTextTab();
-    static CTabWindow* GetProfileTab();
-    static CTabWindow* GetMaterialTab();
-    static CTabWindow* GetToolsTab();
-    static CTabWindow* GetColourTab();
-    static CTabWindow* GetLibraryTab();
-    // The main window the palettes belong to; null without a library tab.
-    static QWidget* GetMainWindow();
+    // The panel the target drives; null before it is set and once the panel is gone.
+    void SetPanel(CTabWindow* panel) { m_panel = panel; }
+    CTabWindow* GetPanel() const { return m_panel; }
 
     // The scene's selection when it is a text; null without a document or such a selection.
     C3DText* GetSelectedText() const;
@@ -65,4 +60,5 @@ private:
     int m_refreshes = 0;
     IEditDocument* m_document = nullptr;
     COrviaView* m_view = nullptr;
+    QPointer<CTabWindow> m_panel;
 };

@@ -24,8 +24,8 @@ CColourCT::CColourCT(IEditDocument* document, COrviaView* view) : CBaseCT(docume
         [this](int, CCmdUI& ui) { ui.Enable(GetView() && GetView()->IsSpotlightMode()); });
 }
 
-CColourTabWindow* CColourCT::Panel() {
-    return qobject_cast<CColourTabWindow*>(GetColourTab());
+CColourTabWindow* CColourCT::Panel() const {
+    return qobject_cast<CColourTabWindow*>(GetPanel());
 }
 
 bool CColourCT::CanApplyColour() const {

@@ -18,7 +18,7 @@ public:
     bool CanApplyColour() const;
 
 private:
-    static CColourTabWindow* Panel();
+    CColourTabWindow* Panel() const;
     void ApplyPaletteColour();
     void EditColours();
     void SetIntensity();

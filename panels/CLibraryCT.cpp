@@ -4,7 +4,8 @@
 #include "panels/CLibraryTabWindow.h"
 
 CLibraryCT::CLibraryCT(IEditDocument* document, COrviaView* view, CLibraryTabWindow* tabWindow)
-    : CBaseCT(document, view), m_panel(tabWindow) {
+    : CBaseCT(document, view) {
+    SetPanel(tabWindow);
     Map(CLibraryTabWindow::kAddButton,
         [this](int) {
             if (CLibraryTabWindow* panel = Panel(); panel && panel->CanAdd())
@@ -36,8 +37,4 @@ CLibraryCT::CLibraryCT(IEditDocument* document, COrviaView* view, CLibraryTabWin
              });
 }
 
-CLibraryTabWindow* CLibraryCT::Panel() const {
-    if (m_panel)
-        return m_panel;
-    return qobject_cast<CLibraryTabWindow*>(GetLibraryTab());
-}
+CLibraryTabWindow* CLibraryCT::Panel() const { return qobject_cast<CLibraryTabWindow*>(GetPanel()); }

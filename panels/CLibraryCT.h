@@ -16,6 +16,4 @@ public:
 
 private:
     CLibraryTabWindow* Panel() const;
-
-    QPointer<CLibraryTabWindow> m_panel;
 };

@@ -24,7 +24,7 @@ CProfileCT::CProfileCT(IEditDocument* document, COrviaView* view) : CBaseCT(docu
 }
 
 CProfileTabWindow* CProfileCT::Panel() const {
-    return qobject_cast<CProfileTabWindow*>(GetProfileTab());
+    return qobject_cast<CProfileTabWindow*>(GetPanel());
 }
 
 void CProfileCT::ShowSelection() {

@@ -85,8 +85,8 @@ CPropertyCT::~CPropertyCT() = default;
 int CPropertyCT::GetLastFrequency() { return g_lastFrequency; }
 void CPropertyCT::ResetLastFrequency() { g_lastFrequency = -1; }
 
-CPropertyTabWindow* CPropertyCT::Panel() {
-    return qobject_cast<CPropertyTabWindow*>(GetMaterialTab());
+CPropertyTabWindow* CPropertyCT::Panel() const {
+    return qobject_cast<CPropertyTabWindow*>(GetPanel());
 }
 
 C3DSceneObject* CPropertyCT::Selected() const {

@@ -52,7 +52,7 @@ protected:
     void ShowSelection() override;
 
 private:
-    static CPropertyTabWindow* Panel();
+    CPropertyTabWindow* Panel() const;
     C3DSceneObject* Selected() const;
     bool HasTexturePicture() const;
     void SetShininess();

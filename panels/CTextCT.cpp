@@ -71,7 +71,7 @@ void CTextCT::Init() {
 }
 
 CTextTabWindow* CTextCT::Panel() const {
-    return qobject_cast<CTextTabWindow*>(GetTextTab());
+    return qobject_cast<CTextTabWindow*>(GetPanel());
 }
 
 bool CTextCT::IsUsable() const {

@@ -8,31 +8,20 @@
 
 namespace {
 
-TEST_F(PanelsTest, TheGettersFindEveryTabThroughTheProgramsManager) {
-    using Getter = CTabWindow* (*)();
-    struct CCase {
-        Getter get;
-        int id;
-    };
-    const CCase cases[] = {
-        {&CBaseCT::GetTextTab, PanelId::kText},       {&CBaseCT::GetProfileTab, PanelId::kProfile},
-        {&CBaseCT::GetMaterialTab, PanelId::kProperty}, {&CBaseCT::GetToolsTab, PanelId::kTools},
-        {&CBaseCT::GetColourTab, PanelId::kColour},   {&CBaseCT::GetLibraryTab, PanelId::kLibrary},
-    };
-    for (const CCase& c : cases)
-        EXPECT_EQ(c.get(), nullptr) << c.id;  // no manager yet
-    EXPECT_EQ(CBaseCT::GetMainWindow(), nullptr);
-
+// A target drives the panel it was given, and lets go of it when the panel goes.
+TEST_F(PanelsTest, ATargetDrivesThePanelItWasGivenWhileThePanelLives) {
+    CBaseCT target(&m_document, m_view.get());
+    EXPECT_EQ(target.GetPanel(), nullptr);
     CPaletteManager& manager = MakePalettes();
-    // A hidden tab is found too.
-    manager.HideTab(*manager.FindTabWindow(PanelId::kProfile));
-    for (const CCase& c : cases) {
-        CTabWindow* tab = c.get();
-        ASSERT_NE(tab, nullptr) << c.id;
-        EXPECT_EQ(tab->GetId(), c.id);
-    }
-    EXPECT_TRUE(CBaseCT::GetProfileTab()->IsHidden());
-    EXPECT_EQ(CBaseCT::GetMainWindow(), m_owner.get());
+    CTabWindow* profile = manager.FindTabWindow(PanelId::kProfile);
+    ASSERT_NE(profile, nullptr);
+    target.SetPanel(profile);
+    EXPECT_EQ(target.GetPanel(), profile);
+    // Hidden, the panel is still the target's.
+    manager.HideTab(*profile);
+    EXPECT_EQ(target.GetPanel(), profile);
+    CPaletteManager::Destroy(CPaletteManager::kProgramManagerId);
+    EXPECT_EQ(target.GetPanel(), nullptr);
 }
 
 TEST_F(PanelsTest, EachRecorderRecordsOneEntryUnderItsName) {

@@ -83,9 +83,10 @@ protected:
         }
         auto import = std::make_unique<CScriptedImport>(m_dir / "broken.png");
         m_import = import.get();
-        Install(ECommandSlot::kColour, std::make_unique<CColourCT>(&document, view.get()));
-        Install(ECommandSlot::kProperty, std::make_unique<CPropertyCT>(&document, view.get(), nullptr, std::move(import)));
-        Install(ECommandSlot::kStudio, std::make_unique<CStudioCT>(&document, view.get()));
+        Install(ECommandSlot::kColour, PanelId::kColour, std::make_unique<CColourCT>(&document, view.get()));
+        Install(ECommandSlot::kProperty, PanelId::kProperty,
+                std::make_unique<CPropertyCT>(&document, view.get(), nullptr, std::move(import)));
+        Install(ECommandSlot::kStudio, PanelId::kStudio, std::make_unique<CStudioCT>(&document, view.get()));
         for (int id : {PanelId::kColour, PanelId::kProperty, PanelId::kStudio})
             qobject_cast<CCommandPanel*>(manager->FindTabWindow(id))
                 ->Attach([this](int command) { router.Execute(command); },
@@ -103,7 +104,9 @@ protected:
         CToolsTest::TearDown();
     }
 
-    void Install(ECommandSlot slot, std::unique_ptr<CBaseCT> target) {
+    // A target in its routing slot, driving its panel.
+    void Install(ECommandSlot slot, int panelId, std::unique_ptr<CBaseCT> target) {
+        target->SetPanel(CPaletteManager::Find(CPaletteManager::kProgramManagerId)->FindTabWindow(panelId));
         router.SetTarget(slot, target.get());
         m_targets.push_back(std::move(target));
     }

@@ -70,6 +70,8 @@ protected:
         auto profileTarget = std::make_unique<CProfileCT>(m_document.get(), m_view.get());
         m_textCT = textTarget.get();
         m_profileCT = profileTarget.get();
+        m_textCT->SetPanel(m_text);
+        m_profileCT->SetPanel(m_profile);
         m_textCT->SetFontNotice([this](const std::string& message) { m_notices.push_back(message); });
         m_textCT->Init();
         m_view->SetCommandTarget(ECommandSlot::kText, std::move(textTarget));
