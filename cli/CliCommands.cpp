@@ -735,7 +735,7 @@ int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         }
         CheckFonts(scene, "animate", err);
         std::string why;
-        const int status = SceneAnimation::Export(
+        const EExportResult status = SceneAnimation::Export(
             scene, request, outPath,
             [&](int done, int frames) {
                 if (!g_quiet)

@@ -61,7 +61,7 @@ CPictureRequest FrameRequest(const CAnimationRequest& request) {
     return frame;
 }
 
-int WriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& why) {
+EExportResult WriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& why) {
     CSafeFileWriter writer(path);
     if (writer.Failed() || !writer.Write(bytes.data(), bytes.size()) || !writer.Commit()) {
         why = writer.GetReason();
@@ -70,8 +70,8 @@ int WriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::s
     return SceneAnimation::kSaved;
 }
 
-int WriteGif(const C3DScene& scene, const CAnimationRequest& request, const std::vector<CPicture>& frames,
-             const std::string& path, std::string& why) {
+EExportResult WriteGif(const C3DScene& scene, const CAnimationRequest& request, const std::vector<CPicture>& frames,
+                       const std::string& path, std::string& why) {
     std::optional<CRgb> fixed;
     if (request.transparent)
         fixed = ExportRules::BackdropRgb(scene.GetBackgroundColour());
@@ -95,8 +95,8 @@ int WriteGif(const C3DScene& scene, const CAnimationRequest& request, const std:
 }
 
 // A WebP or an MP4 of the frames, written whole.
-int WriteVideo(const CAnimationRequest& request, const std::vector<CPicture>& frames, const std::string& path,
-               std::string& why) {
+EExportResult WriteVideo(const CAnimationRequest& request, const std::vector<CPicture>& frames,
+                         const std::string& path, std::string& why) {
     std::vector<const CPicture*> pictures;
     for (const CPicture& frame : frames)
         pictures.push_back(&frame);
@@ -214,8 +214,8 @@ int GifDelayCentiseconds(int fps) {
     return std::max(kMinGifDelay, int(std::lround(double(kCentisecondsPerSecond) / fps)));
 }
 
-int Export(C3DScene& scene, const CAnimationRequest& request, const std::string& path, const FrameProgress& progress,
-           std::string& why) {
+EExportResult Export(C3DScene& scene, const CAnimationRequest& request, const std::string& path,
+                     const FrameProgress& progress, std::string& why) {
     C3DCamera* camera = scene.GetCamera();
     if (!camera || request.frames < 1 || request.frames > CAnimationRequest::kMaxFrames || request.width < 1 ||
         request.height < 1) {

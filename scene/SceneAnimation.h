@@ -17,6 +17,7 @@
 
 #include "scene/AnimationMotion.h"
 #include "scene/C3DRecords.h"
+#include "scene/CPictureExport.h"
 
 class C3DScene;
 class C3DSceneObject;
@@ -80,9 +81,10 @@ namespace SceneAnimation {
 // After every frame with the frames done and in all; false stops the export.
 using FrameProgress = std::function<bool(int done, int frames)>;
 
-constexpr int kSaved = 1;
-constexpr int kStopped = 0;
-constexpr int kFailed = -1;
+// An animation ends as a picture does.
+constexpr EExportResult kSaved = EExportResult::kSaved;
+constexpr EExportResult kStopped = EExportResult::kStopped;
+constexpr EExportResult kFailed = EExportResult::kFailed;
 
 // The centre the motion turns about: of the selected object with selectionOnly (when there
 // is one), else of every object; the scene's bounds when there is nothing.
@@ -100,7 +102,7 @@ int GifDelayCentiseconds(int fps);
 
 // Writes the animation; kSaved, kStopped (nothing left behind) or kFailed with `why`. Needs
 // an attached renderer.
-int Export(C3DScene& scene, const CAnimationRequest& request, const std::string& path, const FrameProgress& progress,
-           std::string& why);
+EExportResult Export(C3DScene& scene, const CAnimationRequest& request, const std::string& path,
+                     const FrameProgress& progress, std::string& why);
 
 }  // namespace SceneAnimation
