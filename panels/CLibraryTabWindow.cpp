@@ -435,14 +435,14 @@ bool CLibraryTabWindow::DropRow(int row, int x, int y) {
     return applied;
 }
 
-bool CLibraryTabWindow::TakesDrop(const QMimeData& data) const {
-    return data.hasFormat(CGalleryList::kMimeType);
+bool CLibraryTabWindow::TakesDrop(const QMimeData& mime) const {
+    return mime.hasFormat(CGalleryList::kMimeType);
 }
 
-bool CLibraryTabWindow::CanDropOn(const QMimeData& data, const C3DSceneObject* under) const {
-    return m_document && TakesDrop(data) && GalleryApply::CanDrop(m_store.GetKind(), m_document->GetScene(), under);
+bool CLibraryTabWindow::CanDropOn(const QMimeData& mime, const C3DSceneObject* under) const {
+    return m_document && TakesDrop(mime) && GalleryApply::CanDrop(m_store.GetKind(), m_document->GetScene(), under);
 }
 
-bool CLibraryTabWindow::Drop(const QMimeData& data, int x, int y) {
-    return TakesDrop(data) && DropRow(data.data(CGalleryList::kMimeType).toInt(), x, y);
+bool CLibraryTabWindow::Drop(const QMimeData& mime, int x, int y) {
+    return TakesDrop(mime) && DropRow(mime.data(CGalleryList::kMimeType).toInt(), x, y);
 }

@@ -67,9 +67,9 @@ public:
     bool DropRow(int row, int x, int y);
 
     // IViewDropTarget: a dragged row of the list.
-    bool TakesDrop(const QMimeData& data) const override;
-    bool CanDropOn(const QMimeData& data, const C3DSceneObject* under) const override;
-    bool Drop(const QMimeData& data, int x, int y) override;
+    bool TakesDrop(const QMimeData& mime) const override;
+    bool CanDropOn(const QMimeData& mime, const C3DSceneObject* under) const override;
+    bool Drop(const QMimeData& mime, int x, int y) override;
 
     // The enabling of Add, Rename and Delete for the current state (the enabling table).
     bool CanAdd() const;

@@ -250,18 +250,18 @@ void COrviaView::OnKeyDown(int key) {
 
 // --- drops
 
-bool COrviaView::OnDragEnter(const QMimeData& data) { return m_dropTarget && m_dropTarget->TakesDrop(data); }
+bool COrviaView::OnDragEnter(const QMimeData& mime) { return m_dropTarget && m_dropTarget->TakesDrop(mime); }
 
-bool COrviaView::CanDropAt(const QMimeData& data, int x, int y) {
-    if (!m_dropTarget || !m_dropTarget->TakesDrop(data))
+bool COrviaView::CanDropAt(const QMimeData& mime, int x, int y) {
+    if (!m_dropTarget || !m_dropTarget->TakesDrop(mime))
         return false;
-    return m_dropTarget->CanDropOn(data, m_document.GetRenderer().ObjectAt(x, y));
+    return m_dropTarget->CanDropOn(mime, m_document.GetRenderer().ObjectAt(x, y));
 }
 
-bool COrviaView::OnDragMove(const QMimeData& data, int x, int y) { return CanDropAt(data, x, y); }
+bool COrviaView::OnDragMove(const QMimeData& mime, int x, int y) { return CanDropAt(mime, x, y); }
 
-bool COrviaView::OnDrop(const QMimeData& data, int x, int y) {
-    return CanDropAt(data, x, y) && m_dropTarget->Drop(data, x, y);
+bool COrviaView::OnDrop(const QMimeData& mime, int x, int y) {
+    return CanDropAt(mime, x, y) && m_dropTarget->Drop(mime, x, y);
 }
 
 void COrviaView::FlushInput() {

@@ -81,9 +81,9 @@ public:
     // Who drops into the scene window (not owned; null: nothing drops).
     void SetDropTarget(IViewDropTarget* target) { m_dropTarget = target; }
     IViewDropTarget* GetDropTarget() const { return m_dropTarget; }
-    // Whether `data` can land at client pixel (x, y): the drop target judges the nearest
+    // Whether `mime` can land at client pixel (x, y): the drop target judges the nearest
     // object there.
-    bool CanDropAt(const QMimeData& data, int x, int y);
+    bool CanDropAt(const QMimeData& mime, int x, int y);
 
     // The panels follow the selection; set by whoever makes the panels.
     void SetPanelRefresh(std::function<void()> refresh) { m_panelRefresh = std::move(refresh); }
@@ -145,9 +145,9 @@ public:
     void OnRightUp(unsigned flags, int x, int y) override;
     void OnMouseMove(unsigned flags, int x, int y) override;
     void OnKeyDown(int key) override;
-    bool OnDragEnter(const QMimeData& data) override;
-    bool OnDragMove(const QMimeData& data, int x, int y) override;
-    bool OnDrop(const QMimeData& data, int x, int y) override;
+    bool OnDragEnter(const QMimeData& mime) override;
+    bool OnDragMove(const QMimeData& mime, int x, int y) override;
+    bool OnDrop(const QMimeData& mime, int x, int y) override;
 
 signals:
     // The scene window has its place and size for the current view size and scene shape.

@@ -13,7 +13,7 @@ CAnimationExportCommand::EResult CAnimationExportCommand::Run(bool hasSelection,
     const CAnimationRequest request = options.Request();
     std::string why;
     m_ui.BeginProgress(request.frames);
-    const int status = m_exporter(
+    const EExportResult status = m_exporter(
         request, path, [this](int done, int frames) { return m_ui.ShowProgress(done, frames); }, why);
     m_ui.EndProgress();
     if (status == SceneAnimation::kStopped)

@@ -372,7 +372,7 @@ TEST_F(LookPanelsTest, TheTransparencySliderShowsTheValueSetAtEveryPosition) {
         slider->setValue(start);
         QTest::keyClick(slider, Qt::Key_PageUp);
         const int set = slider->value();
-        m_targets[1]->Notify(CBaseCT::kNotifyRefreshPanel, 0, 0);
+        m_targets[1]->RefreshPanel();
         if (slider->value() != set)
             shownOtherwise.push_back(set);
     }
