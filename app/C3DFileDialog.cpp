@@ -10,7 +10,7 @@
 #include "toolkit/PicturePainting.h"
 #include "archive/CArchive.h"
 #include "resources/strings/StringTable.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "app/AppArtwork.h"
 #include "toolkit/PicturePainting.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DCube.h"
 #include "scene/C3DScene.h"

@@ -16,7 +16,7 @@
 #include "document/COrviaSrvrItem.h"
 #include "resources/strings/FrameStringIds.h"
 #include "resources/strings/StringTable.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/SceneAnimation.h"
 #include "document/undo/CUndoEmbeddedQuality.h"

@@ -6,7 +6,7 @@
 #include "app/C3DFileDialog.h"
 #include "app/CAboutDialog.h"
 #include "app/CStartupWizard.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 
 void CAppPrompts::ShowStop(QWidget* owner, const QString& caption, const QString& text) {
     QMessageBox::critical(owner, caption, text);

@@ -7,7 +7,7 @@
 #include "app/COrviaApp.h"
 #include "document/COrviaDoc.h"
 #include "resources/strings/WizardStringIds.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "settings/CSettingsKey.h"
 
 CAppWizardCatalogue::CAppWizardCatalogue(COrviaApp& app)

@@ -35,7 +35,7 @@
 #include "document/IDocumentSettings.h"
 #include "resources/strings/FrameStringIds.h"
 #include "resources/strings/StringTable.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DVRML.h"
 #include "view/COrviaView.h"
 #include "wizards/WizardCatalogue.h"

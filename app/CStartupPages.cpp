@@ -21,7 +21,7 @@
 #include "base/CTextEncoding.h"
 #include "resources/strings/StringTable.h"
 #include "resources/strings/WizardStringIds.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "wizards/CStartupFlow.h"
 #include "wizards/CWizardDescriptor.h"
 

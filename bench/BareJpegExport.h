@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/JpegCodec.h"
+#include "picture/JpegCodec.h"
 
 class CBareJpegExport {
 public:

@@ -20,10 +20,10 @@
 #include "bench/BenchSupport.h"
 #include "cli/CCliSettings.h"
 #include "document/COrviaDoc.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DTexture.h"
-#include "scene/JpegCodec.h"
+#include "picture/JpegCodec.h"
 #include "scene/SceneLibrary.h"
 #include "scene/SolidFactory.h"
 

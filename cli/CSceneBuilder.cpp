@@ -11,7 +11,7 @@
 #include "cli/CliTranslations.h"
 #include "cli/SceneJson.h"
 #include "archive/CArchive.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DCone.h"
 #include "scene/C3DCube.h"

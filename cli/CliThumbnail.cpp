@@ -20,14 +20,14 @@
 #include "cli/DocumentJson.h"
 #include "document/COrviaDoc.h"
 #include "document/DocumentPreview.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/CPictureRequest.h"
 #include "scene/CPictureExport.h"
 #include "scene/SceneLibrary.h"
-#include "scene/PictureFormat.h"
-#include "scene/PictureOps.h"
-#include "scene/PictureWriter.h"
+#include "picture/PictureFormat.h"
+#include "picture/PictureOps.h"
+#include "picture/PictureWriter.h"
 
 namespace OrviaCli {
 namespace {

@@ -8,7 +8,7 @@
 #include "cli/CliTranslations.h"
 #include "cli/SceneJson.h"
 #include "document/COrviaDoc.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DOffscreenRenderer.h"
 #include "scene/C3DScene.h"
 

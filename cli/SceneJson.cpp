@@ -1,7 +1,7 @@
 #include "cli/SceneJson.h"
 
 #include "scene/C3DBevelProfile.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DCone.h"
 #include "scene/C3DCube.h"

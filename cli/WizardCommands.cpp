@@ -32,7 +32,7 @@
 #include "scene/C3DText.h"
 #include "scene/CPictureExport.h"
 #include "scene/CPictureRequest.h"
-#include "scene/PictureFormat.h"
+#include "picture/PictureFormat.h"
 #include "scene/SceneLibrary.h"
 #include "wizards/CWizardDescriptor.h"
 #include "wizards/WizardApply.h"

@@ -11,11 +11,11 @@
 #include "document/ClipboardFormats.h"
 #include "document/IEditDocument.h"
 #include "document/undo/UndoNames.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneObject.h"
 #include "scene/C3DText.h"
-#include "scene/PictureReader.h"
+#include "picture/PictureReader.h"
 
 CClipboardPaste::CClipboardPaste(IEditDocument& document) : m_document(document) {}
 

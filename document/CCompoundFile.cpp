@@ -10,7 +10,7 @@
 #include "base/CSafeFileWriter.h"
 #include "base/Diagnostics.h"
 #include "document/ICompoundFileLibrary.h"
-#include "scene/ModuleLoader.h"
+#include "picture/ModuleLoader.h"
 
 #ifndef ORVIA_BUILD_COMPOUNDFILE_MODULE
 #define ORVIA_BUILD_COMPOUNDFILE_MODULE ""

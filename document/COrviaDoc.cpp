@@ -23,7 +23,7 @@
 #include "document/undo/UndoNames.h"
 #include "resources/strings/DocumentStringIds.h"
 #include "resources/strings/StringTable.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DCamera.h"
 #include "scene/CPictureExport.h"
 #include "scene/C3DScene.h"

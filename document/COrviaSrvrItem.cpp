@@ -5,14 +5,14 @@
 #include <new>
 
 #include "document/COrviaDoc.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DOffscreenRenderer.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneObject.h"
 #include "scene/C3DSceneRenderer.h"
 #include "scene/C3DText.h"
 #include "scene/CPictureExport.h"
-#include "scene/PictureWriter.h"
+#include "picture/PictureWriter.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "document/CCompoundFile.h"
 #include "document/COrviaDoc.h"
 #include "document/CStorageException.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 
 namespace DocumentPreview {
 namespace {

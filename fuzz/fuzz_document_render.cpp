@@ -11,7 +11,7 @@
 
 #include "document/COrviaDoc.h"
 #include "fuzz/CMemorySettings.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/CPictureRequest.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneObject.h"

@@ -12,8 +12,8 @@
 #include "base/CSafeFileWriter.h"
 #include "base/CTextEncoding.h"
 #include "gallery/GalleryKinds.h"
-#include "scene/PictureOps.h"
-#include "scene/PictureWriter.h"
+#include "picture/PictureOps.h"
+#include "picture/PictureWriter.h"
 
 namespace {
 

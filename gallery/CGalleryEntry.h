@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DMaterial.h"
 #include "scene/C3DRecords.h"
 

@@ -10,8 +10,8 @@
 
 #include "magick/MagickSupport.h"
 #include "magick/MagickWriters.h"
-#include "scene/IMagickCodec.h"
-#include "scene/PictureFailure.h"
+#include "picture/IMagickCodec.h"
+#include "picture/PictureFailure.h"
 
 namespace {
 

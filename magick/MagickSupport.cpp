@@ -2,7 +2,7 @@
 
 #include <Magick++.h>
 
-#include "scene/PictureLimits.h"
+#include "picture/PictureLimits.h"
 
 namespace {
 

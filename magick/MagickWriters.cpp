@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "scene/PictureFailure.h"
+#include "picture/PictureFailure.h"
 
 namespace {
 

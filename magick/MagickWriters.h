@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "scene/CIndexedPicture.h"
-#include "scene/CPicture.h"
+#include "picture/CIndexedPicture.h"
+#include "picture/CPicture.h"
 
 namespace MagickWriters {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "scene/C3DRecords.h"
-#include "scene/CPicture.h"
+#include "picture/CPicture.h"
 
 // A part's surface: the values the scene draws it with (diffuse colour with its
 // transparency, shininess 0..1, emissive colour).

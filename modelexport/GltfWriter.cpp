@@ -1,7 +1,7 @@
 #include "modelexport/GltfWriter.h"
 
 #include "modelexport/ModelFormatsModule.h"
-#include "scene/PngEncoder.h"
+#include "picture/PngEncoder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "modelexport/MeshWriters.h"
 #include "modelexport/ModelGather.h"
 #include "modelexport/PrintModel.h"
-#include "scene/PngEncoder.h"
+#include "picture/PngEncoder.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "modelexport/ModelFormatsModule.h"
 
-#include "scene/ModuleLoader.h"
+#include "picture/ModuleLoader.h"
 
 #ifndef ORVIA_BUILD_MODELFORMATS_MODULE
 #define ORVIA_BUILD_MODELFORMATS_MODULE ""

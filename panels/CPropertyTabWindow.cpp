@@ -9,7 +9,7 @@
 #include "panels/PanelIds.h"
 #include "resources/strings/LookPanelStringIds.h"
 #include "resources/strings/StringTable.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "toolkit/CTPHint.h"
 #include "toolkit/CTPNumberEdit.h"
 #include "toolkit/CTPSlider.h"

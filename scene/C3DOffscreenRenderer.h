@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "scene/CPassAccumulator.h"
-#include "scene/CPicture.h"
+#include "picture/CPicture.h"
 
 class CJitterRenderAction;
 class SoNode;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DSceneObject.h"

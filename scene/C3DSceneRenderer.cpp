@@ -21,7 +21,7 @@
 
 #include <algorithm>
 
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DScene.h"
@@ -29,7 +29,7 @@
 #include "scene/C3DSceneObject.h"
 #include "scene/C3DSpotLight.h"
 #include "scene/C3DTexture.h"
-#include "scene/CPicture.h"
+#include "picture/CPicture.h"
 #include "scene/IRenderArea.h"
 #include "scene/ISpotlightHandle.h"
 #include "scene/SceneMath.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 
 class C3DTexture : public CObject {
     ORVIA_DECLARE_SERIAL(C3DTexture)

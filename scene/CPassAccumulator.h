@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "base/UninitialisedAllocator.h"
-#include "scene/CPicture.h"
+#include "picture/CPicture.h"
 
 class CPassAccumulator {
 public:

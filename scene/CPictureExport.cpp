@@ -6,10 +6,10 @@
 #include <optional>
 #include <utility>
 
-#include "scene/C3DBitmap.h"
-#include "scene/ColourReduction.h"
-#include "scene/PictureOps.h"
-#include "scene/PictureWriter.h"
+#include "picture/C3DBitmap.h"
+#include "picture/ColourReduction.h"
+#include "picture/PictureOps.h"
+#include "picture/PictureWriter.h"
 
 namespace {
 

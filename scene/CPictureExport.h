@@ -19,10 +19,10 @@
 
 #include "scene/C3DOffscreenRenderer.h"
 #include "scene/C3DRecords.h"
-#include "scene/CIndexedPicture.h"
-#include "scene/CPicture.h"
+#include "picture/CIndexedPicture.h"
+#include "picture/CPicture.h"
 #include "scene/CPictureRequest.h"
-#include "scene/PictureFormat.h"
+#include "picture/PictureFormat.h"
 
 class C3DBitmap;
 class SoNode;

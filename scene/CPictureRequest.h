@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "scene/PictureFormat.h"
-#include "scene/PictureWriter.h"
+#include "picture/PictureFormat.h"
+#include "picture/PictureWriter.h"
 
 class C3DBitmap;
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "base/CSafeFileWriter.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DSpotLight.h"
@@ -15,14 +15,14 @@
 #include "scene/C3DSceneObject.h"
 #include "scene/CPictureExport.h"
 #include "scene/CPictureRequest.h"
-#include "scene/ColourReduction.h"
-#include "scene/GifEncoder.h"
-#include "scene/Mp4Animation.h"
-#include "scene/PictureReader.h"
+#include "picture/ColourReduction.h"
+#include "picture/GifEncoder.h"
+#include "picture/Mp4Animation.h"
+#include "picture/PictureReader.h"
 #include "scene/SceneMath.h"
-#include "scene/VideoModule.h"
-#include "scene/WebpAnimation.h"
-#include "scene/PictureOps.h"
+#include "picture/VideoModule.h"
+#include "picture/WebpAnimation.h"
+#include "picture/PictureOps.h"
 
 namespace {
 

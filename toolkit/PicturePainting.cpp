@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "scene/CPicture.h"
+#include "picture/CPicture.h"
 
 namespace PicturePainting {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <limits>
 
-#include "scene/PictureFailure.h"
+#include "picture/PictureFailure.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-// The video module's entry: scene/VideoModule.cpp opens this file on the first
+// The video module's entry: picture/VideoModule.cpp opens this file on the first
 // WebP or MP4 written and asks for the codec below.
 
-#include "scene/IVideoCodec.h"
+#include "picture/IVideoCodec.h"
 #include "video/Mp4Writer.h"
 #include "video/WebpWriter.h"
 

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "scene/Mp4Animation.h"
-#include "scene/PictureFailure.h"
+#include "picture/Mp4Animation.h"
+#include "picture/PictureFailure.h"
 #include "video/CMp4Muxer.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "scene/IVideoCodec.h"
+#include "picture/IVideoCodec.h"
 
 namespace Mp4Writer {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "scene/PictureFailure.h"
+#include "picture/PictureFailure.h"
 
 namespace {
 

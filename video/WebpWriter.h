@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "scene/IVideoCodec.h"
+#include "picture/IVideoCodec.h"
 
 namespace WebpWriter {
 

@@ -16,7 +16,7 @@
 #include <algorithm>
 
 #include "scene/C3DTexture.h"
-#include "scene/CPicture.h"
+#include "picture/CPicture.h"
 #include "scene/OffscreenGL.h"
 
 namespace {

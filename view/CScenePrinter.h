@@ -8,7 +8,7 @@
 #include <QRect>
 #include <functional>
 
-#include "scene/CPicture.h"
+#include "picture/CPicture.h"
 #include "viewlogic/PrintLayout.h"
 
 class QPainter;

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "resources/strings/ExportStringIds.h"
-#include "scene/Mp4Animation.h"
+#include "picture/Mp4Animation.h"
 
 namespace {
 

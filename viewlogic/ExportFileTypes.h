@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/PictureFormat.h"
+#include "picture/PictureFormat.h"
 
 namespace ExportFileTypes {
 

@@ -8,7 +8,7 @@
 #include "archive/CArchive.h"
 #include "base/BoundedFile.h"
 #include "base/CSafeFileWriter.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 
 ORVIA_IMPLEMENT_SERIAL(CWizardDescriptor, CObject, 1)
 

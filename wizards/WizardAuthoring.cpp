@@ -6,7 +6,7 @@
 #include "base/CFilePath.h"
 #include "document/COrviaDoc.h"
 #include "resources/strings/WizardStringIds.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DText.h"
 #include "scene/CPictureExport.h"

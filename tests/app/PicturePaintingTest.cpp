@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "toolkit/PicturePainting.h"
-#include "scene/CPicture.h"
+#include "picture/CPicture.h"
 
 namespace {
 

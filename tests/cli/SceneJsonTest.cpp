@@ -16,7 +16,7 @@
 #include "cli/SceneJson.h"
 #include "archive/CArchive.h"
 #include "scene/C3DText.h"
-#include "scene/PictureWriter.h"
+#include "picture/PictureWriter.h"
 #include "scene/SolidFactory.h"
 #include "tests/cli/CliTestSupport.h"
 

@@ -19,7 +19,7 @@
 #include "cli/DocumentJson.h"
 #include "document/COrviaDoc.h"
 #include "scene/CPictureExport.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSpotLight.h"

@@ -8,7 +8,7 @@
 #include "document/CDocumentSettings.h"
 #include "document/DocumentRules.h"
 #include "document/undo/CUndoObjectState.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DText.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/base/StorageTestSupport.h"

@@ -10,7 +10,7 @@
 #include "document/DocumentPreview.h"
 #include "document/CCompoundFile.h"
 #include "archive/CArchive.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "tests/document/PreviewTestSupport.h"
 #include "tests/settings/SettingsTestSupport.h"
 

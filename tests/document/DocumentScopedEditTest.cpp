@@ -17,8 +17,8 @@
 #include "scene/C3DCube.h"
 #include "scene/C3DSceneRenderer.h"
 #include "scene/C3DText.h"
-#include "scene/CPicture.h"
-#include "scene/PackedDib.h"
+#include "picture/CPicture.h"
+#include "picture/PackedDib.h"
 #include "tests/document/DocumentTestSupport.h"
 
 using DocumentTestSupport::CBoxObject;

@@ -19,7 +19,7 @@
 #include "document/IDocumentFrame.h"
 #include "document/IDocumentSettings.h"
 #include "document/IDocumentView.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
 #include "scene/C3DSceneObject.h"

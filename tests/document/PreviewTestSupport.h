@@ -11,7 +11,7 @@
 
 #include "document/CCompoundFile.h"
 #include "archive/CArchive.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 
 namespace PreviewTestSupport {
 

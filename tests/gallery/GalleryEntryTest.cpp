@@ -4,7 +4,7 @@
 
 #include "archive/CArchive.h"
 #include "gallery/CGalleryEntry.h"
-#include "scene/PictureWriter.h"
+#include "picture/PictureWriter.h"
 #include "tests/gallery/GalleryTestSupport.h"
 #include "tests/support/TestFiles.h"
 

@@ -7,7 +7,7 @@
 
 #include "gallery/GalleryPreview.h"
 #include "scene/C3DBase.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/SceneLibrary.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "gallery/CGalleryStore.h"
 #include "gallery/GalleryApply.h"
 #include "scene/CPictureExport.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DTexture.h"
 #include "scene/C3DVRML.h"
 #include "scene/CPictureRequest.h"
-#include "scene/PictureWriter.h"
+#include "picture/PictureWriter.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/gallery/GalleryTestSupport.h"
 

@@ -21,6 +21,7 @@ LAYERS = [
     ["resources/strings"],
     ["base"],
     ["archive"],
+    ["picture"],
     ["text"],
     ["scene"],
     ["magick", "video"],
@@ -46,7 +47,7 @@ FORBIDDEN = {
 }
 
 # Layers built without Qt: the model, the plain logic and the command-line tool.
-PLAIN = {"resources/strings", "base", "archive", "text", "scene", "magick", "video", "modelexport", "modelformats", "settings", "document", "compoundfile", "wizards",
+PLAIN = {"resources/strings", "base", "archive", "picture", "text", "scene", "magick", "video", "modelexport", "modelformats", "settings", "document", "compoundfile", "wizards",
          "gallery", "commands", "viewlogic", "cli"}
 # Folders above every layer: they mirror the layers and may use any of them.
 ABOVE_ALL = {"tests", "bench", "fuzz"}

@@ -6,10 +6,10 @@
 
 #include "tests/scene/PictureTestSupport.h"
 #include "archive/CArchive.h"
-#include "scene/C3DBitmap.h"
-#include "scene/JpegCodec.h"
-#include "scene/PictureOps.h"
-#include "scene/PictureWriter.h"
+#include "picture/C3DBitmap.h"
+#include "picture/JpegCodec.h"
+#include "picture/PictureOps.h"
+#include "picture/PictureWriter.h"
 
 using namespace PictureTestSupport;
 

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "tests/scene/PictureTestSupport.h"
-#include "scene/ColourReduction.h"
-#include "scene/PictureOps.h"
+#include "picture/ColourReduction.h"
+#include "picture/PictureOps.h"
 
 using namespace PictureTestSupport;
 using ColourReduction::EPaletteKind;

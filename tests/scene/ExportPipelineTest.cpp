@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "tests/scene/ExportTestSupport.h"
 
 using namespace ExportTestSupport;

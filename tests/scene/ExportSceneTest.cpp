@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DCube.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"

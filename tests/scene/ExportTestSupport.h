@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/CIndexedPicture.h"
+#include "picture/CIndexedPicture.h"
 #include "scene/CPictureExport.h"
 #include "scene/SceneLibrary.h"
 #include "tests/scene/RenderTestScene.h"

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <memory>
 
-#include "scene/GifEncoder.h"
+#include "picture/GifEncoder.h"
 #include "tests/scene/GifTestReader.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "tests/scene/PictureTestSupport.h"
-#include "scene/PackedDib.h"
-#include "scene/RasterEncoders.h"
+#include "picture/PackedDib.h"
+#include "picture/RasterEncoders.h"
 
 using namespace PictureTestSupport;
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "scene/PictureFormat.h"
+#include "picture/PictureFormat.h"
 
 namespace {
 

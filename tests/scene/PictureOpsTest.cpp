@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/scene/PictureTestSupport.h"
-#include "scene/PictureOps.h"
+#include "picture/PictureOps.h"
 
 using namespace PictureTestSupport;
 

@@ -10,9 +10,9 @@
 #include <cstring>
 
 #include "tests/scene/PictureTestSupport.h"
-#include "scene/PictureOps.h"
-#include "scene/PictureReader.h"
-#include "scene/PictureWriter.h"
+#include "picture/PictureOps.h"
+#include "picture/PictureReader.h"
+#include "picture/PictureWriter.h"
 
 using namespace PictureTestSupport;
 

@@ -7,9 +7,9 @@
 #include <regex>
 
 #include "tests/scene/PictureTestSupport.h"
-#include "scene/PictureOps.h"
-#include "scene/PictureReader.h"
-#include "scene/PictureWriter.h"
+#include "picture/PictureOps.h"
+#include "picture/PictureReader.h"
+#include "picture/PictureWriter.h"
 
 using namespace PictureTestSupport;
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/CPicture.h"
+#include "picture/CPicture.h"
 #include "tests/support/CTempDir.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TestFiles.h"

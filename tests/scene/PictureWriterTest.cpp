@@ -10,11 +10,11 @@
 #include <cstring>
 
 #include "tests/scene/PictureTestSupport.h"
-#include "scene/ColourReduction.h"
-#include "scene/JpegCodec.h"
-#include "scene/PictureOps.h"
-#include "scene/PictureReader.h"
-#include "scene/PictureWriter.h"
+#include "picture/ColourReduction.h"
+#include "picture/JpegCodec.h"
+#include "picture/PictureOps.h"
+#include "picture/PictureReader.h"
+#include "picture/PictureWriter.h"
 
 using namespace PictureTestSupport;
 

@@ -15,11 +15,11 @@
 #include <set>
 #include <string>
 
-#include "scene/MagickEncoders.h"
-#include "scene/PictureLimits.h"
-#include "scene/PictureReader.h"
-#include "scene/PictureWriter.h"
-#include "scene/PngEncoder.h"
+#include "picture/MagickEncoders.h"
+#include "picture/PictureLimits.h"
+#include "picture/PictureReader.h"
+#include "picture/PictureWriter.h"
+#include "picture/PngEncoder.h"
 #include "tests/scene/PictureTestSupport.h"
 
 using namespace PictureTestSupport;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "scene/PngRowFilter.h"
+#include "picture/PngRowFilter.h"
 
 using PngRowFilter::EFilter;
 

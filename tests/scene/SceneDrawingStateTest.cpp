@@ -7,7 +7,7 @@
 #include <Inventor/nodes/SoMaterial.h>
 
 #include "tests/scene/SceneTestDoubles.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
 

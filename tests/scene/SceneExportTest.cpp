@@ -11,7 +11,7 @@
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
 #include "scene/CPictureRequest.h"
-#include "scene/PictureReader.h"
+#include "picture/PictureReader.h"
 
 // The scene's one door: final quality around the export pipeline, through the renderer's
 // exporter, into a file, bytes or a bitmap.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/scene/SceneTestDoubles.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DCamera.h"
 #include "scene/C3DDirectionalLight.h"
 #include "scene/C3DScene.h"

@@ -6,10 +6,10 @@
 #include <Inventor/SbColor.h>
 
 #include "tests/scene/SceneTestDoubles.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
-#include "scene/CPicture.h"
+#include "picture/CPicture.h"
 
 namespace {
 

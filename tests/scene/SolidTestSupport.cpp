@@ -11,8 +11,8 @@
 #include <cstdlib>
 
 #include "scene/CNodeRef.h"
-#include "scene/CPicture.h"
-#include "scene/PictureWriter.h"
+#include "picture/CPicture.h"
+#include "picture/PictureWriter.h"
 
 std::vector<uint8_t> StoreTagged(const CObject& object) {
     std::vector<uint8_t> bytes;

@@ -13,9 +13,9 @@
 #include "tests/scene/SolidTestSupport.h"
 #include "tests/support/CTempDir.h"
 #include "scene/C3DVRML.h"
-#include "scene/CPicture.h"
+#include "picture/CPicture.h"
 #include "scene/ModelPath.h"
-#include "scene/PictureWriter.h"
+#include "picture/PictureWriter.h"
 #include "scene/SceneLibrary.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <regex>
 
 #include "tests/scene/PictureTestSupport.h"
-#include "scene/PackedDib.h"
-#include "scene/PictureOps.h"
-#include "scene/PictureReader.h"
-#include "scene/PictureWriter.h"
-#include "scene/WmfWriter.h"
+#include "picture/PackedDib.h"
+#include "picture/PictureOps.h"
+#include "picture/PictureReader.h"
+#include "picture/PictureWriter.h"
+#include "picture/WmfWriter.h"
 
 using namespace PictureTestSupport;
 

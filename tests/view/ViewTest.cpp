@@ -18,7 +18,7 @@
 #include "commands/CommandIds.h"
 #include "commands/CCmdUI.h"
 #include "scene/C3DBase.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DScene.h"
 #include "scene/CPictureExport.h"
 #include "scene/CPictureRequest.h"

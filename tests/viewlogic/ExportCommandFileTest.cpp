@@ -8,7 +8,7 @@
 
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
-#include "scene/PictureReader.h"
+#include "picture/PictureReader.h"
 #include "tests/scene/TestShapes.h"
 #include "tests/viewlogic/ExportCommandTestSupport.h"
 #include "tests/viewlogic/ViewLogicTestSupport.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "resources/strings/WizardStringIds.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "wizards/CWizardDescriptor.h"
 #include "wizards/WizardAuthoring.h"
 #include "WizardTestSupport.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "archive/CArchive.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "wizards/CWizardDescriptor.h"
 #include "WizardTestSupport.h"
 

@@ -19,7 +19,7 @@
 #include "app/IAppDocument.h"
 #include "app/IAppPrompts.h"
 #include "settings/SettingsPaths.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "tests/settings/SettingsTestSupport.h"
 
 class CScriptedPrompts : public IAppPrompts {

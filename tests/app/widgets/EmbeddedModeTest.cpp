@@ -12,7 +12,7 @@
 #include "document/COrviaDoc.h"
 #include "document/COrviaSrvrItem.h"
 #include "document/IDocumentSettings.h"
-#include "scene/PictureReader.h"
+#include "picture/PictureReader.h"
 #include "tests/app/widgets/AppTestSupport.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "document/DocumentPreview.h"
 #include "document/COrviaDoc.h"
 #include "document/IDocumentSettings.h"
-#include "scene/C3DBitmap.h"
+#include "picture/C3DBitmap.h"
 #include "scene/C3DCube.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DText.h"

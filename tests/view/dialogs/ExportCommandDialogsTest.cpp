@@ -21,7 +21,7 @@
 #include "view/dialogs/CExportDialog.h"
 #include "scene/C3DScene.h"
 #include "scene/C3DSceneRenderer.h"
-#include "scene/PictureReader.h"
+#include "picture/PictureReader.h"
 #include "settings/CSettingsKey.h"
 #include "settings/SettingsNames.h"
 #include "tests/scene/TestShapes.h"
