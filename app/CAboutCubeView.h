@@ -17,10 +17,10 @@ class CAboutCubeView : public QWidget {
 
 public:
     static constexpr int kFrameMs = 50;
-    static constexpr float kCubeSide = 10.0f;       // scene units
-    static constexpr float kCameraNearer = 5.0f;    // scene units towards the cube
-    static constexpr float kRotorSpeed = 0.05f;     // turns per second
-    static constexpr float kRotorAngle = 1.0f;      // radians
+    static constexpr float kCubeSide = 10.0f;     // scene units
+    static constexpr float kCameraNearer = 5.0f;  // scene units towards the cube
+    static constexpr float kRotorSpeed = 0.05f;   // turns per second
+    static constexpr float kRotorAngle = 1.0f;    // radians
 
     explicit CAboutCubeView(QWidget* parent = nullptr);
     ~CAboutCubeView() override;

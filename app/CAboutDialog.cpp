@@ -52,10 +52,9 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent), m_picture(AppArtw
     setObjectName(QStringLiteral("CAboutDialog"));
     setWindowTitle(Text(AppString::kAboutTitle));
     m_pictureArea = new CPictureArea(m_picture, this);
-    m_tagLine = MakeOverlayLine(Text(AppString::kAboutTagLine), kTagLineId,
-                                Qt::AlignHCenter | Qt::AlignTop, this);
-    m_versionLine = MakeOverlayLine(Text(AppString::kVersionLine), kVersionLineId,
-                                    Qt::AlignRight | Qt::AlignBottom, this);
+    m_tagLine = MakeOverlayLine(Text(AppString::kAboutTagLine), kTagLineId, Qt::AlignHCenter | Qt::AlignTop, this);
+    m_versionLine =
+        MakeOverlayLine(Text(AppString::kVersionLine), kVersionLineId, Qt::AlignRight | Qt::AlignBottom, this);
     m_ok = new QPushButton(Text(AppString::kAboutOk), this);
     m_ok->setObjectName(QStringLiteral("IDOK"));
     m_ok->setDefault(true);
@@ -63,9 +62,9 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent), m_picture(AppArtw
     // The client area holds the picture exactly.
     setFixedSize(m_picture.size());
     LayOut();
-    for (QObject* watched : {static_cast<QObject*>(this), static_cast<QObject*>(m_pictureArea),
-                             static_cast<QObject*>(m_tagLine), static_cast<QObject*>(m_versionLine),
-                             static_cast<QObject*>(m_ok)})
+    for (QObject* watched :
+         {static_cast<QObject*>(this), static_cast<QObject*>(m_pictureArea), static_cast<QObject*>(m_tagLine),
+          static_cast<QObject*>(m_versionLine), static_cast<QObject*>(m_ok)})
         watched->installEventFilter(this);
 }
 
@@ -104,13 +103,11 @@ void CAboutDialog::resizeEvent(QResizeEvent* event) {
 void CAboutDialog::LayOut() {
     m_pictureArea->setGeometry(rect());
     const QSize button = m_ok->sizeHint();
-    m_ok->setGeometry(kEdgeMargin, height() - kEdgeMargin - button.height(), button.width(),
-                      button.height());
+    m_ok->setGeometry(kEdgeMargin, height() - kEdgeMargin - button.height(), button.width(), button.height());
     // The version line takes the rest of the bottom row, beside the button.
     const int left = m_ok->geometry().right() + 1 + kEdgeMargin;
     m_versionLine->setGeometry(left, m_ok->y(), width() - left - kEdgeMargin, button.height());
-    m_tagLine->setGeometry(kEdgeMargin, kTagLineTop, width() - 2 * kEdgeMargin,
-                           m_tagLine->sizeHint().height());
+    m_tagLine->setGeometry(kEdgeMargin, kTagLineTop, width() - 2 * kEdgeMargin, m_tagLine->sizeHint().height());
     if (m_cube) {
         // A square as high as the box, flush with its right edge, under the text lines.
         m_cube->setGeometry(width() - height(), 0, height(), height());

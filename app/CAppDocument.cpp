@@ -47,10 +47,10 @@ QString Text(int id) {
 class CQtDocumentPrompts : public CAppDocument::IPrompts {
 public:
     CAppDocument::ESaveAnswer AskToSave(QWidget* owner, const std::string& title) override {
-        const auto answer = QMessageBox::warning(
-            owner, Text(FrameString::kAppTitle),
-            QString::fromStdString(StringTable::Format(AppString::kAskToSave, {title})),
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        const auto answer =
+            QMessageBox::warning(owner, Text(FrameString::kAppTitle),
+                                 QString::fromStdString(StringTable::Format(AppString::kAskToSave, {title})),
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
         if (answer == QMessageBox::Yes)
             return CAppDocument::ESaveAnswer::kSave;
         if (answer == QMessageBox::No)
@@ -58,13 +58,10 @@ public:
         return CAppDocument::ESaveAnswer::kCancel;
     }
 
-    std::string ChooseSavePath(QWidget* owner, const std::string& folder,
-                               const std::string& name) override {
-        const QString filter =
-            Text(FrameString::kDocumentStrings).section(QLatin1Char('\n'), 3, 3);
+    std::string ChooseSavePath(QWidget* owner, const std::string& folder, const std::string& name) override {
+        const QString filter = Text(FrameString::kDocumentStrings).section(QLatin1Char('\n'), 3, 3);
         const QString start = QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(name));
-        return QFileDialog::getSaveFileName(owner, Text(AppString::kSaveAsTitle), start, filter)
-            .toStdString();
+        return QFileDialog::getSaveFileName(owner, Text(AppString::kSaveAsTitle), start, filter).toStdString();
     }
 };
 
@@ -77,14 +74,18 @@ CAppDocument::CAppDocument(COrviaDoc& document, COrviaApp& app, std::unique_ptr<
     m_document.SetFrame(this);
     m_commands.Map(CommandId::kFileSave, [this](int) { DoSave(); });
     m_commands.Map(CommandId::kFileSaveAs, [this](int) { DoSaveAs(); });
-    m_commands.Map(CommandId::kEditUndo, [this](int) { DoUndo(); }, [this](int, CCmdUI& ui) {
-        ui.Enable(m_document.GetUndoStack().CanUndo());
-        ui.SetText(m_document.GetUndoStack().GetUndoMenuText());
-    });
-    m_commands.Map(CommandId::kEditRedo, [this](int) { DoRedo(); }, [this](int, CCmdUI& ui) {
-        ui.Enable(m_document.GetUndoStack().CanRedo());
-        ui.SetText(m_document.GetUndoStack().GetRedoMenuText());
-    });
+    m_commands.Map(
+        CommandId::kEditUndo, [this](int) { DoUndo(); },
+        [this](int, CCmdUI& ui) {
+            ui.Enable(m_document.GetUndoStack().CanUndo());
+            ui.SetText(m_document.GetUndoStack().GetUndoMenuText());
+        });
+    m_commands.Map(
+        CommandId::kEditRedo, [this](int) { DoRedo(); },
+        [this](int, CCmdUI& ui) {
+            ui.Enable(m_document.GetUndoStack().CanRedo());
+            ui.SetText(m_document.GetUndoStack().GetRedoMenuText());
+        });
     m_commands.Map(CommandId::kExport, [this](int) { DoExport(); });
     m_commands.Map(CommandId::kExportModel, [this](int) { DoExportModel(); });
     m_commands.Map(CommandId::kExportAnimation, [this](int) { DoExportAnimation(); });
@@ -123,8 +124,7 @@ void CAppDocument::AttachFrame(CMainFrame* frame) {
 
 std::string CAppDocument::GetTitle() const {
     const std::string& path = m_document.GetPathName();
-    return path.empty() ? std::string(StringTable::Load(AppString::kUntitled))
-                        : CFilePath(path).GetFileName();
+    return path.empty() ? std::string(StringTable::Load(AppString::kUntitled)) : CFilePath(path).GetFileName();
 }
 
 void CAppDocument::UpdateTitle() {
@@ -149,8 +149,7 @@ std::string CAppDocument::ChooseSavePath() {
     CFilePath suggested(GetTitle());
     if (suggested.GetExtension().empty())
         suggested.SetExtension(kDocumentExtension);
-    CFilePath chosen(m_prompts->ChooseSavePath(m_frame, QDir::currentPath().toStdString(),
-                                               suggested.GetPath()));
+    CFilePath chosen(m_prompts->ChooseSavePath(m_frame, QDir::currentPath().toStdString(), suggested.GetPath()));
     if (chosen.GetPath().empty())
         return {};
     if (chosen.GetExtension().empty())
@@ -339,8 +338,9 @@ void CAppDocument::DoExport() {
 void CAppDocument::DoExportModel() {
     CModelExportCommandDialogs ui(m_app.GetView());
     C3DScene& scene = m_document.GetScene();
-    CModelExportCommand(ui, [&scene](const CModelExportRequest& request) { return ExportModel(scene, request); })
-        .Run(scene.GetSelectedObject() != nullptr);
+    CModelExportCommand(ui, [&scene](const CModelExportRequest& request) {
+        return ExportModel(scene, request);
+    }).Run(scene.GetSelectedObject() != nullptr);
 }
 
 // The frames move the live scene's camera (or the selected object); the export puts them
@@ -379,10 +379,9 @@ private:
 void CAppDocument::DoRenderQuality() {
     CRenderQualityDocument document(m_document);
     QWidget* owner = m_app.GetView();
-    RenderQualityCommand::Run(&document, &m_app.GetUserSettings(),
-                               [owner](CRenderQualityOptions& options) {
-                                   return CRenderQualityDialog::Ask(options, owner);
-                               });
+    RenderQualityCommand::Run(&document, &m_app.GetUserSettings(), [owner](CRenderQualityOptions& options) {
+        return CRenderQualityDialog::Ask(options, owner);
+    });
 }
 
 void CAppDocument::RefreshTextPanel() {

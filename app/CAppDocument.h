@@ -31,8 +31,7 @@ public:
         virtual ~IPrompts() = default;
         virtual ESaveAnswer AskToSave(QWidget* owner, const std::string& title) = 0;
         // The path to save to, starting in `folder`; empty when cancelled.
-        virtual std::string ChooseSavePath(QWidget* owner, const std::string& folder,
-                                           const std::string& name) = 0;
+        virtual std::string ChooseSavePath(QWidget* owner, const std::string& folder, const std::string& name) = 0;
     };
 
     // Links itself to the document (as its frame) and to the frame (as its document); the
@@ -96,7 +95,6 @@ public:
     void ShowCurrentColour(uint32_t rgb) override;
     void RefreshTextPanel() override;
     void AddRecentFile(const std::string& path) override;
-
 
 private:
     bool SaveTo(const std::string& path);

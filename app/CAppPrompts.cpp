@@ -13,12 +13,11 @@ void CAppPrompts::ShowStop(QWidget* owner, const QString& caption, const QString
 }
 
 bool CAppPrompts::AskStopOkCancel(QWidget* owner, const QString& caption, const QString& text) {
-    return QMessageBox::critical(owner, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                 QMessageBox::Ok) == QMessageBox::Ok;
+    return QMessageBox::critical(owner, caption, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
+           QMessageBox::Ok;
 }
 
-QString CAppPrompts::ChooseDocument(QWidget* owner, const QString& folder,
-                                    const PreviewReader& reader) {
+QString CAppPrompts::ChooseDocument(QWidget* owner, const QString& folder, const PreviewReader& reader) {
     C3DFileDialog dialog(owner, folder, reader);
     if (dialog.exec() != QDialog::Accepted)
         return QString();

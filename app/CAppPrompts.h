@@ -8,8 +8,7 @@ class CAppPrompts : public IAppPrompts {
 public:
     void ShowStop(QWidget* owner, const QString& caption, const QString& text) override;
     bool AskStopOkCancel(QWidget* owner, const QString& caption, const QString& text) override;
-    QString ChooseDocument(QWidget* owner, const QString& folder,
-                           const PreviewReader& reader) override;
+    QString ChooseDocument(QWidget* owner, const QString& folder, const PreviewReader& reader) override;
     void ShowAbout(QWidget* owner) override;
     bool RunStartupWizard(QWidget* owner, IStartupWizardHost& host) override;
     bool OpenUrl(const QUrl& url) override;

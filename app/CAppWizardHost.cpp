@@ -15,7 +15,8 @@ CAppWizardCatalogue::CAppWizardCatalogue(COrviaApp& app)
 
 CLoadedTemplates CAppWizardCatalogue::LoadTemplates(const CWizardCategory& category) {
     std::string pattern = category.directory + "/*" + WizardCatalogue::kTemplateSuffix;
-    const int messageId = category.label.empty() ? WizardString::kTemplatesMissing : WizardString::kCannotLoadWizardFile;
+    const int messageId =
+        category.label.empty() ? WizardString::kTemplatesMissing : WizardString::kCannotLoadWizardFile;
     if (m_app.LocateFile(pattern, ELocateEntry::kNone, std::string(), messageId, category.label) !=
         FileLocator::kFound) {
         CLoadedTemplates missing;
@@ -31,13 +32,21 @@ CLoadedTemplates CAppWizardCatalogue::LoadTemplates(const CWizardCategory& categ
 CAppWizardHost::CAppWizardHost(COrviaApp& app, CAppDocument& document, std::function<std::string(QWidget*)> browse)
     : m_app(app), m_document(document), m_browse(std::move(browse)), m_catalogue(app) {}
 
-COrviaDoc& CAppWizardHost::GetWizardDocument() { return m_document.GetDocument(); }
+COrviaDoc& CAppWizardHost::GetWizardDocument() {
+    return m_document.GetDocument();
+}
 
-std::vector<std::string> CAppWizardHost::GetRecentFiles() const { return m_app.GetRecentFiles().GetEntries(); }
+std::vector<std::string> CAppWizardHost::GetRecentFiles() const {
+    return m_app.GetRecentFiles().GetEntries();
+}
 
-void CAppWizardHost::NewBlankDocument() { m_document.NewFile(); }
+void CAppWizardHost::NewBlankDocument() {
+    m_document.NewFile();
+}
 
-void CAppWizardHost::OpenExistingDocument(const std::string& path) { m_app.OpenDocumentFile(path); }
+void CAppWizardHost::OpenExistingDocument(const std::string& path) {
+    m_app.OpenDocumentFile(path);
+}
 
 void CAppWizardHost::DocumentRebuilt() {
     // The document redrew itself when the answers went in; the window's title follows
@@ -50,7 +59,9 @@ void CAppWizardHost::ShowExclamation(const std::string& text) {
                          QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
-std::string CAppWizardHost::BrowseForScene(QWidget* owner) { return m_browse ? m_browse(owner) : std::string(); }
+std::string CAppWizardHost::BrowseForScene(QWidget* owner) {
+    return m_browse ? m_browse(owner) : std::string();
+}
 
 std::unique_ptr<C3DBitmap> CAppWizardHost::ReadPreview(const std::string& path) {
     return m_app.ReadDocumentPreview(path);

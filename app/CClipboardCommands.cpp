@@ -33,9 +33,12 @@ CClipboardCommands::CClipboardCommands(COrviaDoc& document, std::function<COrvia
     : m_document(document), m_view(std::move(view)), m_paste(document) {}
 
 void CClipboardCommands::MapCommands(CCommandMap& commands) {
-    commands.Map(CommandId::kEditCopy, [this](int) { Copy(); }, [this](int, CCmdUI& ui) { ui.Enable(CanCopy()); });
-    commands.Map(CommandId::kEditCut, [this](int) { Cut(); }, [this](int, CCmdUI& ui) { ui.Enable(CanCut()); });
-    commands.Map(CommandId::kEditPaste, [this](int) { Paste(); }, [this](int, CCmdUI& ui) { ui.Enable(CanPaste()); });
+    commands.Map(
+        CommandId::kEditCopy, [this](int) { Copy(); }, [this](int, CCmdUI& ui) { ui.Enable(CanCopy()); });
+    commands.Map(
+        CommandId::kEditCut, [this](int) { Cut(); }, [this](int, CCmdUI& ui) { ui.Enable(CanCut()); });
+    commands.Map(
+        CommandId::kEditPaste, [this](int) { Paste(); }, [this](int, CCmdUI& ui) { ui.Enable(CanPaste()); });
 }
 
 bool CClipboardCommands::CanCopy() const {

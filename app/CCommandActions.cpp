@@ -16,11 +16,9 @@ constexpr char kIdProperty[] = "orviaCommandId";
 
 }  // namespace
 
-CCommandActions::CCommandActions(CCommandRouter& router, QObject* parent)
-    : QObject(parent), m_router(router) {
+CCommandActions::CCommandActions(CCommandRouter& router, QObject* parent) : QObject(parent), m_router(router) {
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread()))
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
-                &CCommandActions::OnAboutToBlock);
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CCommandActions::OnAboutToBlock);
 }
 
 CCommandActions::~CCommandActions() = default;

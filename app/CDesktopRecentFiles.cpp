@@ -18,12 +18,16 @@ namespace {
 constexpr char kBookmarkNamespace[] = "http://www.freedesktop.org/standards/desktop-bookmarks";
 constexpr char kMimeNamespace[] = "http://www.freedesktop.org/standards/shared-mime-info";
 constexpr char kMetadataOwner[] = "http://freedesktop.org";
-constexpr mode_t kListMode = 0600;    // the list shows what the user worked on
+constexpr mode_t kListMode = 0600;  // the list shows what the user worked on
 constexpr mode_t kFolderMode = 0700;
 
-QString Text(const char* s) { return QString::fromLatin1(s); }
+QString Text(const char* s) {
+    return QString::fromLatin1(s);
+}
 
-QString Timestamp(const QDateTime& when) { return when.toUTC().toString(Qt::ISODateWithMs); }
+QString Timestamp(const QDateTime& when) {
+    return when.toUTC().toString(Qt::ISODateWithMs);
+}
 
 // The first child element of that namespace and local name (any namespace when empty).
 QDomElement ChildNamed(const QDomElement& parent, const char* ns, const char* name) {
@@ -36,7 +40,8 @@ QDomElement ChildNamed(const QDomElement& parent, const char* ns, const char* na
 }
 
 QDomElement AddChild(QDomDocument& doc, QDomElement& parent, const char* ns, const char* qualifiedName) {
-    QDomElement child = ns ? doc.createElementNS(Text(ns), Text(qualifiedName)) : doc.createElement(Text(qualifiedName));
+    QDomElement child =
+        ns ? doc.createElementNS(Text(ns), Text(qualifiedName)) : doc.createElement(Text(qualifiedName));
     parent.appendChild(child);
     return child;
 }
@@ -65,8 +70,7 @@ void RecordUse(QDomDocument& doc, QDomElement& bookmark, const QString& stamp) {
     QDomElement metadata = Metadata(doc, bookmark);
     QDomElement mime = ChildOrNew(doc, metadata, kMimeNamespace, "mime-type", "mime:mime-type");
     mime.setAttribute(Text("type"), Text(CDesktopRecentFiles::kDocumentMimeType));
-    QDomElement applications =
-        ChildOrNew(doc, metadata, kBookmarkNamespace, "applications", "bookmark:applications");
+    QDomElement applications = ChildOrNew(doc, metadata, kBookmarkNamespace, "applications", "bookmark:applications");
     QDomElement application;
     for (QDomElement a = applications.firstChildElement(); !a.isNull(); a = a.nextSiblingElement())
         if (a.localName() == Text("application") &&

@@ -6,8 +6,7 @@
 #include <QUrl>
 #include <QWidget>
 
-CFileDropFilter::CFileDropFilter(QWidget& window, Opener opener)
-    : m_opener(std::move(opener)) {
+CFileDropFilter::CFileDropFilter(QWidget& window, Opener opener) : m_opener(std::move(opener)) {
     window.setAcceptDrops(true);
     window.installEventFilter(this);
 }

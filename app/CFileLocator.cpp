@@ -89,8 +89,8 @@ std::vector<std::string> FindMatchingFiles(const std::string& pattern) {
     return found;
 }
 
-int LocateFile(std::string& path, ELocateEntry entry, const std::string& subFolder,
-               int messageId, const std::string& discLabel, IFileLocatorPrompt& prompt) {
+int LocateFile(std::string& path, ELocateEntry entry, const std::string& subFolder, int messageId,
+               const std::string& discLabel, IFileLocatorPrompt& prompt) {
     if (entry == ELocateEntry::kLibraryItem && !subFolder.empty())
         path = (fs::path(subFolder) / CFilePath(path).GetFileName()).string();
     if (Matches(path))

@@ -46,7 +46,7 @@ std::vector<std::string> FindMatchingFiles(const std::string& pattern);
 // kNotFound when the caller should give up; the user has then been told when `messageId`
 // is not 0. For a library item with a `subFolder`, `path` becomes that folder and the file
 // name first. A path found under another case is rewritten to the name on disk.
-int LocateFile(std::string& path, ELocateEntry entry, const std::string& subFolder,
-               int messageId, const std::string& discLabel, IFileLocatorPrompt& prompt);
+int LocateFile(std::string& path, ELocateEntry entry, const std::string& subFolder, int messageId,
+               const std::string& discLabel, IFileLocatorPrompt& prompt);
 
 }  // namespace FileLocator

@@ -61,9 +61,7 @@ CTabWindow* TabOf(const std::vector<CTabWindow*>& tabs, int id) {
 }  // namespace
 
 CFramePanels::CFramePanels(CMainFrame& frame, COrviaView* view, CSettingsKey* settings)
-    : m_manager(CPaletteManager::Create(CPaletteManager::kProgramManagerId)),
-      m_view(view),
-      m_settings(settings) {
+    : m_manager(CPaletteManager::Create(CPaletteManager::kProgramManagerId)), m_view(view), m_settings(settings) {
     m_manager->SetOwner(&frame);
     const std::vector<CTabWindow*> tabs = PanelTabs::CreateTabWindows();
     if (view)
@@ -74,8 +72,7 @@ CFramePanels::CFramePanels(CMainFrame& frame, COrviaView* view, CSettingsKey* se
             CCommandActions* actions = &frame.GetActions();
             tools->Attach(view, [actions](int id) { actions->Execute(id); });
             // A tool chosen from the keyboard or the toolbar shows at once.
-            QObject::connect(actions, &CCommandActions::CommandExecuted, tools,
-                             &CToolsTabWindow::RefreshButtons);
+            QObject::connect(actions, &CCommandActions::CommandExecuted, tools, &CToolsTabWindow::RefreshButtons);
         }
         if (auto* library = qobject_cast<CLibraryTabWindow*>(tab)) {
             // Items left out of a category are told on the hint line.
@@ -165,8 +162,8 @@ void CFramePanels::MakeCommandTargets(COrviaView& view, const std::vector<CTabWi
     view.SetCommandTarget(ECommandSlot::kProperty, std::move(property));
     view.SetCommandTarget(ECommandSlot::kStudio, std::move(studio));
     view.SetCommandTarget(ECommandSlot::kLibrary,
-                          std::make_unique<CLibraryCT>(document, &view,
-                                                       qobject_cast<CLibraryTabWindow*>(TabOf(tabs, PanelId::kLibrary))));
+                          std::make_unique<CLibraryCT>(
+                              document, &view, qobject_cast<CLibraryTabWindow*>(TabOf(tabs, PanelId::kLibrary))));
     // The panels' targets follow the selection when the view asks.
     COrviaView* shown = &view;
     view.SetPanelRefresh([shown] {

@@ -6,13 +6,14 @@
 #include "panels/CLibraryTabWindow.h"
 #include "view/COrviaView.h"
 
-bool CGalleryHost::LocateFile(std::string& path, bool libraryItem, const std::string& mediaFolder,
-                              int messageId) {
+bool CGalleryHost::LocateFile(std::string& path, bool libraryItem, const std::string& mediaFolder, int messageId) {
     const ELocateEntry entry = libraryItem ? ELocateEntry::kLibraryItem : ELocateEntry::kUserItem;
     return m_app.LocateFile(path, entry, mediaFolder, messageId, m_app.GetDiscLabel()) == FileLocator::kFound;
 }
 
-void CGalleryHost::ShowFileError(int messageId, const std::string& path) { m_app.ShowFileError(messageId, path); }
+void CGalleryHost::ShowFileError(int messageId, const std::string& path) {
+    m_app.ShowFileError(messageId, path);
+}
 
 void CGalleryHost::Connect(CLibraryTabWindow& library, COrviaView& view) {
     const std::string& appFolder = m_app.GetAppFolder();

@@ -28,7 +28,9 @@ QString CHintBox::GetBody() const {
     return br < 0 ? QString() : m_text.mid(br + 1).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-QSize CHintBox::sizeHint() const { return QSize(260, 80); }
+QSize CHintBox::sizeHint() const {
+    return QSize(260, 80);
+}
 
 void CHintBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -12,8 +12,8 @@ class CHintBox : public QWidget {
 
 public:
     static constexpr int kControlId = 1032;
-    static constexpr int kInset = 4;      // pixels
-    static constexpr int kBodyGap = 2;    // pixels between title and body
+    static constexpr int kInset = 4;        // pixels
+    static constexpr int kBodyGap = 2;      // pixels between title and body
     static constexpr int kTitleGrowth = 2;  // points
 
     explicit CHintBox(QWidget* parent = nullptr);

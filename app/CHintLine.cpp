@@ -49,10 +49,9 @@ void CHintLine::PlaceProgressBar() {
     // The bar starts after "100% Complete" where the font makes that text wider than the
     // usual 82 pixels, so it never hides the percentage it goes with.
     const int textRight = m_pane->x() + m_pane->contentsMargins().left() +
-                          m_pane->fontMetrics().horizontalAdvance(ProgressText(100)) +
-                          kProgressTextGap;
-    m_progress->setGeometry(std::max(kProgressLeft, textRight), kProgressTop,
-                            kProgressRight - kProgressLeft, kProgressBottom - kProgressTop);
+                          m_pane->fontMetrics().horizontalAdvance(ProgressText(100)) + kProgressTextGap;
+    m_progress->setGeometry(std::max(kProgressLeft, textRight), kProgressTop, kProgressRight - kProgressLeft,
+                            kProgressBottom - kProgressTop);
 }
 
 void CHintLine::resizeEvent(QResizeEvent* event) {
@@ -110,6 +109,5 @@ void CHintLine::EndProgress() {
 }
 
 QString CHintLine::ProgressText(int percent) {
-    return QString::fromStdString(
-        StringTable::Format(FrameString::kProgressComplete, {std::to_string(percent)}));
+    return QString::fromStdString(StringTable::Format(FrameString::kProgressComplete, {std::to_string(percent)}));
 }

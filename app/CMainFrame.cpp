@@ -47,8 +47,7 @@ QString ApplicationCaption() {
 
 }  // namespace
 
-CMainFrame::CMainFrame(const CMainFrameOptions& options, CSettingsKey* userSettings,
-                       QWidget* parent)
+CMainFrame::CMainFrame(const CMainFrameOptions& options, CSettingsKey* userSettings, QWidget* parent)
     : QMainWindow(parent),
       m_options(options),
       m_settings(userSettings),
@@ -97,11 +96,9 @@ EFrameResourceSet CMainFrame::ResourceSet() const {
 
 void CMainFrame::PlaceWindow() {
     if (m_settings) {
-        const QSize screen = QGuiApplication::primaryScreen()
-                                 ? QGuiApplication::primaryScreen()->size()
-                                 : QSize(0, 0);
-        m_rememberedRect =
-            WindowPlacement::LoadStartRect(*m_settings, screen.width(), screen.height());
+        const QSize screen =
+            QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(0, 0);
+        m_rememberedRect = WindowPlacement::LoadStartRect(*m_settings, screen.width(), screen.height());
     } else {
         m_rememberedRect = WindowPlacement::DefaultRect();
     }
@@ -220,8 +217,7 @@ void CMainFrame::MapFrameCommands() {
         kTabFirst, kTabLast, [this](int id) { OnTabCommand(id); },
         [this](int id, CCmdUI& ui) { UpdateTabCommand(id, ui); });
     m_frameCommands.Map(
-        kFileNew, [this](int) { OnFileNew(); },
-        [this](int, CCmdUI& ui) { ui.Enable(m_document != nullptr); });
+        kFileNew, [this](int) { OnFileNew(); }, [this](int, CCmdUI& ui) { ui.Enable(m_document != nullptr); });
     m_frameCommands.Map(kAppExit, [this](int) { close(); });
     m_frameCommands.Map(kNextPane, [this](int) { MoveToPane(1); });
     m_frameCommands.Map(kPrevPane, [this](int) { MoveToPane(-1); });
@@ -261,8 +257,7 @@ void CMainFrame::MoveToPane(int step) {
 
 void CMainFrame::SetDocumentTitle(const std::string& title) {
     const QString caption = ApplicationCaption();
-    setWindowTitle(title.empty() ? caption
-                                 : QString::fromStdString(title) + QStringLiteral(" - ") + caption);
+    setWindowTitle(title.empty() ? caption : QString::fromStdString(title) + QStringLiteral(" - ") + caption);
 }
 
 void CMainFrame::SetCentralView(QWidget* view) {
@@ -296,8 +291,7 @@ void CMainFrame::RebuildTabsMenu() {
     std::vector<CTab> tabs;
     for (int id : m_panels->GetTabIds())
         tabs.push_back({id, m_panels->GetTabName(id)});
-    std::stable_sort(tabs.begin(), tabs.end(),
-                     [](const CTab& a, const CTab& b) { return a.name < b.name; });
+    std::stable_sort(tabs.begin(), tabs.end(), [](const CTab& a, const CTab& b) { return a.name < b.name; });
     // Only ten command ids are set aside for the entries.
     if (tabs.size() > size_t(kMaxTabEntries))
         tabs.resize(size_t(kMaxTabEntries));
@@ -384,7 +378,7 @@ std::string CMainFrame::GetMessageString(int id) const {
 void CMainFrame::ShowMenuPrompt(QAction* action) {
     // Command entries show their prompt; popups such as Tabs carry theirs as status tip.
     const int id = CCommandActions::IdOf(action);
-    const QString text = id != 0 ? QString::fromStdString(GetMessageString(id))
+    const QString text = id != 0  ? QString::fromStdString(GetMessageString(id))
                          : action ? action->statusTip()
                                   : QString();
     if (text.isEmpty())
@@ -428,9 +422,8 @@ bool CMainFrame::event(QEvent* event) {
 }
 
 CMainFrame::EAnswer CMainFrame::AskUpdate(const QString& question) {
-    const auto button =
-        QMessageBox::question(this, Text(FrameString::kAppTitle), question,
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const auto button = QMessageBox::question(this, Text(FrameString::kAppTitle), question,
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (button == QMessageBox::Yes)
         return EAnswer::kYes;
     if (button == QMessageBox::No)
@@ -441,8 +434,8 @@ CMainFrame::EAnswer CMainFrame::AskUpdate(const QString& question) {
 bool CMainFrame::CloseEmbeddedDocument() {
     if (!m_options.embedded || !m_document || !m_document->IsModified())
         return true;
-    const QString question = QString::fromStdString(
-        StringTable::Format(FrameString::kUpdateQuestion, {m_document->GetTitle()}));
+    const QString question =
+        QString::fromStdString(StringTable::Format(FrameString::kUpdateQuestion, {m_document->GetTitle()}));
     switch (AskUpdate(question)) {
     case EAnswer::kCancel:
         return false;
@@ -492,8 +485,7 @@ void CMainFrame::RememberRect() {
         return;
     const QPoint position = pos();
     const QSize size = this->size();
-    m_rememberedRect = {position.x(), position.y(), position.x() + size.width(),
-                        position.y() + size.height()};
+    m_rememberedRect = {position.x(), position.y(), position.x() + size.width(), position.y() + size.height()};
 }
 
 void CMainFrame::moveEvent(QMoveEvent* event) {

@@ -40,8 +40,7 @@ public:
 
     // `userSettings` (the per-user key) holds the window placement; null keeps nothing
     // between runs.
-    CMainFrame(const CMainFrameOptions& options, CSettingsKey* userSettings,
-               QWidget* parent = nullptr);
+    CMainFrame(const CMainFrameOptions& options, CSettingsKey* userSettings, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CCommandRouter& GetRouter() { return m_router; }

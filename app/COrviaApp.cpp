@@ -65,8 +65,7 @@ QString MessageText(const std::string& text) {
 COrviaApp::COrviaApp(std::vector<std::string> parameters, std::unique_ptr<IAppPrompts> prompts)
     : COrviaApp(std::move(parameters), std::move(prompts), RunningFolders()) {}
 
-COrviaApp::COrviaApp(std::vector<std::string> parameters, std::unique_ptr<IAppPrompts> prompts,
-                     CFolders folders)
+COrviaApp::COrviaApp(std::vector<std::string> parameters, std::unique_ptr<IAppPrompts> prompts, CFolders folders)
     : m_commandLine(parameters),
       m_prompts(prompts ? std::move(prompts) : std::make_unique<CAppPrompts>()),
       m_folders(std::move(folders)) {
@@ -129,11 +128,11 @@ bool COrviaApp::InitInstance() {
     }
     m_frame->ShowInitialState(m_windowStyle);
     m_frame->SetUpPanels();
-    m_dropFilter = std::make_unique<CFileDropFilter>(
-        *m_frame, [this](const std::string& path) { OpenDroppedFile(path); });
+    m_dropFilter =
+        std::make_unique<CFileDropFilter>(*m_frame, [this](const std::string& path) { OpenDroppedFile(path); });
     // The blank document made above never runs the wizard; File New does when asked to.
-    if (m_commandLine.GetShellCommand() == COrviaCommandLineInfo::EShellCommand::kFileNew &&
-        !IsEmbedded() && GetRunStartupWizard()) {
+    if (m_commandLine.GetShellCommand() == COrviaCommandLineInfo::EShellCommand::kFileNew && !IsEmbedded() &&
+        GetRunStartupWizard()) {
         QPointer<CMainFrame> frame = m_frame.get();
         QTimer::singleShot(0, frame, [frame] {
             if (frame)
@@ -144,10 +143,8 @@ bool COrviaApp::InitInstance() {
 }
 
 void COrviaApp::ReadSettings() {
-    m_user = std::make_unique<CSettingsKey>(ESettingsScope::kUser, kSettingsProduct,
-                                            kSettingsVersion);
-    m_machine = std::make_unique<CSettingsKey>(ESettingsScope::kMachine, kSettingsProduct,
-                                               kSettingsVersion);
+    m_user = std::make_unique<CSettingsKey>(ESettingsScope::kUser, kSettingsProduct, kSettingsVersion);
+    m_machine = std::make_unique<CSettingsKey>(ESettingsScope::kMachine, kSettingsProduct, kSettingsVersion);
     m_installedDataFolder =
         AppFolders::FindInstalledDataFolder(m_folders.executableFolder, m_folders.buildDataFolder);
     const CStartupSettings startup = ReadStartupSettings(*m_user, *m_machine, m_installedDataFolder);
@@ -204,8 +201,8 @@ void COrviaApp::CreateMainFrame() {
 
 void COrviaApp::CreateView() {
     // Made inside the frame, so the render area's GL window never changes parent.
-    m_view = new COrviaView(m_appDocument->GetDocument(), m_frame.get(), m_user.get(),
-                            &m_frame->GetRouter(), m_frame.get());
+    m_view = new COrviaView(m_appDocument->GetDocument(), m_frame.get(), m_user.get(), &m_frame->GetRouter(),
+                            m_frame.get());
     m_frame->SetCentralView(m_view);
     m_frame->SetPanelCreator([this](CMainFrame& frame) -> IPanelHost* {
         m_panels = std::make_unique<CFramePanels>(frame, m_view, m_user.get());
@@ -243,8 +240,7 @@ bool COrviaApp::PrintFromCommandLine() {
         return false;
     QPrinter printer(QPrinter::HighResolution);
     const std::vector<std::string>& printTo = m_commandLine.GetPrintTo();
-    if (m_commandLine.GetShellCommand() == COrviaCommandLineInfo::EShellCommand::kFilePrintTo &&
-        !printTo.empty())
+    if (m_commandLine.GetShellCommand() == COrviaCommandLineInfo::EShellCommand::kFilePrintTo && !printTo.empty())
         printer.setPrinterName(QString::fromStdString(printTo.front()));
     const bool printed = m_view->PrintPage(printer, false);
     m_view->EndPrinting();
@@ -270,8 +266,7 @@ void COrviaApp::MapCommands() {
             RunCreateWizard(*m_ownDocument, MainWindow());
     });
     m_commands.MapRange(
-        kFileMruFirst, kFileMruLast,
-        [this](int id) { OnOpenRecentFile(size_t(id - kFileMruFirst)); },
+        kFileMruFirst, kFileMruLast, [this](int id) { OnOpenRecentFile(size_t(id - kFileMruFirst)); },
         [this](int id, CCmdUI& ui) { ui.Enable(size_t(id - kFileMruFirst) < m_recentFiles.GetSize()); });
     // The page set-up of the printer the view prints on, kept for its next prints.
     m_commands.Map(kFilePrintSetup, [this](int) {
@@ -296,8 +291,7 @@ void COrviaApp::OnAppAbout() {
 void COrviaApp::OnFileOpen() {
     ChangeToSaveOpenFolder();
     const QString chosen = m_prompts->ChooseDocument(
-        MainWindow(), QDir::currentPath(),
-        [this](const std::string& path) { return ReadDocumentPreview(path); });
+        MainWindow(), QDir::currentPath(), [this](const std::string& path) { return ReadDocumentPreview(path); });
     if (chosen.isEmpty())
         return;
     if (m_document && !m_document->SaveModified())
@@ -422,8 +416,7 @@ void COrviaApp::RunStartupWizard() {
 }
 
 void COrviaApp::ShowError(int stringId) {
-    m_prompts->ShowStop(MainWindow(), Text(AppString::kErrorCaption),
-                        MessageText(StringTable::Load(stringId)));
+    m_prompts->ShowStop(MainWindow(), Text(AppString::kErrorCaption), MessageText(StringTable::Load(stringId)));
 }
 
 void COrviaApp::ShowStopMessage(const std::string& text) {
@@ -436,14 +429,13 @@ void COrviaApp::ShowFileError(int stringId, const std::string& path) {
 }
 
 bool COrviaApp::AskForDisc(const std::string& discLabel) {
-    const std::string text = discLabel.empty()
-                                 ? std::string(StringTable::Load(AppString::kInsertUnlabelledDisc))
-                                 : StringTable::Format(AppString::kInsertDisc, {discLabel});
+    const std::string text = discLabel.empty() ? std::string(StringTable::Load(AppString::kInsertUnlabelledDisc))
+                                               : StringTable::Format(AppString::kInsertDisc, {discLabel});
     return m_prompts->AskStopOkCancel(MainWindow(), Text(FrameString::kAppTitle), MessageText(text));
 }
 
-int COrviaApp::LocateFile(std::string& path, ELocateEntry entry, const std::string& subFolder,
-                          int messageId, const std::string& discLabel) {
+int COrviaApp::LocateFile(std::string& path, ELocateEntry entry, const std::string& subFolder, int messageId,
+                          const std::string& discLabel) {
     return FileLocator::LocateFile(path, entry, subFolder, messageId, discLabel, *this);
 }
 

@@ -46,10 +46,8 @@ public:
 
     // `parameters` are the command line after the program's name; `prompts` defaults to
     // the real dialogs, `folders` to the running program's.
-    explicit COrviaApp(std::vector<std::string> parameters,
-                       std::unique_ptr<IAppPrompts> prompts = nullptr);
-    COrviaApp(std::vector<std::string> parameters, std::unique_ptr<IAppPrompts> prompts,
-              CFolders folders);
+    explicit COrviaApp(std::vector<std::string> parameters, std::unique_ptr<IAppPrompts> prompts = nullptr);
+    COrviaApp(std::vector<std::string> parameters, std::unique_ptr<IAppPrompts> prompts, CFolders folders);
     ~COrviaApp() override;
     COrviaApp(const COrviaApp&) = delete;
     COrviaApp& operator=(const COrviaApp&) = delete;
@@ -79,9 +77,7 @@ public:
     COrviaView* GetView() const { return m_view; }
     IAppDocument* GetDocument() const { return m_document; }
     // Called by InitInstance once the frame exists, to put the document and view in it.
-    void SetFrameBuilder(std::function<void(CMainFrame& frame)> builder) {
-        m_frameBuilder = std::move(builder);
-    }
+    void SetFrameBuilder(std::function<void(CMainFrame& frame)> builder) { m_frameBuilder = std::move(builder); }
 
     CMainFrame* GetMainFrame() const { return m_frame.get(); }
     CSettingsKey& GetUserSettings() const { return *m_user; }
@@ -119,8 +115,8 @@ public:
     // The message with the path for its "%1"; also the file locator's report.
     void ShowFileError(int stringId, const std::string& path) override;
     // FileLocator::kFound (0) or kNotFound (1); see CFileLocator.h.
-    int LocateFile(std::string& path, ELocateEntry entry, const std::string& subFolder,
-                   int messageId, const std::string& discLabel);
+    int LocateFile(std::string& path, ELocateEntry entry, const std::string& subFolder, int messageId,
+                   const std::string& discLabel);
     std::string GetFolderSetting(const std::string& name) const;
     void SetFolderSetting(const std::string& name, const std::string& folder);
     // Makes "SaveOpenDir" the current directory when it is set.

@@ -101,8 +101,7 @@ void COrviaCommandLineInfo::ParseParam(const std::string& param, bool isSwitch) 
             ParseStandardSwitch(param);
         return;
     }
-    if (m_shellCommand == EShellCommand::kFilePrintTo && !m_fileName.empty() &&
-        m_printTo.size() < kPrintToFields) {
+    if (m_shellCommand == EShellCommand::kFilePrintTo && !m_fileName.empty() && m_printTo.size() < kPrintToFields) {
         m_printTo.push_back(param);
         return;
     }
@@ -126,7 +125,7 @@ void COrviaCommandLineInfo::ParseStandardSwitch(const std::string& name) {
 void COrviaCommandLineInfo::ParseLast() {
     if (m_shellCommand == EShellCommand::kFileNew && !m_fileName.empty())
         m_shellCommand = EShellCommand::kFileOpen;
-    const bool printing = m_shellCommand == EShellCommand::kFilePrint ||
-                          m_shellCommand == EShellCommand::kFilePrintTo;
+    const bool printing =
+        m_shellCommand == EShellCommand::kFilePrint || m_shellCommand == EShellCommand::kFilePrintTo;
     m_showSplash = !m_runEmbedded && !m_runAutomated && !printing;
 }

@@ -17,8 +17,7 @@ constexpr int kVersionLineMargin = 3;  // pixels above the bottom edge
 }  // namespace
 
 CSplashWindow::CSplashWindow(const QPixmap& picture, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_picture(picture) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_picture(picture) {
     setObjectName(QStringLiteral("CSplashWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setCursor(Qt::ArrowCursor);

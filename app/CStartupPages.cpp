@@ -27,10 +27,14 @@
 
 namespace {
 
-QString Text(int id) { return QString::fromUtf8(StringTable::Load(id)); }
+QString Text(int id) {
+    return QString::fromUtf8(StringTable::Load(id));
+}
 
 // Texts in templates may be Windows-1252 (written on Windows) or UTF-8.
-QString FromStored(const std::string& s) { return QString::fromStdString(DisplayUtf8(s)); }
+QString FromStored(const std::string& s) {
+    return QString::fromStdString(DisplayUtf8(s));
+}
 
 QImage PreviewImage(const C3DBitmap* bitmap) {
     return bitmap && bitmap->IsLoaded() ? PicturePainting::ToImage(bitmap->Picture()) : QImage();
@@ -56,11 +60,17 @@ QLabel* Caption(QWidget* parent, int id) {
     return caption;
 }
 
-CHintBox* Hint(QWidget* parent) { return new CHintBox(parent); }
+CHintBox* Hint(QWidget* parent) {
+    return new CHintBox(parent);
+}
 
 // The lines of a text object are separated by carriage returns; the edit box uses "\n".
-QString ToEditText(const std::string& answer) { return FromStored(answer).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
-std::string FromEditText(const QString& text) { return QString(text).replace(QLatin1Char('\n'), QLatin1Char('\r')).toStdString(); }
+QString ToEditText(const std::string& answer) {
+    return FromStored(answer).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+std::string FromEditText(const QString& text) {
+    return QString(text).replace(QLatin1Char('\n'), QLatin1Char('\r')).toStdString();
+}
 
 }  // namespace
 
@@ -142,7 +152,9 @@ void CStartupPage::Enter() {
         pressed->setChecked(true);
 }
 
-QAbstractButton* CStartupPage::Button(int id) const { return findChild<QAbstractButton*>(QString::number(id)); }
+QAbstractButton* CStartupPage::Button(int id) const {
+    return findChild<QAbstractButton*>(QString::number(id));
+}
 
 void CStartupPage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -199,7 +211,9 @@ void C3DCategoryPage::Enter() {
     ShowHint();
 }
 
-void C3DCategoryPage::ShowHint() { m_hint->SetText(FromStored(m_flow.GetCategoryHint())); }
+void C3DCategoryPage::ShowHint() {
+    m_hint->SetText(FromStored(m_flow.GetCategoryHint()));
+}
 
 // --- template list
 
@@ -298,7 +312,9 @@ void C3DTextWizard::ShowQuestion() {
     m_answer->setFocus();
 }
 
-void C3DTextWizard::StoreAnswer() { m_flow.SetCurrentAnswer(FromEditText(m_answer->toPlainText())); }
+void C3DTextWizard::StoreAnswer() {
+    m_flow.SetCurrentAnswer(FromEditText(m_answer->toPlainText()));
+}
 
 // --- existing scenes
 

@@ -35,9 +35,9 @@ CStartupSheet::CStartupSheet(CStartupFlow& flow, C3DOpenWizard::PreviewReader re
     m_list = new C3DSceneWizard(flow, m_stack);
     m_categories = new C3DCategoryPage(flow, m_stack);
     m_open = new C3DOpenWizard(flow, std::move(reader), std::move(browser), m_stack);
-    for (QWidget* page : {static_cast<QWidget*>(m_start), static_cast<QWidget*>(m_text),
-                          static_cast<QWidget*>(m_list), static_cast<QWidget*>(m_categories),
-                          static_cast<QWidget*>(m_open)})
+    for (QWidget* page :
+         {static_cast<QWidget*>(m_start), static_cast<QWidget*>(m_text), static_cast<QWidget*>(m_list),
+          static_cast<QWidget*>(m_categories), static_cast<QWidget*>(m_open)})
         m_stack->addWidget(page);
     layout->addWidget(m_stack, 1);
 
@@ -68,18 +68,31 @@ CStartupSheet::CStartupSheet(CStartupFlow& flow, C3DOpenWizard::PreviewReader re
     ShowPage(true);
 }
 
-QWidget* CStartupSheet::CurrentPage() const { return m_stack->currentWidget(); }
+QWidget* CStartupSheet::CurrentPage() const {
+    return m_stack->currentWidget();
+}
 
 void CStartupSheet::ShowPage(bool entering) {
     const int page = m_flow.GetPage();
     QWidget* widget = nullptr;
     switch (page) {
-    case CStartupFlow::kStartPage: widget = m_start; break;
-    case CStartupFlow::kTextPage: widget = m_text; break;
-    case CStartupFlow::kTemplateListPage: widget = m_list; break;
-    case CStartupFlow::kCategoryPage: widget = m_categories; break;
-    case CStartupFlow::kOpenPage: widget = m_open; break;
-    default: break;
+    case CStartupFlow::kStartPage:
+        widget = m_start;
+        break;
+    case CStartupFlow::kTextPage:
+        widget = m_text;
+        break;
+    case CStartupFlow::kTemplateListPage:
+        widget = m_list;
+        break;
+    case CStartupFlow::kCategoryPage:
+        widget = m_categories;
+        break;
+    case CStartupFlow::kOpenPage:
+        widget = m_open;
+        break;
+    default:
+        break;
     }
     if (widget && (entering || page != m_shownPage)) {
         m_stack->setCurrentWidget(widget);
@@ -128,8 +141,8 @@ void CStartupSheet::Next() {
     UpdateButtons();
     if (before == CStartupFlow::kCategoryPage && m_flow.WasFolderMissing() && !m_flow.WasMissingFolderReported()) {
         // The category's folder is gone (or its disc is not in): say so; the page stays.
-        const int id = m_flow.GetCategoryLabel().empty() ? WizardString::kTemplatesMissing
-                                                         : WizardString::kCannotLoadWizardFile;
+        const int id =
+            m_flow.GetCategoryLabel().empty() ? WizardString::kTemplatesMissing : WizardString::kCannotLoadWizardFile;
         const QString text = QString::fromUtf8(StringTable::Load(id)).replace(QLatin1Char('\r'), QLatin1Char('\n')) +
                              QStringLiteral("\n\n") + QString::fromStdString(m_flow.GetCategoryFolder());
         if (m_message)

@@ -25,8 +25,7 @@ const char* TranslateStringTableEntry(int id, const char* text) {
     std::lock_guard<std::mutex> guard(lock);
     auto it = kept.find(id);
     if (it == kept.end()) {
-        const QString translated =
-            QCoreApplication::translate(Translations::kStringTableContext, text);
+        const QString translated = QCoreApplication::translate(Translations::kStringTableContext, text);
         it = kept.emplace(id, translated.toStdString()).first;
     }
     return it->second.c_str();
@@ -56,8 +55,7 @@ QString Install(const QStringList& folders) {
     // Qt's own catalogue translates the standard buttons and dialogs; it is there when the
     // distribution's Qt translations are installed.
     static QTranslator qt;
-    if (LoadInto(qt, QStringLiteral("qtbase"),
-                 {QLibraryInfo::location(QLibraryInfo::TranslationsPath)}))
+    if (LoadInto(qt, QStringLiteral("qtbase"), {QLibraryInfo::location(QLibraryInfo::TranslationsPath)}))
         QCoreApplication::installTranslator(&qt);
     static QTranslator orvia;
     if (!LoadInto(orvia, QStringLiteral("orvia"), folders))
@@ -67,6 +65,8 @@ QString Install(const QStringList& folders) {
     return orvia.filePath();
 }
 
-QString MenuText(const char* text) { return QCoreApplication::translate(kMenuContext, text); }
+QString MenuText(const char* text) {
+    return QCoreApplication::translate(kMenuContext, text);
+}
 
 }  // namespace Translations

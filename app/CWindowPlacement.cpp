@@ -11,8 +11,7 @@ namespace WindowPlacement {
 
 namespace {
 
-std::optional<int32_t> ReadOrWriteDefault(CSettingsKey& user, const char* name,
-                                          int32_t defaultValue) {
+std::optional<int32_t> ReadOrWriteDefault(CSettingsKey& user, const char* name, int32_t defaultValue) {
     int32_t value = 0;
     if (user.ReadNumber(kSectionSettings, name, value))
         return value;
@@ -41,15 +40,13 @@ CWindowRect DefaultRect() {
             kDefaultWindowY + kDefaultWindowHeight};
 }
 
-CWindowRect ResolveStartRect(const CStoredWindowPlacement& stored, int32_t screenWidth,
-                             int32_t screenHeight) {
+CWindowRect ResolveStartRect(const CStoredWindowPlacement& stored, int32_t screenWidth, int32_t screenHeight) {
     const int32_t x = stored.x.value_or(kDefaultWindowX);
     const int32_t y = stored.y.value_or(kDefaultWindowY);
     const int32_t width = stored.width.value_or(kDefaultWindowWidth);
     const int32_t height = stored.height.value_or(kDefaultWindowHeight);
     const CWideRect wanted{x, y, int64_t(x) + width, int64_t(y) + height};
-    const CWideRect screen{0, 0, int64_t(screenWidth) - kScreenMargin,
-                           int64_t(screenHeight) - kScreenMargin};
+    const CWideRect screen{0, 0, int64_t(screenWidth) - kScreenMargin, int64_t(screenHeight) - kScreenMargin};
     if (!Overlap(wanted, screen))
         return DefaultRect();
     // An overlapping rectangle may still be larger than any window can be.

@@ -19,8 +19,7 @@ struct CWindowRect {
     int32_t Width() const { return right - left; }
     int32_t Height() const { return bottom - top; }
     bool operator==(const CWindowRect& other) const {
-        return left == other.left && top == other.top && right == other.right &&
-               bottom == other.bottom;
+        return left == other.left && top == other.top && right == other.right && bottom == other.bottom;
     }
 };
 
@@ -46,8 +45,7 @@ CWindowRect DefaultRect();
 // (0, 0, screen width - margin, screen height - margin), the whole default rectangle is
 // used instead; this also covers empty rectangles (zero or negative sizes) and a partly
 // stored rectangle. Sizes are kept within what a window can have.
-CWindowRect ResolveStartRect(const CStoredWindowPlacement& stored, int32_t screenWidth,
-                             int32_t screenHeight);
+CWindowRect ResolveStartRect(const CStoredWindowPlacement& stored, int32_t screenWidth, int32_t screenHeight);
 
 // The "Style" value for a window state.
 int32_t StyleValue(bool maximised, bool minimised);

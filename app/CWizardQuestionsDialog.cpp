@@ -23,7 +23,9 @@ namespace {
 
 constexpr int kDescriptionDialogId = 283;
 
-QString Text(int id) { return QString::fromUtf8(StringTable::Load(id)).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
+QString Text(int id) {
+    return QString::fromUtf8(StringTable::Load(id)).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
 
 QPlainTextEdit* QuestionBox(QWidget* parent, int id, QVBoxLayout* layout) {
     auto* group = new QGroupBox(QCoreApplication::translate("CWizardQuestionsDialog", "Question"), parent);
@@ -66,8 +68,8 @@ CWizardQuestionsDialog::CWizardQuestionsDialog(CWizardDescriptor* descriptor, co
         return;
     }
     for (const WizardAuthoring::CTextObjectEntry& entry : WizardAuthoring::TextObjectEntries(doc->GetScene())) {
-        auto* item = new QListWidgetItem(QString::fromStdString(entry.text).replace(QLatin1Char('\r'), QLatin1Char(' ')),
-                                         m_targets);
+        auto* item = new QListWidgetItem(
+            QString::fromStdString(entry.text).replace(QLatin1Char('\r'), QLatin1Char(' ')), m_targets);
         item->setData(Qt::UserRole, QString::fromStdString(entry.name));
     }
 }
@@ -81,14 +83,16 @@ void CWizardQuestionsDialog::AddQuestion() {
             names.push_back(m_targets->item(i)->data(Qt::UserRole).toString().toStdString());
     if (names.empty())
         return;
-    m_descriptor->AddQuestion(CWizardQuestion(WizardAuthoring::JoinTargets(names), m_prompt->toPlainText().toStdString(),
-                                              m_answer->toPlainText().replace(QLatin1Char('\n'), QLatin1Char('\r')).toStdString()));
+    m_descriptor->AddQuestion(
+        CWizardQuestion(WizardAuthoring::JoinTargets(names), m_prompt->toPlainText().toStdString(),
+                        m_answer->toPlainText().replace(QLatin1Char('\n'), QLatin1Char('\r')).toStdString()));
 }
 
 void RunCreateWizard(COrviaDoc& doc, QWidget* owner, CCreateWizardPrompts prompts) {
     if (!prompts.message)
         prompts.message = [owner](const std::string& text) {
-            QMessageBox::information(owner, QStringLiteral("Orvia"), QString::fromStdString(text).replace('\r', '\n'));
+            QMessageBox::information(owner, QStringLiteral("Orvia"),
+                                     QString::fromStdString(text).replace('\r', '\n'));
         };
     if (!prompts.askDescription)
         prompts.askDescription = [owner](std::string& description) {

@@ -24,8 +24,7 @@ public:
     // A message box with the stop icon, OK and Cancel; true for OK.
     virtual bool AskStopOkCancel(QWidget* owner, const QString& caption, const QString& text) = 0;
     // The open dialog with previews, starting in `folder`; the chosen file, or empty.
-    virtual QString ChooseDocument(QWidget* owner, const QString& folder,
-                                   const PreviewReader& reader) = 0;
+    virtual QString ChooseDocument(QWidget* owner, const QString& folder, const PreviewReader& reader) = 0;
     virtual void ShowAbout(QWidget* owner) = 0;
     // The Startup Wizard, building what the user finished it with through `host`; false
     // when cancelled.

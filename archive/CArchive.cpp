@@ -36,7 +36,9 @@ bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* other) const {
     return false;
 }
 
-void CRuntimeClass::Register(const CRuntimeClass* cls) { Registry()[cls->name] = cls; }
+void CRuntimeClass::Register(const CRuntimeClass* cls) {
+    Registry()[cls->name] = cls;
+}
 
 const CRuntimeClass* CRuntimeClass::FromName(const std::string& name) {
     auto it = Registry().find(name);
@@ -47,7 +49,9 @@ CArchive::CArchive(EStoreTag, std::vector<uint8_t>& out) : m_out(&out) {}
 
 CArchive::CArchive(ELoadTag, const uint8_t* data, size_t size) : m_in(data), m_size(size) {}
 
-void CArchive::ThrowFormatError(const std::string& why) { throw CArchiveException(why); }
+void CArchive::ThrowFormatError(const std::string& why) {
+    throw CArchiveException(why);
+}
 
 void CArchive::Put(const void* p, size_t n) {
     if (!m_out)
@@ -76,25 +80,33 @@ void CArchive::WriteUInt32(uint32_t v) {
     uint8_t b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
     Put(b, 4);
 }
-void CArchive::WriteInt32(int32_t v) { WriteUInt32(static_cast<uint32_t>(v)); }
+void CArchive::WriteInt32(int32_t v) {
+    WriteUInt32(static_cast<uint32_t>(v));
+}
 void CArchive::WriteUInt16(uint16_t v) {
     uint8_t b[2] = {uint8_t(v), uint8_t(v >> 8)};
     Put(b, 2);
 }
-void CArchive::WriteByte(uint8_t v) { Put(&v, 1); }
+void CArchive::WriteByte(uint8_t v) {
+    Put(&v, 1);
+}
 void CArchive::WriteFloat(float v) {
     uint32_t bits;
     std::memcpy(&bits, &v, 4);
     WriteUInt32(bits);
 }
-void CArchive::WriteBytes(const void* data, size_t n) { Put(data, n); }
+void CArchive::WriteBytes(const void* data, size_t n) {
+    Put(data, n);
+}
 
 uint32_t CArchive::ReadUInt32() {
     uint8_t b[4];
     Get(b, 4);
     return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
 }
-int32_t CArchive::ReadInt32() { return static_cast<int32_t>(ReadUInt32()); }
+int32_t CArchive::ReadInt32() {
+    return static_cast<int32_t>(ReadUInt32());
+}
 uint16_t CArchive::ReadUInt16() {
     uint8_t b[2];
     Get(b, 2);
@@ -115,7 +127,9 @@ float CArchive::ReadFloat() {
         ThrowFormatError("the data holds a value that is not a number");
     return v;
 }
-void CArchive::ReadBytes(void* data, size_t n) { Get(data, n); }
+void CArchive::ReadBytes(void* data, size_t n) {
+    Get(data, n);
+}
 
 std::vector<uint8_t> CArchive::ReadByteVector(size_t n) {
     RequireRemaining(n);
@@ -223,8 +237,7 @@ CObject* CArchive::ReadNewObject(const CRuntimeClass* expected) {
     if (!obj)
         ThrowFormatError(std::string("missing object of class ") + expected->name);
     if (!isNew)
-        ThrowFormatError(std::string("unexpected back reference to an object of class ") +
-                         expected->name);
+        ThrowFormatError(std::string("unexpected back reference to an object of class ") + expected->name);
     return obj;
 }
 
@@ -235,8 +248,7 @@ CObject* CArchive::ReadObjectReference(const CRuntimeClass* expected) {
         ThrowFormatError(std::string("missing reference to an object of class ") + expected->name);
     if (isNew) {
         delete obj;
-        ThrowFormatError(std::string("expected a reference to an earlier object of class ") +
-                         expected->name);
+        ThrowFormatError(std::string("expected a reference to an earlier object of class ") + expected->name);
     }
     return obj;
 }
@@ -245,8 +257,7 @@ std::unique_ptr<CObject> CArchive::ReadOwnedObjectOrNull(const CRuntimeClass* ex
     bool isNew = false;
     CObject* obj = ReadObjectTagged(expected, &isNew);
     if (obj && !isNew)
-        ThrowFormatError(std::string("unexpected back reference to an object of class ") +
-                         expected->name);
+        ThrowFormatError(std::string("unexpected back reference to an object of class ") + expected->name);
     return std::unique_ptr<CObject>(obj);
 }
 
@@ -278,8 +289,8 @@ CObject* CArchive::ReadObjectTagged(const CRuntimeClass* expected, bool* isNew) 
         if (!cls || !cls->create)
             ThrowFormatError("unknown class \"" + name + "\"");
         if (cls->schema != schema)
-            ThrowFormatError("class \"" + name + "\" has schema " + std::to_string(schema) +
-                             ", expected " + std::to_string(cls->schema));
+            ThrowFormatError("class \"" + name + "\" has schema " + std::to_string(schema) + ", expected " +
+                             std::to_string(cls->schema));
         if (m_loaded.size() >= kMaxMapCount)
             ThrowFormatError("too many objects");
         m_loaded.push_back({cls, nullptr});
@@ -337,7 +348,8 @@ void CArchive::RunDeferredDecodes() {
     std::vector<std::function<bool()>> decodes = std::move(m_decodes);
     m_decodes.clear();
     std::vector<char> read(decodes.size(), 0);
-    RunParallelTasks(int(decodes.size()), kMaxThreads, [&](int i) { read[size_t(i)] = decodes[size_t(i)]() ? 1 : 0; });
+    RunParallelTasks(int(decodes.size()), kMaxThreads,
+                     [&](int i) { read[size_t(i)] = decodes[size_t(i)]() ? 1 : 0; });
     for (char ok : read)
         if (!ok)
             NoteUnreadablePicture();

@@ -145,16 +145,46 @@ private:
 };
 
 // Stream operators for the common value kinds, so Serialize bodies read naturally.
-inline CArchive& operator<<(CArchive& ar, int32_t v) { ar.WriteInt32(v); return ar; }
-inline CArchive& operator<<(CArchive& ar, uint32_t v) { ar.WriteUInt32(v); return ar; }
-inline CArchive& operator<<(CArchive& ar, uint16_t v) { ar.WriteUInt16(v); return ar; }
-inline CArchive& operator<<(CArchive& ar, float v) { ar.WriteFloat(v); return ar; }
-inline CArchive& operator<<(CArchive& ar, const std::string& v) { ar.WriteString(v); return ar; }
-inline CArchive& operator>>(CArchive& ar, int32_t& v) { v = ar.ReadInt32(); return ar; }
-inline CArchive& operator>>(CArchive& ar, uint32_t& v) { v = ar.ReadUInt32(); return ar; }
-inline CArchive& operator>>(CArchive& ar, uint16_t& v) { v = ar.ReadUInt16(); return ar; }
-inline CArchive& operator>>(CArchive& ar, float& v) { v = ar.ReadFloat(); return ar; }
-inline CArchive& operator>>(CArchive& ar, std::string& v) { v = ar.ReadString(); return ar; }
+inline CArchive& operator<<(CArchive& ar, int32_t v) {
+    ar.WriteInt32(v);
+    return ar;
+}
+inline CArchive& operator<<(CArchive& ar, uint32_t v) {
+    ar.WriteUInt32(v);
+    return ar;
+}
+inline CArchive& operator<<(CArchive& ar, uint16_t v) {
+    ar.WriteUInt16(v);
+    return ar;
+}
+inline CArchive& operator<<(CArchive& ar, float v) {
+    ar.WriteFloat(v);
+    return ar;
+}
+inline CArchive& operator<<(CArchive& ar, const std::string& v) {
+    ar.WriteString(v);
+    return ar;
+}
+inline CArchive& operator>>(CArchive& ar, int32_t& v) {
+    v = ar.ReadInt32();
+    return ar;
+}
+inline CArchive& operator>>(CArchive& ar, uint32_t& v) {
+    v = ar.ReadUInt32();
+    return ar;
+}
+inline CArchive& operator>>(CArchive& ar, uint16_t& v) {
+    v = ar.ReadUInt16();
+    return ar;
+}
+inline CArchive& operator>>(CArchive& ar, float& v) {
+    v = ar.ReadFloat();
+    return ar;
+}
+inline CArchive& operator>>(CArchive& ar, std::string& v) {
+    v = ar.ReadString();
+    return ar;
+}
 
 // Reads or writes a value depending on the archive's direction.
 template <class T>

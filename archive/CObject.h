@@ -36,19 +36,24 @@ public:
 };
 
 // In the class body: the run-time class and the factory.
-#define ORVIA_DECLARE_SERIAL(ClassName)                                          \
-public:                                                                          \
-    static const CRuntimeClass kClass;                                           \
-    const CRuntimeClass* GetRuntimeClass() const override { return &kClass; }   \
+#define ORVIA_DECLARE_SERIAL(ClassName)                     \
+public:                                                     \
+    static const CRuntimeClass kClass;                      \
+    const CRuntimeClass* GetRuntimeClass() const override { \
+        return &kClass;                                     \
+    }                                                       \
     static CObject* CreateObject();
 
 // In the source file: defines the run-time class with its base and schema.
-#define ORVIA_IMPLEMENT_SERIAL(ClassName, BaseName, Schema)                      \
-    CObject* ClassName::CreateObject() { return new ClassName; }                 \
-    const CRuntimeClass ClassName::kClass{#ClassName, Schema, &ClassName::CreateObject, \
-                                          &BaseName::kClass};
+#define ORVIA_IMPLEMENT_SERIAL(ClassName, BaseName, Schema) \
+    CObject* ClassName::CreateObject() {                    \
+        return new ClassName;                               \
+    }                                                       \
+    const CRuntimeClass ClassName::kClass{#ClassName, Schema, &ClassName::CreateObject, &BaseName::kClass};
 
 // For classes that cannot be created by name (abstract, or only written in place).
-#define ORVIA_IMPLEMENT_RUNTIME(ClassName, BaseName, Schema)                     \
-    CObject* ClassName::CreateObject() { return nullptr; }                       \
+#define ORVIA_IMPLEMENT_RUNTIME(ClassName, BaseName, Schema) \
+    CObject* ClassName::CreateObject() {                     \
+        return nullptr;                                      \
+    }                                                        \
     const CRuntimeClass ClassName::kClass{#ClassName, Schema, nullptr, &BaseName::kClass};

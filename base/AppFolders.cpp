@@ -26,8 +26,7 @@ bool IsFile(const std::string& path) {
 }
 
 bool IsBareDrive(const std::string& folder) {
-    return folder.size() == 2 && std::isalpha(static_cast<unsigned char>(folder[0])) &&
-           folder[1] == ':';
+    return folder.size() == 2 && std::isalpha(static_cast<unsigned char>(folder[0])) && folder[1] == ':';
 }
 
 std::string Join(const std::string& folder, const std::string& name) {
@@ -55,10 +54,11 @@ std::string XdgFolder(const char* variable, const char* belowHome) {
     return Join(HomeFolder(), belowHome);
 }
 
-std::string UserDataFolder() { return Join(XdgFolder("XDG_DATA_HOME", ".local/share"), "orvia"); }
+std::string UserDataFolder() {
+    return Join(XdgFolder("XDG_DATA_HOME", ".local/share"), "orvia");
+}
 
-std::string FindInstalledDataFolder(const std::string& executableFolder,
-                                    const std::string& buildDataFolder) {
+std::string FindInstalledDataFolder(const std::string& executableFolder, const std::string& buildDataFolder) {
     const std::string installed =
         (fs::path(executableFolder) / kInstalledDataBelowExecutable).lexically_normal().string();
     if (IsFolder(installed))

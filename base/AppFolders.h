@@ -22,8 +22,7 @@ inline constexpr char kTemplatesFolder[] = "templates";
 
 // `<executableFolder>/../share/orvia` when that folder exists; else `buildDataFolder` when
 // it is given and exists; else the first (where an installation would put it).
-std::string FindInstalledDataFolder(const std::string& executableFolder,
-                                    const std::string& buildDataFolder);
+std::string FindInstalledDataFolder(const std::string& executableFolder, const std::string& buildDataFolder);
 
 // An absolute folder as it is; a relative one below `appFolder`. "\" separators of
 // settings written on Windows become "/".

@@ -2,9 +2,13 @@
 
 namespace {
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+bool IsSeparator(char c) {
+    return c == '/' || c == '\\';
+}
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 }  // namespace
 
@@ -19,7 +23,9 @@ size_t CFilePath::FileNameStart() const {
     return separator == std::string::npos ? DriveLength() : separator + 1;
 }
 
-std::string CFilePath::GetFileName() const { return m_path.substr(FileNameStart()); }
+std::string CFilePath::GetFileName() const {
+    return m_path.substr(FileNameStart());
+}
 
 std::string CFilePath::GetExtension() const {
     const std::string name = GetFileName();
@@ -47,8 +53,7 @@ void CFilePath::SetExtension(const std::string& extension) {
     const size_t dot = m_path.rfind('.');
     if (dot != std::string::npos && dot >= start)
         m_path.erase(dot);
-    const std::string bare =
-        !extension.empty() && extension.front() == '.' ? extension.substr(1) : extension;
+    const std::string bare = !extension.empty() && extension.front() == '.' ? extension.substr(1) : extension;
     if (!bare.empty())
         m_path += '.' + bare;
 }

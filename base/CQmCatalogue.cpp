@@ -33,8 +33,7 @@ enum : uint8_t {
 
 class CReader {
 public:
-    CReader(const std::string& bytes, size_t begin, size_t end)
-        : m_bytes(bytes), m_at(begin), m_end(end) {}
+    CReader(const std::string& bytes, size_t begin, size_t end) : m_bytes(bytes), m_at(begin), m_end(end) {}
     bool AtEnd() const { return m_at >= m_end; }
     size_t At() const { return m_at; }
     bool Byte(uint8_t& value) {
@@ -106,7 +105,6 @@ std::string Env(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
-
 
 // One message block: records of tagged fields, each ended by kTagEnd.
 bool ParseMessages(CReader& in, std::map<std::pair<std::string, std::string>, std::string>& texts) {

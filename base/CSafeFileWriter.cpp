@@ -58,7 +58,9 @@ constexpr char kIsFolder[] = "it is a folder";
 constexpr char kNotAFile[] = "it is not a file";
 constexpr char kReadOnly[] = "the file is read-only";
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 std::string FolderOf(const std::string& path) {
     const std::string folder = ParentFolder(path);
@@ -174,7 +176,9 @@ CSafeFileWriter::CSafeFileWriter(const std::string& targetPath, std::optional<mo
         Open(newFileMode);
 }
 
-CSafeFileWriter::~CSafeFileWriter() { Discard(); }
+CSafeFileWriter::~CSafeFileWriter() {
+    Discard();
+}
 
 bool CSafeFileWriter::Open(std::optional<mode_t> newFileMode) {
     struct stat st {};
@@ -229,8 +233,7 @@ bool CSafeFileWriter::OpenBeside(std::optional<mode_t> newFileMode) {
         // A file shared with a group stays shared. Only the superuser may give a file away,
         // and a user only to a group of their own, so the owner is kept where allowed; it is
         // set before the mode, as a change of owner clears the set-id bits.
-        if (::fchown(m_fd, old.st_uid, old.st_gid) != 0 &&
-            ::fchown(m_fd, uid_t(-1), old.st_gid) != 0) {
+        if (::fchown(m_fd, old.st_uid, old.st_gid) != 0 && ::fchown(m_fd, uid_t(-1), old.st_gid) != 0) {
             // Neither is allowed: the new file keeps this user's group.
         }
         if (::fchmod(m_fd, old.st_mode & 07777) != 0)

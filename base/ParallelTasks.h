@@ -10,7 +10,8 @@
 
 template <class Fn>
 void RunParallelTasks(int count, unsigned maxThreads, const Fn& task) {
-    unsigned threads = std::min({maxThreads, std::max(1u, std::thread::hardware_concurrency()), unsigned(std::max(count, 1))});
+    unsigned threads =
+        std::min({maxThreads, std::max(1u, std::thread::hardware_concurrency()), unsigned(std::max(count, 1))});
     std::atomic<int> next{0};
     auto work = [&] {
         for (int i = next++; i < count; i = next++)

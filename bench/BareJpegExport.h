@@ -48,7 +48,8 @@ public:
         bool rendered = true;
         for (int p = 0; p < passes && rendered; ++p) {
             if (camera) {
-                const float dx = (p % 2 == 0 ? -0.25f : 0.25f) * pixel, dy = (p / 2 % 2 == 0 ? -0.25f : 0.25f) * pixel;
+                const float dx = (p % 2 == 0 ? -0.25f : 0.25f) * pixel,
+                            dy = (p / 2 % 2 == 0 ? -0.25f : 0.25f) * pixel;
                 SbVec3f right(1, 0, 0), up(0, 1, 0);
                 camera->orientation.getValue().multVec(SbVec3f(1, 0, 0), right);
                 camera->orientation.getValue().multVec(SbVec3f(0, 1, 0), up);

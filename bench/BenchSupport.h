@@ -18,7 +18,9 @@ inline double Milliseconds(Clock::time_point since) {
 }
 
 // A path of the benchmark's own for the shell (the benchmarks make them; none holds a quote).
-inline std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+inline std::string Quoted(const std::string& s) {
+    return "'" + s + "'";
+}
 
 class CBenchFolder {
 public:

@@ -49,10 +49,11 @@ void BM_Turntable36(benchmark::State& state, const char* out) {
         fs::create_directories(f.folder / "stills");
         auto start = Clock::now();
         // 3 s at 12 frames a second: 36 frames.
-        const int animated = std::system((cli + " animate " + doc + " " + Quoted((f.folder / "frames" / out).string()) +
-                                          " --seconds 3 --fps 12 --width 600 --height 600 --passes 4 --quiet"
-                                          " >/dev/null 2>&1")
-                                             .c_str());
+        const int animated =
+            std::system((cli + " animate " + doc + " " + Quoted((f.folder / "frames" / out).string()) +
+                         " --seconds 3 --fps 12 --width 600 --height 600 --passes 4 --quiet"
+                         " >/dev/null 2>&1")
+                            .c_str());
         ours += Milliseconds(start);
         start = Clock::now();
         int stills = 0;

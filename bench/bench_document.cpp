@@ -32,8 +32,8 @@ namespace {
 constexpr int kObjects = 10;
 constexpr int kTextureSide = 512;
 constexpr int kPreviewSide = 150;
-constexpr int kSolidTypes[] = {kTypeCube,  kTypeSphere,  kTypeCone,       kTypeCylinder,     kTypeTorus,
-                               kTypePyramid, kTypeStarA, kTypeHemisphere, kTypeDodecahedron, kTypeMesh};
+constexpr int kSolidTypes[] = {kTypeCube,    kTypeSphere, kTypeCone,       kTypeCylinder,     kTypeTorus,
+                               kTypePyramid, kTypeStarA,  kTypeHemisphere, kTypeDodecahedron, kTypeMesh};
 
 // The figure the program must stay under.
 constexpr double kRatioLimit = 0.7;

@@ -43,9 +43,8 @@ using namespace BenchSupport;
 
 const char* const kWords[kObjectsPerKind] = {"Orvia", "Title", "Scene", "Light", "Bevel",
                                              "Depth", "Spin",  "Move",  "Frame", "Cast"};
-const int kSolids[kObjectsPerKind] = {kTypeCube,     kTypeSphere, kTypeCone,  kTypeCylinder, kTypeTorus,
-                                      kTypeStarA,    kTypeDodecahedron, kTypePyramid, kTypeHemisphere,
-                                      kTypeCube};
+const int kSolids[kObjectsPerKind] = {kTypeCube,  kTypeSphere,       kTypeCone,    kTypeCylinder,   kTypeTorus,
+                                      kTypeStarA, kTypeDodecahedron, kTypePyramid, kTypeHemisphere, kTypeCube};
 
 struct CDragScene {
     C3DScene scene{[](int) { return 0; }};

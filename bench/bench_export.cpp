@@ -136,7 +136,8 @@ void BM_Export(benchmark::State& state, EPictureFormat format, EColourDepth dept
         const unsigned char* pixels = PlainRenders(plain, scene.Root());
         baselineMs += Milliseconds(start);
         // Handing the buffer to the picture layer is left out of the baseline's time.
-        const CPicture picture = PictureOps::MakePicture(pixels, kSide, kSide, 24, EPixelOrder::kRGB, ERowOrder::kBottomUp);
+        const CPicture picture =
+            PictureOps::MakePicture(pixels, kSide, kSide, 24, EPixelOrder::kRGB, ERowOrder::kBottomUp);
         start = Clock::now();
         if (!PictureWriter::Save(theirs, format, picture, bits, CPictureRequest::kDefaultDpi))
             state.SkipWithError("plain save failed");
@@ -177,7 +178,8 @@ void BM_EncodePng(benchmark::State& state, int level, double limit) {
     SoOffscreenRenderer plain{SbViewportRegion(short(kSide), short(kSide))};
     plain.setBackgroundColor(SbColor(0.1f, 0.1f, 0.2f));
     const unsigned char* pixels = PlainRenders(plain, scene.Root());
-    const CPicture picture = PictureOps::MakePicture(pixels, kSide, kSide, 24, EPixelOrder::kRGB, ERowOrder::kBottomUp);
+    const CPicture picture =
+        PictureOps::MakePicture(pixels, kSide, kSide, 24, EPixelOrder::kRGB, ERowOrder::kBottomUp);
     const int dpi = CPictureRequest::kDefaultDpi;
     std::vector<uint8_t> ours, theirs;
     double oursMs = 0, baselineMs = 0;
@@ -241,7 +243,9 @@ void Register() {
         {"Export/WMF", EPictureFormat::kWmf, k24}, {"Export/PNG", EPictureFormat::kPng, k24},
     };
     for (const Figure& f : figures)
-        benchmark::RegisterBenchmark(f.name, BM_Export, f.format, f.depth)->Unit(benchmark::kMillisecond)->Iterations(3);
+        benchmark::RegisterBenchmark(f.name, BM_Export, f.format, f.depth)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     benchmark::RegisterBenchmark("Encode/PNG vs the imaging library, same level", BM_EncodePng,
                                  PictureWriter::kPngZlibLevel, 0.8)
         ->Unit(benchmark::kMillisecond)

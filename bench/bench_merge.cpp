@@ -57,19 +57,19 @@ void BM_Merge40(benchmark::State& state, int jobs) {
         fs::remove_all(f.folder / "titles");
         fs::create_directories(f.folder / "titles");
         auto start = Clock::now();
-        const int merged = std::system((cli + " merge " + Quoted((f.folder / "title.3DW").string()) + " " +
-                                        Quoted((f.folder / "names.csv").string()) + " -o " +
-                                        Quoted((f.folder / "merged").string()) + " --jobs " +
-                                        std::to_string(jobs) + " 2>/dev/null")
-                                           .c_str());
+        const int merged =
+            std::system((cli + " merge " + Quoted((f.folder / "title.3DW").string()) + " " +
+                         Quoted((f.folder / "names.csv").string()) + " -o " + Quoted((f.folder / "merged").string()) +
+                         " --jobs " + std::to_string(jobs) + " 2>/dev/null")
+                            .c_str());
         ours += Milliseconds(start);
         start = Clock::now();
         int titles = 0;
         for (int i = 0; i < kRows; ++i)
-            titles |= std::system((cli + " title 'Guest number " + std::to_string(i) + "' --bevel 3 -o " +
-                                   Quoted((f.folder / "titles" / (std::to_string(i) + ".png")).string()) +
-                                   " 2>/dev/null")
-                                      .c_str());
+            titles |=
+                std::system((cli + " title 'Guest number " + std::to_string(i) + "' --bevel 3 -o " +
+                             Quoted((f.folder / "titles" / (std::to_string(i) + ".png")).string()) + " 2>/dev/null")
+                                .c_str());
         baseline += Milliseconds(start);
         if (merged != 0 || titles != 0) {
             state.SkipWithError("orvia-cli failed");

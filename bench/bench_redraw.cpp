@@ -40,8 +40,8 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 800;
 constexpr int kTexts = 10;
-constexpr int kSolidTypes[] = {kTypeCube,     kTypeSphere, kTypeCone,  kTypeCylinder,   kTypeTorus,
-                               kTypePyramid,  kTypeStarA,  kTypeHemisphere, kTypeDodecahedron, kTypeCube};
+constexpr int kSolidTypes[] = {kTypeCube,    kTypeSphere, kTypeCone,       kTypeCylinder,     kTypeTorus,
+                               kTypePyramid, kTypeStarA,  kTypeHemisphere, kTypeDodecahedron, kTypeCube};
 
 // The figure the program must stay under.
 constexpr double kRatioLimit = 1.2;
@@ -143,7 +143,7 @@ void BM_DraftRedraw(benchmark::State& state) {
         state.counters["ours_ms"] = oursMs / n;
         state.counters["baseline_ms"] = baselineMs / n;
         state.counters["ratio"] = oursMs / baselineMs;
-    state.counters["limit"] = kRatioLimit;
+        state.counters["limit"] = kRatioLimit;
     }
     cc_glglue_context_reinstate_previous(context);
     cc_glglue_context_destruct(context);

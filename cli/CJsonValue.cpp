@@ -14,12 +14,18 @@ using CliTranslations::TrLater;
 
 const char* KindName(CJsonValue::EKind kind) {
     switch (kind) {
-    case CJsonValue::EKind::kNull: return Tr("null");
-    case CJsonValue::EKind::kBool: return Tr("a true or false");
-    case CJsonValue::EKind::kNumber: return Tr("a number");
-    case CJsonValue::EKind::kString: return Tr("a string");
-    case CJsonValue::EKind::kArray: return Tr("an array");
-    case CJsonValue::EKind::kObject: return Tr("an object");
+    case CJsonValue::EKind::kNull:
+        return Tr("null");
+    case CJsonValue::EKind::kBool:
+        return Tr("a true or false");
+    case CJsonValue::EKind::kNumber:
+        return Tr("a number");
+    case CJsonValue::EKind::kString:
+        return Tr("a string");
+    case CJsonValue::EKind::kArray:
+        return Tr("an array");
+    case CJsonValue::EKind::kObject:
+        return Tr("an object");
     }
     return "?";
 }
@@ -46,7 +52,9 @@ CJsonValue CJsonValue::Number(float f) {
     return NumberText(std::string(buf, r.ptr));
 }
 
-CJsonValue CJsonValue::Number(int64_t i) { return NumberText(std::to_string(i)); }
+CJsonValue CJsonValue::Number(int64_t i) {
+    return NumberText(std::to_string(i));
+}
 
 CJsonValue CJsonValue::NumberText(std::string text) {
     CJsonValue v(EKind::kNumber);
@@ -60,8 +68,12 @@ CJsonValue CJsonValue::String(std::string s) {
     return v;
 }
 
-CJsonValue CJsonValue::Array() { return CJsonValue(EKind::kArray); }
-CJsonValue CJsonValue::Object() { return CJsonValue(EKind::kObject); }
+CJsonValue CJsonValue::Array() {
+    return CJsonValue(EKind::kArray);
+}
+CJsonValue CJsonValue::Object() {
+    return CJsonValue(EKind::kObject);
+}
 
 void CJsonValue::Require(EKind kind, const char* what) const {
     if (m_kind != kind)

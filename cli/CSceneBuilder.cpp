@@ -40,7 +40,9 @@ constexpr int kMaxBackdropSide = 8192;
 constexpr int kMaxSizeStep = 100000;  // text depth and bevel depth, in steps
 constexpr int kMaxMeshPoints = 1 << 20;
 
-[[noreturn]] void Fail(const std::string& path, const std::string& why) { throw CBuildError(path + ": " + why); }
+[[noreturn]] void Fail(const std::string& path, const std::string& why) {
+    throw CBuildError(path + ": " + why);
+}
 
 template <class F>
 auto At(const std::string& path, F&& f) -> decltype(f()) {
@@ -51,8 +53,12 @@ auto At(const std::string& path, F&& f) -> decltype(f()) {
     }
 }
 
-std::string Key(const std::string& path, const char* key) { return path + "." + key; }
-std::string Index(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
+std::string Key(const std::string& path, const char* key) {
+    return path + "." + key;
+}
+std::string Index(const std::string& path, size_t i) {
+    return path + "[" + std::to_string(i) + "]";
+}
 
 void CheckKeys(const CJsonValue& o, const std::set<std::string>& keys, const std::string& path) {
     if (!o.IsObject())
@@ -263,8 +269,7 @@ std::unique_ptr<C3DSceneObject> MakeText(const CJsonValue& o, const std::string&
     text->SetItalic(Flag(o, "italic", text->GetItalic(), path));
     text->SetDepth(Int(o, "depth", text->GetDepth(), 0, kMaxSizeStep, path));
     text->SetBevelDepth(Int(o, "bevel_depth", text->GetBevelDepth(), 0, kMaxSizeStep, path));
-    text->SetBevelType(
-        Int(o, "bevel_type", text->GetBevelType(), 0, C3DBevelProfile::kBevelTypeCount - 1, path));
+    text->SetBevelType(Int(o, "bevel_type", text->GetBevelType(), 0, C3DBevelProfile::kBevelTypeCount - 1, path));
     return text;
 }
 

@@ -6,7 +6,9 @@ CTerminalStream::CTerminalStream(std::ostream& target) : std::ostream(nullptr), 
     rdbuf(&m_buffer);
 }
 
-CTerminalStream::~CTerminalStream() { m_buffer.Pass(); }
+CTerminalStream::~CTerminalStream() {
+    m_buffer.Pass();
+}
 
 void CTerminalStream::CBuffer::Pass() {
     if (m_line.empty())

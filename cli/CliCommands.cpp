@@ -52,19 +52,23 @@ using CliTranslations::Tr;
 
 bool g_quiet = false;  // this run's --quiet
 
-constexpr int kMaxExportSide = 3000;   // the export dialog's range
+constexpr int kMaxExportSide = 3000;  // the export dialog's range
 constexpr int kDefaultTitleSide = 600;
-constexpr int kMaxTextStep = 1000;     // depth and bevel depth of a title, in steps
-constexpr int kMaxResolution = 2400;   // dots per inch for render
-constexpr int kMaxDpi = 65535;         // the largest resolution every format can record
+constexpr int kMaxTextStep = 1000;    // depth and bevel depth of a title, in steps
+constexpr int kMaxResolution = 2400;  // dots per inch for render
+constexpr int kMaxDpi = 65535;        // the largest resolution every format can record
 constexpr size_t kMaxJsonFileBytes = size_t(64) << 20;
 constexpr const char* kDefaultFont = "Arial";
 // A file name of "-" is standard input or standard output.
 constexpr const char* kStandardStream = "-";
 
-bool IsStandardStream(const std::string& path) { return path == kStandardStream; }
+bool IsStandardStream(const std::string& path) {
+    return path == kStandardStream;
+}
 // How a file is named in messages.
-std::string Named(const std::string& path) { return IsStandardStream(path) ? Tr("standard output") : path; }
+std::string Named(const std::string& path) {
+    return IsStandardStream(path) ? Tr("standard output") : path;
+}
 
 // A failure with its exit status; the message is printed as "orvia-cli COMMAND: message".
 struct CCommandError {
@@ -72,7 +76,9 @@ struct CCommandError {
     std::string message;
 };
 
-[[noreturn]] void Failed(int status, std::string message) { throw CCommandError{status, std::move(message)}; }
+[[noreturn]] void Failed(int status, std::string message) {
+    throw CCommandError{status, std::move(message)};
+}
 
 // Document messages may hold line breaks; a command-line message is one line.
 std::string OneLine(std::string s) {
@@ -129,7 +135,8 @@ std::unique_ptr<COrviaDoc> OpenDocument(const std::string& path, std::ostream& e
         const std::vector<uint8_t> file = ReadStandardInput(size_t(CCompoundFile::kMaxStreamBytes));
         std::vector<uint8_t> contents;
         try {
-            contents = CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), CCompoundFile::kContentsStreamName);
+            contents =
+                CCompoundFile::ReadStreamFromMemory(file.data(), file.size(), CCompoundFile::kContentsStreamName);
         } catch (const CStorageException& e) {
             Failed(kExitBadInput, Tr("standard input: %1", {e.what()}));
         }
@@ -280,8 +287,8 @@ bool TransparencyKept(const CCliArguments& a, EPictureFormat format, const char*
 }
 
 // Renders the picture into the file, or into standard output for "-".
-EExportResult ExportTo(C3DScene& scene, const CPictureRequest& request, const std::string& path,
-                       std::ostream& out, std::string& why) {
+EExportResult ExportTo(C3DScene& scene, const CPictureRequest& request, const std::string& path, std::ostream& out,
+                       std::string& why) {
     EExportResult status;
     if (IsStandardStream(path)) {
         std::vector<uint8_t> bytes;
@@ -296,7 +303,9 @@ EExportResult ExportTo(C3DScene& scene, const CPictureRequest& request, const st
     return status;
 }
 
-std::string Quote(const std::string& text) { return "\"" + OneLine(text) + "\""; }
+std::string Quote(const std::string& text) {
+    return "\"" + OneLine(text) + "\"";
+}
 
 // "A", "B": the faces a warning names.
 std::string QuotedList(const std::vector<std::string>& names) {
@@ -317,9 +326,8 @@ void CheckFonts(const C3DScene& scene, const char* command, std::ostream& err) {
         const std::string shown = DisplayUtf8(text->GetText());
         const CFontReport report = FontCheck::Check(text->GetFontName(), shown);
         if (report.nothingDrawn)
-            Failed(kExitFailed,
-                   Tr("nothing of the text %1 can be drawn: no installed font has any of its characters",
-                      {Quote(shown)}));
+            Failed(kExitFailed, Tr("nothing of the text %1 can be drawn: no installed font has any of its characters",
+                                   {Quote(shown)}));
         const std::string prefix = "orvia-cli " + std::string(command) + ": ";
         if (report.replaced)
             err << prefix
@@ -334,13 +342,16 @@ void CheckFonts(const C3DScene& scene, const char* command, std::ostream& err) {
                 << "\n";
         if (!report.missing.empty())
             err << prefix
-                << Tr("warning: %1 cannot draw %2 of the text %3, nor can any other installed font; they are left out",
+                << Tr("warning: %1 cannot draw %2 of the text %3, nor can any other installed font; they are left "
+                      "out",
                       {Quote(report.usedFamily), Quote(report.missing), Quote(shown)})
                 << "\n";
     }
 }
 
-int DpiOption(const CCliArguments& a) { return a.IntValue("--dpi", CPictureRequest::kDefaultDpi, 1, kMaxDpi); }
+int DpiOption(const CCliArguments& a) {
+    return a.IntValue("--dpi", CPictureRequest::kDefaultDpi, 1, kMaxDpi);
+}
 
 // The picture's size from --width and --height: one of them alone keeps the scene's
 // proportions. Both with other proportions than the scene's are kept, and the picture is
@@ -366,8 +377,9 @@ CPictureSize SizeFor(const CCliArguments& a, float aspectRatio) {
     if (!hasWidth)
         size.width = usable ? side(size.height * double(aspectRatio)) : size.height;
     // One side alone follows the scene; rounding it leaves at most a pixel of stretch.
-    const bool derived = hasWidth != hasHeight &&
-                         std::abs(ExportRules::RenderWidth(size.width, size.height, true, aspectRatio) - size.width) <= 1;
+    const bool derived =
+        hasWidth != hasHeight &&
+        std::abs(ExportRules::RenderWidth(size.width, size.height, true, aspectRatio) - size.width) <= 1;
     size.stretched = !derived && usable && !a.Has("--no-keep-aspect") &&
                      ExportRules::RenderWidth(size.width, size.height, true, aspectRatio) != size.width;
     return size;
@@ -375,7 +387,9 @@ CPictureSize SizeFor(const CCliArguments& a, float aspectRatio) {
 
 }  // namespace
 
-bool IsQuiet() { return g_quiet; }
+bool IsQuiet() {
+    return g_quiet;
+}
 
 void WriteStandardOutput(const std::vector<uint8_t>& bytes, std::ostream& out) {
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -389,7 +403,9 @@ int RunCommandBody(const char* command, const std::vector<std::string>& args, st
     return Guarded(command, args, out, err, body);
 }
 
-void Fail(int status, std::string message) { Failed(status, std::move(message)); }
+void Fail(int status, std::string message) {
+    Failed(status, std::move(message));
+}
 
 int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return Guarded("dump", args, out, err, [&] {
@@ -467,9 +483,7 @@ int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         std::replace(text.begin(), text.end(), '\n', '\r');  // lines, as the Text panel makes them
         const std::string outPath = *a.Value("-o");
         const std::string type =
-            a.Has("--format")
-                ? *a.Choice("--format", DocumentOrPictureTypes())
-                : ExtensionOf(outPath);
+            a.Has("--format") ? *a.Choice("--format", DocumentOrPictureTypes()) : ExtensionOf(outPath);
         const bool document = type == "orv";
         std::optional<EPictureFormat> format;
         if (!document && !(format = PictureFormats::FormatOfExtension(type)))
@@ -496,7 +510,8 @@ int Title(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         {
             // The title and its looks are one edit, as the panels would make them.
             const CDocumentEdit edit = doc->Edit();
-            auto* title = static_cast<C3DText*>(doc->AddText(text, a.Value("--font").value_or(kDefaultFont), 0, 0, false));
+            auto* title =
+                static_cast<C3DText*>(doc->AddText(text, a.Value("--font").value_or(kDefaultFont), 0, 0, false));
             if (a.Has("--bold"))
                 title->SetBold(1);
             if (a.Has("--italic"))
@@ -688,8 +703,7 @@ int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             throw CUsageError(a.Has("--format")
                                   ? std::string(Tr("--format takes gif, webp, mp4 or png"))
                                   : Tr("cannot tell the animation type from \"%1\"; give --format", {outPath}));
-        if (a.Has("--motion") &&
-            !AnimationMotion::FromName(a.Value("--motion").value_or(""), request.motion))
+        if (a.Has("--motion") && !AnimationMotion::FromName(a.Value("--motion").value_or(""), request.motion))
             throw CUsageError(Tr("--motion takes turntable, rock or fly-in"));
         const double seconds = SecondsOption(a);
         request.fps = a.IntValue("--fps", 12, 1, kMaxFps);
@@ -739,16 +753,16 @@ int Animate(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             scene, request, outPath,
             [&](int done, int frames) {
                 if (!g_quiet)
-                    err << "orvia-cli animate: " << Tr("frame %1 of %2", {std::to_string(done), std::to_string(frames)})
-                        << "\n";
+                    err << "orvia-cli animate: "
+                        << Tr("frame %1 of %2", {std::to_string(done), std::to_string(frames)}) << "\n";
                 return true;
             },
             why);
         if (status != SceneAnimation::kSaved)
             Failed(kExitFailed, Tr("cannot write %1: %2", {outPath, why}));
         out << "{\"format\": \"" << formatName << "\", \"motion\": \"" << AnimationMotion::Name(request.motion)
-            << "\", \"frames\": " << request.frames << ", \"fps\": " << request.fps << ", \"width\": "
-            << request.width << ", \"height\": " << request.height << "}\n";
+            << "\", \"frames\": " << request.frames << ", \"fps\": " << request.fps
+            << ", \"width\": " << request.width << ", \"height\": " << request.height << "}\n";
         if (!g_quiet)
             err << StringTable::Load(ExportString::kExportedCorrectly) << "\n";
     });
@@ -813,9 +827,16 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& t
     }
     using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
     static const std::pair<const char*, Command> kCommands[] = {
-        {"dump", Dump}, {"build", Build}, {"title", Title}, {"export", Export}, {"export-model", ExportModel}, {"animate", Animate}, {"render", Render},
+        {"dump", Dump},
+        {"build", Build},
+        {"title", Title},
+        {"export", Export},
+        {"export-model", ExportModel},
+        {"animate", Animate},
+        {"render", Render},
         {"thumbnail", Thumbnail},
-        {"merge", Merge}, {"make-template", MakeTemplate},
+        {"merge", Merge},
+        {"make-template", MakeTemplate},
     };
     for (const auto& [name, run] : kCommands) {
         if (command != name)

@@ -12,8 +12,8 @@
 namespace OrviaCli {
 
 constexpr int kExitSuccess = 0;
-constexpr int kExitFailed = 1;     // the work failed (the picture could not be written...)
-constexpr int kExitBadInput = 2;   // wrong arguments, or an input file that cannot be read
+constexpr int kExitFailed = 1;    // the work failed (the picture could not be written...)
+constexpr int kExitBadInput = 2;  // wrong arguments, or an input file that cannot be read
 
 // The whole command line after the program name: a command and its arguments, or --help,
 // -h, --version or -V. Every command takes --help (-h) and --quiet, which leaves out the

@@ -182,7 +182,8 @@ be drawn fails (exit status 1).
   -o OUT                  the picture file, in place of the last argument
 )";
 
-const char* const kRender = R"(Usage: orvia-cli render FILE.orv OUT.png|-o OUT.png [--resolution DPI] [--antialias 1|4] [--format F]
+const char* const kRender =
+    R"(Usage: orvia-cli render FILE.orv OUT.png|-o OUT.png [--resolution DPI] [--antialias 1|4] [--format F]
 
 Draws the document's embedded picture, as a container would show it: the document's extent
 (hundredths of a millimetre) on a 96-dpi screen, at the embedded resolution, shrunk in 5 %
@@ -255,7 +256,8 @@ gives no picture and exit status 1.
   --size N   the thumbnail's longer side in pixels, 1 to 1024 (default 128)
 )";
 
-const char* const kExportModel = R"(Usage: orvia-cli export-model FILE.orv OUT|-o OUT [--format F] [--height-mm H] [--selection-only]
+const char* const kExportModel =
+    R"(Usage: orvia-cli export-model FILE.orv OUT|-o OUT [--format F] [--height-mm H] [--selection-only]
 
 Exports the scene as a 3D model and prints "File Exported Correctly" on standard error
 (exit status 1 and the reason when the file cannot be written), with progress lines on
@@ -312,16 +314,27 @@ Examples:
 
 // The pages in the order the overview lists their commands.
 const std::pair<const char*, const char*> kPages[] = {
-    {"dump", kDump},     {"build", kBuild},         {"title", kTitle},         {"export", kExport},
-    {"export-model", kExportModel}, {"animate", kAnimate}, {"render", kRender}, {"thumbnail", kThumbnail},
-    {"merge", kMerge},   {"make-template", kMakeTemplate},
+    {"dump", kDump},
+    {"build", kBuild},
+    {"title", kTitle},
+    {"export", kExport},
+    {"export-model", kExportModel},
+    {"animate", kAnimate},
+    {"render", kRender},
+    {"thumbnail", kThumbnail},
+    {"merge", kMerge},
+    {"make-template", kMakeTemplate},
 };
 
 }  // namespace
 
-const char* Overview() { return CliTranslations::TrHelp(kOverview); }
+const char* Overview() {
+    return CliTranslations::TrHelp(kOverview);
+}
 
-std::string Version() { return std::string("orvia-cli ") + ORVIA_VERSION + "\n"; }
+std::string Version() {
+    return std::string("orvia-cli ") + ORVIA_VERSION + "\n";
+}
 
 std::string ForCommand(const std::string& command) {
     const char* page = EnglishPage(command);

@@ -69,9 +69,9 @@ bool RenderScene(const std::string& path, int side, CPicture& picture, std::stri
     DocumentJson::ApplyExtentProportions(doc);
     const float aspect = doc.GetScene().GetAspectRatio();
     const CThumbnailSize size =
-        aspect > 0 && std::isfinite(aspect) ? FitThumbnail(int(std::lround(aspect * kMaxThumbnailSide)),
-                                                          kMaxThumbnailSide, side)
-                                            : CThumbnailSize{side, side};
+        aspect > 0 && std::isfinite(aspect)
+            ? FitThumbnail(int(std::lround(aspect * kMaxThumbnailSide)), kMaxThumbnailSide, side)
+            : CThumbnailSize{side, side};
     C3DBitmap drawn(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
     const CPictureRequest request =
         CPictureRequest::Picture(size.width, size.height, false, COrviaDoc::kPreviewPasses);
@@ -139,8 +139,7 @@ int Thumbnail(const std::vector<std::string>& args, std::ostream& out, std::ostr
     std::string why;
     bool readable = false;
     const std::unique_ptr<C3DBitmap> preview = ReadPreview(inPath, readable, why);
-    const bool previewLarge =
-        preview && std::max(preview->Width(), preview->Height()) >= side;
+    const bool previewLarge = preview && std::max(preview->Width(), preview->Height()) >= side;
     if (!readable)
         return failed(kExitFailed, why);
     try {

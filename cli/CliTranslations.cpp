@@ -42,7 +42,9 @@ const char* Find(const char* context, const char* text) {
     return translated ? translated->c_str() : nullptr;
 }
 
-const char* Translate(int, const char* text) { return Find(kStringTableContext, text); }
+const char* Translate(int, const char* text) {
+    return Find(kStringTableContext, text);
+}
 
 }  // namespace
 
@@ -51,8 +53,7 @@ namespace CliTranslations {
 void Install(const std::string& executableFolder) {
     std::vector<std::string>& folders = Folders();
     folders.clear();
-    const std::string installed =
-        AppFolders::FindInstalledDataFolder(executableFolder, ORVIA_BUILD_DATA_DIR);
+    const std::string installed = AppFolders::FindInstalledDataFolder(executableFolder, ORVIA_BUILD_DATA_DIR);
     if (!installed.empty())
         folders.push_back(installed + "/translations");
     if (*ORVIA_BUILD_TRANSLATIONS_DIR)

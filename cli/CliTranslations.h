@@ -25,7 +25,9 @@ const char* Tr(const char* source);
 std::string Tr(const char* source, const std::vector<std::string>& args);
 // Marks a message for the catalogues where it is only named, to be translated by Tr when it
 // is shown (on a path that must not look it up each time it passes).
-constexpr const char* TrLater(const char* source) { return source; }
+constexpr const char* TrLater(const char* source) {
+    return source;
+}
 // The translation of a help page, or the page itself.
 const char* TrHelp(const char* page);
 

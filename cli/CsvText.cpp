@@ -90,8 +90,8 @@ private:
                 }
                 if (AtEnd() || Peek() == ',' || Peek() == '\r' || Peek() == '\n')
                     return true;
-                record.error =
-                    CliTranslations::Tr("text after the closing quote of field %1", {std::to_string(record.fields.size() + 1)});
+                record.error = CliTranslations::Tr("text after the closing quote of field %1",
+                                                   {std::to_string(record.fields.size() + 1)});
                 return false;
             }
             if (c == '\n' || (c == '\r' && (AtEnd() || Peek() != '\n')))
@@ -107,4 +107,6 @@ private:
 
 }  // namespace
 
-std::vector<CCsvRecord> ParseCsv(const std::string& text) { return CCsvParser(text).Parse(); }
+std::vector<CCsvRecord> ParseCsv(const std::string& text) {
+    return CCsvParser(text).Parse();
+}

@@ -65,8 +65,7 @@ void BuildDocument(const CJsonValue& json, COrviaDoc& doc, const std::string& pi
             m.first != "embedded_antialias" && m.first != "preview" && m.first != "scene")
             throw CBuildError(CliTranslations::Tr("%1: unknown key", {m.first}));
     doc.SetExtent(Extent(json, doc.GetExtent()));
-    doc.SetEmbeddedResolution(
-        Int(json, "embedded_resolution", doc.GetEmbeddedResolution(), 1, kMaxResolution));
+    doc.SetEmbeddedResolution(Int(json, "embedded_resolution", doc.GetEmbeddedResolution(), 1, kMaxResolution));
     doc.SetEmbeddedAntiAlias(Int(json, "embedded_antialias", doc.GetEmbeddedAntiAlias(), 1, kMaxPasses));
     ApplyExtentProportions(doc);
     if (const CJsonValue* scene = json.Find("scene"))

@@ -64,12 +64,21 @@ private:
 
     CJsonValue ParseValue(int depth) {
         switch (Peek()) {
-        case '{': return ParseObject(depth + 1);
-        case '[': return ParseArray(depth + 1);
-        case '"': return CJsonValue::String(ParseString());
-        case 't': ExpectWord("true"); return CJsonValue::Bool(true);
-        case 'f': ExpectWord("false"); return CJsonValue::Bool(false);
-        case 'n': ExpectWord("null"); return CJsonValue();
+        case '{':
+            return ParseObject(depth + 1);
+        case '[':
+            return ParseArray(depth + 1);
+        case '"':
+            return CJsonValue::String(ParseString());
+        case 't':
+            ExpectWord("true");
+            return CJsonValue::Bool(true);
+        case 'f':
+            ExpectWord("false");
+            return CJsonValue::Bool(false);
+        case 'n':
+            ExpectWord("null");
+            return CJsonValue();
         default:
             if (Peek() == '-' || (Peek() >= '0' && Peek() <= '9'))
                 return ParseNumber();
@@ -190,16 +199,27 @@ private:
         const char c = Peek();
         ++m_pos;
         switch (c) {
-        case '"': return '"';
-        case '\\': return '\\';
-        case '/': return '/';
-        case 'b': return '\b';
-        case 'f': return '\f';
-        case 'n': return '\n';
-        case 'r': return '\r';
-        case 't': return '\t';
-        case 'u': break;
-        default: --m_pos; Fail(Tr("unknown escape"));
+        case '"':
+            return '"';
+        case '\\':
+            return '\\';
+        case '/':
+            return '/';
+        case 'b':
+            return '\b';
+        case 'f':
+            return '\f';
+        case 'n':
+            return '\n';
+        case 'r':
+            return '\r';
+        case 't':
+            return '\t';
+        case 'u':
+            break;
+        default:
+            --m_pos;
+            Fail(Tr("unknown escape"));
         }
         uint32_t cp = Hex4();
         if (cp >= 0xDC00 && cp <= 0xDFFF)
@@ -273,11 +293,21 @@ void WriteString(std::string& out, std::string_view s) {
             continue;
         }
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20 || c == 0x7F) {
                 out += "\\u00";
@@ -299,12 +329,24 @@ public:
 
     void Write(const CJsonValue& v, int level) {
         switch (v.GetKind()) {
-        case CJsonValue::EKind::kNull: m_out += "null"; break;
-        case CJsonValue::EKind::kBool: m_out += v.AsBool() ? "true" : "false"; break;
-        case CJsonValue::EKind::kNumber: m_out += v.Text(); break;
-        case CJsonValue::EKind::kString: WriteString(m_out, v.AsString()); break;
-        case CJsonValue::EKind::kArray: WriteArray(v, level); break;
-        case CJsonValue::EKind::kObject: WriteObject(v, level); break;
+        case CJsonValue::EKind::kNull:
+            m_out += "null";
+            break;
+        case CJsonValue::EKind::kBool:
+            m_out += v.AsBool() ? "true" : "false";
+            break;
+        case CJsonValue::EKind::kNumber:
+            m_out += v.Text();
+            break;
+        case CJsonValue::EKind::kString:
+            WriteString(m_out, v.AsString());
+            break;
+        case CJsonValue::EKind::kArray:
+            WriteArray(v, level);
+            break;
+        case CJsonValue::EKind::kObject:
+            WriteObject(v, level);
+            break;
         }
     }
 

@@ -60,9 +60,11 @@ std::vector<size_t> MapColumns(const std::vector<std::string>& header, const CWi
                 index = *position - 1;
         }
         if (!index)
-            throw std::invalid_argument(CliTranslations::Tr("the column \"%1\" names no question of the template", {name}));
+            throw std::invalid_argument(
+                CliTranslations::Tr("the column \"%1\" names no question of the template", {name}));
         if (taken[*index])
-            throw std::invalid_argument(CliTranslations::Tr("two columns name question %1", {std::to_string(*index + 1)}));
+            throw std::invalid_argument(
+                CliTranslations::Tr("two columns name question %1", {std::to_string(*index + 1)}));
         taken[*index] = true;
         columns.push_back(*index);
     }
@@ -129,15 +131,16 @@ bool IsValidPattern(const std::string& pattern, size_t questionCount, std::strin
             return n && *n >= 1 && *n <= questionCount;
         });
     if (!walked)
-        return fail(CliTranslations::Tr("the name pattern uses a placeholder other than {row}, {line} and {1} to {%1}",
-                                        {std::to_string(questionCount)}));
+        return fail(
+            CliTranslations::Tr("the name pattern uses a placeholder other than {row}, {line} and {1} to {%1}",
+                                {std::to_string(questionCount)}));
     if (literal.compare(0, 1, ".") == 0 && pattern.compare(0, 1, "{") != 0)
         return fail(CliTranslations::Tr("the name pattern must not start with \".\""));
     return true;
 }
 
-std::string ExpandPattern(const std::string& pattern, size_t row, size_t line, const std::vector<std::string>& answers,
-                          const std::string& extension) {
+std::string ExpandPattern(const std::string& pattern, size_t row, size_t line,
+                          const std::vector<std::string>& answers, const std::string& extension) {
     std::string name;
     bool literalExtension = false;  // only the pattern's own text gives the extension
     WalkPattern(

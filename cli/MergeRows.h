@@ -43,8 +43,8 @@ bool IsValidPattern(const std::string& pattern, size_t questionCount, std::strin
 
 // The file name of a row: the pattern with its placeholders filled (answers made safe), and
 // the format's extension appended unless the pattern's own text after its last placeholder holds a ".".
-std::string ExpandPattern(const std::string& pattern, size_t row, size_t line, const std::vector<std::string>& answers,
-                          const std::string& extension);
+std::string ExpandPattern(const std::string& pattern, size_t row, size_t line,
+                          const std::vector<std::string>& answers, const std::string& extension);
 
 // A CSV field as text lines: CRLF and LF become the carriage returns that separate lines.
 std::string AnswerText(const std::string& field);

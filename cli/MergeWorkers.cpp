@@ -37,7 +37,9 @@ bool WriteAll(int fd, const void* data, size_t size) {
     return TransferAll(fd, static_cast<const uint8_t*>(data), size, ::write);
 }
 
-bool ReadAll(int fd, void* data, size_t size) { return TransferAll(fd, static_cast<uint8_t*>(data), size, ::read); }
+bool ReadAll(int fd, void* data, size_t size) {
+    return TransferAll(fd, static_cast<uint8_t*>(data), size, ::read);
+}
 
 // A text on the pipe: its length (four bytes), its bytes.
 bool SendText(int fd, const std::string& text) {
@@ -147,7 +149,8 @@ std::string CPool::Reap(CWorker& worker) {
     if (WIFSIGNALED(status))
         return CliTranslations::Tr("the worker rendering it stopped on signal %1 (%2)",
                                    {std::to_string(WTERMSIG(status)), strsignal(WTERMSIG(status))});
-    return CliTranslations::Tr("the worker rendering it stopped (exit status %1)", {std::to_string(WEXITSTATUS(status))});
+    return CliTranslations::Tr("the worker rendering it stopped (exit status %1)",
+                               {std::to_string(WEXITSTATUS(status))});
 }
 
 COutcome CPool::Take(size_t i) {

@@ -23,13 +23,23 @@
 namespace SceneJson {
 namespace {
 
-CJsonValue Vec(const C3DVec& v) { return JsonFloats({v.x, v.y, v.z}); }
-CJsonValue Colour(const C3DColour& c) { return JsonFloats({c.r, c.g, c.b}); }
-CJsonValue Num(float f) { return CJsonValue::Number(f); }
-CJsonValue Int(int64_t i) { return CJsonValue::Number(i); }
+CJsonValue Vec(const C3DVec& v) {
+    return JsonFloats({v.x, v.y, v.z});
+}
+CJsonValue Colour(const C3DColour& c) {
+    return JsonFloats({c.r, c.g, c.b});
+}
+CJsonValue Num(float f) {
+    return CJsonValue::Number(f);
+}
+CJsonValue Int(int64_t i) {
+    return CJsonValue::Number(i);
+}
 // Texts read from documents are UTF-8; one set from elsewhere that is not prints as
 // Windows-1252, since JSON needs UTF-8.
-CJsonValue Text(const std::string& s) { return CJsonValue::String(DisplayUtf8(s)); }
+CJsonValue Text(const std::string& s) {
+    return CJsonValue::String(DisplayUtf8(s));
+}
 
 CJsonValue Rotation(const C3DRotation& r) {
     CJsonValue o = CJsonValue::Object();

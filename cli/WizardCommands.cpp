@@ -61,8 +61,8 @@ std::string OneLine(std::string s) {
 }
 
 // The picture of the document's scene, as `title` makes it.
-bool SavePicture(COrviaDoc& doc, EPictureFormat format, int width, int height, int passes,
-                 const std::string& path, std::string& why) {
+bool SavePicture(COrviaDoc& doc, EPictureFormat format, int width, int height, int passes, const std::string& path,
+                 std::string& why) {
     CPictureRequest request = CPictureRequest::File(format, width, height, EColourDepth::k24Bit, true);
     request.passes = passes;
     if (doc.GetScene().ExportPicture(request, CPictureTarget::File(path)) >= CPictureExport::kSaved)
@@ -103,7 +103,9 @@ void LoadMergeInput(const std::string& templatePath, const std::string& csvPath,
     }
 }
 
-bool IsBlank(const CCsvRecord& record) { return record.fields.size() == 1 && record.fields[0].empty(); }
+bool IsBlank(const CCsvRecord& record) {
+    return record.fields.size() == 1 && record.fields[0].empty();
+}
 
 // A row of the merge, in order: either its progress line is known before any rendering
 // (skipped or refused), or it is a picture to render.
@@ -172,8 +174,8 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
                 std::vector<std::string> answerTexts;
                 for (const auto& q : step.answers->GetQuestions())
                     answerTexts.push_back(q->GetAnswer());
-                const std::string name =
-                    MergeRows::ExpandPattern(pattern, row, record.line, answerTexts, PictureFormats::Extension(format));
+                const std::string name = MergeRows::ExpandPattern(pattern, row, record.line, answerTexts,
+                                                                  PictureFormats::Extension(format));
                 if (!names.insert(name).second) {
                     step.answers.reset();
                     step.refusal = Tr("the file name %1 is already taken by an earlier row", {name});
@@ -215,16 +217,17 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
             std::string saveFailure;
             if (!SavePicture(*doc, format, width, height, passes, step.path, saveFailure))
                 return MergeWorkers::COutcome{false,
-                                              saveFailure.empty() ? Tr("cannot write %1", {step.path})
-                                                                  : Tr("cannot write %1: %2", {step.path, saveFailure}),
+                                              saveFailure.empty()
+                                                  ? Tr("cannot write %1", {step.path})
+                                                  : Tr("cannot write %1: %2", {step.path, saveFailure}),
                                               std::move(warnings)};
             return MergeWorkers::COutcome{true, step.path, std::move(warnings)};
         };
         // Workers are forks of this process, so they can start GL only if it has not been
         // started here (when the tool runs inside another program, the rows stay here).
         MergeWorkers::CPool pool;
-        const bool pooled = jobs > 1 && renders.size() > 1 && !SceneLibraryStarted() &&
-                            pool.Start(renders.size(), jobs, render);
+        const bool pooled =
+            jobs > 1 && renders.size() > 1 && !SceneLibraryStarted() && pool.Start(renders.size(), jobs, render);
 
         size_t made = 0, failed = 0, next = 0;
         for (const CMergeStep& step : steps) {
@@ -233,8 +236,9 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
                     err << step.where << Tr("empty, skipped") << "\n";
                 continue;
             }
-            const MergeWorkers::COutcome outcome =
-                !step.answers ? MergeWorkers::COutcome{false, step.refusal, {}} : pooled ? pool.Take(next++) : render(next++);
+            const MergeWorkers::COutcome outcome = !step.answers ? MergeWorkers::COutcome{false, step.refusal, {}}
+                                                   : pooled      ? pool.Take(next++)
+                                                                 : render(next++);
             for (const std::string& warning : outcome.warnings)
                 err << step.where << Tr("warning: %1", {warning}) << "\n";
             if (outcome.made) {
@@ -256,7 +260,7 @@ int Merge(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         }
         if (failed)
             Fail(kExitFailed, failed == 1 ? std::string(Tr("1 row could not be filled"))
-                                       : Tr("%1 rows could not be filled", {std::to_string(failed)}));
+                                          : Tr("%1 rows could not be filled", {std::to_string(failed)}));
     });
 }
 
@@ -287,7 +291,8 @@ int MakeTemplate(const std::vector<std::string>& args, std::ostream& out, std::o
         const CCliArguments a = CCliArguments::Parse(args, CliOptions::For("make-template"));
         const std::vector<std::string>& p = a.Positionals();
         if (p.size() < 2)
-            throw CUsageError(Tr("give the document and the description (FILE.orv DESCRIPTION [PROMPT=TARGETS ...])"));
+            throw CUsageError(
+                Tr("give the document and the description (FILE.orv DESCRIPTION [PROMPT=TARGETS ...])"));
         const std::string& path = p[0];
         const std::string templatePath = WizardAuthoring::TemplatePathFor(path);
         if (CliPaths::SameFile(path, templatePath))

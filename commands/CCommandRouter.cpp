@@ -6,8 +6,8 @@
 namespace {
 
 constexpr std::string_view kSlotNames[kCommandSlotCount] = {
-    "studio", "text", "profile", "property", "menu",     "colour",
-    "tool",   "library", "view", "document", "frame", "application",
+    "studio", "text",    "profile", "property", "menu",  "colour",
+    "tool",   "library", "view",    "document", "frame", "application",
 };
 
 }  // namespace

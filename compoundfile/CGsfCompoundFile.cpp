@@ -16,7 +16,6 @@
 #include <memory>
 #include <mutex>
 
-
 namespace {
 
 using EKind = CStorageException::EKind;
@@ -43,8 +42,8 @@ using ErrorPtr = std::unique_ptr<GError, GErrorFree>;
 // WARNING lines, which look like crashes to a user; the reader already turns the damage
 // into its own message, so their words go to the program's diagnostics.
 // Some of its messages carry no domain at all (null).
-constexpr const char* kLibraryLogDomains[] = {nullptr, "libgsf", "libgsf:msole", "libgsf:utils", "GLib-GObject",
-                                              "GLib"};
+constexpr const char* kLibraryLogDomains[] = {nullptr,        "libgsf",       "libgsf:msole",
+                                              "libgsf:utils", "GLib-GObject", "GLib"};
 
 void (*g_messageSink)(const char* source, const char* text) = nullptr;
 
@@ -63,7 +62,9 @@ void InitGsf() {
     });
 }
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 // The library's own explanation, when it gave one, after the program's sentence.
 std::string WithDetail(const std::string& sentence, const GError* error) {
@@ -114,13 +115,12 @@ std::vector<uint8_t> ReadFromInput(GsfInput* source, const std::string& label, c
     if (size < 0)
         throw CStorageException(EKind::kDamaged, what + " is damaged");
     if (uint64_t(size) > maxBytes)
-        throw CStorageException(EKind::kStreamTooLarge,
-                                what + " is too large (" + std::to_string(size) + " bytes, at most " +
-                                    std::to_string(maxBytes) + " accepted)");
+        throw CStorageException(EKind::kStreamTooLarge, what + " is too large (" + std::to_string(size) +
+                                                            " bytes, at most " + std::to_string(maxBytes) +
+                                                            " accepted)");
     // Every byte of a stream is stored in the file, so a larger size is a damaged entry.
     if (size > gsf_input_size(source))
-        throw CStorageException(EKind::kDamaged,
-                                what + " is damaged: it claims more bytes than the file holds");
+        throw CStorageException(EKind::kDamaged, what + " is damaged: it claims more bytes than the file holds");
     return CopyStream(child.get(), size_t(std::min(uint64_t(size), headBytes)), what);
 }
 

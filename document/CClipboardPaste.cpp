@@ -37,9 +37,9 @@ C3DSceneObject* CClipboardPaste::PasteObject(const std::vector<uint8_t>& bytes) 
     object->SetCenter(C3DVec(0, 0, 0));
     const int nameId = UndoName::InsertNameId(object->GetType());
     return m_document.InsertObject(std::move(object), nameId, CInsertPlacement::AsMade([](C3DSceneObject& added) {
-        if (added.GetType() == kTypeText)
-            added.CentreOnBoundingBox();
-    }));
+                                       if (added.GetType() == kTypeText)
+                                           added.CentreOnBoundingBox();
+                                   }));
 }
 
 bool CClipboardPaste::PasteText(const std::string& text, const std::string& fontName) {

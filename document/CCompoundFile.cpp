@@ -23,9 +23,13 @@ using EKind = CStorageException::EKind;
 constexpr ModuleLoader::SModule kModule = {"ORVIA_COMPOUNDFILE_MODULE", "orvia-compoundfile.so",
                                            ORVIA_BUILD_COMPOUNDFILE_MODULE, "the compound-file module"};
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
-void RouteLibraryMessage(const char* source, const char* text) { Diagnostic(source, text); }
+void RouteLibraryMessage(const char* source, const char* text) {
+    Diagnostic(source, text);
+}
 
 // The library, opened on first use; without it every read and save fails with the reason.
 ICompoundFileLibrary& Library() {
@@ -41,7 +45,9 @@ ICompoundFileLibrary& Library() {
     return *loaded.codec;
 }
 
-[[noreturn]] void Throw(const SStorageFailure& failure) { throw CStorageException(failure.kind, failure.message); }
+[[noreturn]] void Throw(const SStorageFailure& failure) {
+    throw CStorageException(failure.kind, failure.message);
+}
 
 void CheckIsFile(const std::string& path) {
     // The library would read a folder as an empty file; say what it really is.
@@ -83,9 +89,9 @@ void CheckStreams(const std::vector<CCompoundFile::Stream>& streams) {
         if (!seen.insert(AsciiLower(s.name)).second)
             throw std::invalid_argument("Compound file stream name given twice: " + Quoted(s.name));
         if (s.size > CCompoundFile::kMaxStreamBytes)
-            throw CStorageException(EKind::kStreamTooLarge,
-                                    "The " + Quoted(s.name) + " stream is too large to save (" +
-                                        std::to_string(s.size) + " bytes)");
+            throw CStorageException(
+                EKind::kStreamTooLarge,
+                "The " + Quoted(s.name) + " stream is too large to save (" + std::to_string(s.size) + " bytes)");
     }
 }
 

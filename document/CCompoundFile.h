@@ -48,8 +48,7 @@ public:
     static std::vector<uint8_t> ReadStreamHead(const std::string& path, const std::string& streamName,
                                                size_t byteCount);
     // The same for a compound file held in memory (the clipboard, the fuzzer).
-    static std::vector<uint8_t> ReadStreamFromMemory(const uint8_t* data, size_t size,
-                                                     const std::string& streamName,
+    static std::vector<uint8_t> ReadStreamFromMemory(const uint8_t* data, size_t size, const std::string& streamName,
                                                      uint64_t maxBytes = kMaxStreamBytes);
 
     // Replaces the file at `path` by a new compound file holding exactly these streams in

@@ -2,8 +2,7 @@
 
 #include "document/IEditDocument.h"
 
-CDocumentEdit::CDocumentEdit(IEditDocument& document, int nameId, EDocumentChange change)
-    : m_document(&document) {
+CDocumentEdit::CDocumentEdit(IEditDocument& document, int nameId, EDocumentChange change) : m_document(&document) {
     m_document->BeginEdit(nameId, change);
 }
 

@@ -51,14 +51,20 @@ public:
 std::string StorageReason(const CStorageException& e) {
     using EKind = CStorageException::EKind;
     switch (e.GetKind()) {
-    case EKind::kCannotOpen: return StringTable::Load(DocumentString::kCannotRead);
+    case EKind::kCannotOpen:
+        return StringTable::Load(DocumentString::kCannotRead);
     case EKind::kNotCompoundFile:
-    case EKind::kStreamMissing: return StringTable::Load(DocumentString::kNotAScene);
-    case EKind::kDamaged: return StringTable::Format(DocumentString::kDamaged, {e.what()});
-    case EKind::kStreamTooLarge: return StringTable::Load(DocumentString::kTooLarge);
-    case EKind::kCannotWrite: break;
+    case EKind::kStreamMissing:
+        return StringTable::Load(DocumentString::kNotAScene);
+    case EKind::kDamaged:
+        return StringTable::Format(DocumentString::kDamaged, {e.what()});
+    case EKind::kStreamTooLarge:
+        return StringTable::Load(DocumentString::kTooLarge);
+    case EKind::kCannotWrite:
+        break;
     // The program's installation is broken; the loader's sentence says which file is missing.
-    case EKind::kLibraryMissing: return e.what();
+    case EKind::kLibraryMissing:
+        return e.what();
     }
     return StringTable::Format(DocumentString::kCannotWrite, {e.what()});
 }
@@ -263,7 +269,8 @@ CDocumentResult COrviaDoc::ReadContents(const uint8_t* data, size_t size) {
     } catch (const CArchiveException& e) {
         return CDocumentResult::Failure(StringTable::Format(DocumentString::kDamaged, {e.what()}));
     } catch (const std::bad_alloc&) {
-        return CDocumentResult::Failure(StringTable::Format(DocumentString::kDamaged, {"not enough memory to read it"}));
+        return CDocumentResult::Failure(
+            StringTable::Format(DocumentString::kDamaged, {"not enough memory to read it"}));
     } catch (const std::exception& e) {
         // Whatever else a reader below throws, the open document stays as it was.
         return CDocumentResult::Failure(StringTable::Format(DocumentString::kDamaged, {e.what()}));
@@ -403,7 +410,9 @@ void COrviaDoc::OpenEdit(bool group, int nameId, EDocumentChange change) {
         m_undo->BeginUndo(nameId);
 }
 
-void COrviaDoc::BeginEdit(int nameId, EDocumentChange change) { OpenEdit(true, nameId, change); }
+void COrviaDoc::BeginEdit(int nameId, EDocumentChange change) {
+    OpenEdit(true, nameId, change);
+}
 
 void COrviaDoc::EndEdit() {
     if (m_edit.depth == 0)
@@ -502,8 +511,7 @@ C3DSceneObject* COrviaDoc::InsertObject(std::unique_ptr<C3DSceneObject> object, 
     return added;
 }
 
-C3DSceneObject* COrviaDoc::AddText(const std::string& text, const std::string& fontName, int x, int y,
-                                   bool place) {
+C3DSceneObject* COrviaDoc::AddText(const std::string& text, const std::string& fontName, int x, int y, bool place) {
     return InsertObject(C3DText::CreateForInsert(text, fontName), UndoName::kInsertText,
                         place ? CInsertPlacement::AtPoint(x, y) : CInsertPlacement::AsMade());
 }
@@ -653,14 +661,18 @@ bool COrviaDoc::InsertObject(C3DSceneObject* object) {
     return inserted;
 }
 
-std::string COrviaDoc::GetBackdropFileName() const { return m_scene->GetBackgroundFileName(); }
+std::string COrviaDoc::GetBackdropFileName() const {
+    return m_scene->GetBackgroundFileName();
+}
 
 int COrviaDoc::LoadBackdropPicture(const std::string& path) {
     CWaitCursor wait(m_frame);
     return m_scene->LoadBackgroundImage(path);
 }
 
-void COrviaDoc::ClearBackdropPicture() { m_scene->ClearBackgroundImage(); }
+void COrviaDoc::ClearBackdropPicture() {
+    m_scene->ClearBackgroundImage();
+}
 
 int COrviaDoc::GetZoomSteps() const {
     return m_scene->GetZoomSteps();

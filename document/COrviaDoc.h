@@ -51,7 +51,7 @@ public:
     static constexpr int32_t kFirstExtentVersion = 4;
     static constexpr int32_t kFirstAntiAliasVersion = 6;
     static constexpr int kUndoDepth = 10;
-    static constexpr int kPreviewPasses = 3;   // anti-aliasing of the preview picture
+    static constexpr int kPreviewPasses = 3;        // anti-aliasing of the preview picture
     static constexpr int kInitialPreviewSide = 10;  // pixels, until the first save
 
     // Settings come from `settings` (the per-user settings store when null). An embedded
@@ -130,8 +130,7 @@ public:
                                  const CInsertPlacement& placement) override;
     // Adds a text object made the way the Text panel's Accept makes one, records "Insert
     // Text", places it under window pixel (x, y) when `place` is set and selects it.
-    C3DSceneObject* AddText(const std::string& text, const std::string& fontName, int x, int y,
-                            bool place) override;
+    C3DSceneObject* AddText(const std::string& text, const std::string& fontName, int x, int y, bool place) override;
     // Removes the selected object, recorded under its type's removal name; nothing without
     // a selection.
     void DeleteSelection() override;

@@ -61,8 +61,8 @@ std::optional<CPictureRequest> COrviaSrvrItem::PictureRequest(const CDrawRequest
                          std::to_string(size.height) + " pixels");
         return std::nullopt;
     }
-    CPictureRequest picture = CPictureRequest::Picture(int(size.width), int(size.height), false,
-                                                       std::clamp(request.passes, 1, kMaxPasses));
+    CPictureRequest picture =
+        CPictureRequest::Picture(int(size.width), int(size.height), false, std::clamp(request.passes, 1, kMaxPasses));
     picture.dpi = request.resolution;
     return picture;
 }

@@ -79,9 +79,13 @@ void CUndoStack::EndUndo() {
     }
 }
 
-bool CUndoStack::Undo() { return Step(m_undo, m_redo); }
+bool CUndoStack::Undo() {
+    return Step(m_undo, m_redo);
+}
 
-bool CUndoStack::Redo() { return Step(m_redo, m_undo); }
+bool CUndoStack::Redo() {
+    return Step(m_redo, m_undo);
+}
 
 bool CUndoStack::Step(GroupList& from, GroupList& to) {
     if (m_nesting != 0 || from.empty())
@@ -111,9 +115,13 @@ void CUndoStack::Dropped() {
         m_dropped();
 }
 
-std::string CUndoStack::GetUndoName(size_t i) const { return NameAt(m_undo, i); }
+std::string CUndoStack::GetUndoName(size_t i) const {
+    return NameAt(m_undo, i);
+}
 
-std::string CUndoStack::GetRedoName(size_t i) const { return NameAt(m_redo, i); }
+std::string CUndoStack::GetRedoName(size_t i) const {
+    return NameAt(m_redo, i);
+}
 
 std::string CUndoStack::GetUndoMenuText() const {
     return MenuText(CanUndo(), GetUndoName(0), FrameString::kUndoNamed, FrameString::kUndoPlain);

@@ -28,7 +28,7 @@ struct CClipboardData {
     std::vector<uint8_t> object;      // the private format
     std::optional<std::string> text;  // UTF-8, lines broken by "\n"
     std::vector<uint8_t> png;
-    std::vector<uint8_t> bmp;         // a BMP file: file header, then the packed DIB
+    std::vector<uint8_t> bmp;  // a BMP file: file header, then the packed DIB
     int pictureWidth = 0;
     int pictureHeight = 0;
 };

@@ -56,8 +56,7 @@ std::unique_ptr<C3DBitmap> ReadDocumentPreview(const std::string& path) {
         // Only the head of the stream: the scene after the picture is never read.
         const std::vector<uint8_t> head =
             CCompoundFile::ReadStreamHead(path, CCompoundFile::kContentsStreamName, kHeadBytes);
-        contents = CCompoundFile::ReadStreamHead(path, CCompoundFile::kContentsStreamName,
-                                                 PictureRecordEnd(head));
+        contents = CCompoundFile::ReadStreamHead(path, CCompoundFile::kContentsStreamName, PictureRecordEnd(head));
     } catch (const CStorageException& e) {
         switch (e.GetKind()) {
         case CStorageException::EKind::kCannotOpen:

@@ -56,10 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         while (ar.Remaining() > 0) {
             switch (ar.ReadByte() % 5) {
-            case 0: ar.ReadString(); break;
-            case 1: ar.ReadCount(1); break;
-            case 2: ar.ReadByteVector(ar.ReadUInt16()); break;
-            default: Keep(ar.ReadObject(&CObject::kClass));
+            case 0:
+                ar.ReadString();
+                break;
+            case 1:
+                ar.ReadCount(1);
+                break;
+            case 2:
+                ar.ReadByteVector(ar.ReadUInt16());
+                break;
+            default:
+                Keep(ar.ReadObject(&CObject::kClass));
             }
         }
     } catch (const CArchiveException&) {

@@ -23,7 +23,9 @@ struct CFuzzScene {
     CFuzzScene() { renderer.BuildGraph(scene); }
 };
 
-std::string Dump(const C3DScene& scene) { return FormatJson(SceneJson::SceneToJson(scene)); }
+std::string Dump(const C3DScene& scene) {
+    return FormatJson(SceneJson::SceneToJson(scene));
+}
 
 }  // namespace
 

@@ -11,8 +11,12 @@
 #include "fuzz/FuzzSceneLibrary.h"
 
 // The same bounded libgsf leak the compound-file fuzzer suppresses (see there).
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:gsf_infile_msole_new\n"; }
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:gsf_infile_msole_new\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string json, message;

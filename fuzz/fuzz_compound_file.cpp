@@ -14,8 +14,12 @@
 // suppressed by name; finding that name on the stack needs the slow unwinder, because the
 // system's glib has no frame pointers. Leaks of the other objects we make (the input, the
 // stream) are still reported, and the tests run the reader's error paths without it.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:gsf_infile_msole_new\n"; }
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:gsf_infile_msole_new\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> contents;

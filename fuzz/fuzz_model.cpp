@@ -60,7 +60,9 @@ std::string Expanded(std::string_view text) {
 // per input); with the sanitizer's default quarantine of 256 MB held back per size, the
 // process grows past the fuzzers' memory limit in a minute although the live heap stays
 // near 25 MB. A smaller quarantine still catches use after free.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=16";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const char* const kFiles[] = {"a.wrl", "b.wrl", "c.iv"};

@@ -56,11 +56,8 @@ void CheckObjectValue(const uint8_t* data, size_t size) {
 // also read as a script in which low bytes stand for pieces of the syntax.
 std::string AsSyntaxPieces(const uint8_t* data, size_t size) {
     static const char* const kPieces[] = {
-        "[",        "]",   "\\",  " = ",        "\n",
-        "\r\n",     "\"",  "# ",  "number:",    "string:",
-        "binary:",  "0x",  "-",   "4294967295", "AQID",
-        "==",       "\\x", "\\n", "\xC3\xBC",   "TextWizards\\",
-        "Settings",
+        "[",  "]", "\\",         " = ",  "\n", "\r\n", "\"",  "# ",       "number:",       "string:",  "binary:",
+        "0x", "-", "4294967295", "AQID", "==", "\\x",  "\\n", "\xC3\xBC", "TextWizards\\", "Settings",
     };
     constexpr size_t kCount = sizeof kPieces / sizeof kPieces[0];
     std::string text;

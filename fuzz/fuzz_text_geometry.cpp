@@ -22,8 +22,8 @@ constexpr size_t kHeaderBytes = 6;
 // engine, and each input stays well inside the fuzzer's time limit with the instrumentation.
 constexpr size_t kMaxTextBytes = 4000;
 constexpr size_t kMaxBevelledTextBytes = 600;
-const char* const kFonts[] = {"Arial", "Times New Roman:Bold", "Arial:Bold Italic", "DejaVu Sans",
-                              "No Such Face", "", "Courier New:Italic", "Scheherazade"};
+const char* const kFonts[] = {"Arial", "Times New Roman:Bold", "Arial:Bold Italic", "DejaVu Sans", "No Such Face",
+                              "",      "Courier New:Italic",   "Scheherazade"};
 
 void Require(bool condition) {
     if (!condition)

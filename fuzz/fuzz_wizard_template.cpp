@@ -18,7 +18,8 @@ bool SameTemplate(const CWizardDescriptor& a, const CWizardDescriptor& b) {
     for (size_t i = 0; i < a.GetQuestions().size(); ++i) {
         const CWizardQuestion& qa = *a.GetQuestions()[i];
         const CWizardQuestion& qb = *b.GetQuestions()[i];
-        if (qa.GetPrompt() != qb.GetPrompt() || qa.GetAnswer() != qb.GetAnswer() || qa.GetTargets() != qb.GetTargets())
+        if (qa.GetPrompt() != qb.GetPrompt() || qa.GetAnswer() != qb.GetAnswer() ||
+            qa.GetTargets() != qb.GetTargets())
             return false;
     }
     return true;

@@ -187,8 +187,7 @@ void CGalleryEntry::MakeDefaultThumbnail(C3DBitmap& out, int width, int height) 
 
 void CGalleryEntry::DecodeThumbnail() {
     m_thumbnailLoaded = true;
-    if (!m_thumbnailBytes.empty() &&
-        m_thumbnail.LoadResource(m_thumbnailBytes.data(), m_thumbnailBytes.size(), 24))
+    if (!m_thumbnailBytes.empty() && m_thumbnail.LoadResource(m_thumbnailBytes.data(), m_thumbnailBytes.size(), 24))
         return;
     MakeDefaultThumbnail(m_thumbnail, m_thumbnailWidth, m_thumbnailHeight);
 }

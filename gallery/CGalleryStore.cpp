@@ -46,7 +46,9 @@ bool ListFolder(const std::string& folder, std::vector<std::string>& names) {
 }
 
 // A text item compares equal to every item, so it keeps its place at the front.
-bool IsText(const CGalleryEntry& entry) { return entry.entryType == GalleryEntryType::kText; }
+bool IsText(const CGalleryEntry& entry) {
+    return entry.entryType == GalleryEntryType::kText;
+}
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "document/IEditDocument.h"
 #include "document/undo/UndoNames.h"
 #include "gallery/CGalleryEntry.h"
@@ -163,9 +162,9 @@ bool ApplyObject(const CGalleryEntry& entry, IEditDocument& document, int x, int
         return false;
     const int nameId = type == kTypePyramid ? UndoName::kInsertPyramid : UndoName::InsertNameId(type);
     document.InsertObject(std::move(solid), nameId, CInsertPlacement::AtPoint(x, y, [type](C3DSceneObject& added) {
-        if (type == kTypeMesh)
-            PlaceInsertedFloor(added);
-    }));
+                              if (type == kTypeMesh)
+                                  PlaceInsertedFloor(added);
+                          }));
     return true;
 }
 

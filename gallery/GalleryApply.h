@@ -24,8 +24,7 @@ public:
     // True when the file is there; `path` may be rewritten to the file really found. A
     // library item's bare file name is looked for in `mediaFolder`. When it is not found
     // the user has been told (`messageId` with the path).
-    virtual bool LocateFile(std::string& path, bool libraryItem, const std::string& mediaFolder,
-                            int messageId) = 0;
+    virtual bool LocateFile(std::string& path, bool libraryItem, const std::string& mediaFolder, int messageId) = 0;
     // `messageId` formatted with the path.
     virtual void ShowFileError(int messageId, const std::string& path) = 0;
     // The material panel shows the selected object's new texture.

@@ -61,8 +61,8 @@ struct CPreviewScene {
 
     bool Export(const std::string& path) {
         const CPictureRequest request =
-            CPictureRequest::File(EPictureFormat::kBmp, CGalleryEntry::kPreviewWidth,
-                                  CGalleryEntry::kPreviewHeight, EColourDepth::k24Bit, false);
+            CPictureRequest::File(EPictureFormat::kBmp, CGalleryEntry::kPreviewWidth, CGalleryEntry::kPreviewHeight,
+                                  EColourDepth::k24Bit, false);
         return scene.ExportPicture(request, CPictureTarget::File(path)) == EExportResult::kSaved;
     }
 };
@@ -164,8 +164,8 @@ void FrameByBounds(C3DSceneObject& object, const C3DCamera& camera) {
 
 bool RenderObject(int sceneType, const std::string& picturePath) {
     CPreviewScene preview;
-    std::unique_ptr<C3DSceneObject> made = sceneType == kTypeText ? C3DText::CreateForInsert("Orvia", "Arial")
-                                                                   : CreateSolid(sceneType);
+    std::unique_ptr<C3DSceneObject> made =
+        sceneType == kTypeText ? C3DText::CreateForInsert("Orvia", "Arial") : CreateSolid(sceneType);
     if (!made)
         return false;
     C3DSceneObject* object = preview.scene.AddObject(std::move(made));
@@ -185,8 +185,8 @@ bool RenderObject(int sceneType, const std::string& picturePath) {
     return preview.Export(picturePath);
 }
 
-bool RenderMaterial(const C3DMaterial& material, const std::string& textureFile, int frequency,
-                    int viewTextures, const std::string& picturePath) {
+bool RenderMaterial(const C3DMaterial& material, const std::string& textureFile, int frequency, int viewTextures,
+                    const std::string& picturePath) {
     CPreviewScene preview;
     C3DSceneObject* cube = preview.scene.AddObject(std::make_unique<C3DCube>(10.0f, 10.0f, 10.0f));
     if (!textureFile.empty()) {

@@ -39,8 +39,8 @@ inline constexpr char kPreviewFileName[] = "preview.bmp";
 bool RenderModel(const std::string& modelPath, const std::string& picturePath);
 // A turned cube with the material (and the texture picture at that frequency, when one is
 // given), lit by three fixed spotlights.
-bool RenderMaterial(const C3DMaterial& material, const std::string& textureFile, int frequency,
-                    int viewTextures, const std::string& picturePath);
+bool RenderMaterial(const C3DMaterial& material, const std::string& textureFile, int frequency, int viewTextures,
+                    const std::string& picturePath);
 // A built-in object of that scene type code (text shows "Orvia"), turned so its shape
 // shows, in the material preview's light; for the items of the program's Objects folder.
 bool RenderObject(int sceneType, const std::string& picturePath);

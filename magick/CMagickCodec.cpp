@@ -84,8 +84,7 @@ public:
         if (image.colorspace == ML::CMYKColorspace && !ML::TransformColorspace(&image, ML::RGBColorspace))
             return PictureFailure(why, "cannot convert the picture's colours");
         CMagickException exception;
-        if (!ML::DispatchImage(&image, 0, 0, image.columns, image.rows, map, ML::CharPixel, pixels,
-                               exception.Get()))
+        if (!ML::DispatchImage(&image, 0, 0, image.columns, image.rows, map, ML::CharPixel, pixels, exception.Get()))
             return PictureFailure(why, Describe(*exception.Get()));
         return true;
     }

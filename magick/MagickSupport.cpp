@@ -14,7 +14,7 @@ constexpr int64_t kDiskLimitBytes = 0;
 constexpr int64_t kMapLimitBytes = 0;
 
 unsigned int ConfirmAccess(const MagickLib::ConfirmAccessMode mode, const char* path,
-                                        MagickLib::ExceptionInfo* exception) {
+                           MagickLib::ExceptionInfo* exception) {
     if (mode == MagickLib::FileReadConfirmAccessMode || mode == MagickLib::FileWriteConfirmAccessMode)
         return 1;  // MagickPass
     MagickLib::ThrowException(exception, MagickLib::DelegateError, "access refused", path);

@@ -11,7 +11,9 @@ namespace {
 namespace ML = MagickLib;
 
 // GraphicsMagick's own macros name its types without the namespace.
-ML::Quantum FromByte(uint8_t v) { return ML::Quantum(uint32_t(v) * (MaxRGB / 255U)); }
+ML::Quantum FromByte(uint8_t v) {
+    return ML::Quantum(uint32_t(v) * (MaxRGB / 255U));
+}
 
 // Packed top-down rows in RGB(A) order, the layout the library's constructor takes.
 Magick::Image TrueColourImage(const CPicture& p) {

@@ -9,8 +9,7 @@ std::array<float, 3> Rotate(const std::array<float, 4>& q, const std::array<floa
     const float tx = 2 * (y * v[2] - z * v[1]);
     const float ty = 2 * (z * v[0] - x * v[2]);
     const float tz = 2 * (x * v[1] - y * v[0]);
-    return {v[0] + w * tx + (y * tz - z * ty), v[1] + w * ty + (z * tx - x * tz),
-            v[2] + w * tz + (x * ty - y * tx)};
+    return {v[0] + w * tx + (y * tz - z * ty), v[1] + w * ty + (z * tx - x * tz), v[2] + w * tz + (x * ty - y * tx)};
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ struct CModelObject {
 };
 
 struct CModelCamera {
-    CModelPlacement placement;  // looks along its -z with +y up
+    CModelPlacement placement;      // looks along its -z with +y up
     float heightAngle = 0.785398f;  // radians
     float aspectRatio = 1.0f;
     float nearDistance = 0.1f;

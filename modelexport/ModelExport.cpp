@@ -82,7 +82,9 @@ const char* ModelFormatName(EModelFormat format) {
     return "";
 }
 
-bool IsPrintFormat(EModelFormat format) { return format == EModelFormat::kStl || format == EModelFormat::kThreeMf; }
+bool IsPrintFormat(EModelFormat format) {
+    return format == EModelFormat::kStl || format == EModelFormat::kThreeMf;
+}
 
 CModelExportResult ExportModel(C3DScene& scene, const CModelExportRequest& request) {
     CModelExportResult result;

@@ -27,7 +27,7 @@ struct CModelExportResult {
     std::vector<std::string> unsupported;  // what the files could not carry, by name
     std::vector<std::string> openObjects;  // print formats: objects that are not closed solids
     size_t triangles = 0;
-    std::vector<std::string> files;        // what was written
+    std::vector<std::string> files;  // what was written
 };
 
 constexpr float kMinPrintHeightMm = 1.0f;

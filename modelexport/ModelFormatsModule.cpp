@@ -18,7 +18,8 @@ namespace ModelFormatsModule {
 IModelFormats* Formats(std::string* why) {
     static const ModuleLoader::SLoaded<IModelFormats> loaded =
         ModuleLoader::Load<IModelFormats>(kModule, kModelFormatsEntryName);
-    if (!loaded.codec && why) *why = loaded.reason;
+    if (!loaded.codec && why)
+        *why = loaded.reason;
     return loaded.codec;
 }
 

@@ -28,15 +28,31 @@ namespace {
 // found by the callbacks whatever their type.
 constexpr const char* kUnsupportedNodeTypes[] = {
     // sound, behaviour and animation
-    "VRMLSound", "VRMLAudioClip", "VRMLScript", "VRMLTimeSensor", "VRMLPositionInterpolator",
-    "VRMLOrientationInterpolator", "VRMLColorInterpolator", "VRMLScalarInterpolator",
-    "VRMLCoordinateInterpolator", "VRMLNormalInterpolator",
+    "VRMLSound",
+    "VRMLAudioClip",
+    "VRMLScript",
+    "VRMLTimeSensor",
+    "VRMLPositionInterpolator",
+    "VRMLOrientationInterpolator",
+    "VRMLColorInterpolator",
+    "VRMLScalarInterpolator",
+    "VRMLCoordinateInterpolator",
+    "VRMLNormalInterpolator",
     // links, and shapes that turn to face the viewer
-    "VRMLAnchor", "VRMLBillboard", "Text2",
+    "VRMLAnchor",
+    "VRMLBillboard",
+    "Text2",
     // a model's own surroundings, lights and pictures (the scene's lights and the object's
     // texture are exported; these are not)
-    "VRMLFog", "VRMLBackground", "VRMLPointLight", "VRMLSpotLight", "VRMLDirectionalLight", "PointLight",
-    "VRMLImageTexture", "VRMLPixelTexture", "VRMLMovieTexture",
+    "VRMLFog",
+    "VRMLBackground",
+    "VRMLPointLight",
+    "VRMLSpotLight",
+    "VRMLDirectionalLight",
+    "PointLight",
+    "VRMLImageTexture",
+    "VRMLPixelTexture",
+    "VRMLMovieTexture",
 };
 
 constexpr float kMinCameraNear = 0.01f;
@@ -192,9 +208,8 @@ void GatherCamera(const C3DScene& scene, CModelScene& model) {
     const float nearDistance = node->nearDistance.getValue();
     const float farDistance = node->farDistance.getValue();
     model.camera.nearDistance = std::max(nearDistance, kMinCameraNear);
-    model.camera.farDistance = farDistance > model.camera.nearDistance
-                                   ? farDistance
-                                   : model.camera.nearDistance * kCameraFarPerNear;
+    model.camera.farDistance =
+        farDistance > model.camera.nearDistance ? farDistance : model.camera.nearDistance * kCameraFarPerNear;
 }
 
 void GatherLights(const C3DScene& scene, CModelScene& model) {
@@ -207,8 +222,8 @@ void GatherLights(const C3DScene& scene, CModelScene& model) {
         CModelLight out;
         out.kind = CModelLight::EKind::kSpot;
         out.name = "Spotlight " + std::to_string(index);
-        out.placement = PlacementOf(node->location.getValue(), TurnMinusZTo(node->direction.getValue()),
-                                    SbVec3f(1, 1, 1));
+        out.placement =
+            PlacementOf(node->location.getValue(), TurnMinusZTo(node->direction.getValue()), SbVec3f(1, 1, 1));
         const SbColor c = node->color.getValue();
         out.colour = C3DColour(c[0], c[1], c[2]);
         out.intensity = node->intensity.getValue();

@@ -10,9 +10,9 @@
 #include "modelexport/PrintSolid.h"
 
 struct CPrintObject {
-    std::string name;  // the object's name, or its kind when it has none
-    C3DColour colour;  // the object's first part's colour
-    CPrintSolid solid; // millimetres
+    std::string name;   // the object's name, or its kind when it has none
+    C3DColour colour;   // the object's first part's colour
+    CPrintSolid solid;  // millimetres
 };
 
 // The floor and objects without triangles are left out (the backdrop is no object).

@@ -17,12 +17,18 @@ using CVec = std::array<double, 3>;
 CVec PointAt(const std::vector<float>& points, uint32_t i) {
     return {points[3 * i], points[3 * i + 1], points[3 * i + 2]};
 }
-CVec Sub(const CVec& a, const CVec& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+CVec Sub(const CVec& a, const CVec& b) {
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
 CVec Cross(const CVec& a, const CVec& b) {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
-double Dot(const CVec& a, const CVec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-double Length(const CVec& a) { return std::sqrt(Dot(a, a)); }
+double Dot(const CVec& a, const CVec& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+double Length(const CVec& a) {
+    return std::sqrt(Dot(a, a));
+}
 
 struct CCellKey {
     int64_t x, y, z;
@@ -134,7 +140,8 @@ std::vector<uint32_t> ConvexHull(const std::vector<float>& points, float toleran
     }
     if (i0 == i1) {
         for (uint32_t i = 0; i < n; ++i)
-            if (Length(Sub(PointAt(points, i), PointAt(points, i0))) > Length(Sub(PointAt(points, i1), PointAt(points, i0))))
+            if (Length(Sub(PointAt(points, i), PointAt(points, i0))) >
+                Length(Sub(PointAt(points, i1), PointAt(points, i0))))
                 i1 = i;
     }
     const CVec p0 = PointAt(points, i0), p1 = PointAt(points, i1);
@@ -210,8 +217,7 @@ std::vector<uint32_t> ConvexHull(const std::vector<float>& points, float toleran
             if (horizon.find({edge.second, edge.first}) == horizon.end())
                 addFace(edge.first, edge.second, p);
         }
-        faces.erase(std::remove_if(faces.begin(), faces.end(), [](const CFace& f) { return !f.alive; }),
-                    faces.end());
+        faces.erase(std::remove_if(faces.begin(), faces.end(), [](const CFace& f) { return !f.alive; }), faces.end());
     }
     std::vector<uint32_t> out;
     for (const CFace& f : faces)
@@ -244,7 +250,8 @@ CPrintSolid MakePrintSolid(const std::vector<float>& corners) {
         double nearest = INFINITY;
         for (size_t f = 0; f + 2 < hull.size(); f += 3) {
             const CVec a = PointAt(solid.points, hull[f]);
-            CVec normal = Cross(Sub(PointAt(solid.points, hull[f + 1]), a), Sub(PointAt(solid.points, hull[f + 2]), a));
+            CVec normal =
+                Cross(Sub(PointAt(solid.points, hull[f + 1]), a), Sub(PointAt(solid.points, hull[f + 2]), a));
             const double len = Length(normal);
             if (len == 0)
                 continue;

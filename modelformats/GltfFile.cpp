@@ -140,8 +140,8 @@ int AddMaterial(tinygltf::Model& gltf, const CModelPart& part) {
                  std::clamp(m.diffuse.b, 0.f, 1.f), alpha});
     material.pbrMetallicRoughness.metallicFactor = 0.0;
     material.pbrMetallicRoughness.roughnessFactor = GltfWriter::RoughnessForShininess(m.shininess);
-    material.emissiveFactor = Doubles({std::clamp(m.emissive.r, 0.f, 1.f), std::clamp(m.emissive.g, 0.f, 1.f),
-                                       std::clamp(m.emissive.b, 0.f, 1.f)});
+    material.emissiveFactor = Doubles(
+        {std::clamp(m.emissive.r, 0.f, 1.f), std::clamp(m.emissive.g, 0.f, 1.f), std::clamp(m.emissive.b, 0.f, 1.f)});
     material.alphaMode = alpha < 1.0f ? "BLEND" : "OPAQUE";
     // The scene's shapes are lit on both sides (a model's faces may run either way).
     material.doubleSided = true;
@@ -233,15 +233,16 @@ void AddCamera(tinygltf::Model& gltf, const CModelCamera& c) {
 void AddLight(tinygltf::Model& gltf, const CModelLight& l) {
     tinygltf::Light light;
     light.name = l.name;
-    light.color = Doubles({std::clamp(l.colour.r, 0.f, 1.f), std::clamp(l.colour.g, 0.f, 1.f),
-                           std::clamp(l.colour.b, 0.f, 1.f)});
+    light.color = Doubles(
+        {std::clamp(l.colour.r, 0.f, 1.f), std::clamp(l.colour.g, 0.f, 1.f), std::clamp(l.colour.b, 0.f, 1.f)});
     light.intensity = std::max(0.0f, l.intensity);
     if (l.kind == CModelLight::EKind::kSpot) {
         // The scene's spotlights do not fade with distance; glTF's (candela) fall off with
         // its square. Scaling by the squared distance to the scene's centre keeps the light
         // that falls there.
         const auto& t = l.placement.translation;
-        const double distance = std::max(1.0, std::sqrt(double(t[0]) * t[0] + double(t[1]) * t[1] + double(t[2]) * t[2]));
+        const double distance =
+            std::max(1.0, std::sqrt(double(t[0]) * t[0] + double(t[1]) * t[1] + double(t[2]) * t[2]));
         light.intensity *= distance * distance;
         light.type = "spot";
         const double outer = std::clamp<double>(l.cutOffAngle, 1e-3, M_PI / 2);
@@ -267,7 +268,8 @@ bool GltfFile::Write(const CModelScene& model, const std::vector<std::vector<uin
     tinygltf::Model gltf;
     gltf.asset.version = "2.0";
     gltf.asset.generator = "Orvia " ORVIA_VERSION;
-    tinygltf::Value::Array backdrop{tinygltf::Value(double(model.backdrop.r)), tinygltf::Value(double(model.backdrop.g)),
+    tinygltf::Value::Array backdrop{tinygltf::Value(double(model.backdrop.r)),
+                                    tinygltf::Value(double(model.backdrop.g)),
                                     tinygltf::Value(double(model.backdrop.b))};
     tinygltf::Value::Object extras;
     extras[GltfWriter::kBackdropKey] = tinygltf::Value(backdrop);

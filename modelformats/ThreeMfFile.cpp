@@ -7,7 +7,9 @@
 
 namespace {
 
-uint8_t Byte(float channel) { return uint8_t(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255)); }
+uint8_t Byte(float channel) {
+    return uint8_t(std::lround(std::fmin(std::fmax(channel, 0.0f), 1.0f) * 255));
+}
 
 // Releases a lib3mf instance when it goes out of scope.
 class CLib3mfRef {
@@ -75,17 +77,18 @@ bool AddThreeMfObject(NMR::PLib3MFModel* model, NMR::PLib3MFModelBaseMaterial* m
             triangles[i].m_nIndices[k] = object.solid.triangles[3 * i + k];
     }
     if (Failed(NMR::lib3mf_meshobject_setgeometry(mesh.Get(), vertices.data(), DWORD(vertices.size()),
-                                                 triangles.data(), DWORD(triangles.size())),
+                                                  triangles.data(), DWORD(triangles.size())),
                "setting the geometry", why))
         return false;
     DWORD colourIndex = 0;
     const C3DColour& c = object.colour;
-    if (Failed(NMR::lib3mf_basematerial_addmaterialutf8(materials, object.name.c_str(), Byte(c.r), Byte(c.g), Byte(c.b),
-                                                       &colourIndex),
+    if (Failed(NMR::lib3mf_basematerial_addmaterialutf8(materials, object.name.c_str(), Byte(c.r), Byte(c.g),
+                                                        Byte(c.b), &colourIndex),
                "adding a colour", why))
         return false;
     // The library adds a colour with an alpha of 0 (clear); an object's colour is opaque.
-    if (Failed(NMR::lib3mf_basematerial_setdisplaycolorrgba(materials, colourIndex, Byte(c.r), Byte(c.g), Byte(c.b), 255),
+    if (Failed(NMR::lib3mf_basematerial_setdisplaycolorrgba(materials, colourIndex, Byte(c.r), Byte(c.g), Byte(c.b),
+                                                            255),
                "adding a colour", why))
         return false;
     CLib3mfRef handler;
@@ -102,7 +105,8 @@ bool AddThreeMfObject(NMR::PLib3MFModel* model, NMR::PLib3MFModelBaseMaterial* m
                "colouring", why))
         return false;
     CLib3mfRef item;
-    return !Failed(NMR::lib3mf_model_addbuilditem(model, mesh.Get(), nullptr, item.Out()), "adding a build item", why);
+    return !Failed(NMR::lib3mf_model_addbuilditem(model, mesh.Get(), nullptr, item.Out()), "adding a build item",
+                   why);
 }
 
 }  // namespace
@@ -131,4 +135,3 @@ bool ThreeMfFile::Write(const std::vector<CPrintObject>& objects, std::vector<ui
                                                       reinterpret_cast<void*>(&SinkSeek), &sink),
                    "writing the package", why, writer.Get());
 }
-

@@ -18,9 +18,12 @@
 
 CColourCT::CColourCT(IEditDocument* document, COrviaView* view) : CBaseCT(document, view) {
     const auto canApply = [this](int, CCmdUI& ui) { ui.Enable(CanApplyColour()); };
-    Map(ColourControl::kPalette, [this](int) { ApplyPaletteColour(); }, canApply);
-    Map(ColourControl::kEditColours, [this](int) { EditColours(); }, canApply);
-    Map(ColourControl::kIntensity, [this](int) { SetIntensity(); },
+    Map(
+        ColourControl::kPalette, [this](int) { ApplyPaletteColour(); }, canApply);
+    Map(
+        ColourControl::kEditColours, [this](int) { EditColours(); }, canApply);
+    Map(
+        ColourControl::kIntensity, [this](int) { SetIntensity(); },
         [this](int, CCmdUI& ui) { ui.Enable(GetView() && GetView()->IsSpotlightMode()); });
 }
 

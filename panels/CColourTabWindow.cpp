@@ -17,7 +17,9 @@
 
 namespace {
 
-QString Text(int id) { return QString::fromUtf8(StringTable::Load(id)); }
+QString Text(int id) {
+    return QString::fromUtf8(StringTable::Load(id));
+}
 
 constexpr int kPanelWidth = 142;
 constexpr int kPanelHeight = 230;

@@ -7,8 +7,7 @@
 #include "resources/strings/StringTable.h"
 #include "toolkit/CTPHint.h"
 
-CCommandTabWindow::CCommandTabWindow(int id, const QString& name, QWidget* parent)
-    : CTabWindow(id, name, parent) {
+CCommandTabWindow::CCommandTabWindow(int id, const QString& name, QWidget* parent) : CTabWindow(id, name, parent) {
     // What the controls may do changes with the selection and the document: idle time brings
     // them up to date, as it does the toolbar.
     if (auto* dispatcher = QAbstractEventDispatcher::instance())

@@ -18,7 +18,9 @@
 
 namespace {
 
-QString Text(int id) { return QString::fromUtf8(StringTable::Load(id)); }
+QString Text(int id) {
+    return QString::fromUtf8(StringTable::Load(id));
+}
 
 // Dialog units to pixels by the dialog's font, as dialog templates are laid out.
 struct CDialogUnits {
@@ -80,7 +82,11 @@ CEditColoursDlg::CEditColoursDlg(CAppColourTable& table, int index, IEditDocumen
     auto* group = new QGroupBox(this);
     const QRect bars = du.Rect(5, 120, 150, 60);
     group->setGeometry(bars);
-    const struct { int id; CTPColourBar::EComponent component; int name; } kBars[] = {
+    const struct {
+        int id;
+        CTPColourBar::EComponent component;
+        int name;
+    } kBars[] = {
         {kRed, CTPColourBar::EComponent::kRed, LookPanelString::kRed},
         {kGreen, CTPColourBar::EComponent::kGreen, LookPanelString::kGreen},
         {kBlue, CTPColourBar::EComponent::kBlue, LookPanelString::kBlue},
@@ -127,9 +133,8 @@ CEditColoursDlg::CEditColoursDlg(CAppColourTable& table, int index, IEditDocumen
         m_grid->AddColour(CTPComponentBar::GetCurrentColour());
         UpdateButtons();
     });
-    connect(GetButton(kUpdate), &QPushButton::clicked, this, [this] {
-        m_grid->ReplaceSelected(CTPComponentBar::GetCurrentColour());
-    });
+    connect(GetButton(kUpdate), &QPushButton::clicked, this,
+            [this] { m_grid->ReplaceSelected(CTPComponentBar::GetCurrentColour()); });
     connect(GetButton(kDelete), &QPushButton::clicked, this, [this] {
         m_grid->RemoveSelected();
         UpdateButtons();

@@ -40,7 +40,9 @@
 
 namespace {
 
-QString Text(int id) { return QString::fromUtf8(StringTable::Load(id)); }
+QString Text(int id) {
+    return QString::fromUtf8(StringTable::Load(id));
+}
 
 // The category buttons from left to right, with the position in the sorted folder list
 // each one chooses.
@@ -50,10 +52,8 @@ struct CCategoryButton {
     const char* label;
 };
 const CCategoryButton kCategoryButtons[] = {
-    {CLibraryTabWindow::kObjectsButton, 4, "Obj"},
-    {CLibraryTabWindow::kMaterialsButton, 3, "Mat"},
-    {CLibraryTabWindow::kBackgroundsButton, 1, "Bkg"},
-    {CLibraryTabWindow::kLightsButton, 2, "Lgt"},
+    {CLibraryTabWindow::kObjectsButton, 4, "Obj"},     {CLibraryTabWindow::kMaterialsButton, 3, "Mat"},
+    {CLibraryTabWindow::kBackgroundsButton, 1, "Bkg"}, {CLibraryTabWindow::kLightsButton, 2, "Lgt"},
     {CLibraryTabWindow::kModelsButton, 0, "3D"},
 };
 
@@ -342,7 +342,8 @@ void CLibraryTabWindow::Add() {
         }
     } else if (kind == EGalleryKind::kLights || kind == EGalleryKind::kMaterials) {
         std::string name;
-        if (!m_document || !AskName(GalleryString::kAddTitleBase + offset, GalleryString::kAddHintBase + offset, name))
+        if (!m_document ||
+            !AskName(GalleryString::kAddTitleBase + offset, GalleryString::kAddHintBase + offset, name))
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         entry->name = name;
@@ -368,8 +369,8 @@ void CLibraryTabWindow::Add() {
                 entry->dataFile = dataName(texture);
                 entry->textureFrequency = int(object->GetTexture().GetScaleS());
             }
-            GalleryPreview::RenderMaterial(entry->material, texture, entry->textureFrequency,
-                                           scene.GetViewTextures(), preview);
+            GalleryPreview::RenderMaterial(entry->material, texture, entry->textureFrequency, scene.GetViewTextures(),
+                                           preview);
         }
         entry->pictureSource = preview;
         entry->deleteSource = true;

@@ -10,17 +10,23 @@
 #include "view/CWaitCursor.h"
 
 CProfileCT::CProfileCT(IEditDocument* document, COrviaView* view) : CBaseCT(document, view) {
-    Map(ProfilePanelId::kDepthSlider, [this](int) { OnDepth(); }, [this](int, CCmdUI& ui) {
-        const CProfileTabWindow* panel = Panel();
-        ui.Enable(GetSelectedText() && panel && panel->GetCurrentType() != C3DBevelProfile::kNone);
-    });
-    MapRange(ProfilePanelId::kFirstType, ProfilePanelId::kLastType, [this](int id) { OnType(id); },
-             [this](int, CCmdUI& ui) { ui.Enable(GetSelectedText() != nullptr); });
-    Map(ProfilePanelId::kTypeLabel, [](int) {}, [this](int, CCmdUI& ui) { ui.Enable(GetSelectedText() != nullptr); });
-    Map(ProfilePanelId::kDepthLabel, [](int) {}, [this](int, CCmdUI& ui) {
-        const C3DText* text = GetSelectedText();
-        ui.Enable(text && text->GetBevelType() != C3DBevelProfile::kNone);
-    });
+    Map(
+        ProfilePanelId::kDepthSlider, [this](int) { OnDepth(); },
+        [this](int, CCmdUI& ui) {
+            const CProfileTabWindow* panel = Panel();
+            ui.Enable(GetSelectedText() && panel && panel->GetCurrentType() != C3DBevelProfile::kNone);
+        });
+    MapRange(
+        ProfilePanelId::kFirstType, ProfilePanelId::kLastType, [this](int id) { OnType(id); },
+        [this](int, CCmdUI& ui) { ui.Enable(GetSelectedText() != nullptr); });
+    Map(
+        ProfilePanelId::kTypeLabel, [](int) {}, [this](int, CCmdUI& ui) { ui.Enable(GetSelectedText() != nullptr); });
+    Map(
+        ProfilePanelId::kDepthLabel, [](int) {},
+        [this](int, CCmdUI& ui) {
+            const C3DText* text = GetSelectedText();
+            ui.Enable(text && text->GetBevelType() != C3DBevelProfile::kNone);
+        });
 }
 
 CProfileTabWindow* CProfileCT::Panel() const {

@@ -42,8 +42,8 @@ CProfileTabWindow::CProfileTabWindow(QWidget* parent)
     for (int i = 0; i < 8; ++i) {
         const int id = ProfilePanelId::kFirstType + i;
         const QSize size(kButtonWidth, kButtonHeight);
-        auto* button = new CTPBitmapButton(id, TextPanelPictures::ProfilePicture(kTypeOfButton[i], size - QSize(6, 6)),
-                                           size, this);
+        auto* button = new CTPBitmapButton(
+            id, TextPanelPictures::ProfilePicture(kTypeOfButton[i], size - QSize(6, 6)), size, this);
         button->move(kButtonsLeft + (i % kTypesPerRow) * kButtonWidth,
                      i < kTypesPerRow ? kFirstRowTop : kSecondRowTop);
         CTPHint::Attach(*button, id);
@@ -73,7 +73,9 @@ void CProfileTabWindow::SetCurrentType(int bevelType) {
 }
 
 // The position the thumb is going to: a page step reports itself before the value follows.
-int CProfileTabWindow::GetDepth() const { return m_slider->sliderPosition(); }
+int CProfileTabWindow::GetDepth() const {
+    return m_slider->sliderPosition();
+}
 
 void CProfileTabWindow::SetDepth(int depth) {
     const QSignalBlocker quiet(m_slider);

@@ -29,7 +29,9 @@ namespace {
 
 int g_lastFrequency = -1;
 
-QString Text(int id) { return QString::fromUtf8(StringTable::Load(id)); }
+QString Text(int id) {
+    return QString::fromUtf8(StringTable::Load(id));
+}
 
 class CQtImportUi : public ITextureImportUi {
 public:
@@ -51,7 +53,8 @@ public:
         return true;
     }
     void ShowMessage(const std::string& text) override {
-        QMessageBox::warning(QApplication::activeWindow(), Text(ExportString::kCaption), QString::fromStdString(text));
+        QMessageBox::warning(QApplication::activeWindow(), Text(ExportString::kCaption),
+                             QString::fromStdString(text));
     }
     void BeginWait() override { QApplication::setOverrideCursor(Qt::WaitCursor); }
     void EndWait() override { QApplication::restoreOverrideCursor(); }
@@ -67,23 +70,34 @@ CPropertyCT::CPropertyCT(IEditDocument* document, COrviaView* view, CSettingsKey
     using namespace PropertyControl;
     const auto editable = [this](int, CCmdUI& ui) { ui.Enable(IsEditable()); };
     const auto hasPicture = [this](int, CCmdUI& ui) { ui.Enable(HasTexturePicture()); };
-    Map(kShininess, [this](int) { SetShininess(); }, editable);
-    Map(kTransparency, [this](int) { SetTransparency(); }, editable);
-    Map(kImport, [this](int) { ImportTexture(); }, editable);
-    Map(kFrequency, [this](int) { SetFrequency(); }, hasPicture);
-    Map(kTextureOn, [this](int) { ToggleTexture(); }, [this](int, CCmdUI& ui) {
-        ui.Enable(HasTexturePicture());
-        const C3DSceneObject* object = Selected();
-        ui.SetCheck(object && object->GetTextureOn() != 0);
-    });
+    Map(
+        kShininess, [this](int) { SetShininess(); }, editable);
+    Map(
+        kTransparency, [this](int) { SetTransparency(); }, editable);
+    Map(
+        kImport, [this](int) { ImportTexture(); }, editable);
+    Map(
+        kFrequency, [this](int) { SetFrequency(); }, hasPicture);
+    Map(
+        kTextureOn, [this](int) { ToggleTexture(); },
+        [this](int, CCmdUI& ui) {
+            ui.Enable(HasTexturePicture());
+            const C3DSceneObject* object = Selected();
+            ui.SetCheck(object && object->GetTextureOn() != 0);
+        });
     for (int label : {kShininessLabel, kTransparencyLabel, kTextureLabel, kFrequencyLabel})
-        Map(label, [](int) {}, editable);
+        Map(
+            label, [](int) {}, editable);
 }
 
 CPropertyCT::~CPropertyCT() = default;
 
-int CPropertyCT::GetLastFrequency() { return g_lastFrequency; }
-void CPropertyCT::ResetLastFrequency() { g_lastFrequency = -1; }
+int CPropertyCT::GetLastFrequency() {
+    return g_lastFrequency;
+}
+void CPropertyCT::ResetLastFrequency() {
+    g_lastFrequency = -1;
+}
 
 CPropertyTabWindow* CPropertyCT::Panel() const {
     return qobject_cast<CPropertyTabWindow*>(GetPanel());
@@ -165,7 +179,8 @@ void CPropertyCT::ImportTexture() {
                                                            kDefaultLastImportFormat);
     }
     // The seven types, then every picture the picture layer reads (PNG among them).
-    const std::string filter = ExportFileTypes::FilterString() + StringTable::Load(LookPanelString::kAllPicturesFilter);
+    const std::string filter =
+        ExportFileTypes::FilterString() + StringTable::Load(LookPanelString::kAllPicturesFilter);
     std::string path;
     if (!m_ui->ChooseFile(filter, folder, filterIndex, path))
         return;

@@ -38,7 +38,6 @@ public:
                 std::unique_ptr<ITextureImportUi> ui = nullptr);
     ~CPropertyCT() override;
 
-
     // Whether the selection's material can be edited: an object, no spotlight mode, no
     // VRML model.
     bool IsEditable() const;

@@ -17,7 +17,9 @@
 
 namespace {
 
-QString Text(int id) { return QString::fromUtf8(StringTable::Load(id)); }
+QString Text(int id) {
+    return QString::fromUtf8(StringTable::Load(id));
+}
 
 QLabel* Label(int id, int textId, const QRect& where, QWidget* parent) {
     auto* label = new QLabel(Text(textId), parent);
@@ -27,7 +29,9 @@ QLabel* Label(int id, int textId, const QRect& where, QWidget* parent) {
 }
 
 // A rectangle given as left, top, right, bottom.
-QRect Ltrb(int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r - 1, b - 1)); }
+QRect Ltrb(int l, int t, int r, int b) {
+    return QRect(QPoint(l, t), QPoint(r - 1, b - 1));
+}
 
 }  // namespace
 
@@ -58,7 +62,11 @@ CPropertyTabWindow::CPropertyTabWindow(QWidget* parent)
     QLabel* transparency = Label(kTransparencyLabel, LookPanelString::kTransparencyLabel, Ltrb(7, 40, 100, 55), this);
     m_transparency = new CTPSlider(kTransparency, this);
     m_transparency->setGeometry(Ltrb(7, 55, 135, 70));
-    const struct { CTPSlider* slider; QLabel* label; int prompt; } sliders[] = {
+    const struct {
+        CTPSlider* slider;
+        QLabel* label;
+        int prompt;
+    } sliders[] = {
         {m_shininess, shininess, LookPanelString::kShininessPrompt},
         {m_transparency, transparency, LookPanelString::kTransparencyPrompt},
     };

@@ -28,15 +28,21 @@ constexpr CStudioCT::CChoice kFloodlights[4] = {
 
 }  // namespace
 
-const CStudioCT::CChoice (&CStudioCT::Lenses())[4] { return kLenses; }
-const CStudioCT::CChoice (&CStudioCT::Floodlights())[4] { return kFloodlights; }
+const CStudioCT::CChoice (&CStudioCT::Lenses())[4] {
+    return kLenses;
+}
+const CStudioCT::CChoice (&CStudioCT::Floodlights())[4] {
+    return kFloodlights;
+}
 
 CStudioCT::CStudioCT(IEditDocument* document, COrviaView* view) : CBaseCT(document, view) {
     for (const CChoice& choice : kLenses)
-        Map(choice.commandId, [this, choice](int) { ChooseLens(choice); },
+        Map(
+            choice.commandId, [this, choice](int) { ChooseLens(choice); },
             [this, choice](int, CCmdUI& ui) { ui.SetCheck(IsLens(choice.value)); });
     for (const CChoice& choice : kFloodlights)
-        Map(choice.commandId, [this, choice](int) { ChooseFloodlight(choice); },
+        Map(
+            choice.commandId, [this, choice](int) { ChooseFloodlight(choice); },
             [this, choice](int, CCmdUI& ui) { ui.SetCheck(IsFloodlight(choice.value)); });
 }
 

@@ -16,7 +16,9 @@ namespace {
 
 using namespace StudioControl;
 
-QString Text(int id) { return QString::fromUtf8(StringTable::Load(id)); }
+QString Text(int id) {
+    return QString::fromUtf8(StringTable::Load(id));
+}
 
 constexpr int kPictureWidth = 27;
 constexpr int kPictureHeight = 32;
@@ -28,12 +30,14 @@ struct CButton {
 };
 
 constexpr CButton kFloodlightButtons[] = {{kOff, 7, 25}, {kDim, 40, 25}, {kNormalLight, 73, 25}, {kBright, 106, 25}};
-constexpr CButton kLensButtons[] = {{kTelephoto, 7, 85}, {kNormalLens, 40, 85}, {kWideAngle, 73, 85}, {kFisheye, 106, 85}};
+constexpr CButton kLensButtons[] = {
+    {kTelephoto, 7, 85}, {kNormalLens, 40, 85}, {kWideAngle, 73, 85}, {kFisheye, 106, 85}};
 
 // A lamp whose glow and rays grow with the level (0 off).
 void DrawLamp(QPainter& p, int level) {
     const QPointF centre(kPictureWidth / 2.0, 13);
-    static const QColor kGlass[] = {QColor(90, 90, 90), QColor(200, 170, 60), QColor(250, 210, 60), QColor(255, 245, 120)};
+    static const QColor kGlass[] = {QColor(90, 90, 90), QColor(200, 170, 60), QColor(250, 210, 60),
+                                    QColor(255, 245, 120)};
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(kGlass[level]);
     p.drawEllipse(centre, 7, 7);
@@ -77,15 +81,32 @@ QPixmap CStudioTabWindow::Picture(int commandId) {
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     switch (commandId) {
-    case kOff: DrawLamp(p, 0); break;
-    case kDim: DrawLamp(p, 1); break;
-    case kNormalLight: DrawLamp(p, 2); break;
-    case kBright: DrawLamp(p, 3); break;
-    case kTelephoto: DrawLens(p, 8, false); break;
-    case kNormalLens: DrawLens(p, 20, false); break;
-    case kWideAngle: DrawLens(p, 32, false); break;
-    case kFisheye: DrawLens(p, 30, true); break;
-    default: break;
+    case kOff:
+        DrawLamp(p, 0);
+        break;
+    case kDim:
+        DrawLamp(p, 1);
+        break;
+    case kNormalLight:
+        DrawLamp(p, 2);
+        break;
+    case kBright:
+        DrawLamp(p, 3);
+        break;
+    case kTelephoto:
+        DrawLens(p, 8, false);
+        break;
+    case kNormalLens:
+        DrawLens(p, 20, false);
+        break;
+    case kWideAngle:
+        DrawLens(p, 32, false);
+        break;
+    case kFisheye:
+        DrawLens(p, 30, true);
+        break;
+    default:
+        break;
     }
     return picture;
 }
@@ -98,8 +119,10 @@ CStudioTabWindow::CStudioTabWindow(QWidget* parent)
     auto* lens = new QLabel(Text(LookPanelString::kLensLabel), this);
     lens->setObjectName(QString::number(kLensLabel));
     lens->setGeometry(7, 65, 93, 20);
-    const struct { const CButton* buttons; CTPRadioGroup* group; } sets[] = {
-        {kFloodlightButtons, &m_floodlights}, {kLensButtons, &m_lenses}};
+    const struct {
+        const CButton* buttons;
+        CTPRadioGroup* group;
+    } sets[] = {{kFloodlightButtons, &m_floodlights}, {kLensButtons, &m_lenses}};
     for (const auto& set : sets)
         for (int i = 0; i < 4; ++i) {
             const CButton& entry = set.buttons[i];

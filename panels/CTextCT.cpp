@@ -53,16 +53,23 @@ int UndoNameOf(int id) {
 
 CTextCT::CTextCT(IEditDocument* document, COrviaView* view) : CBaseCT(document, view) {
     auto always = [this](int, CCmdUI& ui) { ui.Enable(IsUsable()); };
-    Map(TextPanelId::kAccept, [this](int) { OnAccept(); }, [this](int, CCmdUI& ui) { UpdateAccept(ui); });
-    Map(TextPanelId::kCancel, [this](int) { OnCancel(); }, [this](int, CCmdUI& ui) { UpdateCancel(ui); });
-    Map(TextPanelId::kFontList, [this](int) { OnFont(); }, always);
+    Map(
+        TextPanelId::kAccept, [this](int) { OnAccept(); }, [this](int, CCmdUI& ui) { UpdateAccept(ui); });
+    Map(
+        TextPanelId::kCancel, [this](int) { OnCancel(); }, [this](int, CCmdUI& ui) { UpdateCancel(ui); });
+    Map(
+        TextPanelId::kFontList, [this](int) { OnFont(); }, always);
     for (int id : {TextPanelId::kLeft, TextPanelId::kCentre, TextPanelId::kRight})
-        Map(id, [this](int which) { OnJustify(which); }, [this](int which, CCmdUI& ui) { UpdateJustify(which, ui); });
-    Map(TextPanelId::kBold, [this](int) { OnBold(); }, [this](int id, CCmdUI& ui) { UpdateStyle(id, ui); });
-    Map(TextPanelId::kItalic, [this](int) { OnItalic(); }, [this](int id, CCmdUI& ui) { UpdateStyle(id, ui); });
+        Map(
+            id, [this](int which) { OnJustify(which); }, [this](int which, CCmdUI& ui) { UpdateJustify(which, ui); });
+    Map(
+        TextPanelId::kBold, [this](int) { OnBold(); }, [this](int id, CCmdUI& ui) { UpdateStyle(id, ui); });
+    Map(
+        TextPanelId::kItalic, [this](int) { OnItalic(); }, [this](int id, CCmdUI& ui) { UpdateStyle(id, ui); });
     // The box and the labels have no command of their own, only their enabled state.
     for (int id : {TextPanelId::kEditBox, TextPanelId::kTextLabel, TextPanelId::kFontLabel})
-        Map(id, [](int) {}, always);
+        Map(
+            id, [](int) {}, always);
 }
 
 void CTextCT::Init() {
@@ -106,8 +113,9 @@ std::string CTextCT::FontReport(const C3DText& text) {
     if (!report.missing.empty())
         return StringTable::Format(TextPanelString::kCharactersMissing, {report.usedFamily, report.missing});
     if (!report.fallbackFamilies.empty())
-        return StringTable::Format(TextPanelString::kCharactersFromFallback,
-                                   {report.usedFamily, report.fallbackCharacters, QuotedList(report.fallbackFamilies)});
+        return StringTable::Format(
+            TextPanelString::kCharactersFromFallback,
+            {report.usedFamily, report.fallbackCharacters, QuotedList(report.fallbackFamilies)});
     return {};
 }
 

@@ -21,14 +21,14 @@ constexpr int kPanelHeight = 150;
 
 // The ids whose enabling queries the panel asks, in the order of the controls.
 const int kControls[] = {
-    TextPanelId::kTextLabel, TextPanelId::kEditBox, TextPanelId::kAccept, TextPanelId::kCancel,
-    TextPanelId::kFontLabel, TextPanelId::kFontList, TextPanelId::kLeft,  TextPanelId::kCentre,
+    TextPanelId::kTextLabel, TextPanelId::kEditBox,  TextPanelId::kAccept, TextPanelId::kCancel,
+    TextPanelId::kFontLabel, TextPanelId::kFontList, TextPanelId::kLeft,   TextPanelId::kCentre,
     TextPanelId::kRight,     TextPanelId::kBold,     TextPanelId::kItalic,
 };
 
 CTPBitmapButton* MakeButton(int id, const QRect& rect, bool checkable, QWidget* parent) {
-    auto* button = new CTPBitmapButton(id, TextPanelPictures::Picture(id, rect.size() - QSize(4, 4)),
-                                       rect.size(), parent);
+    auto* button =
+        new CTPBitmapButton(id, TextPanelPictures::Picture(id, rect.size() - QSize(4, 4)), rect.size(), parent);
     button->setCheckable(checkable);
     button->move(rect.topLeft());
     CTPHint::Attach(*button, id);
@@ -104,8 +104,7 @@ CTextTabWindow::CTextTabWindow(QWidget* parent)
     CTPHint::Attach(*m_fonts, TextPanelId::kFontList);
     m_fonts->setAccessibleName(QString::fromUtf8(StringTable::Load(TextPanelString::kFontLabel)));
     m_fonts->SelectFace(StringTable::Load(TextPanelString::kDefaultFace));
-    connect(m_fonts, QOverload<int>::of(&QComboBox::activated), this,
-            [this] { Send(TextPanelId::kFontList); });
+    connect(m_fonts, QOverload<int>::of(&QComboBox::activated), this, [this] { Send(TextPanelId::kFontList); });
 
     const struct {
         int id;
@@ -169,8 +168,12 @@ bool CTextTabWindow::ShowsText(const std::string& text) const {
     return m_edit->toPlainText().toStdString() == BoxLines(text);
 }
 
-bool CTextTabWindow::IsBoldDown() const { return m_bold->isChecked(); }
-bool CTextTabWindow::IsItalicDown() const { return m_italic->isChecked(); }
+bool CTextTabWindow::IsBoldDown() const {
+    return m_bold->isChecked();
+}
+bool CTextTabWindow::IsItalicDown() const {
+    return m_italic->isChecked();
+}
 
 void CTextTabWindow::SetStyle(bool bold, bool italic) {
     const QSignalBlocker quietBold(m_bold);

@@ -20,13 +20,11 @@ constexpr int kRows[3] = {5, 45, 85};
 }  // namespace
 
 CToolsTabWindow::CToolsTabWindow(QWidget* parent)
-    : CTabWindow(PanelId::kTools, QString::fromUtf8(StringTable::Load(PanelString::kToolsName)),
-                 parent) {
+    : CTabWindow(PanelId::kTools, QString::fromUtf8(StringTable::Load(PanelString::kToolsName)), parent) {
     const int(&commands)[9] = CToolCT::PanelCommands();
     for (int i = 0; i < 9; ++i) {
         const int id = commands[i];
-        auto* button = new CTPBitmapButton(id, ToolPictures::Picture(id),
-                                           QSize(kButtonWidth, kButtonHeight), this);
+        auto* button = new CTPBitmapButton(id, ToolPictures::Picture(id), QSize(kButtonWidth, kButtonHeight), this);
         button->move(kColumns[i % 3], kRows[i / 3]);
         CTPHint::Attach(*button, id);
         m_group.AddButton(button, id);

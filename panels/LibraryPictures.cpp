@@ -104,12 +104,24 @@ QPixmap CategoryPicture(int buttonId, const QSize& size) {
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal w = size.width(), h = size.height();
     switch (buttonId) {
-    case CLibraryTabWindow::kObjectsButton: DrawCube(painter, w, h); break;
-    case CLibraryTabWindow::kMaterialsButton: DrawBall(painter, w, h); break;
-    case CLibraryTabWindow::kBackgroundsButton: DrawLandscape(painter, w, h); break;
-    case CLibraryTabWindow::kLightsButton: DrawSpotlight(painter, w, h); break;
-    case CLibraryTabWindow::kModelsButton: DrawWireModel(painter, w, h); break;
-    default: painter.end(); return QPixmap();
+    case CLibraryTabWindow::kObjectsButton:
+        DrawCube(painter, w, h);
+        break;
+    case CLibraryTabWindow::kMaterialsButton:
+        DrawBall(painter, w, h);
+        break;
+    case CLibraryTabWindow::kBackgroundsButton:
+        DrawLandscape(painter, w, h);
+        break;
+    case CLibraryTabWindow::kLightsButton:
+        DrawSpotlight(painter, w, h);
+        break;
+    case CLibraryTabWindow::kModelsButton:
+        DrawWireModel(painter, w, h);
+        break;
+    default:
+        painter.end();
+        return QPixmap();
     }
     return picture;
 }

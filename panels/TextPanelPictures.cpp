@@ -48,8 +48,7 @@ void DrawLetter(QPainter& painter, const QSize& size, bool bold, bool italic) {
     font.setItalic(italic);
     painter.setFont(font);
     painter.setPen(kInk);
-    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter,
-                     bold ? QStringLiteral("B") : QStringLiteral("I"));
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, bold ? QStringLiteral("B") : QStringLiteral("I"));
 }
 
 }  // namespace
@@ -65,8 +64,8 @@ QPixmap Picture(int controlId, const QSize& size) {
     switch (controlId) {
     case TextPanelId::kAccept:
         painter.setPen(QPen(kAcceptGreen, std::max(1.5, w / 7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPolyline(QPolygonF({QPointF(w * 0.2, h * 0.55), QPointF(w * 0.42, h * 0.78),
-                                        QPointF(w * 0.82, h * 0.25)}));
+        painter.drawPolyline(
+            QPolygonF({QPointF(w * 0.2, h * 0.55), QPointF(w * 0.42, h * 0.78), QPointF(w * 0.82, h * 0.25)}));
         break;
     case TextPanelId::kCancel:
         painter.setPen(QPen(kCancelRed, std::max(1.5, w / 7), Qt::SolidLine, Qt::RoundCap));
@@ -101,7 +100,7 @@ QPixmap ProfilePicture(int bevelType, const QSize& size) {
     // The profile's x runs from the letter's front to its back (drawn left to right) and
     // its y grows the outline (drawn upwards from the letter's body).
     constexpr float kScale = 1.0f;
-    constexpr float kHalfDepth = 0.2f;  // straight extrusion on either side of the bevels
+    constexpr float kHalfDepth = 0.2f;   // straight extrusion on either side of the bevels
     constexpr float kBodyDepth = 0.35f;  // the letter's body below the profile
     std::vector<C3DBevelProfile::Coord> points = C3DBevelProfile::TemplateFor(bevelType);
     const size_t n = points.size();

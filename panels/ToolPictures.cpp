@@ -29,11 +29,10 @@ void Arrow(QPainter& painter, QPointF from, QPointF to, qreal head = 4.5) {
 void Cube(QPainter& painter, QRectF front, qreal depth) {
     const QPointF d(depth, -depth);
     painter.setBrush(kObject.lighter(130));
-    painter.drawPolygon(QPolygonF({front.topLeft(), front.topLeft() + d, front.topRight() + d,
-                                   front.topRight()}));
+    painter.drawPolygon(QPolygonF({front.topLeft(), front.topLeft() + d, front.topRight() + d, front.topRight()}));
     painter.setBrush(kObject.darker(120));
-    painter.drawPolygon(QPolygonF({front.topRight(), front.topRight() + d,
-                                   front.bottomRight() + d, front.bottomRight()}));
+    painter.drawPolygon(
+        QPolygonF({front.topRight(), front.topRight() + d, front.bottomRight() + d, front.bottomRight()}));
     painter.setBrush(kObject);
     painter.drawRect(front);
 }
@@ -70,8 +69,7 @@ void Rotate(QPainter& painter) {
     Cube(painter, QRectF(10, 13, 10, 10), 4);
     painter.setBrush(Qt::NoBrush);
     painter.drawArc(QRectF(3, 3, 26, 26), 30 * 16, 300 * 16);
-    const QPointF end(16 + 13 * std::cos(qDegreesToRadians(30.0)),
-                      16 - 13 * std::sin(qDegreesToRadians(30.0)));
+    const QPointF end(16 + 13 * std::cos(qDegreesToRadians(30.0)), 16 - 13 * std::sin(qDegreesToRadians(30.0)));
     Arrow(painter, end + QPointF(-3, -4), end + QPointF(0.5, 1));
 }
 
@@ -135,16 +133,35 @@ QPixmap Picture(int commandId) {
     using Draw = void (*)(QPainter&);
     Draw draw = nullptr;
     switch (commandId) {
-    case ToolCommandId::kMove: draw = Move; break;
-    case ToolCommandId::kSceneMove: draw = SceneMove; break;
-    case ToolCommandId::kSceneDistance: draw = SceneDistance; break;
-    case ToolCommandId::kRotate: draw = Rotate; break;
-    case ToolCommandId::kSpin: draw = Spin; break;
-    case ToolCommandId::kDistance: draw = Distance; break;
-    case ToolCommandId::kResize: draw = Resize; break;
-    case ToolCommandId::kExtrude: draw = Extrude; break;
-    case ToolCommandId::kSpotlight: draw = Spotlight; break;
-    default: return QPixmap();
+    case ToolCommandId::kMove:
+        draw = Move;
+        break;
+    case ToolCommandId::kSceneMove:
+        draw = SceneMove;
+        break;
+    case ToolCommandId::kSceneDistance:
+        draw = SceneDistance;
+        break;
+    case ToolCommandId::kRotate:
+        draw = Rotate;
+        break;
+    case ToolCommandId::kSpin:
+        draw = Spin;
+        break;
+    case ToolCommandId::kDistance:
+        draw = Distance;
+        break;
+    case ToolCommandId::kResize:
+        draw = Resize;
+        break;
+    case ToolCommandId::kExtrude:
+        draw = Extrude;
+        break;
+    case ToolCommandId::kSpotlight:
+        draw = Spotlight;
+        break;
+    default:
+        return QPixmap();
     }
     QPixmap picture(kSize, kSize);
     picture.fill(Qt::transparent);

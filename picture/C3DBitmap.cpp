@@ -24,9 +24,13 @@ EPixelOrder OrderOf(int wantedOrder) {
     return wantedOrder == C3DBitmap::kOrderRGB ? EPixelOrder::kRGB : EPixelOrder::kBGR;
 }
 
-ERowOrder RowsOf(int layout) { return layout == C3DBitmap::kRowsBottomUp ? ERowOrder::kBottomUp : ERowOrder::kTopDown; }
+ERowOrder RowsOf(int layout) {
+    return layout == C3DBitmap::kRowsBottomUp ? ERowOrder::kBottomUp : ERowOrder::kTopDown;
+}
 
-int LayoutOf(ERowOrder rows) { return rows == ERowOrder::kBottomUp ? C3DBitmap::kRowsBottomUp : C3DBitmap::kRowsTopDown; }
+int LayoutOf(ERowOrder rows) {
+    return rows == ERowOrder::kBottomUp ? C3DBitmap::kRowsBottomUp : C3DBitmap::kRowsTopDown;
+}
 
 // The same picture at 24 bits per pixel, rows and colour order unchanged.
 CPicture At24Bits(const CPicture& p) {
@@ -139,9 +143,13 @@ void C3DBitmap::PrepareBlocks(const std::vector<const C3DBitmap*>& bitmaps) {
     RunParallelTasks(int(bitmaps.size()), kMaxThreads, [&bitmaps](int i) { bitmaps[size_t(i)]->PrepareBlock(); });
 }
 
-void C3DBitmap::Serialize(CArchive& ar) { SerializeBlock(ar, false); }
+void C3DBitmap::Serialize(CArchive& ar) {
+    SerializeBlock(ar, false);
+}
 
-void C3DBitmap::SerializeDeferrable(CArchive& ar) { SerializeBlock(ar, true); }
+void C3DBitmap::SerializeDeferrable(CArchive& ar) {
+    SerializeBlock(ar, true);
+}
 
 void C3DBitmap::SerializeBlock(CArchive& ar, bool deferrable) {
     if (ar.IsStoring()) {
@@ -178,7 +186,8 @@ bool C3DBitmap::DecodeBlock(const std::vector<uint8_t>& jpeg) {
     // Decoded straight into the layout the owner made the bitmap with (a texture's rows
     // bottom-up), so no flip follows.
     CPicture decoded;
-    if (!JpegCodec::Decode(jpeg.data(), jpeg.size(), decoded, nullptr, EPixelOrder::kRGB, RowsOf(m_constructedLayout))) {
+    if (!JpegCodec::Decode(jpeg.data(), jpeg.size(), decoded, nullptr, EPixelOrder::kRGB,
+                           RowsOf(m_constructedLayout))) {
         Release();
         return false;
     }

@@ -19,10 +19,10 @@ struct CRgb {
 struct CIndexedPicture {
     int width = 0;
     int height = 0;
-    int bitsPerPixel = 8;           // 1, 4 or 8: the depth the file is written at
-    std::vector<CRgb> palette;      // at most 1 << bitsPerPixel entries
-    std::vector<uint8_t> indices;   // width * height, top row first
-    int transparentIndex = -1;      // palette entry shown as transparent, -1 for none
+    int bitsPerPixel = 8;          // 1, 4 or 8: the depth the file is written at
+    std::vector<CRgb> palette;     // at most 1 << bitsPerPixel entries
+    std::vector<uint8_t> indices;  // width * height, top row first
+    int transparentIndex = -1;     // palette entry shown as transparent, -1 for none
 
     bool IsEmpty() const { return indices.empty(); }
     const uint8_t* Row(int y) const { return indices.data() + size_t(y) * size_t(width); }

@@ -37,9 +37,7 @@ struct CPicture {
     uint8_t* Row(int y) { return pixels.data() + size_t(y) * bytesPerLine; }
     const uint8_t* Row(int y) const { return pixels.data() + size_t(y) * bytesPerLine; }
     // Row y counted from the top of the picture, whatever the row order.
-    const uint8_t* RowFromTop(int y) const {
-        return Row(rows == ERowOrder::kTopDown ? y : height - 1 - y);
-    }
+    const uint8_t* RowFromTop(int y) const { return Row(rows == ERowOrder::kTopDown ? y : height - 1 - y); }
     uint8_t* RowFromTop(int y) { return Row(rows == ERowOrder::kTopDown ? y : height - 1 - y); }
 
     // Allocates width x height at the given depth, every byte set to `fill`.

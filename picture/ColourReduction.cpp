@@ -37,7 +37,9 @@ struct LiqResultDeleter {
     void operator()(liq_result* r) const { liq_result_destroy(r); }
 };
 
-inline bool SameRgb(const uint8_t* px, CRgb c) { return px[0] == c.red && px[1] == c.green && px[2] == c.blue; }
+inline bool SameRgb(const uint8_t* px, CRgb c) {
+    return px[0] == c.red && px[1] == c.green && px[2] == c.blue;
+}
 
 inline int Distance(int r, int g, int b, CRgb c) {
     const int dr = r - c.red, dg = g - c.green, db = b - c.blue;
@@ -51,7 +53,9 @@ inline int Distance(int r, int g, int b, CRgb c) {
 class CNearestEntry {
 public:
     CNearestEntry(const std::vector<CRgb>& palette, size_t first)
-        : m_palette(palette), m_first(first < palette.size() ? first : 0), m_cellStart(kCells, -1),
+        : m_palette(palette),
+          m_first(first < palette.size() ? first : 0),
+          m_cellStart(kCells, -1),
           m_cellCount(kCells, 0) {}
 
     uint8_t operator()(int r, int g, int b) {
@@ -71,8 +75,8 @@ private:
     static constexpr uint32_t kNoColour = ~0u;  // beyond any 24-bit colour
 
     uint8_t Search(int r, int g, int b) {
-        const size_t cell = size_t(r >> kCellShift) << (2 * kCellAxisBits) | size_t(g >> kCellShift) << kCellAxisBits |
-                            size_t(b >> kCellShift);
+        const size_t cell = size_t(r >> kCellShift) << (2 * kCellAxisBits) |
+                            size_t(g >> kCellShift) << kCellAxisBits | size_t(b >> kCellShift);
         if (m_cellStart[cell] < 0)
             ListCandidates(cell);
         const uint8_t* candidate = m_candidates.data() + m_cellStart[cell];
@@ -96,7 +100,8 @@ private:
         const int lo[3] = {int(cell >> (2 * kCellAxisBits)) << kCellShift,
                            int((cell >> kCellAxisBits) & ((1 << kCellAxisBits) - 1)) << kCellShift,
                            int(cell & ((1 << kCellAxisBits) - 1)) << kCellShift};
-        const int hi[3] = {lo[0] + (1 << kCellShift) - 1, lo[1] + (1 << kCellShift) - 1, lo[2] + (1 << kCellShift) - 1};
+        const int hi[3] = {lo[0] + (1 << kCellShift) - 1, lo[1] + (1 << kCellShift) - 1,
+                           lo[2] + (1 << kCellShift) - 1};
         m_nearest.clear();
         int threshold = 1 << 30;
         for (size_t i = m_first; i < m_palette.size(); ++i) {
@@ -264,7 +269,8 @@ bool OptimizedPalette(const CPicture& picture, int bits, const std::optional<CRg
         liq_image_create_custom(attr.get(), &RowCallback, &sample, sample.Width(), sample.Height(), 0));
     if (!image)
         return PictureFailure(why, "cannot start the colour reduction");
-    if (fixed && liq_image_add_fixed_color(image.get(), liq_color{fixed->red, fixed->green, fixed->blue, 255}) != LIQ_OK)
+    if (fixed &&
+        liq_image_add_fixed_color(image.get(), liq_color{fixed->red, fixed->green, fixed->blue, 255}) != LIQ_OK)
         return PictureFailure(why, "cannot fix the palette colour");
     liq_result* raw = nullptr;
     if (liq_image_quantize(image.get(), attr.get(), &raw) != LIQ_OK || !raw)
@@ -385,7 +391,8 @@ bool Map(const CPicture& picture, int bitsPerPixel, const std::vector<CRgb>& pal
          const std::optional<CRgb>& fixedColour, CIndexedPicture& out, std::string* why, unsigned maxThreads) {
     if (!PictureOps::IsValid(picture))
         return PictureFailure(why, "no picture to reduce");
-    if (palette.empty() || palette.size() > (size_t(1) << bitsPerPixel) || (fixedColour && palette[0] != *fixedColour))
+    if (palette.empty() || palette.size() > (size_t(1) << bitsPerPixel) ||
+        (fixedColour && palette[0] != *fixedColour))
         return PictureFailure(why, "the palette does not suit the picture");
     CIndexedPicture result;
     result.width = picture.width;

@@ -135,10 +135,10 @@ void PutScreen(const CIndexedPicture& p, std::vector<uint8_t>& out) {
     out.insert(out.end(), kSignature, kSignature + 6);
     PutWord(out, p.width);
     PutWord(out, p.height);
-    const int sizeField = p.bitsPerPixel - 1;  // the table holds 2 << sizeField entries
+    const int sizeField = p.bitsPerPixel - 1;           // the table holds 2 << sizeField entries
     out.push_back(uint8_t(0x80 | 7 << 4 | sizeField));  // global table, 8 bits per primary
-    out.push_back(0);                                    // background entry
-    out.push_back(0);                                    // square pixels
+    out.push_back(0);                                   // background entry
+    out.push_back(0);                                   // square pixels
     const size_t entries = size_t(1) << p.bitsPerPixel;
     for (size_t i = 0; i < entries; ++i) {
         const CRgb c = i < p.palette.size() ? p.palette[i] : CRgb{};
@@ -166,8 +166,14 @@ void PutFrameHead(const CIndexedPicture& p, int delayCentiseconds, int disposal,
     const size_t entries = size_t(1) << p.bitsPerPixel;
     const bool transparent = p.transparentIndex >= 0 && p.transparentIndex < int(entries);
     const uint8_t flags = uint8_t(disposal << 2 | (transparent ? 1 : 0));
-    const uint8_t control[] = {0x21, 0xF9, 4, flags, uint8_t(delayCentiseconds & 0xFF), uint8_t(delayCentiseconds >> 8),
-                               uint8_t(transparent ? p.transparentIndex : 0), 0};
+    const uint8_t control[] = {0x21,
+                               0xF9,
+                               4,
+                               flags,
+                               uint8_t(delayCentiseconds & 0xFF),
+                               uint8_t(delayCentiseconds >> 8),
+                               uint8_t(transparent ? p.transparentIndex : 0),
+                               0};
     out.insert(out.end(), std::begin(control), std::end(control));
     out.push_back(0x2C);  // the image: the whole screen, not interlaced, no local table
     PutWord(out, 0);

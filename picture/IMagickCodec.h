@@ -20,8 +20,8 @@
 struct SMagickImageInfo {
     int width = 0;
     int height = 0;
-    bool matte = false;          // has an alpha channel
-    bool colourMapped = false;   // a palette image with `colours` entries
+    bool matte = false;         // has an alpha channel
+    bool colourMapped = false;  // a palette image with `colours` entries
     unsigned colours = 0;
     bool greyColourMap = false;  // every palette entry is grey
     bool grey = false;           // the library's own grey flag, for true-colour images
@@ -50,8 +50,8 @@ public:
     virtual bool Tiff(const CIndexedPicture& picture, bool greyRamp, int dpi, std::vector<uint8_t>& out,
                       std::string* why) = 0;
     virtual bool Png(const CPicture& rgb, int dpi, int zlibLevel, std::vector<uint8_t>& out, std::string* why) = 0;
-    virtual bool Png(const CIndexedPicture& picture, bool greyRamp, int dpi, int zlibLevel,
-                     std::vector<uint8_t>& out, std::string* why) = 0;
+    virtual bool Png(const CIndexedPicture& picture, bool greyRamp, int dpi, int zlibLevel, std::vector<uint8_t>& out,
+                     std::string* why) = 0;
 };
 
 // The module's one exported function: the codec, set up on the first call.

@@ -50,8 +50,8 @@ tjhandle Decompressor() {
 }
 
 bool IsValidPicture(const CPicture& p) {
-    return (p.bitsPerPixel == 8 || p.bitsPerPixel == 24 || p.bitsPerPixel == 32) && p.width > 0 &&
-           p.height > 0 && p.bytesPerLine >= p.width * p.BytesPerPixel() &&
+    return (p.bitsPerPixel == 8 || p.bitsPerPixel == 24 || p.bitsPerPixel == 32) && p.width > 0 && p.height > 0 &&
+           p.bytesPerLine >= p.width * p.BytesPerPixel() &&
            p.pixels.size() >= size_t(p.bytesPerLine) * size_t(p.height);
 }
 
@@ -101,9 +101,8 @@ bool Encode(const CPicture& picture, int quality, int dpi, std::vector<uint8_t>&
     unsigned char* jpeg = nullptr;
     unsigned long jpegSize = 0;
     const int flags = picture.rows == ERowOrder::kBottomUp ? TJFLAG_BOTTOMUP : 0;
-    const int rc = tjCompress2(handle, picture.pixels.data(), picture.width, picture.bytesPerLine,
-                               picture.height, PixelFormatOf(picture), &jpeg, &jpegSize, TJSAMP_444,
-                               quality, flags);
+    const int rc = tjCompress2(handle, picture.pixels.data(), picture.width, picture.bytesPerLine, picture.height,
+                               PixelFormatOf(picture), &jpeg, &jpegSize, TJSAMP_444, quality, flags);
     std::unique_ptr<unsigned char, TjFreer> owned(jpeg);
     if (rc != 0) {
         const std::string error = tjGetErrorStr2(handle);

@@ -22,8 +22,7 @@ constexpr int kExportQuality = 97;
 // Encodes at 24 bits per pixel (three components, JFIF), the top row first whatever the
 // picture's row order and colour order; 8-bit grey and 32-bit pictures are written as
 // colour (alpha is dropped). dpi > 0 is recorded as the JFIF density in dots per inch.
-bool Encode(const CPicture& picture, int quality, int dpi, std::vector<uint8_t>& out,
-            std::string* why = nullptr);
+bool Encode(const CPicture& picture, int quality, int dpi, std::vector<uint8_t>& out, std::string* why = nullptr);
 
 // Reads the size (and whether it is a one-component grey image) from the header without
 // decoding.

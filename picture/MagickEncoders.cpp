@@ -1,6 +1,5 @@
 #include "picture/MagickEncoders.h"
 
-
 #include "picture/MagickModule.h"
 #include "picture/PictureOps.h"
 

@@ -16,12 +16,15 @@ constexpr ModuleLoader::SModule kModule = {"ORVIA_MAGICK_MODULE", "orvia-magick.
 
 namespace MagickModule {
 
-std::string ModulePath() { return ModuleLoader::Path(kModule); }
+std::string ModulePath() {
+    return ModuleLoader::Path(kModule);
+}
 
 IMagickCodec* Codec(std::string* why) {
     static const ModuleLoader::SLoaded<IMagickCodec> loaded =
         ModuleLoader::Load<IMagickCodec>(kModule, kMagickCodecEntryName);
-    if (!loaded.codec) PictureFailure(why, loaded.reason);
+    if (!loaded.codec)
+        PictureFailure(why, loaded.reason);
     return loaded.codec;
 }
 

@@ -22,13 +22,16 @@ bool IsFile(const std::string& path) {
 namespace ModuleLoader {
 
 std::string Path(const SModule& module) {
-    if (const char* named = std::getenv(module.environmentVariable); named && *named) return named;
+    if (const char* named = std::getenv(module.environmentVariable); named && *named)
+        return named;
     const fs::path below = fs::path(kModuleFolderBelowExecutable) / module.fileName;
     std::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
     const std::string installed = error ? std::string() : (exe.parent_path() / below).lexically_normal().string();
-    if (IsFile(installed)) return installed;
-    if (IsFile(module.buildPath)) return module.buildPath;
+    if (IsFile(installed))
+        return installed;
+    if (IsFile(module.buildPath))
+        return module.buildPath;
     return installed.empty() ? below.string() : installed;
 }
 
@@ -47,7 +50,8 @@ void* Open(const SModule& module, const char* entryName, std::string& reason) {
         return nullptr;
     }
     void* entry = ::dlsym(handle, entryName);
-    if (!entry) reason = NotOurs(module);
+    if (!entry)
+        reason = NotOurs(module);
     return entry;
 }
 

@@ -42,7 +42,8 @@ SLoaded<T> Load(const SModule& module, const char* entryName) {
     using Entry = T* (*)();
     auto entry = reinterpret_cast<Entry>(Open(module, entryName, loaded.reason));
     loaded.codec = entry ? entry() : nullptr;
-    if (entry && !loaded.codec) loaded.reason = NotOurs(module);
+    if (entry && !loaded.codec)
+        loaded.reason = NotOurs(module);
     return loaded;
 }
 

@@ -16,10 +16,13 @@ namespace Mp4Animation {
 constexpr int kQuantizer = 20;
 
 // The size a frame of that size is written at: even, at least 2.
-inline int EvenSide(int side) { return std::max(2, side & ~1); }
+inline int EvenSide(int side) {
+    return std::max(2, side & ~1);
+}
 
 // `frames` are 24- or 32-bit pictures of one even size (alpha is dropped), fps frames a second.
-bool Encode(const std::vector<const CPicture*>& frames, int fps, std::vector<uint8_t>& out, std::string* why = nullptr);
+bool Encode(const std::vector<const CPicture*>& frames, int fps, std::vector<uint8_t>& out,
+            std::string* why = nullptr);
 
 // BT.601 studio-range luma of an RGB colour, as the file stores it (the video module's
 // encoder uses it).

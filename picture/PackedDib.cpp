@@ -40,9 +40,13 @@ void PackIndices(const uint8_t* indices, int width, int bits, uint8_t* out) {
 
 namespace PackedDib {
 
-size_t Stride(int width, int bitsPerPixel) { return (size_t(width) * size_t(bitsPerPixel) + 31) / 32 * 4; }
+size_t Stride(int width, int bitsPerPixel) {
+    return (size_t(width) * size_t(bitsPerPixel) + 31) / 32 * 4;
+}
 
-int32_t PixelsPerMetre(int dpi) { return dpi > 0 ? int32_t(std::lround(dpi / 0.0254)) : 0; }
+int32_t PixelsPerMetre(int dpi) {
+    return dpi > 0 ? int32_t(std::lround(dpi / 0.0254)) : 0;
+}
 
 std::vector<uint8_t> TrueColourInfoHeader(int width, int height, int bitsPerPixel, int dpi) {
     std::vector<uint8_t> out;
@@ -86,7 +90,8 @@ std::vector<uint8_t> FromIndexed(const CIndexedPicture& picture, int dpi) {
     const size_t start = out.size();
     out.resize(start + stride * size_t(picture.height), 0);
     for (int y = 0; y < picture.height; ++y)
-        PackIndices(picture.Row(picture.height - 1 - y), picture.width, bits, out.data() + start + size_t(y) * stride);
+        PackIndices(picture.Row(picture.height - 1 - y), picture.width, bits,
+                    out.data() + start + size_t(y) * stride);
     return out;
 }
 

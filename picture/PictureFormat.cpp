@@ -5,7 +5,9 @@
 
 namespace {
 
-constexpr int Bit(EColourDepth d) { return 1 << int(d); }
+constexpr int Bit(EColourDepth d) {
+    return 1 << int(d);
+}
 constexpr int kColour16 = Bit(EColourDepth::k16Colour);
 constexpr int kColour256 = Bit(EColourDepth::k256Colour);
 constexpr int kGrey256 = Bit(EColourDepth::k256Grey);
@@ -54,12 +56,18 @@ EColourDepth ForcedDepth(EPictureFormat format, EColourDepth depth) {
 
 int DepthBits(EColourDepth depth) {
     switch (depth) {
-    case EColourDepth::k16Colour: return 4;
-    case EColourDepth::k256Colour: return 8;
-    case EColourDepth::k256Grey: return 8;
-    case EColourDepth::k16Bit: return 16;
-    case EColourDepth::k24Bit: return 24;
-    case EColourDepth::k32Bit: return 32;
+    case EColourDepth::k16Colour:
+        return 4;
+    case EColourDepth::k256Colour:
+        return 8;
+    case EColourDepth::k256Grey:
+        return 8;
+    case EColourDepth::k16Bit:
+        return 16;
+    case EColourDepth::k24Bit:
+        return 24;
+    case EColourDepth::k32Bit:
+        return 32;
     }
     return 24;
 }
@@ -68,11 +76,21 @@ int ForcedBits(EPictureFormat format, int bitsPerPixel, bool grey) {
     EColourDepth depth;
     switch (bitsPerPixel) {
     case 1:
-    case 4: depth = EColourDepth::k16Colour; break;
-    case 8: depth = grey ? EColourDepth::k256Grey : EColourDepth::k256Colour; break;
-    case 16: depth = EColourDepth::k16Bit; break;
-    case 32: depth = EColourDepth::k32Bit; break;
-    default: depth = EColourDepth::k24Bit; break;
+    case 4:
+        depth = EColourDepth::k16Colour;
+        break;
+    case 8:
+        depth = grey ? EColourDepth::k256Grey : EColourDepth::k256Colour;
+        break;
+    case 16:
+        depth = EColourDepth::k16Bit;
+        break;
+    case 32:
+        depth = EColourDepth::k32Bit;
+        break;
+    default:
+        depth = EColourDepth::k24Bit;
+        break;
     }
     const EColourDepth forced = ForcedDepth(format, depth);
     if (forced == depth)
@@ -80,7 +98,9 @@ int ForcedBits(EPictureFormat format, int bitsPerPixel, bool grey) {
     return DepthBits(forced);
 }
 
-const char* Extension(EPictureFormat format) { return RowOf(format).extension; }
+const char* Extension(EPictureFormat format) {
+    return RowOf(format).extension;
+}
 
 std::vector<std::string> Extensions() {
     std::vector<std::string> names;

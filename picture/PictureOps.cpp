@@ -91,8 +91,7 @@ std::vector<uint8_t> ResampleRows(const CPicture& p, int width, int channels) {
 }
 
 // Vertical pass over the horizontally resampled rows.
-void ResampleColumns(const std::vector<uint8_t>& rows, int sourceHeight, int rowBytes, int height,
-                     CPixelBytes& out) {
+void ResampleColumns(const std::vector<uint8_t>& rows, int sourceHeight, int rowBytes, int height, CPixelBytes& out) {
     const ResampleFilter f = MakeFilter(sourceHeight, height);
     out.assign(size_t(rowBytes) * size_t(height), 0);
     std::vector<int32_t> acc(static_cast<size_t>(rowBytes));
@@ -137,9 +136,9 @@ bool IsValid(const CPicture& p) {
 }
 
 bool IsValid(const CIndexedPicture& p) {
-    return (p.bitsPerPixel == 1 || p.bitsPerPixel == 4 || p.bitsPerPixel == 8) && FitsPictureLimits(p.width, p.height) &&
-           p.indices.size() == size_t(p.width) * size_t(p.height) && !p.palette.empty() &&
-           p.palette.size() <= (size_t(1) << p.bitsPerPixel);
+    return (p.bitsPerPixel == 1 || p.bitsPerPixel == 4 || p.bitsPerPixel == 8) &&
+           FitsPictureLimits(p.width, p.height) && p.indices.size() == size_t(p.width) * size_t(p.height) &&
+           !p.palette.empty() && p.palette.size() <= (size_t(1) << p.bitsPerPixel);
 }
 
 bool Resize(CPicture& picture, int width, int height, std::string* why) {

@@ -23,20 +23,32 @@ using ImagePtr = std::unique_ptr<IMagickImage>;
 
 const char* MagickName(EPictureFormat format) {
     switch (format) {
-    case EPictureFormat::kBmp: return "BMP";
-    case EPictureFormat::kGif: return "GIF";
-    case EPictureFormat::kJpg: return "JPEG";
-    case EPictureFormat::kPcx: return "PCX";
-    case EPictureFormat::kTga: return "TGA";
-    case EPictureFormat::kTif: return "TIFF";
-    case EPictureFormat::kWmf: return "WMF";
-    case EPictureFormat::kPng: return "PNG";
+    case EPictureFormat::kBmp:
+        return "BMP";
+    case EPictureFormat::kGif:
+        return "GIF";
+    case EPictureFormat::kJpg:
+        return "JPEG";
+    case EPictureFormat::kPcx:
+        return "PCX";
+    case EPictureFormat::kTga:
+        return "TGA";
+    case EPictureFormat::kTif:
+        return "TIFF";
+    case EPictureFormat::kWmf:
+        return "WMF";
+    case EPictureFormat::kPng:
+        return "PNG";
     }
     return "";
 }
 
-uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-uint32_t Le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint16_t Le16(const uint8_t* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
+uint32_t Le32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 
 bool StartsWith(const uint8_t* data, size_t size, const char* magic, size_t n) {
     return size >= n && std::memcmp(data, magic, n) == 0;

@@ -27,18 +27,25 @@ bool Produced(std::vector<uint8_t>&& bytes, std::vector<uint8_t>& out, std::stri
 bool EncodeTrueColour(EPictureFormat format, const CPicture& p, int bits, int dpi, std::vector<uint8_t>& out,
                       std::string* why) {
     switch (format) {
-    case EPictureFormat::kBmp: return Produced(RasterEncoders::Bmp(p, bits, dpi), out, why);
-    case EPictureFormat::kJpg: return JpegCodec::Encode(p, JpegCodec::kExportQuality, dpi, out, why);
-    case EPictureFormat::kPcx: return Produced(RasterEncoders::Pcx(p, dpi), out, why);
-    case EPictureFormat::kTga: return Produced(RasterEncoders::Tga(p, bits), out, why);
-    case EPictureFormat::kTif: return MagickEncoders::Tiff(p, bits, dpi, out, why);
-    case EPictureFormat::kWmf: return Produced(WmfWriter::Encode(p, dpi), out, why);
+    case EPictureFormat::kBmp:
+        return Produced(RasterEncoders::Bmp(p, bits, dpi), out, why);
+    case EPictureFormat::kJpg:
+        return JpegCodec::Encode(p, JpegCodec::kExportQuality, dpi, out, why);
+    case EPictureFormat::kPcx:
+        return Produced(RasterEncoders::Pcx(p, dpi), out, why);
+    case EPictureFormat::kTga:
+        return Produced(RasterEncoders::Tga(p, bits), out, why);
+    case EPictureFormat::kTif:
+        return MagickEncoders::Tiff(p, bits, dpi, out, why);
+    case EPictureFormat::kWmf:
+        return Produced(WmfWriter::Encode(p, dpi), out, why);
     case EPictureFormat::kPng:
         // Straight from our rows when they already have the file's depth.
         if (PngEncoder::Takes(p, bits == 32))
             return PngEncoder::TrueColour(p, bits == 32, dpi, PictureWriter::kPngZlibLevel, out, why);
         return MagickEncoders::Png(p, bits, dpi, PictureWriter::kPngZlibLevel, out, why);
-    case EPictureFormat::kGif: break;
+    case EPictureFormat::kGif:
+        break;
     }
     return PictureFailure(why, "GIF holds at most 256 colours");
 }
@@ -46,14 +53,22 @@ bool EncodeTrueColour(EPictureFormat format, const CPicture& p, int bits, int dp
 bool EncodeIndexed(EPictureFormat format, const CIndexedPicture& p, int dpi, std::vector<uint8_t>& out,
                    std::string* why) {
     switch (format) {
-    case EPictureFormat::kBmp: return Produced(RasterEncoders::Bmp(p, dpi), out, why);
-    case EPictureFormat::kGif: return GifEncoder::Encode(p, out, why);
-    case EPictureFormat::kPcx: return Produced(RasterEncoders::Pcx(p, dpi), out, why);
-    case EPictureFormat::kTga: return Produced(RasterEncoders::Tga(p), out, why);
-    case EPictureFormat::kTif: return MagickEncoders::Tiff(p, dpi, out, why);
-    case EPictureFormat::kWmf: return Produced(WmfWriter::Encode(p, dpi), out, why);
-    case EPictureFormat::kPng: return MagickEncoders::Png(p, dpi, PictureWriter::kPngZlibLevel, out, why);
-    case EPictureFormat::kJpg: break;
+    case EPictureFormat::kBmp:
+        return Produced(RasterEncoders::Bmp(p, dpi), out, why);
+    case EPictureFormat::kGif:
+        return GifEncoder::Encode(p, out, why);
+    case EPictureFormat::kPcx:
+        return Produced(RasterEncoders::Pcx(p, dpi), out, why);
+    case EPictureFormat::kTga:
+        return Produced(RasterEncoders::Tga(p), out, why);
+    case EPictureFormat::kTif:
+        return MagickEncoders::Tiff(p, dpi, out, why);
+    case EPictureFormat::kWmf:
+        return Produced(WmfWriter::Encode(p, dpi), out, why);
+    case EPictureFormat::kPng:
+        return MagickEncoders::Png(p, dpi, PictureWriter::kPngZlibLevel, out, why);
+    case EPictureFormat::kJpg:
+        break;
     }
     return PictureFailure(why, "JPEG holds no palette");
 }

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr size_t kWindowBytes = 32768;  // deflate's window: the most a match reaches back
-constexpr unsigned kMaxThreads = 8;  // 3000 x 3000 at level 1: ~130 ms on one thread, ~20 ms on eight
+constexpr unsigned kMaxThreads = 8;     // 3000 x 3000 at level 1: ~130 ms on one thread, ~20 ms on eight
 constexpr size_t kMaxIdatBytes = size_t(1) << 20;
 constexpr int kMemLevel = 8;  // zlib's and libpng's default; 9 was slower and no smaller on renders
 
@@ -32,8 +32,7 @@ constexpr int kMemLevel = 8;  // zlib's and libpng's default; 9 was slower and n
 class CRgbRows {
 public:
     explicit CRgbRows(const CPicture& picture)
-        : m_picture(picture),
-          m_swap(picture.order == EPixelOrder::kBGR ? 2 * size_t(picture.bytesPerLine) : 0) {}
+        : m_picture(picture), m_swap(picture.order == EPixelOrder::kBGR ? 2 * size_t(picture.bytesPerLine) : 0) {}
 
     const uint8_t* Row(int y) {
         const uint8_t* row = m_picture.RowFromTop(y);
@@ -63,9 +62,7 @@ struct CBand {
 struct CDeflater {
     z_stream z{};
     bool open = false;
-    explicit CDeflater(int level) {
-        open = deflateInit2(&z, level, Z_DEFLATED, -15, kMemLevel, Z_FILTERED) == Z_OK;
-    }
+    explicit CDeflater(int level) { open = deflateInit2(&z, level, Z_DEFLATED, -15, kMemLevel, Z_FILTERED) == Z_OK; }
     ~CDeflater() {
         if (open)
             deflateEnd(&z);

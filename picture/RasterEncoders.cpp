@@ -35,28 +35,30 @@ constexpr uint8_t kTgaTrueColour = 2;
 constexpr uint8_t kTgaGrey = 3;
 
 void WriteTgaHeader(CArchive& ar, uint8_t type, int paletteEntries, int width, int height, int bits, int alphaBits) {
-    ar.WriteByte(0);                               // no image id
-    ar.WriteByte(paletteEntries > 0 ? 1 : 0);      // colour map present
+    ar.WriteByte(0);                           // no image id
+    ar.WriteByte(paletteEntries > 0 ? 1 : 0);  // colour map present
     ar.WriteByte(type);
-    ar.WriteUInt16(0);                             // first colour-map entry
+    ar.WriteUInt16(0);  // first colour-map entry
     ar.WriteUInt16(uint16_t(paletteEntries));
-    ar.WriteByte(paletteEntries > 0 ? 24 : 0);     // bits per colour-map entry
-    ar.WriteUInt16(0);                             // x origin
-    ar.WriteUInt16(0);                             // y origin
+    ar.WriteByte(paletteEntries > 0 ? 24 : 0);  // bits per colour-map entry
+    ar.WriteUInt16(0);                          // x origin
+    ar.WriteUInt16(0);                          // y origin
     ar.WriteUInt16(uint16_t(width));
     ar.WriteUInt16(uint16_t(height));
     ar.WriteByte(uint8_t(bits));
-    ar.WriteByte(uint8_t(alphaBits));              // origin bottom left
+    ar.WriteByte(uint8_t(alphaBits));  // origin bottom left
 }
 
 // The version 2 footer: readers that look for it know the file for a TGA.
 void WriteTgaFooter(CArchive& ar) {
-    ar.WriteUInt32(0);  // no extension area
-    ar.WriteUInt32(0);  // no developer directory
+    ar.WriteUInt32(0);                       // no extension area
+    ar.WriteUInt32(0);                       // no developer directory
     ar.WriteBytes("TRUEVISION-XFILE.", 18);  // with its terminating zero
 }
 
-bool FitsUInt16(int width, int height) { return width <= 0xFFFF && height <= 0xFFFF; }
+bool FitsUInt16(int width, int height) {
+    return width <= 0xFFFF && height <= 0xFFFF;
+}
 
 // 5-5-5 with the attribute bit set, so readers that take it for alpha see opaque pixels.
 void PackRow555(const uint8_t* rgb, int width, uint8_t* out) {
@@ -112,7 +114,9 @@ void EncodePcxRun(const uint8_t* data, int n, std::vector<uint8_t>& out) {
     }
 }
 
-int PcxBytesPerLine(int width, int bitsPerPlane) { return (width * bitsPerPlane + 15) / 16 * 2; }
+int PcxBytesPerLine(int width, int bitsPerPlane) {
+    return (width * bitsPerPlane + 15) / 16 * 2;
+}
 
 }  // namespace
 
@@ -126,7 +130,8 @@ std::vector<uint8_t> BmpHeaders(const CPicture& picture, int bitsPerPixel, int d
     std::vector<uint8_t> out;
     if (!PictureOps::IsValid(picture) || (bitsPerPixel != 24 && bitsPerPixel != 32))
         return out;
-    const std::vector<uint8_t> info = PackedDib::TrueColourInfoHeader(picture.width, picture.height, bitsPerPixel, dpi);
+    const std::vector<uint8_t> info =
+        PackedDib::TrueColourInfoHeader(picture.width, picture.height, bitsPerPixel, dpi);
     CArchive ar(CArchive::kStore, out);
     WriteBmpFileHeader(ar, info.size() + PackedDib::Stride(picture.width, bitsPerPixel) * size_t(picture.height), 0);
     ar.WriteBytes(info.data(), info.size());

@@ -20,7 +20,8 @@ namespace VideoModule {
 IVideoCodec* Codec(std::string* why) {
     static const ModuleLoader::SLoaded<IVideoCodec> loaded =
         ModuleLoader::Load<IVideoCodec>(kModule, kVideoCodecEntryName);
-    if (!loaded.codec) PictureFailure(why, loaded.reason);
+    if (!loaded.codec)
+        PictureFailure(why, loaded.reason);
     return loaded.codec;
 }
 
@@ -34,7 +35,8 @@ IVideoCodec* CodecFor(const std::vector<const CPicture*>& frames, std::string* w
 
 bool Encode(std::unique_ptr<IVideoWriter> writer, int width, int height, const std::vector<const CPicture*>& frames,
             std::vector<uint8_t>& out, std::string* why) {
-    if (!writer) return false;
+    if (!writer)
+        return false;
     std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
     for (const CPicture* frame : frames) {
         if (!frame || frame->width != width || frame->height != height || !PictureOps::IsValid(*frame))
@@ -42,8 +44,10 @@ bool Encode(std::unique_ptr<IVideoWriter> writer, int width, int height, const s
         for (int y = 0; y < height; ++y)
             PictureOps::CopyRow(*frame, y, rgba.data() + size_t(y) * size_t(width) * 4, 4, EPixelOrder::kRGB);
         if (frame->bitsPerPixel != 32)
-            for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-        if (!writer->Add(rgba.data(), why)) return false;
+            for (size_t i = 3; i < rgba.size(); i += 4)
+                rgba[i] = 255;
+        if (!writer->Add(rgba.data(), why))
+            return false;
     }
     return writer->Finish(out, why);
 }

@@ -4,8 +4,8 @@
 
 namespace WebpAnimation {
 
-bool Encode(const std::vector<const CPicture*>& frames, int frameMilliseconds, bool lossless, std::vector<uint8_t>& out,
-            std::string* why) {
+bool Encode(const std::vector<const CPicture*>& frames, int frameMilliseconds, bool lossless,
+            std::vector<uint8_t>& out, std::string* why) {
     IVideoCodec* codec = VideoModule::CodecFor(frames, why);
     if (!codec)
         return false;

@@ -12,7 +12,7 @@ namespace WebpAnimation {
 
 // `frames` are 24-bit (opaque) or 32-bit (straight alpha) pictures of one size, each shown
 // for frameMilliseconds.
-bool Encode(const std::vector<const CPicture*>& frames, int frameMilliseconds, bool lossless, std::vector<uint8_t>& out,
-            std::string* why = nullptr);
+bool Encode(const std::vector<const CPicture*>& frames, int frameMilliseconds, bool lossless,
+            std::vector<uint8_t>& out, std::string* why = nullptr);
 
 }  // namespace WebpAnimation

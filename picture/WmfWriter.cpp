@@ -13,12 +13,20 @@ constexpr uint16_t kMetaEof = 0x0000;
 constexpr uint32_t kSrcCopy = 0x00CC0020;
 constexpr uint16_t kDibRgbColours = 0;
 constexpr uint32_t kHeaderWords = 9;
-constexpr uint32_t kRecordHeaderWords = 3;       // size (32 bits) and function (16 bits)
-constexpr uint32_t kStretchDibParamWords = 11;   // raster operation, usage, eight coordinates
+constexpr uint32_t kRecordHeaderWords = 3;      // size (32 bits) and function (16 bits)
+constexpr uint32_t kStretchDibParamWords = 11;  // raster operation, usage, eight coordinates
 
 void WritePlaceableHeader(CArchive& ar, int width, int height, int dpi) {
-    const uint16_t words[10] = {uint16_t(kPlaceableKey & 0xFFFF), uint16_t(kPlaceableKey >> 16), 0, 0, 0,
-                                uint16_t(width), uint16_t(height), uint16_t(dpi), 0, 0};
+    const uint16_t words[10] = {uint16_t(kPlaceableKey & 0xFFFF),
+                                uint16_t(kPlaceableKey >> 16),
+                                0,
+                                0,
+                                0,
+                                uint16_t(width),
+                                uint16_t(height),
+                                uint16_t(dpi),
+                                0,
+                                0};
     uint16_t checksum = 0;
     for (uint16_t w : words) {
         ar.WriteUInt16(w);
@@ -50,7 +58,7 @@ std::vector<uint8_t> EncodeDib(const std::vector<uint8_t>& dib, int width, int h
     ar.WriteUInt16(uint16_t(kHeaderWords));
     ar.WriteUInt16(0x0300);  // Windows 3.0
     ar.WriteUInt32(totalWords);
-    ar.WriteUInt16(0);  // no objects
+    ar.WriteUInt16(0);             // no objects
     ar.WriteUInt32(stretchWords);  // the largest record
     ar.WriteUInt16(0);
     WriteRecord(ar, kMetaSetWindowOrg, 2);

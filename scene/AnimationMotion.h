@@ -23,8 +23,8 @@ struct CCameraPose {
 
 namespace AnimationMotion {
 
-constexpr float kRockDegrees = 30.0f;    // the swing either way
-constexpr float kFlyInDistance = 4.0f;   // how many times farther than its own the camera starts
+constexpr float kRockDegrees = 30.0f;   // the swing either way
+constexpr float kFlyInDistance = 4.0f;  // how many times farther than its own the camera starts
 
 // "turntable", "rock", "fly-in".
 const char* Name(EMotion motion);

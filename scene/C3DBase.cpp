@@ -45,4 +45,6 @@ const C3DColour& C3DBase::SetColour(const C3DColour& colour) {
     return m_colour;
 }
 
-std::unique_ptr<C3DBase> C3DBase::Clone() const { return std::make_unique<C3DBase>(*this); }
+std::unique_ptr<C3DBase> C3DBase::Clone() const {
+    return std::make_unique<C3DBase>(*this);
+}

@@ -7,9 +7,9 @@
 #include <array>
 
 namespace {
-constexpr double kDepthStep = 0.1;       // scene units of depth offset per depth step
+constexpr double kDepthStep = 0.1;        // scene units of depth offset per depth step
 constexpr double kBevelDepthStep = 0.05;  // bevel scale per bevel-depth step
-constexpr float kDefaultSize = 0.1f;     // d and s of a new profile
+constexpr float kDefaultSize = 0.1f;      // d and s of a new profile
 constexpr size_t kCoordBytes = 8;
 constexpr size_t kOldCoordBytes = 12;  // 4 unused bytes, then x and y
 constexpr size_t kIndexBytes = 4;
@@ -24,16 +24,25 @@ const std::array<std::vector<Coord>, C3DBevelProfile::kBevelTypeCount>& Template
         {{-0.25f, 0}, {0, 0.144f}, {0, 0.144f}, {0.25f, 0}},
         {{-0.25f, 0}, {0, 0.25f}, {0, 0.25f}, {0.25f, 0}},
         {{-0.25f, 0}, {0, 0.433f}, {0, 0.433f}, {0.25f, 0}},
-        {{-0.25f, 0}, {-0.25f, 0.25f}, {0, 0.25f}, {0, 0}, {0, 0}, {0, 0.25f}, {0.25f, 0.25f},
-         {0.25f, 0}},
-        {{-0.1f, 0}, {-0.35f, 0}, {-0.35f, 0.45f}, {0, 0.45f}, {0, 0.15f}, {0, 0.15f},
-         {0, 0.45f}, {0.35f, 0.45f}, {0.35f, 0}, {0.1f, 0}},
+        {{-0.25f, 0}, {-0.25f, 0.25f}, {0, 0.25f}, {0, 0}, {0, 0}, {0, 0.25f}, {0.25f, 0.25f}, {0.25f, 0}},
+        {{-0.1f, 0},
+         {-0.35f, 0},
+         {-0.35f, 0.45f},
+         {0, 0.45f},
+         {0, 0.15f},
+         {0, 0.15f},
+         {0, 0.45f},
+         {0.35f, 0.45f},
+         {0.35f, 0},
+         {0.1f, 0}},
         {{-0.5f, 0}, {-0.25f, 0.25f}, {0, 0}, {0, 0}, {0.25f, 0.25f}, {0.5f, 0}},
     }};
     return kTables;
 }
 
-bool IsKnownType(int type) { return type >= 0 && type < C3DBevelProfile::kBevelTypeCount; }
+bool IsKnownType(int type) {
+    return type >= 0 && type < C3DBevelProfile::kBevelTypeCount;
+}
 
 // An int32 element count of the compact layout, refused when the bytes left cannot hold it.
 uint32_t ReadInt32Count(CArchive& ar, size_t minElementBytes) {
@@ -81,8 +90,7 @@ void C3DBevelProfile::Coord::Serialize(CArchive& ar) {
 
 C3DBevelProfile::C3DBevelProfile() : C3DBevelProfile(kNone) {}
 
-C3DBevelProfile::C3DBevelProfile(int bevelType)
-    : m_depthOffset(kDefaultSize), m_bevelScale(kDefaultSize) {
+C3DBevelProfile::C3DBevelProfile(int bevelType) : m_depthOffset(kDefaultSize), m_bevelScale(kDefaultSize) {
     m_type = kTypeBevelProfile;
     FillFromTemplate(IsKnownType(bevelType) ? bevelType : kNone);
 }
@@ -159,9 +167,14 @@ void C3DBevelProfile::RecomputePoints(bool scaleY) {
         const Coord& t = m_template[size_t(j)];
         Coord& p = m_points[size_t(j)];
         switch (ProfileHalfOf(j, m_pointCount)) {
-        case EProfileHalf::kFront: p.x = s * t.x - d; break;
-        case EProfileHalf::kBack: p.x = s * t.x + d; break;
-        case EProfileHalf::kMiddle: break;
+        case EProfileHalf::kFront:
+            p.x = s * t.x - d;
+            break;
+        case EProfileHalf::kBack:
+            p.x = s * t.x + d;
+            break;
+        case EProfileHalf::kMiddle:
+            break;
         }
         if (scaleY)
             p.y = s * t.y;
@@ -197,7 +210,9 @@ void C3DBevelProfile::UpdateNodes() {
     m_linearProfile->index.setValues(0, int(m_indices.size()), m_indices.data());
 }
 
-SoNode* C3DBevelProfile::GetRootNode() const { return m_root.Get(); }
+SoNode* C3DBevelProfile::GetRootNode() const {
+    return m_root.Get();
+}
 
 std::unique_ptr<C3DBase> C3DBevelProfile::Clone() const {
     return std::make_unique<C3DBevelProfile>(*this);
@@ -252,8 +267,7 @@ void C3DBevelProfile::CheckConsistent() const {
     if (!IsKnownType(m_bevelType))
         CArchive::ThrowFormatError("bevel profile: unknown bevel type");
     const size_t n = TemplateFor(m_bevelType).size();
-    if (size_t(m_pointCount) != n || m_template.size() != n || m_points.size() != n ||
-        m_indices.size() != n)
+    if (size_t(m_pointCount) != n || m_template.size() != n || m_points.size() != n || m_indices.size() != n)
         CArchive::ThrowFormatError("bevel profile: point counts do not match its type");
     for (int32_t i : m_indices) {
         if (i < 0 || size_t(i) >= n)

@@ -4,7 +4,9 @@
 
 ORVIA_IMPLEMENT_SERIAL(C3DCamera, C3DBase, 1)
 
-C3DCamera::C3DCamera() { m_type = kTypeCamera; }
+C3DCamera::C3DCamera() {
+    m_type = kTypeCamera;
+}
 
 C3DCamera::C3DCamera(const C3DCamera& other)
     : C3DBase(),
@@ -59,7 +61,9 @@ void C3DCamera::Serialize(CArchive& ar) {
     }
 }
 
-std::unique_ptr<C3DBase> C3DCamera::Clone() const { return std::make_unique<C3DCamera>(*this); }
+std::unique_ptr<C3DBase> C3DCamera::Clone() const {
+    return std::make_unique<C3DCamera>(*this);
+}
 
 void C3DCamera::BuildNodes() {
     m_node.Reset(new SoPerspectiveCamera);
@@ -80,7 +84,9 @@ void C3DCamera::UpdateNodes() {
     m_changed = 0;
 }
 
-SoNode* C3DCamera::GetRootNode() const { return m_node.Get(); }
+SoNode* C3DCamera::GetRootNode() const {
+    return m_node.Get();
+}
 
 void C3DCamera::SetPosition(const C3DVec& position) {
     m_position = position;
@@ -127,11 +133,16 @@ void C3DCamera::SetAspectRatio(float ratio) {
 
 float C3DCamera::HeightAngleForLens(int lens) {
     switch (lens) {
-    case kLensNormal: return kNormalHeightAngle;
-    case kLensWideAngle: return 1.5f;
-    case kLensFisheye: return 2.0f;
-    case kLensTelephoto: return 0.1f;
-    default: return -1.0f;
+    case kLensNormal:
+        return kNormalHeightAngle;
+    case kLensWideAngle:
+        return 1.5f;
+    case kLensFisheye:
+        return 2.0f;
+    case kLensTelephoto:
+        return 0.1f;
+    default:
+        return -1.0f;
     }
 }
 

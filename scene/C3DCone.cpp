@@ -5,10 +5,11 @@
 
 ORVIA_IMPLEMENT_SERIAL(C3DCone, C3DSceneObject, 1)
 
-C3DCone::C3DCone() { m_type = kTypeCone; }
+C3DCone::C3DCone() {
+    m_type = kTypeCone;
+}
 
-C3DCone::C3DCone(float bottomRadius, float height)
-    : m_bottomRadius(bottomRadius), m_height(height) {
+C3DCone::C3DCone(float bottomRadius, float height) : m_bottomRadius(bottomRadius), m_height(height) {
     m_type = kTypeCone;
 }
 
@@ -37,7 +38,9 @@ void C3DCone::Serialize(CArchive& ar) {
         BuildNodes();
 }
 
-std::unique_ptr<C3DBase> C3DCone::Clone() const { return std::make_unique<C3DCone>(*this); }
+std::unique_ptr<C3DBase> C3DCone::Clone() const {
+    return std::make_unique<C3DCone>(*this);
+}
 
 void C3DCone::BuildNodes() {
     C3DSceneObject::BuildNodes();

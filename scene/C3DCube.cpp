@@ -5,18 +5,16 @@
 
 ORVIA_IMPLEMENT_SERIAL(C3DCube, C3DSceneObject, 1)
 
-C3DCube::C3DCube() { m_type = kTypeCube; }
+C3DCube::C3DCube() {
+    m_type = kTypeCube;
+}
 
-C3DCube::C3DCube(float width, float height, float depth)
-    : m_width(width), m_height(height), m_depth(depth) {
+C3DCube::C3DCube(float width, float height, float depth) : m_width(width), m_height(height), m_depth(depth) {
     m_type = kTypeCube;
 }
 
 C3DCube::C3DCube(const C3DCube& other)
-    : C3DSceneObject(other),
-      m_width(other.m_width),
-      m_height(other.m_height),
-      m_depth(other.m_depth) {
+    : C3DSceneObject(other), m_width(other.m_width), m_height(other.m_height), m_depth(other.m_depth) {
     m_type = kTypeCube;
 }
 
@@ -42,7 +40,9 @@ void C3DCube::Serialize(CArchive& ar) {
         BuildNodes();
 }
 
-std::unique_ptr<C3DBase> C3DCube::Clone() const { return std::make_unique<C3DCube>(*this); }
+std::unique_ptr<C3DBase> C3DCube::Clone() const {
+    return std::make_unique<C3DCube>(*this);
+}
 
 void C3DCube::BuildNodes() {
     C3DSceneObject::BuildNodes();

@@ -5,7 +5,9 @@
 
 ORVIA_IMPLEMENT_SERIAL(C3DCylinder, C3DSceneObject, 1)
 
-C3DCylinder::C3DCylinder() { m_type = kTypeCylinder; }
+C3DCylinder::C3DCylinder() {
+    m_type = kTypeCylinder;
+}
 
 C3DCylinder::C3DCylinder(float radius, float height) : m_radius(radius), m_height(height) {
     m_type = kTypeCylinder;

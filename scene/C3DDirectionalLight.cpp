@@ -9,14 +9,15 @@ namespace {
 constexpr int kFirstVersionWithLevel = 7;
 }  // namespace
 
-C3DDirectionalLight::C3DDirectionalLight() { m_type = kTypeDirectionalLight; }
+C3DDirectionalLight::C3DDirectionalLight() {
+    m_type = kTypeDirectionalLight;
+}
 
 C3DDirectionalLight::C3DDirectionalLight(const C3DVec& direction) : C3DLight(direction) {
     m_type = kTypeDirectionalLight;
 }
 
-C3DDirectionalLight::C3DDirectionalLight(const C3DDirectionalLight& other)
-    : C3DLight(other), m_level(other.m_level) {
+C3DDirectionalLight::C3DDirectionalLight(const C3DDirectionalLight& other) : C3DLight(other), m_level(other.m_level) {
     m_type = kTypeDirectionalLight;
 }
 
@@ -33,19 +34,27 @@ C3DDirectionalLight::~C3DDirectionalLight() = default;
 
 int C3DDirectionalLight::IntensityForLevel(int level) {
     switch (level) {
-    case kLevelOff: return 0;
-    case kLevelDim: return 25;
-    case kLevelBright: return 100;
-    default: return 40;
+    case kLevelOff:
+        return 0;
+    case kLevelDim:
+        return 25;
+    case kLevelBright:
+        return 100;
+    default:
+        return 40;
     }
 }
 
 int C3DDirectionalLight::LevelFromIntensity(int intensity) {
     switch (intensity) {
-    case 0: return kLevelOff;
-    case 25: return kLevelDim;
-    case 100: return kLevelBright;
-    default: return kLevelNormal;
+    case 0:
+        return kLevelOff;
+    case 25:
+        return kLevelDim;
+    case 100:
+        return kLevelBright;
+    default:
+        return kLevelNormal;
     }
 }
 
@@ -88,7 +97,9 @@ void C3DDirectionalLight::UpdateNodes() {
     m_node->color.setValue(m_colour.r, m_colour.g, m_colour.b);
 }
 
-SoNode* C3DDirectionalLight::GetRootNode() const { return m_node.Get(); }
+SoNode* C3DDirectionalLight::GetRootNode() const {
+    return m_node.Get();
+}
 
 const C3DColour& C3DDirectionalLight::SetColour(const C3DColour& colour) {
     m_colour = colour;

@@ -6,10 +6,11 @@
 
 ORVIA_IMPLEMENT_SERIAL(C3DDodecahedron, C3DSceneObject, 1)
 
-C3DDodecahedron::C3DDodecahedron() { m_type = kTypeDodecahedron; }
+C3DDodecahedron::C3DDodecahedron() {
+    m_type = kTypeDodecahedron;
+}
 
-C3DDodecahedron::C3DDodecahedron(const C3DDodecahedron& other)
-    : C3DSceneObject(other), m_scale(other.m_scale) {
+C3DDodecahedron::C3DDodecahedron(const C3DDodecahedron& other) : C3DSceneObject(other), m_scale(other.m_scale) {
     m_type = kTypeDodecahedron;
 }
 

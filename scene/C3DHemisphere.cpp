@@ -5,15 +5,16 @@
 
 ORVIA_IMPLEMENT_SERIAL(C3DHemisphere, C3DSceneObject, 1)
 
-C3DHemisphere::C3DHemisphere() { m_type = kTypeHemisphere; }
+C3DHemisphere::C3DHemisphere() {
+    m_type = kTypeHemisphere;
+}
 
 C3DHemisphere::C3DHemisphere(float ringRadius, float tubeRadius, int segments)
     : m_surface(ringRadius, tubeRadius, segments) {
     m_type = kTypeHemisphere;
 }
 
-C3DHemisphere::C3DHemisphere(const C3DHemisphere& other)
-    : C3DSceneObject(other), m_surface(other.m_surface) {
+C3DHemisphere::C3DHemisphere(const C3DHemisphere& other) : C3DSceneObject(other), m_surface(other.m_surface) {
     m_type = kTypeHemisphere;
 }
 

@@ -20,9 +20,8 @@ struct C3DMaterial {
     float transparency = 0.0f;  // 0..1
 
     bool operator==(const C3DMaterial& o) const {
-        return ambient == o.ambient && emissive == o.emissive && diffuse == o.diffuse &&
-               specular == o.specular && shininess == o.shininess &&
-               transparency == o.transparency;
+        return ambient == o.ambient && emissive == o.emissive && diffuse == o.diffuse && specular == o.specular &&
+               shininess == o.shininess && transparency == o.transparency;
     }
 
     void Serialize(CArchive& ar);

@@ -14,10 +14,11 @@ constexpr size_t kPointBytes = 3 * sizeof(float);
 
 ORVIA_IMPLEMENT_SERIAL(C3DMesh, C3DSceneObject, 1)
 
-C3DMesh::C3DMesh() { m_type = kTypeMesh; }
+C3DMesh::C3DMesh() {
+    m_type = kTypeMesh;
+}
 
-C3DMesh::C3DMesh(const float* points, int pointCount)
-    : m_pointCount(points && pointCount > 0 ? pointCount : 0) {
+C3DMesh::C3DMesh(const float* points, int pointCount) : m_pointCount(points && pointCount > 0 ? pointCount : 0) {
     m_type = kTypeMesh;
     if (m_pointCount > 0)
         m_points.assign(points, points + size_t(m_pointCount) * 3);
@@ -66,9 +67,8 @@ void C3DMesh::ReadRecord(CArchive& ar) {
     if (count < 0 || rows < 0 || columns < 0)
         CArchive::ThrowFormatError("mesh with a negative size");
     if (int64_t(rows) * int64_t(columns) > int64_t(count))
-        CArchive::ThrowFormatError("mesh of " + std::to_string(rows) + " x " +
-                                   std::to_string(columns) + " with only " +
-                                   std::to_string(count) + " points");
+        CArchive::ThrowFormatError("mesh of " + std::to_string(rows) + " x " + std::to_string(columns) +
+                                   " with only " + std::to_string(count) + " points");
     ar.RequireRemaining(size_t(count) * kPointBytes);
     std::vector<float> points(size_t(count) * 3);
     for (float& v : points)
@@ -79,7 +79,9 @@ void C3DMesh::ReadRecord(CArchive& ar) {
     m_points = std::move(points);
 }
 
-std::unique_ptr<C3DBase> C3DMesh::Clone() const { return std::make_unique<C3DMesh>(*this); }
+std::unique_ptr<C3DBase> C3DMesh::Clone() const {
+    return std::make_unique<C3DMesh>(*this);
+}
 
 void C3DMesh::BuildNodes() {
     C3DSceneObject::BuildNodes();
@@ -108,7 +110,6 @@ void C3DMesh::UpdateNodes() {
     const bool fits = GridFitsPoints();
     m_mesh->verticesPerRow = fits ? m_verticesPerRow : 0;
     m_mesh->verticesPerColumn = fits ? m_verticesPerColumn : 0;
-    m_coordinates->point.setValues(0, m_pointCount,
-                                   reinterpret_cast<const float(*)[3]>(m_points.data()));
+    m_coordinates->point.setValues(0, m_pointCount, reinterpret_cast<const float(*)[3]>(m_points.data()));
     m_coordinates->point.setNum(m_pointCount);
 }

@@ -46,7 +46,7 @@ private:
     int32_t m_pointCount = 0;
     int32_t m_verticesPerRow = 2;
     int32_t m_verticesPerColumn = 2;
-    std::vector<float> m_points;  // m_pointCount * 3
+    std::vector<float> m_points;             // m_pointCount * 3
     SoCoordinate3* m_coordinates = nullptr;  // all three held by the root separator
     SoQuadMesh* m_mesh = nullptr;
     SoShapeHints* m_meshHints = nullptr;

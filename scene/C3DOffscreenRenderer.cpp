@@ -51,7 +51,9 @@ void ClearGLErrors() {
 C3DOffscreenRenderer::C3DOffscreenRenderer(int maxTileSide, int64_t bandBytes)
     : m_maxTileSide(std::clamp(maxTileSide, 16, kMaxTileSide)), m_bandBytes(std::max<int64_t>(1, bandBytes)) {}
 
-C3DOffscreenRenderer::~C3DOffscreenRenderer() { DestroyContext(); }
+C3DOffscreenRenderer::~C3DOffscreenRenderer() {
+    DestroyContext();
+}
 
 C3DOffscreenRenderer& C3DOffscreenRenderer::Shared() {
     // Never destroyed: tearing a GL context down during static destruction races with the
@@ -165,7 +167,7 @@ void Place(const CPicture& tile, CPicture& picture, int left, int top) {
 // With alpha, each pass is rendered over black into m_sums and over white into
 // m_overWhite, whole, and the two averages give the coverage.
 C3DOffscreenRenderer::EStatus C3DOffscreenRenderer::RenderPasses(SoNode* root, const CRequest& request,
-                                                                CPicture& picture) {
+                                                                 CPicture& picture) {
     const int width = request.width;
     const int height = request.height;
     const int passes = std::clamp(request.passes, 1, CPassAccumulator::kMaxPasses);

@@ -6,7 +6,9 @@
 
 ORVIA_IMPLEMENT_SERIAL(C3DPyramid, C3DSceneObject, 1)
 
-C3DPyramid::C3DPyramid() { m_type = kTypePyramid; }
+C3DPyramid::C3DPyramid() {
+    m_type = kTypePyramid;
+}
 
 C3DPyramid::C3DPyramid(const C3DPyramid& other)
     : C3DSceneObject(other),

@@ -21,13 +21,12 @@ using Corner = C3DPyramidNode::Corner;
 
 // Each side takes a quarter of the s range, t runs from the base edge (0) to the apex (1),
 // and the apex sits at the middle of its side's range.
-constexpr std::array<std::array<Corner, C3DPyramidNode::kSideCorners>, C3DPyramidNode::kSideCount>
-    kUnitSides = {{
-        {{{{-1, -1, 1}, {0.25f, 0}}, {{1, -1, 1}, {0.5f, 0}}, {{0, 1, 0}, {0.375f, 1}}}},
-        {{{{1, -1, 1}, {0.5f, 0}}, {{1, -1, -1}, {0.75f, 0}}, {{0, 1, 0}, {0.625f, 1}}}},
-        {{{{1, -1, -1}, {0.75f, 0}}, {{-1, -1, -1}, {1, 0}}, {{0, 1, 0}, {0.875f, 1}}}},
-        {{{{-1, -1, -1}, {0, 0}}, {{-1, -1, 1}, {0.25f, 0}}, {{0, 1, 0}, {0.125f, 1}}}},
-    }};
+constexpr std::array<std::array<Corner, C3DPyramidNode::kSideCorners>, C3DPyramidNode::kSideCount> kUnitSides = {{
+    {{{{-1, -1, 1}, {0.25f, 0}}, {{1, -1, 1}, {0.5f, 0}}, {{0, 1, 0}, {0.375f, 1}}}},
+    {{{{1, -1, 1}, {0.5f, 0}}, {{1, -1, -1}, {0.75f, 0}}, {{0, 1, 0}, {0.625f, 1}}}},
+    {{{{1, -1, -1}, {0.75f, 0}}, {{-1, -1, -1}, {1, 0}}, {{0, 1, 0}, {0.875f, 1}}}},
+    {{{{-1, -1, -1}, {0, 0}}, {{-1, -1, 1}, {0.25f, 0}}, {{0, 1, 0}, {0.125f, 1}}}},
+}};
 
 constexpr std::array<Corner, C3DPyramidNode::kBaseCorners> kUnitBase = {{
     {{-1, -1, -1}, {0, 0}},
@@ -45,8 +44,7 @@ constexpr int kBaseMaterial = 1;
 enum class ETexSource { kNone, kTable, kFunction };
 
 bool IsPerPart(SoMaterialBindingElement::Binding binding) {
-    return binding == SoMaterialBindingElement::PER_PART ||
-           binding == SoMaterialBindingElement::PER_PART_INDEXED;
+    return binding == SoMaterialBindingElement::PER_PART || binding == SoMaterialBindingElement::PER_PART_INDEXED;
 }
 
 // Not every primitive-based action carries these elements; a missing one means the default.
@@ -58,8 +56,7 @@ bool MaterialsPerPart(SoState* state) {
 // The active coordinate function, or null when the table's coordinates apply.
 const SoMultiTextureCoordinateElement* TextureFunction(SoState* state) {
     if (!state->isElementEnabled(SoMultiTextureCoordinateElement::getClassStackIndex()) ||
-        SoMultiTextureCoordinateElement::getType(state, 0) !=
-            SoMultiTextureCoordinateElement::FUNCTION)
+        SoMultiTextureCoordinateElement::getType(state, 0) != SoMultiTextureCoordinateElement::FUNCTION)
         return nullptr;
     return SoMultiTextureCoordinateElement::getInstance(state);
 }
@@ -86,8 +83,7 @@ struct GLChoices {
     bool normals = false;
 };
 
-void SendVertex(const C3DPyramidNode::Vertex& vertex, const SbVec3f& normal,
-                const GLChoices& choices) {
+void SendVertex(const C3DPyramidNode::Vertex& vertex, const SbVec3f& normal, const GLChoices& choices) {
     if (choices.tex == ETexSource::kTable)
         glTexCoord2fv(vertex.texCoord.getValue());
     else if (choices.tex == ETexSource::kFunction)
@@ -114,20 +110,18 @@ void DrawBase(const SbVec3f& halfSize, const GLChoices& choices) {
         glNormal3fv(normal.getValue());
     glBegin(GL_QUADS);
     for (int i = 0; i < C3DPyramidNode::kBaseCorners; ++i)
-        SendVertex(C3DPyramidNode::FaceVertex(C3DPyramidNode::kBase, i, halfSize), normal,
-                   choices);
+        SendVertex(C3DPyramidNode::FaceVertex(C3DPyramidNode::kBase, i, halfSize), normal, choices);
     glEnd();
 }
 
 // The base takes the second material when there is one; a single material serves all parts
 // rather than reading past the end of the material list.
 int BaseMaterialIndex(SoState* state) {
-    return SoLazyElement::getInstance(state)->getNumDiffuse() > kBaseMaterial ? kBaseMaterial
-                                                                               : kSideMaterial;
+    return SoLazyElement::getInstance(state)->getNumDiffuse() > kBaseMaterial ? kBaseMaterial : kSideMaterial;
 }
 
-void FillVertex(SoPrimitiveVertex& pv, const C3DPyramidNode::Vertex& vertex,
-                const SbVec3f& normal, const SoMultiTextureCoordinateElement* function) {
+void FillVertex(SoPrimitiveVertex& pv, const C3DPyramidNode::Vertex& vertex, const SbVec3f& normal,
+                const SoMultiTextureCoordinateElement* function) {
     pv.setPoint(vertex.point);
     pv.setNormal(normal);
     if (function)
@@ -141,8 +135,7 @@ const Corner& UnitCorner(C3DPyramidNode::EFace face, int index) {
 }
 
 int CornerCount(C3DPyramidNode::EFace face) {
-    return face == C3DPyramidNode::kBase ? C3DPyramidNode::kBaseCorners
-                                         : C3DPyramidNode::kSideCorners;
+    return face == C3DPyramidNode::kBase ? C3DPyramidNode::kBaseCorners : C3DPyramidNode::kSideCorners;
 }
 
 }  // namespace
@@ -182,17 +175,15 @@ const SbVec3f& C3DPyramidNode::UnitFaceNormal(EFace face) {
     // The slanted faces of the unit pyramid rise 2 over a run of 1: normals (0, 1, 2) / sqrt 5.
     static const std::array<SbVec3f, kFaceCount> normals = [] {
         const float s = 1.0f / std::sqrt(5.0f);
-        return std::array<SbVec3f, kFaceCount>{SbVec3f(0, s, 2 * s), SbVec3f(2 * s, s, 0),
-                                                SbVec3f(0, s, -2 * s), SbVec3f(-2 * s, s, 0),
-                                                SbVec3f(0, -1, 0)};
+        return std::array<SbVec3f, kFaceCount>{SbVec3f(0, s, 2 * s), SbVec3f(2 * s, s, 0), SbVec3f(0, s, -2 * s),
+                                               SbVec3f(-2 * s, s, 0), SbVec3f(0, -1, 0)};
     }();
     return normals[face];
 }
 
 C3DPyramidNode::Vertex C3DPyramidNode::FaceVertex(EFace face, int index, const SbVec3f& halfSize) {
     const Corner& corner = UnitCorner(face, index);
-    return {SbVec3f(corner.point[0] * halfSize[0], corner.point[1] * halfSize[1],
-                    corner.point[2] * halfSize[2]),
+    return {SbVec3f(corner.point[0] * halfSize[0], corner.point[1] * halfSize[1], corner.point[2] * halfSize[2]),
             SbVec2f(corner.texCoord[0], corner.texCoord[1])};
 }
 
@@ -226,9 +217,7 @@ unsigned C3DPyramidNode::GetParts() const {
 }
 
 SbVec3f C3DPyramidNode::GetHalfSize() const {
-    auto half = [](const SoSFFloat& field) {
-        return field.isIgnored() ? 1.0f : field.getValue() / 2.0f;
-    };
+    auto half = [](const SoSFFloat& field) { return field.isIgnored() ? 1.0f : field.getValue() / 2.0f; };
     return SbVec3f(half(baseWidth), half(height), half(baseDepth));
 }
 
@@ -274,8 +263,7 @@ void C3DPyramidNode::generatePrimitives(SoAction* action) {
     if (partMask & SIDES)
         GenerateSides(action, halfSize, function);
     if (partMask & BASE)
-        GenerateBase(action, halfSize, function,
-                     MaterialsPerPart(state) ? kBaseMaterial : kSideMaterial);
+        GenerateBase(action, halfSize, function, MaterialsPerPart(state) ? kBaseMaterial : kSideMaterial);
 }
 
 void C3DPyramidNode::GenerateSides(SoAction* action, const SbVec3f& halfSize,
@@ -295,8 +283,7 @@ void C3DPyramidNode::GenerateSides(SoAction* action, const SbVec3f& halfSize,
 }
 
 void C3DPyramidNode::GenerateBase(SoAction* action, const SbVec3f& halfSize,
-                                  const SoMultiTextureCoordinateElement* function,
-                                  int materialIndex) {
+                                  const SoMultiTextureCoordinateElement* function, int materialIndex) {
     const SbVec3f normal = FaceNormal(kBase, halfSize);
     SoPrimitiveVertex pv;
     pv.setMaterialIndex(materialIndex);

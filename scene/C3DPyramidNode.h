@@ -84,8 +84,7 @@ private:
     unsigned GetParts() const;
     SbVec3f GetHalfSize() const;
 
-    void GenerateSides(SoAction* action, const SbVec3f& halfSize,
-                       const SoMultiTextureCoordinateElement* function);
-    void GenerateBase(SoAction* action, const SbVec3f& halfSize,
-                      const SoMultiTextureCoordinateElement* function, int materialIndex);
+    void GenerateSides(SoAction* action, const SbVec3f& halfSize, const SoMultiTextureCoordinateElement* function);
+    void GenerateBase(SoAction* action, const SbVec3f& halfSize, const SoMultiTextureCoordinateElement* function,
+                      int materialIndex);
 };

@@ -16,10 +16,30 @@ struct C3DVec {
     explicit C3DVec(const SbVec3f& v) : x(v[0]), y(v[1]), z(v[2]) {}
     SbVec3f ToSb() const { return SbVec3f(x, y, z); }
 
-    C3DVec& operator+=(const C3DVec& o) { x += o.x; y += o.y; z += o.z; return *this; }
-    C3DVec& operator-=(const C3DVec& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    C3DVec& operator*=(float f) { x *= f; y *= f; z *= f; return *this; }
-    C3DVec& operator/=(float f) { x /= f; y /= f; z /= f; return *this; }
+    C3DVec& operator+=(const C3DVec& o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    C3DVec& operator-=(const C3DVec& o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    C3DVec& operator*=(float f) {
+        x *= f;
+        y *= f;
+        z *= f;
+        return *this;
+    }
+    C3DVec& operator/=(float f) {
+        x /= f;
+        y /= f;
+        z /= f;
+        return *this;
+    }
     friend C3DVec operator+(C3DVec a, const C3DVec& b) { return a += b; }
     friend C3DVec operator-(C3DVec a, const C3DVec& b) { return a -= b; }
     friend C3DVec operator*(C3DVec a, float f) { return a *= f; }
@@ -64,8 +84,7 @@ struct C3DTransform {
     C3DVec centre;
 
     bool operator==(const C3DTransform& o) const {
-        return translation == o.translation && scale == o.scale && rotation == o.rotation &&
-               centre == o.centre;
+        return translation == o.translation && scale == o.scale && rotation == o.rotation && centre == o.centre;
     }
     void Serialize(CArchive& ar);
 };

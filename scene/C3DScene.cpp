@@ -66,7 +66,9 @@ bool Holds(const std::vector<std::unique_ptr<T>>& list, const CObject* p) {
 }
 }  // namespace
 
-C3DScene::C3DScene() { CreateDefaultContents(); }
+C3DScene::C3DScene() {
+    CreateDefaultContents();
+}
 
 C3DScene::C3DScene(ProgressCallback progress) : m_progress(std::move(progress)) {
     m_singleSelection = 1;
@@ -176,7 +178,9 @@ bool C3DScene::BuildObject(C3DSceneObject& object) {
     return true;
 }
 
-bool C3DScene::ContainsObject(const C3DSceneObject* object) const { return Holds(m_objects, object); }
+bool C3DScene::ContainsObject(const C3DSceneObject* object) const {
+    return Holds(m_objects, object);
+}
 
 C3DSceneObject* C3DScene::AddObject(std::unique_ptr<C3DSceneObject> object) {
     if (!object)
@@ -195,8 +199,7 @@ C3DSceneObject* C3DScene::AddObject(std::unique_ptr<C3DSceneObject> object) {
 }
 
 void C3DScene::RemoveObject(C3DSceneObject* object) {
-    auto it = std::find_if(m_objects.begin(), m_objects.end(),
-                           [object](const auto& o) { return o.get() == object; });
+    auto it = std::find_if(m_objects.begin(), m_objects.end(), [object](const auto& o) { return o.get() == object; });
     if (it == m_objects.end())
         return;
     object->Deselect();
@@ -215,8 +218,7 @@ void C3DScene::RemoveObject(C3DSceneObject* object) {
 }
 
 bool C3DScene::ReinsertObject(C3DSceneObject* object) {
-    auto it = std::find_if(m_deleted.begin(), m_deleted.end(),
-                           [object](const auto& o) { return o.get() == object; });
+    auto it = std::find_if(m_deleted.begin(), m_deleted.end(), [object](const auto& o) { return o.get() == object; });
     if (it == m_deleted.end())
         return false;
     m_objects.push_back(std::move(*it));
@@ -230,8 +232,7 @@ bool C3DScene::ReinsertObject(C3DSceneObject* object) {
 }
 
 bool C3DScene::DiscardDeletedObject(C3DSceneObject* object) {
-    auto it = std::find_if(m_deleted.begin(), m_deleted.end(),
-                           [object](const auto& o) { return o.get() == object; });
+    auto it = std::find_if(m_deleted.begin(), m_deleted.end(), [object](const auto& o) { return o.get() == object; });
     if (it == m_deleted.end())
         return false;
     if (m_selected == object) {
@@ -472,7 +473,9 @@ void C3DScene::RenderPreview(const std::function<void()>& render) {
     EndFinal(state);
 }
 
-int C3DScene::ReportRenderProgress(int passesDone) { return ReportRenderProgress(passesDone, m_renderPasses); }
+int C3DScene::ReportRenderProgress(int passesDone) {
+    return ReportRenderProgress(passesDone, m_renderPasses);
+}
 
 int C3DScene::ReportRenderProgress(int done, int steps) {
     m_progressPercent = SceneMath::ProgressPercent(done, steps);
@@ -605,8 +608,7 @@ void C3DScene::RotateSelected(int dx, int dy, int mode, int flag) {
     C3DSceneObject* object = GetSelectedObject();
     if (!object || mode == 0)
         return;
-    object->SetRotation(
-        SceneMath::DragRotation(object->GetTransform().rotation, dx, dy, mode, flag != 0));
+    object->SetRotation(SceneMath::DragRotation(object->GetTransform().rotation, dx, dy, mode, flag != 0));
 }
 
 void C3DScene::TurntableSelected(int dx, int dy, int mode) {
@@ -614,8 +616,7 @@ void C3DScene::TurntableSelected(int dx, int dy, int mode) {
     if (!object || mode == 0 || mode == 3)
         return;
     SceneMath::Turntable state{m_turntableYaw, m_turntableTilt};
-    object->SetRotation(
-        SceneMath::TurntableRotation(object->GetTransform().rotation, dx, dy, mode, state));
+    object->SetRotation(SceneMath::TurntableRotation(object->GetTransform().rotation, dx, dy, mode, state));
     m_turntableYaw = state.yaw;
     m_turntableTilt = state.tilt;
 }
@@ -718,8 +719,7 @@ void C3DScene::Load(CArchive& ar) {
 
 std::unique_ptr<ISpotlightHandle> C3DScene::ReadSpotlightHandle(CArchive& ar) {
     const CRuntimeClass* registered = CRuntimeClass::FromName(kSpotlightHandleClassName);
-    std::unique_ptr<CObject> owned =
-        ar.ReadOwnedObjectOrNull(registered ? registered : &kUnregisteredHandleClass);
+    std::unique_ptr<CObject> owned = ar.ReadOwnedObjectOrNull(registered ? registered : &kUnregisteredHandleClass);
     if (!owned)
         return nullptr;
     auto* handle = dynamic_cast<ISpotlightHandle*>(owned.get());

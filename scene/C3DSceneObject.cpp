@@ -22,7 +22,9 @@ constexpr float kMinExtent = 0.0001f;
 constexpr float kFlatExtent = 0.05f;  // stands in for an extent too small to divide by
 constexpr int kGLModulate = 0x2100;
 
-SbColor ToSbColor(const C3DColour& c) { return SbColor(c.r, c.g, c.b); }
+SbColor ToSbColor(const C3DColour& c) {
+    return SbColor(c.r, c.g, c.b);
+}
 
 // Truncation toward zero of a value that may come from a damaged file: NaN gives 0 and
 // values beyond the 32-bit range are clamped rather than left undefined.
@@ -185,15 +187,21 @@ void C3DSceneObject::UpdateNodes() {
     ApplyTexture(m_textureOn);
 }
 
-SoNode* C3DSceneObject::GetRootNode() const { return m_root.Get(); }
+SoNode* C3DSceneObject::GetRootNode() const {
+    return m_root.Get();
+}
 
-void C3DSceneObject::MoveBy(const C3DVec& d) { SetTranslation(m_transform.translation + d); }
+void C3DSceneObject::MoveBy(const C3DVec& d) {
+    SetTranslation(m_transform.translation + d);
+}
 
 void C3DSceneObject::RotateBy(const C3DRotation& r) {
     SetRotation(C3DRotation(m_transform.rotation.ToSb() * r.ToSb()));
 }
 
-void C3DSceneObject::ScaleBy(const C3DVec& d) { SetScale(m_transform.scale + d); }
+void C3DSceneObject::ScaleBy(const C3DVec& d) {
+    SetScale(m_transform.scale + d);
+}
 
 void C3DSceneObject::SaveRenderState() {
     m_savedComplexity = m_complexity;

@@ -225,7 +225,9 @@ void C3DSceneRenderer::Highlight(const C3DBase& object) {
         m_root->select(node);
 }
 
-void C3DSceneRenderer::ClearHighlight() { m_root->deselectAll(); }
+void C3DSceneRenderer::ClearHighlight() {
+    m_root->deselectAll();
+}
 
 // --- viewport
 
@@ -348,8 +350,7 @@ void C3DSceneRenderer::DrawBackdrop() const {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-    glDrawPixels(m_backdropWidth, m_backdropHeight, GL_RGB, GL_UNSIGNED_BYTE,
-                 m_backdropPixels.data());
+    glDrawPixels(m_backdropWidth, m_backdropHeight, GL_RGB, GL_UNSIGNED_BYTE, m_backdropPixels.data());
     glPopClientAttrib();
     glPopAttrib();
 }

@@ -5,9 +5,13 @@
 
 ORVIA_IMPLEMENT_SERIAL(C3DSphere, C3DSceneObject, 1)
 
-C3DSphere::C3DSphere() { m_type = kTypeSphere; }
+C3DSphere::C3DSphere() {
+    m_type = kTypeSphere;
+}
 
-C3DSphere::C3DSphere(float radius) : m_radius(radius) { m_type = kTypeSphere; }
+C3DSphere::C3DSphere(float radius) : m_radius(radius) {
+    m_type = kTypeSphere;
+}
 
 C3DSphere::C3DSphere(const C3DSphere& other) : C3DSceneObject(other), m_radius(other.m_radius) {
     m_type = kTypeSphere;
@@ -31,7 +35,9 @@ void C3DSphere::Serialize(CArchive& ar) {
         BuildNodes();
 }
 
-std::unique_ptr<C3DBase> C3DSphere::Clone() const { return std::make_unique<C3DSphere>(*this); }
+std::unique_ptr<C3DBase> C3DSphere::Clone() const {
+    return std::make_unique<C3DSphere>(*this);
+}
 
 void C3DSphere::BuildNodes() {
     C3DSceneObject::BuildNodes();

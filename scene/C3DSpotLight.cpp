@@ -42,7 +42,9 @@ void C3DSpotLight::Serialize(CArchive& ar) {
     }
 }
 
-std::unique_ptr<C3DBase> C3DSpotLight::Clone() const { return std::make_unique<C3DSpotLight>(*this); }
+std::unique_ptr<C3DBase> C3DSpotLight::Clone() const {
+    return std::make_unique<C3DSpotLight>(*this);
+}
 
 void C3DSpotLight::BuildNodes() {
     m_node.Reset(new SoSpotLight);
@@ -64,7 +66,9 @@ void C3DSpotLight::UpdateNodes() {
     m_changed = 0;
 }
 
-SoNode* C3DSpotLight::GetRootNode() const { return m_node.Get(); }
+SoNode* C3DSpotLight::GetRootNode() const {
+    return m_node.Get();
+}
 
 const C3DColour& C3DSpotLight::SetColour(const C3DColour& colour) {
     m_colour = colour;

@@ -31,8 +31,7 @@ uint32_t ReadBoundedCount(CArchive& ar) {
 }  // namespace
 
 C3DSpotLightManipulator::C3DSpotLightManipulator()
-    : m_light(std::make_unique<C3DDirectionalLight>(kHandleLightDirection)),
-      m_camera(std::make_unique<C3DCamera>()) {
+    : m_light(std::make_unique<C3DDirectionalLight>(kHandleLightDirection)), m_camera(std::make_unique<C3DCamera>()) {
     ApplyHandleView();
 }
 
@@ -149,7 +148,9 @@ void C3DSpotLightManipulator::RefreshFromLights() {
 
 // --- cones and lights
 
-C3DSceneObject* C3DSpotLightManipulator::GetHandle(int index) const { return GetCone(index); }
+C3DSceneObject* C3DSpotLightManipulator::GetHandle(int index) const {
+    return GetCone(index);
+}
 
 C3DCone* C3DSpotLightManipulator::GetCone(int index) const {
     if (index < 0 || size_t(index) >= m_handles.size())
@@ -228,8 +229,7 @@ C3DVec C3DSpotLightManipulator::DragHandle(int index, int lastX, int lastY, int 
     C3DCone* cone = GetCone(index);
     if (!cone)
         return C3DVec();
-    const C3DVec position =
-        SpotlightHandleMath::SwingHandle(cone->GetTransform().translation, lastX, lastY, x, y);
+    const C3DVec position = SpotlightHandleMath::SwingHandle(cone->GetTransform().translation, lastX, lastY, x, y);
     MoveHandle(index, position);
     return position;
 }
@@ -272,8 +272,8 @@ void C3DSpotLightManipulator::ReadHandles(CArchive& ar) {
 void C3DSpotLightManipulator::ReadLights(CArchive& ar) {
     const uint32_t n = ReadBoundedCount(ar);
     if (n != m_handles.size())
-        CArchive::ThrowFormatError("spotlight handle has " + std::to_string(m_handles.size()) +
-                                   " cones for " + std::to_string(n) + " lights");
+        CArchive::ThrowFormatError("spotlight handle has " + std::to_string(m_handles.size()) + " cones for " +
+                                   std::to_string(n) + " lights");
     std::vector<C3DSpotLight*> lights;
     for (uint32_t i = 0; i < n; ++i) {
         // The lights belong to the scene, which wrote them first: only back references.

@@ -6,7 +6,9 @@
 
 ORVIA_IMPLEMENT_SERIAL(C3DStarA, C3DSceneObject, 1)
 
-C3DStarA::C3DStarA() { m_type = kTypeStarA; }
+C3DStarA::C3DStarA() {
+    m_type = kTypeStarA;
+}
 
 C3DStarA::C3DStarA(const C3DStarA& other) : C3DSceneObject(other), m_scale(other.m_scale) {
     m_type = kTypeStarA;

@@ -19,14 +19,17 @@ constexpr float kMinExtent = 0.0001f;
 constexpr float kFlatExtent = 0.05f;  // stands in for an extent too small to divide by
 
 // The turn every inserted text starts with, so its sides show at once.
-const C3DRotation kInsertRotation{C3DVec(-0.06705190f, -0.99759698f, -0.01741890f),
-                                  5.7736902f};
+const C3DRotation kInsertRotation{C3DVec(-0.06705190f, -0.99759698f, -0.01741890f), 5.7736902f};
 
-bool IsJustification(int j) { return j >= kJustifyLeft && j <= kJustifyCentre; }
+bool IsJustification(int j) {
+    return j >= kJustifyLeft && j <= kJustifyCentre;
+}
 
 // A text that was never given a valid justification is laid out from the left, as the
 // graph's own default had it.
-int LayoutJustification(int j) { return IsJustification(j) ? j : kJustifyLeft; }
+int LayoutJustification(int j) {
+    return IsJustification(j) ? j : kJustifyLeft;
+}
 
 // What any one geometry may hold of a damaged record's profile; the program's own have ten
 // points at most.
@@ -56,7 +59,9 @@ std::vector<std::string> SplitTextLines(const std::string& text) {
     return lines;
 }
 
-std::string FaceOfFontName(const std::string& fontName) { return CFontLibrary::FamilyOf(fontName); }
+std::string FaceOfFontName(const std::string& fontName) {
+    return CFontLibrary::FamilyOf(fontName);
+}
 
 std::string StyledFontName(const std::string& face, bool bold, bool italic) {
     if (bold && italic)
@@ -106,8 +111,7 @@ C3DText& C3DText::operator=(const C3DText& other) {
 
 C3DText::~C3DText() = default;
 
-std::unique_ptr<C3DText> C3DText::CreateForInsert(const std::string& text,
-                                                  const std::string& fontName) {
+std::unique_ptr<C3DText> C3DText::CreateForInsert(const std::string& text, const std::string& fontName) {
     auto object = std::make_unique<C3DText>();
     object->BuildNodes();
     object->SetText(text);
@@ -120,7 +124,9 @@ std::unique_ptr<C3DText> C3DText::CreateForInsert(const std::string& text,
     return object;
 }
 
-std::unique_ptr<C3DBase> C3DText::Clone() const { return std::make_unique<C3DText>(*this); }
+std::unique_ptr<C3DBase> C3DText::Clone() const {
+    return std::make_unique<C3DText>(*this);
+}
 
 void C3DText::BuildNodes() {
     C3DSceneObject::BuildNodes();

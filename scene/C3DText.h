@@ -50,8 +50,7 @@ public:
     // then hands it to the scene (AddObject, which does not resize an object that is
     // already built), applies the scene's NormaliseSize to it, records the "Insert Text"
     // undo step, places it at a point if wanted, and selects it.
-    static std::unique_ptr<C3DText> CreateForInsert(const std::string& text,
-                                                    const std::string& fontName);
+    static std::unique_ptr<C3DText> CreateForInsert(const std::string& text, const std::string& fontName);
 
     void Serialize(CArchive& ar) override;
     std::unique_ptr<C3DBase> Clone() const override;

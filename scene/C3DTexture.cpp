@@ -50,7 +50,9 @@ C3DTexture& C3DTexture::operator=(const C3DTexture& other) {
     return *this;
 }
 
-C3DTexture::~C3DTexture() { ClearImage(); }
+C3DTexture::~C3DTexture() {
+    ClearImage();
+}
 
 bool C3DTexture::LoadFile(const std::string& path) {
     if (!m_bitmap->LoadFileFresh(path.c_str(), 24))

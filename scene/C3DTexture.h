@@ -34,8 +34,15 @@ public:
     float GetScaleS() const { return m_scaleS; }
     float GetScaleT() const { return m_scaleT; }
     // Both scales take the frequency: the picture repeats that many times.
-    void SetFrequency(float frequency) { m_scaleS = m_scaleT = frequency; m_changed = 1; }
-    void SetScale(float s, float t) { m_scaleS = s; m_scaleT = t; m_changed = 1; }
+    void SetFrequency(float frequency) {
+        m_scaleS = m_scaleT = frequency;
+        m_changed = 1;
+    }
+    void SetScale(float s, float t) {
+        m_scaleS = s;
+        m_scaleT = t;
+        m_changed = 1;
+    }
     int GetQuality() const { return m_quality; }
     void SetQuality(int percent) { m_quality = percent; }
     bool IsChanged() const { return m_changed != 0; }
@@ -56,8 +63,8 @@ private:
 // or the message to show (and no texture).
 struct CTextureImport {
     std::unique_ptr<C3DTexture> texture;
-    int messageId = 0;      // 0 on success, else 63012 or 4005
-    std::string message;    // the formatted message text
+    int messageId = 0;    // 0 on success, else 63012 or 4005
+    std::string message;  // the formatted message text
 };
 
 // The largest texture side the program accepts: the graphics system's maximum, capped.

@@ -5,10 +5,11 @@
 
 ORVIA_IMPLEMENT_SERIAL(C3DTorus, C3DSceneObject, 1)
 
-C3DTorus::C3DTorus() { m_type = kTypeTorus; }
+C3DTorus::C3DTorus() {
+    m_type = kTypeTorus;
+}
 
-C3DTorus::C3DTorus(float ringRadius, float tubeRadius, int segments)
-    : m_surface(ringRadius, tubeRadius, segments) {
+C3DTorus::C3DTorus(float ringRadius, float tubeRadius, int segments) : m_surface(ringRadius, tubeRadius, segments) {
     m_type = kTypeTorus;
 }
 
@@ -40,8 +41,7 @@ std::unique_ptr<C3DBase> C3DTorus::Clone() const {
 }
 
 CSurfaceVertices C3DTorus::GenerateVertices() const {
-    return TorusSurface(m_surface.GetRingRadius(), m_surface.GetTubeRadius(),
-                        m_surface.GetSegments());
+    return TorusSurface(m_surface.GetRingRadius(), m_surface.GetTubeRadius(), m_surface.GetSegments());
 }
 
 void C3DTorus::BuildNodes() {

@@ -76,7 +76,9 @@ CModelRead ReadModelFile(const std::string& path) {
 
 ORVIA_IMPLEMENT_SERIAL(C3DVRML, C3DSceneObject, 1)
 
-C3DVRML::C3DVRML() { m_type = kTypeVRML; }
+C3DVRML::C3DVRML() {
+    m_type = kTypeVRML;
+}
 
 C3DVRML::C3DVRML(SoSeparator* modelRoot, const std::string& path)
     : m_modelPath(path), m_modelName(ModelFileName(path)) {
@@ -110,9 +112,13 @@ C3DVRML::CImport C3DVRML::ImportModel(const std::string& path) {
     return import;
 }
 
-void C3DVRML::SetModelFolder(const std::string& folder) { ModelFolder() = folder; }
+void C3DVRML::SetModelFolder(const std::string& folder) {
+    ModelFolder() = folder;
+}
 
-const std::string& C3DVRML::GetModelFolder() { return ModelFolder(); }
+const std::string& C3DVRML::GetModelFolder() {
+    return ModelFolder();
+}
 
 void C3DVRML::Serialize(CArchive& ar) {
     C3DSceneObject::Serialize(ar);
@@ -129,7 +135,9 @@ void C3DVRML::Serialize(CArchive& ar) {
         ar.NoteLeftOut(m_refusal);
 }
 
-std::unique_ptr<C3DBase> C3DVRML::Clone() const { return std::make_unique<C3DVRML>(*this); }
+std::unique_ptr<C3DBase> C3DVRML::Clone() const {
+    return std::make_unique<C3DVRML>(*this);
+}
 
 // Neither centres nor sizes the model: that happened at import, and the stored transform
 // carries the result.

@@ -33,7 +33,7 @@ public:
     };
     struct CImport {
         int result = kImportNotOpened;
-        std::string why;  // the user's message when the model was refused or did not open
+        std::string why;                  // the user's message when the model was refused or did not open
         std::unique_ptr<C3DVRML> object;  // built and centred; only for kImportDone
     };
     // The size the model scale normalises to, in scene units.

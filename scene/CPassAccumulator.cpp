@@ -68,7 +68,8 @@ void AverageRow(uint8_t* __restrict dst, const CRowSources& src, int width, Divi
 using RowFunction = void (*)(uint8_t*, const CRowSources&, int, const CShiftDivide&, const CScaleDivide&);
 
 template <bool kSums, bool kPass, int kDstStep, bool kRgb, bool kShift>
-void AverageRowAs(uint8_t* dst, const CRowSources& src, int width, const CShiftDivide& shift, const CScaleDivide& scale) {
+void AverageRowAs(uint8_t* dst, const CRowSources& src, int width, const CShiftDivide& shift,
+                  const CScaleDivide& scale) {
     if constexpr (kShift)
         AverageRow<kSums, kPass, kDstStep, kDstStep, kRgb>(dst, src, width, shift);
     else
@@ -77,7 +78,8 @@ void AverageRowAs(uint8_t* dst, const CRowSources& src, int width, const CShiftD
 
 template <bool kSums, bool kPass, int kDstStep, bool kRgb>
 RowFunction PickByDivide(bool shift) {
-    return shift ? &AverageRowAs<kSums, kPass, kDstStep, kRgb, true> : &AverageRowAs<kSums, kPass, kDstStep, kRgb, false>;
+    return shift ? &AverageRowAs<kSums, kPass, kDstStep, kRgb, true>
+                 : &AverageRowAs<kSums, kPass, kDstStep, kRgb, false>;
 }
 
 // Sums, the one more pass, or both (a render has at least one pass).
@@ -157,25 +159,32 @@ void CPassAccumulator::Begin(int width, int height, int passes, bool keepAlpha) 
         m_sums.resize(size_t(width) * size_t(height) * size_t(m_channels));
 }
 
-void CPassAccumulator::AddRows(const uint8_t* rows, int first, int count) { Add(rows, first, count, false); }
+void CPassAccumulator::AddRows(const uint8_t* rows, int first, int count) {
+    Add(rows, first, count, false);
+}
 
 void CPassAccumulator::Add(const uint8_t* rows, int first, int count, bool threaded) {
     const size_t width = size_t(m_width);
     const size_t sumValues = width * size_t(m_channels);
     const bool assign = m_done == 0;
     uint16_t* sums = m_sums.data() + size_t(first) * sumValues;
-    ForEachBlock(count, (width * 4 + sumValues * (assign ? 2 : 4)) * size_t(count), [&](int y0, int y1) {
-        uint16_t* to = sums + size_t(y0) * sumValues;
-        const uint8_t* from = rows + size_t(y0) * width * 4;
-        const size_t pixels = size_t(y1 - y0) * width;
-        if (m_channels == 4)
-            FoldPixels<4>(to, from, pixels, assign);
-        else
-            FoldPixels<3>(to, from, pixels, assign);
-    }, threaded);
+    ForEachBlock(
+        count, (width * 4 + sumValues * (assign ? 2 : 4)) * size_t(count),
+        [&](int y0, int y1) {
+            uint16_t* to = sums + size_t(y0) * sumValues;
+            const uint8_t* from = rows + size_t(y0) * width * 4;
+            const size_t pixels = size_t(y1 - y0) * width;
+            if (m_channels == 4)
+                FoldPixels<4>(to, from, pixels, assign);
+            else
+                FoldPixels<3>(to, from, pixels, assign);
+        },
+        threaded);
 }
 
-void CPassAccumulator::RowsDone() { ++m_done; }
+void CPassAccumulator::RowsDone() {
+    ++m_done;
+}
 
 uint8_t* CPassAccumulator::NextPass() {
     if (m_passWaits) {
@@ -187,7 +196,9 @@ uint8_t* CPassAccumulator::NextPass() {
     return m_pass.data();
 }
 
-void CPassAccumulator::PassDone() { m_passWaits = true; }
+void CPassAccumulator::PassDone() {
+    m_passWaits = true;
+}
 
 void CPassAccumulator::Finish(EPixelOrder order, CPicture& out) {
     const int bits = m_channels * 8;
@@ -222,14 +233,17 @@ void CPassAccumulator::Average(const uint8_t* lastRows, int first, int count, CP
     const size_t passValues = size_t(m_width) * 4;
     const size_t sumValues = size_t(m_width) * size_t(m_channels);
     const int top = out.height - bottom - 1;  // the picture row of the passes' bottom row
-    ForEachBlock(count, (passValues + sumValues * 3) * size_t(count), [&](int y0, int y1) {
-        CRowSources src;
-        for (int y = first + y0; y < first + y1; ++y) {
-            src.sums = sums ? m_sums.data() + size_t(y) * sumValues : nullptr;
-            src.pass = lastRows ? lastRows + size_t(y - first) * passValues : nullptr;
-            row(out.Row(top - y) + size_t(left) * size_t(step), src, m_width, byShift, byScale);
-        }
-    }, threaded);
+    ForEachBlock(
+        count, (passValues + sumValues * 3) * size_t(count),
+        [&](int y0, int y1) {
+            CRowSources src;
+            for (int y = first + y0; y < first + y1; ++y) {
+                src.sums = sums ? m_sums.data() + size_t(y) * sumValues : nullptr;
+                src.pass = lastRows ? lastRows + size_t(y - first) * passValues : nullptr;
+                row(out.Row(top - y) + size_t(left) * size_t(step), src, m_width, byShift, byScale);
+            }
+        },
+        threaded);
 }
 
 void CPassAccumulator::Release() {

@@ -59,12 +59,16 @@ EPixelOrder WriterOrder(EPictureFormat format) {
     switch (format) {
     case EPictureFormat::kBmp:
     case EPictureFormat::kTga:
-    case EPictureFormat::kWmf: return EPixelOrder::kBGR;
-    default: return EPixelOrder::kRGB;
+    case EPictureFormat::kWmf:
+        return EPixelOrder::kBGR;
+    default:
+        return EPixelOrder::kRGB;
     }
 }
 
-SbColor ClearColour(const CRgb& rgb) { return SbColor(rgb.red / 255.0f, rgb.green / 255.0f, rgb.blue / 255.0f); }
+SbColor ClearColour(const CRgb& rgb) {
+    return SbColor(rgb.red / 255.0f, rgb.green / 255.0f, rgb.blue / 255.0f);
+}
 
 // The grey level the backdrop colour turns into when the picture is made grey.
 std::optional<CRgb> GreyOf(const CRgb& colour) {
@@ -181,7 +185,7 @@ EExportResult CPictureExport::RenderStretched(const CExportSource& source, const
 }
 
 EExportResult CPictureExport::Render(const CExportSource& source, const CPictureRequest& request,
-                           const CPictureTarget& target) {
+                                     const CPictureTarget& target) {
     m_error.clear();
     try {
         std::optional<CFinalQuality> final;
@@ -197,7 +201,7 @@ EExportResult CPictureExport::Render(const CExportSource& source, const CPicture
 }
 
 EExportResult CPictureExport::Steps(const CExportSource& source, const CPictureRequest& request,
-                          const CPictureTarget& target) {
+                                    const CPictureTarget& target) {
     const EColourDepth depth = PictureFormats::ForcedDepth(request.format, request.depth);
     const bool greyscale = depth == EColourDepth::k256Grey;
     const int bits = PictureFormats::StoredBits(request.format, PictureFormats::DepthBits(depth));
@@ -222,7 +226,7 @@ EExportResult CPictureExport::Steps(const CExportSource& source, const CPictureR
 
 // Colour reduction (at 8 bits or fewer), the transparent colour, and the file.
 EExportResult CPictureExport::Save(const CPictureRequest& request, const CPictureTarget& target, int bits, bool grey,
-                         const C3DColour& backdrop) {
+                                   const C3DColour& backdrop) {
     if (bits > 8)
         return Write(request, target, m_picture, bits);
 
@@ -253,8 +257,8 @@ EExportResult CPictureExport::Save(const CPictureRequest& request, const CPictur
     return Write(request, target, indexed);
 }
 
-EExportResult CPictureExport::Write(const CPictureRequest& request, const CPictureTarget& target, const CPicture& picture,
-                          int bits) {
+EExportResult CPictureExport::Write(const CPictureRequest& request, const CPictureTarget& target,
+                                    const CPicture& picture, int bits) {
     const bool done = target.Kind() == CPictureTarget::EKind::kFile
                           ? PictureWriter::Save(target.Path(), request.format, picture, bits, request.dpi, &m_error)
                           : PictureWriter::Encode(request.format, picture, bits, request.dpi, target.Out(), &m_error);
@@ -262,14 +266,15 @@ EExportResult CPictureExport::Write(const CPictureRequest& request, const CPictu
 }
 
 EExportResult CPictureExport::Write(const CPictureRequest& request, const CPictureTarget& target,
-                          const CIndexedPicture& picture) {
+                                    const CIndexedPicture& picture) {
     const bool done = target.Kind() == CPictureTarget::EKind::kFile
                           ? PictureWriter::Save(target.Path(), request.format, picture, request.dpi, &m_error)
                           : PictureWriter::Encode(request.format, picture, request.dpi, target.Out(), &m_error);
     return done ? kSaved : kFailed;
 }
 
-EExportResult CPictureExport::BitmapSteps(const CExportSource& source, const CPictureRequest& request, C3DBitmap& bitmap) {
+EExportResult CPictureExport::BitmapSteps(const CExportSource& source, const CPictureRequest& request,
+                                          C3DBitmap& bitmap) {
     CShot shot{request.width, request.height, request.keepAspect, std::max(1, request.passes), true};
     shot.order = bitmap.WantedOrder() == C3DBitmap::kOrderRGB ? EPixelOrder::kRGB : EPixelOrder::kBGR;
     const EExportResult rendered = RenderStretched(source, shot);

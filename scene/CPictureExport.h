@@ -29,10 +29,10 @@ class SoNode;
 
 // What the exporter needs from the scene and its renderer.
 struct CExportSource {
-    SoNode* root = nullptr;      // the renderer's top-level graph
-    C3DColour backdropColour;    // the background colour
+    SoNode* root = nullptr;    // the renderer's top-level graph
+    C3DColour backdropColour;  // the background colour
     bool backdropPresent = false;
-    float aspectRatio = 1.0f;    // the scene's width / height
+    float aspectRatio = 1.0f;  // the scene's width / height
     // Fits the backdrop picture to a frame of that size (the renderer's pixel zoom).
     std::function<void(int width, int height)> setPixelZoom;
     // Gives the backdrop picture back its zoom for the render area's own window.

@@ -71,8 +71,12 @@ class CPictureTarget {
 public:
     enum class EKind { kFile, kBytes, kBitmap };
 
-    static CPictureTarget File(std::string path) { return CPictureTarget(EKind::kFile, std::move(path), nullptr, nullptr); }
-    static CPictureTarget Bytes(std::vector<uint8_t>& bytes) { return CPictureTarget(EKind::kBytes, {}, &bytes, nullptr); }
+    static CPictureTarget File(std::string path) {
+        return CPictureTarget(EKind::kFile, std::move(path), nullptr, nullptr);
+    }
+    static CPictureTarget Bytes(std::vector<uint8_t>& bytes) {
+        return CPictureTarget(EKind::kBytes, {}, &bytes, nullptr);
+    }
     static CPictureTarget Bitmap(C3DBitmap& bitmap) { return CPictureTarget(EKind::kBitmap, {}, nullptr, &bitmap); }
 
     EKind Kind() const { return m_kind; }

@@ -39,9 +39,8 @@ void CSweptSurface::Serialize(CArchive& ar) {
     if (segments < kMinSurfaceSegments || segments > kMaxSurfaceSegments)
         CArchive::ThrowFormatError("surface with " + std::to_string(segments) + " segments");
     if (vertexCount != SurfaceVertexCount(segments))
-        CArchive::ThrowFormatError("surface vertex count " + std::to_string(vertexCount) +
-                                   " does not match " + std::to_string(segments) +
-                                   " segments");
+        CArchive::ThrowFormatError("surface vertex count " + std::to_string(vertexCount) + " does not match " +
+                                   std::to_string(segments) + " segments");
     m_tubeRadius = tubeRadius;
     m_ringRadius = ringRadius;
     m_segments = segments;

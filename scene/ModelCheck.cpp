@@ -25,7 +25,9 @@ namespace {
 constexpr size_t kMaxWord = 64;
 constexpr size_t kMaxName = 4096;
 
-bool IsSeparator(char c) { return (unsigned char)c <= ' ' || c == ','; }
+bool IsSeparator(char c) {
+    return (unsigned char)c <= ' ' || c == ',';
+}
 bool EndsWord(char c) {
     return IsSeparator(c) || c == '{' || c == '}' || c == '[' || c == ']' || c == '"' || c == '#';
 }
@@ -124,8 +126,8 @@ public:
 private:
     struct CFrame {
         bool brace;
-        std::string node;   // the node a brace opens (also kept in the brackets inside it)
-        std::string field;  // the last word in a brace; the field a bracket belongs to
+        std::string node;     // the node a brace opens (also kept in the brackets inside it)
+        std::string field;    // the last word in a brace; the field a bracket belongs to
         int externProto = 0;  // EXTERNPROTO: 1 its name, 2 its interface, 3 its URLs
     };
 
@@ -309,11 +311,9 @@ std::string Message(const std::string& modelPath, const CResult& result) {
             return StringTable::Format(SceneString::kModelIncludesItself, {modelPath});
         return StringTable::Format(SceneString::kModelIncludesALoop, {modelPath, result.file});
     case EVerdict::kTooDeep:
-        return StringTable::Format(SceneString::kModelTooDeep,
-                                   {modelPath, std::to_string(kMaxModelDepth)});
+        return StringTable::Format(SceneString::kModelTooDeep, {modelPath, std::to_string(kMaxModelDepth)});
     case EVerdict::kTooManyFiles:
-        return StringTable::Format(SceneString::kModelTooManyFiles,
-                                   {modelPath, std::to_string(kMaxIncludedFiles)});
+        return StringTable::Format(SceneString::kModelTooManyFiles, {modelPath, std::to_string(kMaxIncludedFiles)});
     case EVerdict::kBinary:
         return StringTable::Format(SceneString::kModelBinary, {modelPath});
     case EVerdict::kTooLong:

@@ -9,8 +9,7 @@ std::string ModelFileName(const std::string& path) {
 
 std::string ModelPathInFolder(const std::string& folder, const std::string& storedName) {
     const std::string name = ModelFileName(storedName);
-    if (folder.empty() || name.empty() || name == "." || name == ".." ||
-        name.find('\0') != std::string::npos)
+    if (folder.empty() || name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos)
         return std::string();
     if (folder.back() == '/')
         return folder + name;

@@ -31,8 +31,8 @@ OffscreenGL::WindowContextRelease g_releaseWindowContext = nullptr;
 bool OpenDisplay() {
     if (g_display != EGL_NO_DISPLAY)
         return true;
-    auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-        eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    auto getPlatformDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!getPlatformDisplay) {
         g_error = "EGL has no eglGetPlatformDisplayEXT";
         return false;
@@ -51,10 +51,20 @@ bool OpenDisplay() {
         g_error = "EGL cannot bind desktop OpenGL";
         return false;
     }
-    const EGLint attribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
-                              EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
-                              EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8,
-                              EGL_ALPHA_SIZE, 8, EGL_DEPTH_SIZE, 24,
+    const EGLint attribs[] = {EGL_SURFACE_TYPE,
+                              EGL_PBUFFER_BIT,
+                              EGL_RENDERABLE_TYPE,
+                              EGL_OPENGL_BIT,
+                              EGL_RED_SIZE,
+                              8,
+                              EGL_GREEN_SIZE,
+                              8,
+                              EGL_BLUE_SIZE,
+                              8,
+                              EGL_ALPHA_SIZE,
+                              8,
+                              EGL_DEPTH_SIZE,
+                              24,
                               EGL_NONE};
     EGLint count = 0;
     if (!eglChooseConfig(dpy, attribs, &g_config, 1, &count) || count < 1) {
@@ -70,8 +80,8 @@ void* CreateOffscreen(unsigned int width, unsigned int height) {
         return nullptr;
     auto* h = new EglContextHandle;
     std::memset(h->coinReadsThis, 0, sizeof h->coinReadsThis);
-    const EGLint surfaceAttribs[] = {EGL_WIDTH, EGLint(width ? width : 1),
-                                     EGL_HEIGHT, EGLint(height ? height : 1), EGL_NONE};
+    const EGLint surfaceAttribs[] = {EGL_WIDTH, EGLint(width ? width : 1), EGL_HEIGHT, EGLint(height ? height : 1),
+                                     EGL_NONE};
     h->surface = eglCreatePbufferSurface(g_display, g_config, surfaceAttribs);
     if (h->surface == EGL_NO_SURFACE) {
         delete h;
@@ -118,8 +128,7 @@ void Destruct(void* ctx) {
     delete h;
 }
 
-cc_glglue_offscreen_cb_functions g_functions = {&CreateOffscreen, &MakeCurrent,
-                                                &ReinstatePrevious, &Destruct};
+cc_glglue_offscreen_cb_functions g_functions = {&CreateOffscreen, &MakeCurrent, &ReinstatePrevious, &Destruct};
 
 }  // namespace
 
@@ -135,10 +144,16 @@ bool Install() {
     return true;
 }
 
-bool IsInstalled() { return g_installed; }
+bool IsInstalled() {
+    return g_installed;
+}
 
-const char* LastError() { return g_error.c_str(); }
+const char* LastError() {
+    return g_error.c_str();
+}
 
-void SetWindowContextRelease(WindowContextRelease release) { g_releaseWindowContext = release; }
+void SetWindowContextRelease(WindowContextRelease release) {
+    g_releaseWindowContext = release;
+}
 
 }  // namespace OffscreenGL

@@ -4,8 +4,7 @@
 #include <Inventor/nodes/SoIndexedFaceSet.h>
 #include <Inventor/nodes/SoSeparator.h>
 
-CPolyhedronNodes AppendPolyhedronNodes(SoSeparator* root, const CPolyhedronTable& table,
-                                       float scale) {
+CPolyhedronNodes AppendPolyhedronNodes(SoSeparator* root, const CPolyhedronTable& table, float scale) {
     CPolyhedronNodes nodes;
     nodes.coordinates = new SoCoordinate3;
     const std::vector<SbVec3f> points = ScaledPoints(table, scale);

@@ -13,5 +13,4 @@ struct CPolyhedronNodes {
     SoIndexedFaceSet* faces = nullptr;
 };
 
-CPolyhedronNodes AppendPolyhedronNodes(SoSeparator* root, const CPolyhedronTable& table,
-                                       float scale);
+CPolyhedronNodes AppendPolyhedronNodes(SoSeparator* root, const CPolyhedronTable& table, float scale);

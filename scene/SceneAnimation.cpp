@@ -47,8 +47,8 @@ private:
 };
 
 CPictureRequest FrameRequest(const CAnimationRequest& request) {
-    CPictureRequest frame = CPictureRequest::File(EPictureFormat::kPng, request.width, request.height,
-                                                  EColourDepth::k24Bit, true);
+    CPictureRequest frame =
+        CPictureRequest::File(EPictureFormat::kPng, request.width, request.height, EColourDepth::k24Bit, true);
     frame.passes = std::max(1, request.passes);
     if (request.transparent && request.format != EAnimationFormat::kMp4) {
         // As the still export: PNG keeps the edges' coverage in its alpha; a GIF frame is one
@@ -101,11 +101,10 @@ EExportResult WriteVideo(const CAnimationRequest& request, const std::vector<CPi
     for (const CPicture& frame : frames)
         pictures.push_back(&frame);
     std::vector<uint8_t> bytes;
-    const bool encoded =
-        request.format == EAnimationFormat::kWebp
-            ? WebpAnimation::Encode(pictures, SceneAnimation::FrameMilliseconds(request.fps), request.lossless, bytes,
-                                    &why)
-            : Mp4Animation::Encode(pictures, request.fps, bytes, &why);
+    const bool encoded = request.format == EAnimationFormat::kWebp
+                             ? WebpAnimation::Encode(pictures, SceneAnimation::FrameMilliseconds(request.fps),
+                                                     request.lossless, bytes, &why)
+                             : Mp4Animation::Encode(pictures, request.fps, bytes, &why);
     return encoded ? WriteFile(path, bytes, why) : SceneAnimation::kFailed;
 }
 
@@ -120,7 +119,7 @@ EExportResult RenderHeld(C3DScene& scene, const CAnimationRequest& request, cons
             return status;
         held.emplace_back();
         return PictureReader::LoadFromMemory(png.data(), png.size(), 32, held.back(), &why) ? CPictureExport::kSaved
-                                                                                          : CPictureExport::kFailed;
+                                                                                            : CPictureExport::kFailed;
     }
     C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderRGB);
     const EExportResult status = scene.ExportPicture(frameRequest, CPictureTarget::Bitmap(bitmap));
@@ -132,7 +131,10 @@ EExportResult RenderHeld(C3DScene& scene, const CAnimationRequest& request, cons
 }  // namespace
 
 CSceneMotion::CSceneMotion(C3DScene& scene, const CAnimationRequest& request, const C3DVec& centre)
-    : m_scene(scene), m_motion(request.motion), m_frames(request.frames), m_centre(centre),
+    : m_scene(scene),
+      m_motion(request.motion),
+      m_frames(request.frames),
+      m_centre(centre),
       m_pose{scene.GetCamera()->GetPosition(), scene.GetCamera()->GetOrientation()} {
     if (C3DDirectionalLight* flood = scene.GetFloodlight())
         m_floodDirection = flood->GetDirection();
@@ -206,7 +208,9 @@ std::string FramePath(const std::string& path, int frame) {
     return stem + number + suffix;
 }
 
-int FrameMilliseconds(int fps) { return fps > 0 ? std::max(1, int(std::lround(1000.0 / fps))) : 1000; }
+int FrameMilliseconds(int fps) {
+    return fps > 0 ? std::max(1, int(std::lround(1000.0 / fps))) : 1000;
+}
 
 int GifDelayCentiseconds(int fps) {
     if (fps <= 0)

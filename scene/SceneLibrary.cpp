@@ -31,7 +31,9 @@ namespace {
 bool g_started = false;
 }  // namespace
 
-bool SceneLibraryStarted() { return g_started; }
+bool SceneLibraryStarted() {
+    return g_started;
+}
 
 bool InitSceneLibrary() {
     static bool offscreen = false;

@@ -11,8 +11,8 @@ namespace SceneMath {
 namespace {
 constexpr float kZoomInLimit = -20.0f;  // zoom steps, scaled by 1 / height angle
 constexpr float kZoomOutLimit = 80.0f;
-constexpr int kTiltLimit = 180;           // pixels of accumulated turntable tilt
-constexpr float kTiltedOver = 1.5713f;    // radians: the object lies on its back
+constexpr int kTiltLimit = 180;         // pixels of accumulated turntable tilt
+constexpr float kTiltedOver = 1.5713f;  // radians: the object lies on its back
 
 const SbVec3f kXAxis(1, 0, 0);
 const SbVec3f kYAxis(0, 1, 0);
@@ -93,8 +93,7 @@ C3DRotation DragRotation(const C3DRotation& current, int dx, int dy, int mode, b
     return C3DRotation(c);
 }
 
-C3DRotation TurntableRotation(const C3DRotation& current, int dx, int dy, int mode,
-                              Turntable& state) {
+C3DRotation TurntableRotation(const C3DRotation& current, int dx, int dy, int mode, Turntable& state) {
     if (mode == 0 || mode == 3)
         return current;
     state.tilt += dy;

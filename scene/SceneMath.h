@@ -10,8 +10,8 @@ namespace SceneMath {
 // Half a degree per pixel of pointer movement, in radians.
 constexpr float kRadiansPerPixel = 0.0087294448f;
 // Largest extent of a normalised object, in scene units.
-constexpr float kNormaliseTextSize = 13.0f;   // text and imported models
-constexpr float kNormaliseSolidSize = 7.0f;   // every other object
+constexpr float kNormaliseTextSize = 13.0f;  // text and imported models
+constexpr float kNormaliseSolidSize = 7.0f;  // every other object
 
 // One zoom move of the camera: how far along z and how the step counter changes.
 struct ZoomMove {
@@ -47,8 +47,7 @@ struct Turntable {
 };
 // The rotation after a turntable drag; updates the accumulated yaw and tilt. Modes 0 and 3
 // change nothing.
-C3DRotation TurntableRotation(const C3DRotation& current, int dx, int dy, int mode,
-                              Turntable& state);
+C3DRotation TurntableRotation(const C3DRotation& current, int dx, int dy, int mode, Turntable& state);
 
 // The point where the line from n to f meets the plane z = 0, at height z; when the line
 // runs parallel to the plane, the point under n.

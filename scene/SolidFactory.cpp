@@ -36,8 +36,7 @@ std::unique_ptr<C3DSceneObject> CreateSolid(int type) {
     case kTypeTorus:
         return std::make_unique<C3DTorus>(kInsertRingRadius, kInsertTubeRadius, kInsertSegments);
     case kTypeHemisphere:
-        return std::make_unique<C3DHemisphere>(kInsertRingRadius, kInsertTubeRadius,
-                                               kInsertSegments);
+        return std::make_unique<C3DHemisphere>(kInsertRingRadius, kInsertTubeRadius, kInsertSegments);
     case kTypeStarA:
         return std::make_unique<C3DStarA>();
     case kTypeDodecahedron:

@@ -18,7 +18,9 @@ C3DVec HandlePositionForLight(const C3DVec& location) {
     return UnitVector(location) * kHandleDistance;
 }
 
-C3DVec LightLocationForHandle(const C3DVec& position) { return position * kLightDistanceFactor; }
+C3DVec LightLocationForHandle(const C3DVec& position) {
+    return position * kLightDistanceFactor;
+}
 
 C3DVec SpreadOverBounds(const C3DVec& position, const C3DBox& bounds) {
     return UnitVector(position) * ((bounds.max.x - bounds.min.x) * kBoundsSpread);

@@ -34,8 +34,7 @@ CColourSortValue CAppColourTable::SortValue(uint32_t colour) {
     value.lightness = RoundedDivide((max + min) * 240, 510);
     if (value.lightness == 0 || max == min)
         return value;
-    value.saturation =
-        RoundedDivide((max - min) * 240, value.lightness > 120 ? 510 - max - min : max + min);
+    value.saturation = RoundedDivide((max - min) * 240, value.lightness > 120 ? 510 - max - min : max + min);
     const int d = max - min;
     const int dr = RoundedDivide((max - r) * 1000, d);
     const int dg = RoundedDivide((max - g) * 1000, d);
@@ -53,9 +52,9 @@ CColourSortValue CAppColourTable::SortValue(uint32_t colour) {
 
 std::vector<uint32_t> CAppColourTable::DefaultColours() {
     static constexpr int kBasic[kBasicColourCount][3] = {
-        {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
-        {0, 128, 128},   {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0},
-        {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+        {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},  {0, 0, 128}, {128, 0, 128},
+        {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},    {0, 255, 0}, {255, 255, 0},
+        {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
     std::vector<uint32_t> colours;
     colours.reserve(kDefaultColourCount);
     for (const auto& c : kBasic)

@@ -23,8 +23,12 @@ std::string Fold(std::string_view s) {
     return out;
 }
 
-bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsControl(unsigned char c) {
+    return c < 0x20 || c == 0x7F;
+}
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front()))
@@ -39,8 +43,7 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
 }
 
 bool IsValidName(std::string_view s, std::string_view forbidden) {
-    if (s.empty() || s.size() > CSettingsFile::kMaxNameLength || IsBlank(s.front()) ||
-        IsBlank(s.back()))
+    if (s.empty() || s.size() > CSettingsFile::kMaxNameLength || IsBlank(s.front()) || IsBlank(s.back()))
         return false;
     for (char c : s)
         if (IsControl(static_cast<unsigned char>(c)) || forbidden.find(c) != std::string_view::npos)
@@ -85,11 +88,21 @@ std::string Quote(const std::string& s) {
     for (char ch : s) {
         const auto c = static_cast<unsigned char>(ch);
         switch (ch) {
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (IsControl(c) || (c >= 0x80 && !rawHighBytes))
                 out += Hex2(c);
@@ -110,7 +123,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-[[noreturn]] void Fail(const std::string& why) { CArchive::ThrowFormatError(why); }
+[[noreturn]] void Fail(const std::string& why) {
+    CArchive::ThrowFormatError(why);
+}
 
 std::string Unquote(std::string_view s) {
     if (s.size() < 2 || s.front() != '"' || s.back() != '"')
@@ -130,11 +145,21 @@ std::string Unquote(std::string_view s) {
             Fail("a string ends in a lone backslash");
         const char e = s[++i];
         switch (e) {
-        case '\\': out += '\\'; break;
-        case '"': out += '"'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '\\':
+            out += '\\';
+            break;
+        case '"':
+            out += '"';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
         case 'x': {
             const int hi = i + 2 < s.size() ? HexDigit(s[i + 1]) : -1;
             const int lo = hi >= 0 ? HexDigit(s[i + 2]) : -1;
@@ -144,7 +169,8 @@ std::string Unquote(std::string_view s) {
             i += 2;
             break;
         }
-        default: Fail(std::string("unknown escape \\") + e);
+        default:
+            Fail(std::string("unknown escape \\") + e);
         }
     }
     return out;
@@ -200,8 +226,10 @@ std::string FormatValue(const CSettingsValue& v) {
     switch (v.type) {
     case CSettingsValue::EType::kNumber:
         return std::string(kNumberPrefix) + std::to_string(v.number);
-    case CSettingsValue::EType::kString: return std::string(kStringPrefix) + Quote(v.text);
-    case CSettingsValue::EType::kBinary: return std::string(kBinaryPrefix) + EncodeBase64(v.bytes);
+    case CSettingsValue::EType::kString:
+        return std::string(kStringPrefix) + Quote(v.text);
+    case CSettingsValue::EType::kBinary:
+        return std::string(kBinaryPrefix) + EncodeBase64(v.bytes);
     }
     return {};
 }
@@ -230,8 +258,8 @@ bool CSettingsFile::IsValidSectionPath(const std::string& path) {
     size_t start = 0;
     while (true) {
         const size_t end = path.find(kSectionSeparator, start);
-        const std::string_view part = std::string_view(path).substr(
-            start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string_view part =
+            std::string_view(path).substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!IsValidName(part, "[]"))
             return false;
         if (end == std::string::npos)
@@ -242,8 +270,8 @@ bool CSettingsFile::IsValidSectionPath(const std::string& path) {
 
 bool CSettingsFile::IsValidValueName(const std::string& name) {
     // A name that starts with the byte-order mark would lose it when it opens the file.
-    return IsValidName(name, "=") && name.front() != '[' && name.front() != '#' &&
-           name.front() != ';' && !StartsWith(name, kUtf8Bom);
+    return IsValidName(name, "=") && name.front() != '[' && name.front() != '#' && name.front() != ';' &&
+           !StartsWith(name, kUtf8Bom);
 }
 
 CSettingsFile CSettingsFile::Parse(const std::string& input) {
@@ -342,8 +370,7 @@ size_t CSettingsFile::SectionIndex(const std::string& path, bool blankLineBefore
     return it->second;
 }
 
-const CSettingsValue* CSettingsFile::Find(const std::string& section,
-                                          const std::string& name) const {
+const CSettingsValue* CSettingsFile::Find(const std::string& section, const std::string& name) const {
     const Section* s = FindSection(section);
     if (!s)
         return nullptr;
@@ -351,8 +378,7 @@ const CSettingsValue* CSettingsFile::Find(const std::string& section,
     return it == s->values.end() ? nullptr : &s->lines[it->second].value;
 }
 
-bool CSettingsFile::Set(const std::string& section, const std::string& name,
-                        const CSettingsValue& value) {
+bool CSettingsFile::Set(const std::string& section, const std::string& name, const CSettingsValue& value) {
     Section& s = m_sections[SectionIndex(section, true)];
     auto [it, added] = s.values.emplace(Fold(name), s.lines.size());
     if (!added) {
@@ -390,8 +416,8 @@ std::vector<std::string> CSettingsFile::ListSubSections(const std::string& secti
         if (path.size() <= prefix.size() || Fold(path.substr(0, prefix.size())) != prefix)
             continue;
         const size_t end = path.find(kSectionSeparator, prefix.size());
-        std::string name = path.substr(
-            prefix.size(), end == std::string::npos ? std::string::npos : end - prefix.size());
+        std::string name =
+            path.substr(prefix.size(), end == std::string::npos ? std::string::npos : end - prefix.size());
         if (seen.insert(Fold(name)).second)
             names.push_back(std::move(name));
     }

@@ -68,7 +68,7 @@ private:
         std::string name;
         std::vector<Line> lines;
         std::unordered_map<std::string, size_t> values;  // folded name -> index in lines
-        bool blankLineBefore = false;  // a section the program added, set off by a blank line
+        bool blankLineBefore = false;                    // a section the program added, set off by a blank line
     };
 
     // Creates the section when missing.

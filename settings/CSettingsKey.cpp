@@ -8,10 +8,11 @@
 namespace {
 
 // The per-user file may hold private folder names; the machine-wide one is read by everyone.
-mode_t NewFileMode(ESettingsScope scope) { return scope == ESettingsScope::kUser ? 0600 : 0644; }
+mode_t NewFileMode(ESettingsScope scope) {
+    return scope == ESettingsScope::kUser ? 0600 : 0644;
+}
 
-std::string FileOfScope(ESettingsScope scope, const std::string& product,
-                        const std::string& version) {
+std::string FileOfScope(ESettingsScope scope, const std::string& product, const std::string& version) {
     return scope == ESettingsScope::kUser ? UserSettingsFile(product, version)
                                           : MachineSettingsFile(product, version);
 }
@@ -20,26 +21,24 @@ std::string FileOfScope(ESettingsScope scope, const std::string& product,
 
 // The program only reads the machine-wide settings: an administrator or a package puts
 // them there, and a run (also as root) never writes them.
-CSettingsKey::CSettingsKey(ESettingsScope scope, const std::string& product,
-                           const std::string& version, std::string defaultSection)
+CSettingsKey::CSettingsKey(ESettingsScope scope, const std::string& product, const std::string& version,
+                           std::string defaultSection)
     : CSettingsKey(scope,
                    CSettingsStore::Open(FileOfScope(scope, product, version), NewFileMode(scope),
-                                        scope == ESettingsScope::kMachine
-                                            ? CSettingsStore::EAccess::kReadOnly
-                                            : CSettingsStore::EAccess::kReadWrite),
+                                        scope == ESettingsScope::kMachine ? CSettingsStore::EAccess::kReadOnly
+                                                                          : CSettingsStore::EAccess::kReadWrite),
                    std::move(defaultSection)) {}
 
-CSettingsKey::CSettingsKey(ESettingsScope scope, std::shared_ptr<CSettingsStore> store,
-                           std::string defaultSection)
+CSettingsKey::CSettingsKey(ESettingsScope scope, std::shared_ptr<CSettingsStore> store, std::string defaultSection)
     : m_scope(scope), m_store(std::move(store)), m_defaultSection(std::move(defaultSection)) {}
 
-CSettingsKey CSettingsKey::OnFile(ESettingsScope scope, const std::string& path,
-                                  std::string defaultSection) {
-    return CSettingsKey(scope, CSettingsStore::Open(path, NewFileMode(scope)),
-                        std::move(defaultSection));
+CSettingsKey CSettingsKey::OnFile(ESettingsScope scope, const std::string& path, std::string defaultSection) {
+    return CSettingsKey(scope, CSettingsStore::Open(path, NewFileMode(scope)), std::move(defaultSection));
 }
 
-const std::string& CSettingsKey::GetFilePath() const { return m_store->GetPath(); }
+const std::string& CSettingsKey::GetFilePath() const {
+    return m_store->GetPath();
+}
 
 void CSettingsKey::SetDamageReporter(SettingsDamageReporter reporter) {
     CSettingsStore::SetDamageReporter(std::move(reporter));
@@ -55,16 +54,14 @@ const CSettingsValue* CSettingsKey::Find(const std::string& section, const std::
     return value && value->type == type ? value : nullptr;
 }
 
-bool CSettingsKey::Write(const std::string& section, const std::string& name,
-                         const CSettingsValue& value) {
+bool CSettingsKey::Write(const std::string& section, const std::string& name, const CSettingsValue& value) {
     const std::string& path = SectionOrDefault(section);
     if (!CSettingsFile::IsValidSectionPath(path) || !CSettingsFile::IsValidValueName(name))
         return false;
     return m_store->Change([&](CSettingsFile& file) { return file.Set(path, name, value); });
 }
 
-bool CSettingsKey::ReadNumber(const std::string& section, const std::string& name,
-                              int32_t& value) const {
+bool CSettingsKey::ReadNumber(const std::string& section, const std::string& name, int32_t& value) const {
     const CSettingsValue* v = Find(section, name, CSettingsValue::EType::kNumber);
     if (v)
         value = v->number;
@@ -75,16 +72,14 @@ bool CSettingsKey::WriteNumber(const std::string& section, const std::string& na
     return Write(section, name, CSettingsValue::Number(value));
 }
 
-bool CSettingsKey::ReadString(const std::string& section, const std::string& name,
-                              std::string& value) const {
+bool CSettingsKey::ReadString(const std::string& section, const std::string& name, std::string& value) const {
     const CSettingsValue* v = Find(section, name, CSettingsValue::EType::kString);
     if (v)
         value = v->text;
     return v != nullptr;
 }
 
-bool CSettingsKey::WriteString(const std::string& section, const std::string& name,
-                               const std::string& value) {
+bool CSettingsKey::WriteString(const std::string& section, const std::string& name, const std::string& value) {
     return Write(section, name, CSettingsValue::String(value));
 }
 
@@ -109,8 +104,7 @@ int32_t CSettingsKey::ReadNumberOrWriteDefault(const std::string& section, const
     return value;
 }
 
-std::string CSettingsKey::ReadStringOrWriteDefault(const std::string& section,
-                                                   const std::string& name,
+std::string CSettingsKey::ReadStringOrWriteDefault(const std::string& section, const std::string& name,
                                                    const std::string& defaultValue) {
     std::string value = defaultValue;
     if (!ReadString(section, name, value))
@@ -118,8 +112,7 @@ std::string CSettingsKey::ReadStringOrWriteDefault(const std::string& section,
     return value;
 }
 
-bool CSettingsKey::SaveObject(const std::string& section, const std::string& name,
-                              const CObject& object) {
+bool CSettingsKey::SaveObject(const std::string& section, const std::string& name, const CObject& object) {
     return WriteBinary(section, name, EncodeObjectValue(object));
 }
 

@@ -46,15 +46,12 @@ public:
     bool WriteNumber(const std::string& section, const std::string& name, int32_t value);
     bool ReadString(const std::string& section, const std::string& name, std::string& value) const;
     bool WriteString(const std::string& section, const std::string& name, const std::string& value);
-    bool ReadBinary(const std::string& section, const std::string& name,
-                    std::vector<uint8_t>& value) const;
-    bool WriteBinary(const std::string& section, const std::string& name,
-                     const std::vector<uint8_t>& value);
+    bool ReadBinary(const std::string& section, const std::string& name, std::vector<uint8_t>& value) const;
+    bool WriteBinary(const std::string& section, const std::string& name, const std::vector<uint8_t>& value);
 
     // The stored number, or else `defaultValue`, which is then written (also over a value of
     // another type).
-    int32_t ReadNumberOrWriteDefault(const std::string& section, const std::string& name,
-                                     int32_t defaultValue);
+    int32_t ReadNumberOrWriteDefault(const std::string& section, const std::string& name, int32_t defaultValue);
     std::string ReadStringOrWriteDefault(const std::string& section, const std::string& name,
                                          const std::string& defaultValue = std::string());
 
@@ -85,11 +82,9 @@ public:
     const std::shared_ptr<CSettingsStore>& GetStore() const { return m_store; }
 
 private:
-    CSettingsKey(ESettingsScope scope, std::shared_ptr<CSettingsStore> store,
-                 std::string defaultSection);
+    CSettingsKey(ESettingsScope scope, std::shared_ptr<CSettingsStore> store, std::string defaultSection);
 
-    const CSettingsValue* Find(const std::string& section, const std::string& name,
-                               CSettingsValue::EType type) const;
+    const CSettingsValue* Find(const std::string& section, const std::string& name, CSettingsValue::EType type) const;
     bool Write(const std::string& section, const std::string& name, const CSettingsValue& value);
     const std::string& SectionOrDefault(const std::string& section) const;
     static bool DecodeInto(const std::vector<uint8_t>& bytes, CObject& object);

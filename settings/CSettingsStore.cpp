@@ -94,7 +94,9 @@ bool MoveWithoutReplacing(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-long long Nanoseconds(const timespec& t) { return (long long)t.tv_sec * 1000000000LL + t.tv_nsec; }
+long long Nanoseconds(const timespec& t) {
+    return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+}
 
 bool ReadAtMost(int fd, size_t limit, std::string& out) {
     out.clear();
@@ -115,8 +117,8 @@ bool ReadAtMost(int fd, size_t limit, std::string& out) {
 }  // namespace
 
 bool CSettingsStore::SStamp::operator==(const SStamp& o) const {
-    return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
-           modified == o.modified && changed == o.changed;
+    return exists == o.exists && device == o.device && inode == o.inode && size == o.size && modified == o.modified &&
+           changed == o.changed;
 }
 
 CSettingsStore::SStamp CSettingsStore::StampOf(const std::string& path) {
@@ -133,16 +135,14 @@ CSettingsStore::SStamp CSettingsStore::StampOf(const std::string& path) {
     return stamp;
 }
 
-std::shared_ptr<CSettingsStore> CSettingsStore::Open(const std::string& path, mode_t newFileMode,
-                                                     EAccess access) {
+std::shared_ptr<CSettingsStore> CSettingsStore::Open(const std::string& path, mode_t newFileMode, EAccess access) {
     const std::string resolved = ResolvePath(path);
     std::lock_guard<std::mutex> lock(g_mutex);
     auto& stores = Stores();
     for (auto it = stores.begin(); it != stores.end();)
         it = it->second.expired() ? stores.erase(it) : std::next(it);
     // A NUL cannot occur in a path, so the read-only store's name never meets a file's.
-    std::weak_ptr<CSettingsStore>& slot =
-        stores[access == EAccess::kReadOnly ? resolved + '\0' : resolved];
+    std::weak_ptr<CSettingsStore>& slot = stores[access == EAccess::kReadOnly ? resolved + '\0' : resolved];
     if (auto existing = slot.lock())
         return existing;
     std::shared_ptr<CSettingsStore> store(new CSettingsStore(resolved, newFileMode, access));

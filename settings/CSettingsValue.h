@@ -37,9 +37,12 @@ struct CSettingsValue {
         if (type != o.type)
             return false;
         switch (type) {
-        case EType::kNumber: return number == o.number;
-        case EType::kString: return text == o.text;
-        case EType::kBinary: return bytes == o.bytes;
+        case EType::kNumber:
+            return number == o.number;
+        case EType::kString:
+            return text == o.text;
+        case EType::kBinary:
+            return bytes == o.bytes;
         }
         return false;
     }

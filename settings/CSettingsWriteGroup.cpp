@@ -7,7 +7,9 @@ CSettingsWriteGroup::CSettingsWriteGroup(const CSettingsKey& key) : m_store(key.
     m_store->BeginGroup();
 }
 
-CSettingsWriteGroup::~CSettingsWriteGroup() { End(); }
+CSettingsWriteGroup::~CSettingsWriteGroup() {
+    End();
+}
 
 bool CSettingsWriteGroup::End() {
     if (!m_store)

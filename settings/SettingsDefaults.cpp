@@ -5,17 +5,13 @@
 
 namespace {
 
-void ReadMachineFolders(CSettingsKey& machine, const std::string& installedDataFolder,
-                        CStartupSettings& s) {
-    s.appFolder =
-        machine.ReadStringOrWriteDefault(kSectionDirectories, kValueAppDir, installedDataFolder);
+void ReadMachineFolders(CSettingsKey& machine, const std::string& installedDataFolder, CStartupSettings& s) {
+    s.appFolder = machine.ReadStringOrWriteDefault(kSectionDirectories, kValueAppDir, installedDataFolder);
     machine.ReadString(kSectionCDLabels, kValueDefaultDisc, s.discLabel);
-    s.vrmlFolder =
-        machine.ReadStringOrWriteDefault(kSectionDirectories, kValueVrmlDir, kDefaultVrmlDir);
-    s.backgroundsFolder = machine.ReadStringOrWriteDefault(
-        kSectionDirectories, kValueBackgroundsDir, kDefaultBackgroundsDir);
-    s.texturesFolder = machine.ReadStringOrWriteDefault(kSectionDirectories, kValueTexturesDir,
-                                                        kDefaultTexturesDir);
+    s.vrmlFolder = machine.ReadStringOrWriteDefault(kSectionDirectories, kValueVrmlDir, kDefaultVrmlDir);
+    s.backgroundsFolder =
+        machine.ReadStringOrWriteDefault(kSectionDirectories, kValueBackgroundsDir, kDefaultBackgroundsDir);
+    s.texturesFolder = machine.ReadStringOrWriteDefault(kSectionDirectories, kValueTexturesDir, kDefaultTexturesDir);
 }
 
 // Written so that the user's file lists them, though only their later readers use them.
@@ -25,8 +21,7 @@ void EnsureUserDefaults(CSettingsKey& user) {
     user.ReadNumberOrWriteDefault(kSectionImportExport, kValueColourDepth, kDefaultColourDepth);
     user.ReadNumberOrWriteDefault(kSectionImportExport, kValueWidth, kDefaultExportWidth);
     user.ReadNumberOrWriteDefault(kSectionImportExport, kValueHeight, kDefaultExportHeight);
-    user.ReadNumberOrWriteDefault(kSectionImportExport, kValueMaintainAspectRatio,
-                                  kDefaultMaintainAspectRatio);
+    user.ReadNumberOrWriteDefault(kSectionImportExport, kValueMaintainAspectRatio, kDefaultMaintainAspectRatio);
 }
 
 }  // namespace
@@ -36,9 +31,7 @@ CStartupSettings ReadStartupSettings(CSettingsKey& user, CSettingsKey& machine,
     CStartupSettings s;
     ReadMachineFolders(machine, installedDataFolder, s);
     EnsureUserDefaults(user);
-    s.runStartupWizard =
-        user.ReadNumberOrWriteDefault(kSectionSettings, kValueWizards, kDefaultRunWizards);
-    s.windowStyle =
-        user.ReadNumberOrWriteDefault(kSectionSettings, kValueStyle, kDefaultWindowStyle);
+    s.runStartupWizard = user.ReadNumberOrWriteDefault(kSectionSettings, kValueWizards, kDefaultRunWizards);
+    s.windowStyle = user.ReadNumberOrWriteDefault(kSectionSettings, kValueStyle, kDefaultWindowStyle);
     return s;
 }

@@ -18,9 +18,8 @@ void DecodeObjectValue(const std::vector<uint8_t>& bytes, CObject& object) {
     const uint16_t stored = ar.ReadUInt16();
     const CRuntimeClass* cls = object.GetRuntimeClass();
     if (stored != cls->schema)
-        CArchive::ThrowFormatError(std::string("settings value of class ") + cls->name +
-                                   " has schema " + std::to_string(stored) + ", expected " +
-                                   std::to_string(cls->schema));
+        CArchive::ThrowFormatError(std::string("settings value of class ") + cls->name + " has schema " +
+                                   std::to_string(stored) + ", expected " + std::to_string(cls->schema));
     object.Serialize(ar);
     if (ar.Remaining() != 0)
         CArchive::ThrowFormatError(std::string("settings value of class ") + cls->name + " has " +

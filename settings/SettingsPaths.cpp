@@ -17,12 +17,13 @@ std::string Env(const char* name) {
     return v ? std::string(v) : std::string();
 }
 
-bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
+bool IsAbsolute(const std::string& path) {
+    return !path.empty() && path.front() == '/';
+}
 
 }  // namespace
 
-std::string SettingsFolderBelow(const std::string& base, const std::string& product,
-                                const std::string& version) {
+std::string SettingsFolderBelow(const std::string& base, const std::string& product, const std::string& version) {
     std::string folder = base;
     if (folder.empty() || folder.back() != '/')
         folder += '/';
@@ -33,9 +34,8 @@ std::string UserSettingsFile(const std::string& product, const std::string& vers
     const std::string chosen = Env(kUserSettingsEnv);
     if (!chosen.empty())
         return chosen;
-    return SettingsFolderBelow(AppFolders::XdgFolder("XDG_CONFIG_HOME", ".config"), product,
-                               version) +
-           '/' + kUserSettingsFileName;
+    return SettingsFolderBelow(AppFolders::XdgFolder("XDG_CONFIG_HOME", ".config"), product, version) + '/' +
+           kUserSettingsFileName;
 }
 
 std::string MachineSettingsFile(const std::string& product, const std::string& version) {

@@ -16,8 +16,7 @@ inline constexpr char kUserSettingsEnv[] = "ORVIA_USER_SETTINGS";
 inline constexpr char kMachineSettingsEnv[] = "ORVIA_MACHINE_SETTINGS";
 
 // base + "/Quillon/" + product + "/" + version
-std::string SettingsFolderBelow(const std::string& base, const std::string& product,
-                                const std::string& version);
+std::string SettingsFolderBelow(const std::string& base, const std::string& product, const std::string& version);
 
 std::string UserSettingsFile(const std::string& product, const std::string& version);
 std::string MachineSettingsFile(const std::string& product, const std::string& version);

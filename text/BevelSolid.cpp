@@ -196,7 +196,8 @@ void MeetInSharedPoints(Paths& paths) {
             if (found == splits.end())
                 continue;
             std::vector<CSplit>& onEdge = found->second;
-            std::sort(onEdge.begin(), onEdge.end(), [](const CSplit& a, const CSplit& b) { return a.along < b.along; });
+            std::sort(onEdge.begin(), onEdge.end(),
+                      [](const CSplit& a, const CSplit& b) { return a.along < b.along; });
             for (const CSplit& split : onEdge)
                 if (conformed.back() != split.at)
                     conformed.push_back(split.at);
@@ -230,7 +231,9 @@ Paths Offset(const Paths& paths, double by, double arcTolerance) {
 }
 
 // The region moved inwards by `by`.
-Paths Inset(const Paths& paths, double by, double arcTolerance) { return Offset(paths, -by, arcTolerance); }
+Paths Inset(const Paths& paths, double by, double arcTolerance) {
+    return Offset(paths, -by, arcTolerance);
+}
 
 CVec2 EdgeNormal(const IntPoint& a, const IntPoint& b) {
     // The region lies on the left of a -> b, so outward is the right-hand side.
@@ -248,8 +251,8 @@ std::vector<CCornerFrame> FramesOf(const Path& path) {
         f.before = EdgeNormal(prev, here);
         f.after = EdgeNormal(here, next);
         f.smooth = f.before.x * f.after.x + f.before.y * f.after.y >= kCreaseCos;
-        const double turn = double(here.X - prev.X) * double(next.Y - here.Y) -
-                            double(here.Y - prev.Y) * double(next.X - here.X);
+        const double turn =
+            double(here.X - prev.X) * double(next.Y - here.Y) - double(here.Y - prev.Y) * double(next.X - here.X);
         f.convex = turn >= 0;
     }
     return frames;
@@ -470,15 +473,17 @@ void TessCombine(GLdouble coords[3], void* data[4], GLfloat weight[4], void** ou
 
 void TessEdgeFlag(GLboolean, void*) {}  // asking for edge flags makes the tessellator emit plain triangles
 
-void TessError(GLenum, void* user) { static_cast<CTessState*>(user)->failed = true; }
+void TessError(GLenum, void* user) {
+    static_cast<CTessState*>(user)->failed = true;
+}
 
 struct CTessDeleter {
     void operator()(GLUtesselator* t) const { gluDeleteTess(t); }
 };
 
 // The region the contours enclose by the odd rule, as triangles.
-void Tessellate(const std::vector<std::pair<const Path*, CContourVertex>>& contours, const std::vector<uint8_t>& sides,
-                CTriangulation& out) {
+void Tessellate(const std::vector<std::pair<const Path*, CContourVertex>>& contours,
+                const std::vector<uint8_t>& sides, CTriangulation& out) {
     if (contours.empty())
         return;
     std::unique_ptr<GLUtesselator, CTessDeleter> tess(gluNewTess());
@@ -559,13 +564,16 @@ void MakeDelaunay(CTriangulation& t, size_t first, const std::array<const COffse
         return std::make_pair(std::min(ka, kb), std::max(ka, kb));
     };
     struct CPairHash {
-        size_t operator()(const std::pair<uint64_t, uint64_t>& p) const { return p.first * 0x9E3779B97F4A7C15ull ^ p.second; }
+        size_t operator()(const std::pair<uint64_t, uint64_t>& p) const {
+            return p.first * 0x9E3779B97F4A7C15ull ^ p.second;
+        }
     };
     std::unordered_map<std::pair<uint64_t, uint64_t>, std::array<uint32_t, 2>, CPairHash> owners;
     owners.reserve(count * 3);
     auto note = [&](size_t tri, int k) {
         const CTriangle2& x = t.triangles[tri];
-        auto [at, made] = owners.emplace(edgeKey(x[size_t(k)], x[size_t((k + 1) % 3)]), std::array<uint32_t, 2>{uint32_t(tri), uint32_t(-1)});
+        auto [at, made] = owners.emplace(edgeKey(x[size_t(k)], x[size_t((k + 1) % 3)]),
+                                         std::array<uint32_t, 2>{uint32_t(tri), uint32_t(-1)});
         if (!made)
             at->second[1] = uint32_t(tri);
     };
@@ -827,8 +835,10 @@ public:
                 const CCornerFrame& fi = offset.frames[p][i];
                 const CCornerFrame& fj = offset.frames[p][j];
                 const int vi = fi.smooth ? kMean : kAfter, vj = fj.smooth ? kMean : kBefore;
-                const uint32_t nIA = VertexNormal(a.offset, p, i, vi, atA), nJA = VertexNormal(a.offset, p, j, vj, atA);
-                const uint32_t nIB = VertexNormal(a.offset, p, i, vi, atB), nJB = VertexNormal(a.offset, p, j, vj, atB);
+                const uint32_t nIA = VertexNormal(a.offset, p, i, vi, atA),
+                               nJA = VertexNormal(a.offset, p, j, vj, atA);
+                const uint32_t nIB = VertexNormal(a.offset, p, i, vi, atB),
+                               nJB = VertexNormal(a.offset, p, j, vj, atB);
                 const CVec2 edge = fi.after;
                 const double side = atA.out >= 0 ? 1.0 : -1.0;
                 AddTriangleFacing({ringA[p][i], ringA[p][j], ringB[p][j]}, {nIA, nJA, nJB}, edge, side);
@@ -858,7 +868,8 @@ public:
                 const int offset = c.side == 0 ? side0.offset : side1.offset;
                 const CCornerFrame& f = m_offsets[offset].frames[c.at.path][c.at.point];
                 const CSlope slope = c.side == 0 ? at0 : at1;
-                normals[size_t(k)] = VertexNormal(offset, c.at.path, c.at.point, BandOutward(f, slope, face, facing), slope);
+                normals[size_t(k)] =
+                    VertexNormal(offset, c.at.path, c.at.point, BandOutward(f, slope, face, facing), slope);
             }
             AddTriangle(v, normals, facing);
             // A triangle with every corner on one offset lies flat; where the profile turns
@@ -907,9 +918,9 @@ private:
         if (found != m_vertexNormals.end())
             return found->second;
         const CCornerFrame& f = m_offsets[offset].frames[path][point];
-        const CVec2 out = variant == kBefore ? f.before
+        const CVec2 out = variant == kBefore  ? f.before
                           : variant == kAfter ? f.after
-                                               : Normalised({f.before.x + f.after.x, f.before.y + f.after.y});
+                                              : Normalised({f.before.x + f.after.x, f.before.y + f.after.y});
         const uint32_t id = AddNormal(out.x * slope.out, out.y * slope.out, slope.z);
         m_vertexNormals.emplace(key, id);
         return id;
@@ -930,9 +941,7 @@ private:
     static int BandOutward(const CCornerFrame& f, CSlope slope, const std::array<double, 3>& face, double facing) {
         if (f.smooth || !f.convex)
             return kMean;
-        auto closeness = [&](CVec2 o) {
-            return (o.x * slope.out * face[0] + o.y * slope.out * face[1]) * facing;
-        };
+        auto closeness = [&](CVec2 o) { return (o.x * slope.out * face[0] + o.y * slope.out * face[1]) * facing; };
         return closeness(f.before) >= closeness(f.after) ? kBefore : kAfter;
     }
 
@@ -948,8 +957,7 @@ private:
         if (found != m_added.end())
             return found->second;
         const CAddedPoint& p = t.added[c.at.point];
-        const uint32_t id =
-            AddPosition(p.at.x / kScale, p.at.y / kScale, p.weight0 * z0 + (1 - p.weight0) * z1);
+        const uint32_t id = AddPosition(p.at.x / kScale, p.at.y / kScale, p.weight0 * z0 + (1 - p.weight0) * z1);
         m_added.emplace(key, id);
         return id;
     }

@@ -19,7 +19,7 @@ namespace {
 constexpr FT_Int32 kOutlineLoadFlags =
     FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_IGNORE_TRANSFORM;
 constexpr FT_Int32 kMeasureLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
-constexpr int kFixedPointBits = 6;      // FreeType's 26.6 sizes
+constexpr int kFixedPointBits = 6;       // FreeType's 26.6 sizes
 constexpr FT_UInt kPointsPerPixel = 72;  // as resolution: a point of size is one pixel
 constexpr int kMaxPiecesPerCurve = 1024;
 // A Bézier curve split into n equal parameter steps strays from its polygon by at most
@@ -47,7 +47,9 @@ hb_font_t* MakeHbFont(FT_Face face) {
     return font;
 }
 
-double Length(double x, double y) { return std::hypot(x, y); }
+double Length(double x, double y) {
+    return std::hypot(x, y);
+}
 
 // The pieces a curve needs so that no point of it lies further than `tolerance` from the
 // polygon, for a curve whose control points bend by `bend` (their largest second difference).
@@ -98,8 +100,12 @@ struct CFlattener {
     }
 };
 
-CPoint2 PointOf(const FT_Vector* v) { return {double(v->x), double(v->y)}; }
-CFlattener& FlattenerOf(void* user) { return *static_cast<CFlattener*>(user); }
+CPoint2 PointOf(const FT_Vector* v) {
+    return {double(v->x), double(v->y)};
+}
+CFlattener& FlattenerOf(void* user) {
+    return *static_cast<CFlattener*>(user);
+}
 
 int MoveTo(const FT_Vector* to, void* user) {
     FlattenerOf(user).contours.push_back({PointOf(to)});
@@ -120,7 +126,9 @@ int CubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vecto
 
 const FT_Outline_Funcs kOutlineFuncs = {MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
 
-bool SamePoint(const CPoint2& a, const CPoint2& b) { return a.x == b.x && a.y == b.y; }
+bool SamePoint(const CPoint2& a, const CPoint2& b) {
+    return a.x == b.x && a.y == b.y;
+}
 
 // Contours without repeated points (FreeType ends each contour on its first point) and
 // without those too short to enclose anything, scaled to text units.
@@ -163,9 +171,13 @@ CFontFace::~CFontFace() {
         FT_Done_Face(m_face);
 }
 
-bool CFontFace::IsUsable() const { return m_face && m_hbFont; }
+bool CFontFace::IsUsable() const {
+    return m_face && m_hbFont;
+}
 
-int CFontFace::UnitsPerEm() const { return m_face ? m_face->units_per_EM : 0; }
+int CFontFace::UnitsPerEm() const {
+    return m_face ? m_face->units_per_EM : 0;
+}
 
 CContours CFontFace::Outline(unsigned glyph, float fontSize, double tolerance) const {
     if (!IsUsable())

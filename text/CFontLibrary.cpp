@@ -123,8 +123,8 @@ private:
 
 CFontLibrary::CState::CFont& CFontLibrary::CState::FontFor(const std::string& fontName) {
     const CStyle style = StyleOf(fontName);
-    const std::string key = std::string(1, char('0' + (style.bold ? 1 : 0) + (style.italic ? 2 : 0))) +
-                            FamilyOf(fontName);
+    const std::string key =
+        std::string(1, char('0' + (style.bold ? 1 : 0) + (style.italic ? 2 : 0))) + FamilyOf(fontName);
     const auto known = ids.find(key);
     if (known != ids.end())
         return *fonts[known->second];
@@ -224,7 +224,9 @@ bool CFontLibrary::CState::Has(const CFontFace& face, uint32_t c) const {
     return entry != m_byFace.end() && entry->second->charset && FcCharSetHasChar(entry->second->charset, c);
 }
 
-CFontLibrary::CFontLibrary() : m_state(std::make_unique<CState>()) { m_state->fontconfigReady = FcInit() == FcTrue; }
+CFontLibrary::CFontLibrary() : m_state(std::make_unique<CState>()) {
+    m_state->fontconfigReady = FcInit() == FcTrue;
+}
 
 CFontLibrary::~CFontLibrary() = default;
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 struct CTextMesh {
-    std::vector<float> positions;        // x, y, z of each vertex, in text units
-    std::vector<float> normals;          // x, y, z of each unit normal
-    std::vector<uint32_t> corners;       // three position indices per triangle
-    std::vector<uint32_t> cornerNormals; // the normal index of each of those corners
-    std::vector<uint32_t> solidEnds;     // the triangle count at the end of each closed solid
+    std::vector<float> positions;         // x, y, z of each vertex, in text units
+    std::vector<float> normals;           // x, y, z of each unit normal
+    std::vector<uint32_t> corners;        // three position indices per triangle
+    std::vector<uint32_t> cornerNormals;  // the normal index of each of those corners
+    std::vector<uint32_t> solidEnds;      // the triangle count at the end of each closed solid
 
     size_t VertexCount() const { return positions.size() / 3; }
     size_t TriangleCount() const { return corners.size() / 3; }

@@ -33,9 +33,13 @@ constexpr double kFullDetailLetters = 250;
 // What the cache may hold before it forgets the letters used longest ago.
 constexpr size_t kCacheBytes = size_t(96) << 20;
 
-double Fraction(int complexityPercent) { return std::clamp(complexityPercent, 0, 100) / 100.0; }
+double Fraction(int complexityPercent) {
+    return std::clamp(complexityPercent, 0, 100) / 100.0;
+}
 
-double Between(double coarse, double fine, double t) { return coarse * std::pow(fine / coarse, t); }
+double Between(double coarse, double fine, double t) {
+    return coarse * std::pow(fine / coarse, t);
+}
 
 struct CGlyphKey {
     uint64_t face = 0;
@@ -98,7 +102,8 @@ public:
         return cache;
     }
 
-    std::shared_ptr<const CContours> Outline(const CFontFace& face, unsigned glyph, float fontSize, double tolerance) {
+    std::shared_ptr<const CContours> Outline(const CFontFace& face, unsigned glyph, float fontSize,
+                                             double tolerance) {
         CGlyphKey key{face.Id(), glyph, fontSize, tolerance, 0, {}};
         if (auto found = Find(key))
             return found->outline;
@@ -107,8 +112,8 @@ public:
         return outline;
     }
 
-    std::shared_ptr<const CTextMesh> Solid(const CFontFace& face, unsigned glyph, float fontSize, const CBevelSpec& spec,
-                                           const CContours& outline) {
+    std::shared_ptr<const CTextMesh> Solid(const CFontFace& face, unsigned glyph, float fontSize,
+                                           const CBevelSpec& spec, const CContours& outline) {
         CGlyphKey key{face.Id(), glyph, fontSize, spec.tolerance, spec.stepInset, spec.profile};
         if (auto found = Find(key))
             return found->solid;
@@ -186,7 +191,7 @@ CContours Moved(const CContours& contours, double dx, double dy) {
 
 // One letter placed, or several whose outlines overlap, merged.
 struct CPiece {
-    const CPlacedGlyph* glyph = nullptr;  // the letter, while the piece holds only one
+    const CPlacedGlyph* glyph = nullptr;       // the letter, while the piece holds only one
     std::shared_ptr<const CContours> outline;  // the letter's own, at its origin
     CContours merged;                          // once merged: the outlines, from `origin`
     CPoint2 origin;                            // the first letter's origin
@@ -242,7 +247,8 @@ std::vector<CPiece> PiecesOf(const CTextLayout& layout, float fontSize, double t
 
 bool operator==(const CTextGeometryRequest& a, const CTextGeometryRequest& b) {
     if (a.lines != b.lines || a.fontName != b.fontName || a.justification != b.justification ||
-        a.fontSize != b.fontSize || a.complexityPercent != b.complexityPercent || a.profile.size() != b.profile.size())
+        a.fontSize != b.fontSize || a.complexityPercent != b.complexityPercent ||
+        a.profile.size() != b.profile.size())
         return false;
     for (size_t i = 0; i < a.profile.size(); ++i)
         if (a.profile[i].x != b.profile[i].x || a.profile[i].y != b.profile[i].y)
@@ -330,6 +336,8 @@ CTextGeometry Build(const CTextGeometryRequest& request) {
     return out;
 }
 
-void ClearCache() { CGlyphCache::Instance().Clear(); }
+void ClearCache() {
+    CGlyphCache::Instance().Clear();
+}
 
 }  // namespace TextGeometry

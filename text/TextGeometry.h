@@ -19,13 +19,15 @@ struct CTextGeometryRequest {
     std::vector<std::string> lines;  // UTF-8
     std::string fontName;            // "Arial", "Arial:Bold Italic"
     int justification = kAlignCentre;
-    float fontSize = 8.0f;           // text units to the em
+    float fontSize = 8.0f;  // text units to the em
     std::vector<CProfilePoint> profile;
-    int complexityPercent = 100;     // 0..100: how finely curves and bevels are cut
+    int complexityPercent = 100;  // 0..100: how finely curves and bevels are cut
 };
 
 bool operator==(const CTextGeometryRequest& a, const CTextGeometryRequest& b);
-inline bool operator!=(const CTextGeometryRequest& a, const CTextGeometryRequest& b) { return !(a == b); }
+inline bool operator!=(const CTextGeometryRequest& a, const CTextGeometryRequest& b) {
+    return !(a == b);
+}
 
 struct CTextGeometry {
     CTextMesh mesh;

@@ -138,8 +138,7 @@ void ToVisualOrder(std::vector<CRun>& runs) {
 void Shape(hb_buffer_t* buffer, const CDrawnText& text, const CRun& run) {
     hb_buffer_clear_contents(buffer);
     // The whole line is the context, so letters join and reorder across run boundaries.
-    hb_buffer_add_codepoints(buffer, text.chars.data(), int(text.chars.size()), unsigned(run.start),
-                             int(run.length));
+    hb_buffer_add_codepoints(buffer, text.chars.data(), int(text.chars.size()), unsigned(run.start), int(run.length));
     hb_buffer_set_direction(buffer, run.level % 2 == 1 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer, run.script);
     unsigned flags = HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES;

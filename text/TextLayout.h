@@ -38,7 +38,7 @@ namespace TextLayout {
 // `lines` are UTF-8 (invalid bytes count as U+FFFD, which is then reported missing);
 // control characters are dropped. `fontName` is "Family" or "Family:Bold", ":Italic",
 // ":Bold Italic".
-CTextLayout LayOut(const std::vector<std::string>& lines, const std::string& fontName,
-                   int justification, float fontSize);
+CTextLayout LayOut(const std::vector<std::string>& lines, const std::string& fontName, int justification,
+                   float fontSize);
 
 }  // namespace TextLayout

@@ -31,8 +31,8 @@ std::vector<QRect> CButtonRowLayout::Place(const std::vector<QSize>& sizes, cons
         int x = area.left();
         for (size_t i = first; i < end; ++i) {
             const int extra = needed > 0 ? spare * sizes[i].width() / needed : 0;
-            const int width = i + 1 == end ? std::max(sizes[i].width(), area.right() + 1 - x)
-                                           : sizes[i].width() + extra;
+            const int width =
+                i + 1 == end ? std::max(sizes[i].width(), area.right() + 1 - x) : sizes[i].width() + extra;
             placed[i] = QRect(x, y, width, height);
             x += width + spacing;
         }
@@ -42,9 +42,13 @@ std::vector<QRect> CButtonRowLayout::Place(const std::vector<QSize>& sizes, cons
     return placed;
 }
 
-int CButtonRowLayout::Gap() const { return std::max(0, spacing()); }
+int CButtonRowLayout::Gap() const {
+    return std::max(0, spacing());
+}
 
-void CButtonRowLayout::addItem(QLayoutItem* item) { m_items.push_back(item); }
+void CButtonRowLayout::addItem(QLayoutItem* item) {
+    m_items.push_back(item);
+}
 
 QLayoutItem* CButtonRowLayout::itemAt(int index) const {
     return index >= 0 && index < count() ? m_items[size_t(index)] : nullptr;

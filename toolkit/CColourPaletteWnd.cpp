@@ -17,7 +17,9 @@
 
 namespace {
 
-QColor ToQColor(uint32_t c) { return QColor(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF)); }
+QColor ToQColor(uint32_t c) {
+    return QColor(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF));
+}
 
 // The sunken edge of a used cell.
 void DrawSunken(QPainter& painter, const QRect& r, const QPalette& colours) {
@@ -31,8 +33,8 @@ void DrawSunken(QPainter& painter, const QRect& r, const QPalette& colours) {
 
 }  // namespace
 
-CColourPaletteWnd::CColourPaletteWnd(int controlId, CAppColourTable* table, int rows, int columns,
-                                     bool hints, QWidget* parent)
+CColourPaletteWnd::CColourPaletteWnd(int controlId, CAppColourTable* table, int rows, int columns, bool hints,
+                                     QWidget* parent)
     : QWidget(parent),
       m_table(table),
       m_rows(std::max(1, rows)),
@@ -64,7 +66,9 @@ QSize CColourPaletteWnd::sizeHint() const {
     return QSize(m_columns * kCellSize + m_scroll->sizeHint().width() + 3, m_rows * kCellSize + 2);
 }
 
-int CColourPaletteWnd::GetCount() const { return int(m_table->Colours().size()); }
+int CColourPaletteWnd::GetCount() const {
+    return int(m_table->Colours().size());
+}
 
 uint32_t CColourPaletteWnd::GetColour(int index) const {
     return index >= 0 && index < GetCount() ? m_table->Colours()[size_t(index)] : 0;
@@ -173,10 +177,10 @@ QRect CColourPaletteWnd::CellRect(int index) const {
 
 QString CColourPaletteWnd::CellHint(int index) const {
     const uint32_t c = GetColour(index);
-    return QString::fromStdString(StringTable::Format(
-                 LookPanelString::kCellHint,
-                 {std::to_string(c & 0xFF), std::to_string(c >> 8 & 0xFF), std::to_string(c >> 16 & 0xFF)}))
-                 .section('\n', 0, 0);
+    return QString::fromStdString(StringTable::Format(LookPanelString::kCellHint,
+                                                      {std::to_string(c & 0xFF), std::to_string(c >> 8 & 0xFF),
+                                                       std::to_string(c >> 16 & 0xFF)}))
+        .section('\n', 0, 0);
 }
 
 void CColourPaletteWnd::ClickCell(int index) {
@@ -259,10 +263,18 @@ void CColourPaletteWnd::keyPressEvent(QKeyEvent* event) {
     const int current = std::max(0, m_selected);
     int next = -2;
     switch (event->key()) {
-    case Qt::Key_Left: next = current - 1; break;
-    case Qt::Key_Right: next = m_selected < 0 ? 0 : current + 1; break;
-    case Qt::Key_Up: next = current - m_columns; break;
-    case Qt::Key_Down: next = m_selected < 0 ? 0 : current + m_columns; break;
+    case Qt::Key_Left:
+        next = current - 1;
+        break;
+    case Qt::Key_Right:
+        next = m_selected < 0 ? 0 : current + 1;
+        break;
+    case Qt::Key_Up:
+        next = current - m_columns;
+        break;
+    case Qt::Key_Down:
+        next = m_selected < 0 ? 0 : current + m_columns;
+        break;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:

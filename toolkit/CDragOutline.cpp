@@ -13,16 +13,14 @@ CDragOutline::CDragOutline()
 
 QPolygon CDragOutline::TabOutline(const QRect& tab, const QRect& body) {
     QPolygon outline;
-    outline << tab.topLeft() << tab.topRight() + QPoint(1, 0)
-            << QPoint(tab.right() + 1, body.top()) << body.topRight() + QPoint(1, 0)
-            << body.bottomRight() + QPoint(1, 1) << body.bottomLeft() + QPoint(0, 1)
+    outline << tab.topLeft() << tab.topRight() + QPoint(1, 0) << QPoint(tab.right() + 1, body.top())
+            << body.topRight() + QPoint(1, 0) << body.bottomRight() + QPoint(1, 1) << body.bottomLeft() + QPoint(0, 1)
             << body.topLeft() << QPoint(tab.left(), body.top());
     return outline;
 }
 
 void CDragOutline::SetOutline(const QPolygon& outline, const QPoint& origin) {
-    const QRect bounds = outline.boundingRect().adjusted(-kLineWidth, -kLineWidth, kLineWidth,
-                                                         kLineWidth);
+    const QRect bounds = outline.boundingRect().adjusted(-kLineWidth, -kLineWidth, kLineWidth, kLineWidth);
     m_outline = outline.translated(-bounds.topLeft());
     setGeometry(QRect(origin + bounds.topLeft(), bounds.size()));
     // The window is only as wide as its line.

@@ -16,8 +16,7 @@ namespace {
 
 constexpr int kButtonSize = CPalette::kCaptionHeight - 2;
 
-QToolButton* MakeCaptionButton(QWidget* parent, const QString& name, int tipId,
-                               const QIcon& icon) {
+QToolButton* MakeCaptionButton(QWidget* parent, const QString& name, int tipId, const QIcon& icon) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setAutoRaise(true);
@@ -42,11 +41,9 @@ CPalette::CPalette(CPaletteManager& manager, bool hidden, QWidget* owner)
     setObjectName(hidden ? QStringLiteral("HiddenPalette") : QStringLiteral("Palette"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     if (!hidden) {
-        m_rollUpButton = MakeCaptionButton(this, QStringLiteral("RollUp"),
-                                           ToolkitString::kRollUpButton,
+        m_rollUpButton = MakeCaptionButton(this, QStringLiteral("RollUp"), ToolkitString::kRollUpButton,
                                            ToolkitPictures::RollUpIcon());
-        m_closeButton = MakeCaptionButton(this, QStringLiteral("Close"),
-                                          ToolkitString::kCloseButton,
+        m_closeButton = MakeCaptionButton(this, QStringLiteral("Close"), ToolkitString::kCloseButton,
                                           ToolkitPictures::CloseIcon());
         connect(m_rollUpButton, &QToolButton::clicked, this, &CPalette::ToggleRollUp);
         connect(m_closeButton, &QToolButton::clicked, this, &CPalette::Close);

@@ -123,8 +123,7 @@ void CPaletteManager::ShowPalette(CPalette& palette) {
 void CPaletteManager::DropIfEmpty(CPalette* palette) {
     if (!palette || palette == m_hiddenPalette || palette->GetStrip().GetTabCount() > 0)
         return;
-    m_palettes.erase(std::remove(m_palettes.begin(), m_palettes.end(), palette),
-                     m_palettes.end());
+    m_palettes.erase(std::remove(m_palettes.begin(), m_palettes.end(), palette), m_palettes.end());
     palette->hide();
     palette->deleteLater();
 }
@@ -318,9 +317,7 @@ QSize CPaletteManager::GetScreenSize() const {
 
 void CPaletteManager::SavePalette(CSettingsKey& settings, const CPalette& palette) const {
     using namespace PaletteLayout;
-    auto write = [&settings](const std::string& name, int32_t value) {
-        settings.WriteNumber(kSection, name, value);
-    };
+    auto write = [&settings](const std::string& name, int32_t value) { settings.WriteNumber(kSection, name, value); };
     const int p = IndexOf(&palette);
     const CTabStrip& strip = palette.GetStrip();
     write(PaletteId(), p);
@@ -365,8 +362,7 @@ bool CPaletteManager::HasSavedLayout(const CSettingsKey& settings) {
     return settings.ReadNumber(PaletteLayout::kSection, PaletteLayout::NumberOfWindows(0), count);
 }
 
-void CPaletteManager::RestoreLayout(const CSettingsKey& settings,
-                                    const std::vector<CTabWindow*>& tabs) {
+void CPaletteManager::RestoreLayout(const CSettingsKey& settings, const std::vector<CTabWindow*>& tabs) {
     using namespace PaletteLayout;
     CPalette* hidden = GetHiddenPalette();
     // A damaged count cannot make more palettes than there are tabs to fill them.
@@ -382,8 +378,7 @@ void CPaletteManager::RestoreLayout(const CSettingsKey& settings,
     for (size_t i = 0; i < tabs.size(); ++i)
         if (tabs[i])
             sorted.emplace_back(ReadOr(settings, ArrayIndex(tabs[i]->GetId()), int32_t(i)), tabs[i]);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<CTabWindow*> ordered;
     for (const auto& entry : sorted)
         ordered.push_back(entry.second);
@@ -418,8 +413,8 @@ void CPaletteManager::RestoreLayout(const CSettingsKey& settings,
                 siblings.push_back(id);
         }
         tab->SetSiblings(std::move(siblings));
-        tab->SetPalettePosition(QPoint(ReadOr(settings, PalettePositionX(t), 0),
-                                       ReadOr(settings, PalettePositionY(t), 0)));
+        tab->SetPalettePosition(
+            QPoint(ReadOr(settings, PalettePositionX(t), 0), ReadOr(settings, PalettePositionY(t), 0)));
         tab->SetRestoreAllSiblings(ReadOr(settings, RestoreAllSiblings(t), 0) != 0);
     }
 
@@ -431,10 +426,8 @@ void CPaletteManager::RestoreLayout(const CSettingsKey& settings,
         CPalette* palette = made[p];
         if (palette->GetStrip().GetTabCount() == 0)
             continue;
-        const int x = AdjustForResolution(ReadOr(settings, PositionX(int(p)), 0), oldWidth,
-                                          screen.width());
-        const int y = AdjustForResolution(ReadOr(settings, PositionY(int(p)), 0), oldHeight,
-                                          screen.height());
+        const int x = AdjustForResolution(ReadOr(settings, PositionX(int(p)), 0), oldWidth, screen.width());
+        const int y = AdjustForResolution(ReadOr(settings, PositionY(int(p)), 0), oldHeight, screen.height());
         const bool rolledUp = ReadOr(settings, Rollup(int(p)), 0) != 0;
         const QSize rolledSize(ReadOr(settings, RollupWindowSizeWidth(int(p)), 0),
                                ReadOr(settings, RollupWindowSizeHeight(int(p)), 0));
@@ -442,8 +435,8 @@ void CPaletteManager::RestoreLayout(const CSettingsKey& settings,
         ShowPalette(*palette);
         if (rolledUp) {
             palette->RollUp();
-            if (rolledSize.width() > 0 && rolledSize.height() > 0 &&
-                rolledSize.width() <= kLargestTabSize && rolledSize.height() <= kLargestTabSize)
+            if (rolledSize.width() > 0 && rolledSize.height() > 0 && rolledSize.width() <= kLargestTabSize &&
+                rolledSize.height() <= kLargestTabSize)
                 palette->resize(rolledSize);
         }
     }

@@ -4,8 +4,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-CTPBitmapButton::CTPBitmapButton(int controlId, const QPixmap& picture, const QSize& size,
-                                 QWidget* parent)
+CTPBitmapButton::CTPBitmapButton(int controlId, const QPixmap& picture, const QSize& size, QWidget* parent)
     : QAbstractButton(parent), m_controlId(controlId), m_picture(picture), m_size(size) {
     setObjectName(QString::number(controlId));
     setCheckable(true);
@@ -30,8 +29,7 @@ void CTPBitmapButton::paintEvent(QPaintEvent*) {
     const QPalette& colours = palette();
     const bool down = isDown() || isChecked();
     const QRect frame = rect().adjusted(0, 0, -1, -1);
-    painter.fillRect(rect(), down ? colours.color(QPalette::Midlight).darker(108)
-                                  : colours.color(QPalette::Button));
+    painter.fillRect(rect(), down ? colours.color(QPalette::Midlight).darker(108) : colours.color(QPalette::Button));
     // A raised or sunken edge, as the toolkit's buttons have always looked.
     painter.setPen(down ? colours.color(QPalette::Shadow) : colours.color(QPalette::Light));
     painter.drawLine(frame.topLeft(), frame.topRight());

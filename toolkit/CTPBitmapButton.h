@@ -10,8 +10,7 @@ class CTPBitmapButton : public QAbstractButton {
     Q_OBJECT
 
 public:
-    CTPBitmapButton(int controlId, const QPixmap& picture, const QSize& size,
-                    QWidget* parent = nullptr);
+    CTPBitmapButton(int controlId, const QPixmap& picture, const QSize& size, QWidget* parent = nullptr);
 
     int GetControlId() const { return m_controlId; }
     QSize sizeHint() const override { return m_size; }

@@ -8,8 +8,7 @@
 
 #include "toolkit/ToolkitAccessibility.h"
 
-CTPColourBar::CTPColourBar(int controlId, EComponent component, const QString& name,
-                           QWidget* parent)
+CTPColourBar::CTPColourBar(int controlId, EComponent component, const QString& name, QWidget* parent)
     : QWidget(parent), m_component(component) {
     ToolkitAccessibility::Install();
     setObjectName(QString::number(controlId));

@@ -13,8 +13,7 @@ public:
     enum class EComponent { kRed, kGreen, kBlue };
     static constexpr int kMaximum = 255;
 
-    CTPColourBar(int controlId, EComponent component, const QString& name,
-                 QWidget* parent = nullptr);
+    CTPColourBar(int controlId, EComponent component, const QString& name, QWidget* parent = nullptr);
 
     EComponent GetComponent() const { return m_component; }
     int GetValue() const { return m_value; }

@@ -15,9 +15,12 @@ std::vector<CTPComponentBar*>& Bars() {
 
 int Shift(CTPColourBar::EComponent component) {
     switch (component) {
-    case CTPColourBar::EComponent::kRed: return 0;
-    case CTPColourBar::EComponent::kGreen: return 8;
-    case CTPColourBar::EComponent::kBlue: return 16;
+    case CTPColourBar::EComponent::kRed:
+        return 0;
+    case CTPColourBar::EComponent::kGreen:
+        return 8;
+    case CTPColourBar::EComponent::kBlue:
+        return 16;
     }
     return 0;
 }
@@ -36,7 +39,9 @@ CTPComponentBar::~CTPComponentBar() {
     bars.erase(std::remove(bars.begin(), bars.end(), this), bars.end());
 }
 
-uint32_t CTPComponentBar::GetCurrentColour() { return g_current; }
+uint32_t CTPComponentBar::GetCurrentColour() {
+    return g_current;
+}
 
 void CTPComponentBar::SetCurrentColour(uint32_t colour) {
     g_current = colour & 0xFFFFFF;

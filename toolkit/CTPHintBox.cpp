@@ -2,8 +2,7 @@
 
 #include <QEvent>
 
-CTPHintBox::CTPHintBox(const QString& idleText, QWidget* parent)
-    : QLabel(idleText, parent), m_idleText(idleText) {
+CTPHintBox::CTPHintBox(const QString& idleText, QWidget* parent) : QLabel(idleText, parent), m_idleText(idleText) {
     setObjectName(QStringLiteral("HintBox"));
     setWordWrap(true);
     setFrameShape(QFrame::StyledPanel);

@@ -1,6 +1,5 @@
 #include "toolkit/CTPSlider.h"
 
-
 CTPSlider::CTPSlider(int controlId, QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setObjectName(QString::number(controlId));
     setTracking(true);

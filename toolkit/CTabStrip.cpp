@@ -235,8 +235,7 @@ void CTabStrip::FollowPointer(const QPoint& global) {
     const QRect tab = TabRect(m_press.GetTab());
     const QPoint origin = global - m_pressOffset - tab.topLeft();
     const QRect body(QPoint(0, kTabRowHeight), m_palette.GetStrip().size());
-    m_outline->SetOutline(CDragOutline::TabOutline(tab, body.adjusted(0, 0, 0, -kTabRowHeight)),
-                          origin);
+    m_outline->SetOutline(CDragOutline::TabOutline(tab, body.adjusted(0, 0, 0, -kTabRowHeight)), origin);
     CPalette* over = m_palette.GetManager().PaletteAt(global);
     if (over != m_highlighted) {
         if (m_highlighted)
@@ -270,8 +269,7 @@ void CTabStrip::mouseReleaseEvent(QMouseEvent* event) {
         break;
     case CClickOrDrag::EOutcome::kDrop:
         if (CTabWindow* dropped = GetTab(tab))
-            m_palette.GetManager().DropTab(*dropped, event->globalPos(),
-                                           event->globalPos() - m_pressOffset);
+            m_palette.GetManager().DropTab(*dropped, event->globalPos(), event->globalPos() - m_pressOffset);
         break;
     case CClickOrDrag::EOutcome::kNothing:
         break;

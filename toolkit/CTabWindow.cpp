@@ -4,8 +4,7 @@
 
 #include "toolkit/CTabStrip.h"
 
-CTabWindow::CTabWindow(int id, const QString& name, QWidget* parent)
-    : QWidget(parent), m_id(id), m_name(name) {
+CTabWindow::CTabWindow(int id, const QString& name, QWidget* parent) : QWidget(parent), m_id(id), m_name(name) {
     setObjectName(QString::number(id));
     setAccessibleName(name);
 }

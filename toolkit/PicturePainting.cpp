@@ -60,8 +60,8 @@ QRect FitRect(const QSize& picture, const QRect& frame) {
         height = int(fh);
         width = int(std::max<qint64>(1, pw * fh / ph));
     }
-    return QRect(frame.left() + (frame.width() - width) / 2,
-                 frame.top() + (frame.height() - height) / 2, width, height);
+    return QRect(frame.left() + (frame.width() - width) / 2, frame.top() + (frame.height() - height) / 2, width,
+                 height);
 }
 
 void DrawPreviewFrame(QPainter& painter, const QRect& frame, const QImage& picture) {

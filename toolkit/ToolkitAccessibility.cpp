@@ -41,7 +41,8 @@ private:
 // One cell of a colour palette grid: named by its hint, pressed as a click on it.
 class CPaletteCellAccessible : public CTPSelectablePart {
 public:
-    CPaletteCellAccessible(CColourPaletteWnd* grid, int index) : CTPSelectablePart(grid, index, QAccessible::ListItem) {}
+    CPaletteCellAccessible(CColourPaletteWnd* grid, int index)
+        : CTPSelectablePart(grid, index, QAccessible::ListItem) {}
 
 protected:
     QString PartName() const override { return Grid()->CellHint(Index()); }

@@ -8,8 +8,8 @@
 namespace {
 
 enum ENalType : uint8_t { kSliceFirst = 1, kSliceLast = 5, kSequenceSet = 7, kPictureSet = 8, kDelimiter = 9 };
-constexpr size_t kLengthBytes = 4;     // each NAL unit's length prefix in mdat
-constexpr uint32_t kFixedOne = 0x00010000;  // 1.0 in 16.16
+constexpr size_t kLengthBytes = 4;                  // each NAL unit's length prefix in mdat
+constexpr uint32_t kFixedOne = 0x00010000;          // 1.0 in 16.16
 constexpr uint16_t kLanguageUndetermined = 0x55C4;  // "und", packed as three 5-bit letters
 constexpr uint32_t kDpi72 = 0x00480000;
 constexpr uint16_t kDepth24 = 0x0018;
@@ -236,7 +236,7 @@ std::vector<uint8_t> CMp4Muxer::Movie(uint32_t dataOffset) const {
     box.End(stss);
     const size_t stsc = box.BeginFull("stsc");
     box.U32(1);
-    box.U32(1);  // from the first chunk on,
+    box.U32(1);      // from the first chunk on,
     box.U32(count);  // every sample, described by entry 1
     box.U32(1);
     box.End(stsc);

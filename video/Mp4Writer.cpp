@@ -42,7 +42,8 @@ void FillPlanes(const uint8_t* rgba, int w, int h, CPlanes& planes) {
         for (int row = 0; row < 2; ++row) {
             const uint8_t* px = row ? bottom : top;
             uint8_t* luma = planes.luma.data() + size_t(y + row) * size_t(w);
-            for (int x = 0; x < w; ++x) luma[x] = Mp4Animation::Luma(px[x * 4], px[x * 4 + 1], px[x * 4 + 2]);
+            for (int x = 0; x < w; ++x)
+                luma[x] = Mp4Animation::Luma(px[x * 4], px[x * 4 + 1], px[x * 4 + 2]);
         }
         uint8_t* u = planes.u.data() + size_t(y / 2) * size_t(w / 2);
         uint8_t* v = planes.v.data() + size_t(y / 2) * size_t(w / 2);
@@ -69,7 +70,8 @@ struct CEncoderDeleter {
 class CMp4Writer final : public IVideoWriter {
 public:
     explicit CMp4Writer(const SMp4Options& options)
-        : m_options(options), m_planes(options.width, options.height),
+        : m_options(options),
+          m_planes(options.width, options.height),
           m_muxer(options.width, options.height, options.fps) {}
 
     bool Start(std::string* why) {
@@ -135,7 +137,8 @@ public:
         for (int i = 0; i < info.iLayerNum; ++i) {
             const SLayerBSInfo& layer = info.sLayerInfo[i];
             size_t bytes = 0;
-            for (int n = 0; n < layer.iNalCount; ++n) bytes += size_t(layer.pNalLengthInByte[n]);
+            for (int n = 0; n < layer.iNalCount; ++n)
+                bytes += size_t(layer.pNalLengthInByte[n]);
             m_frame.insert(m_frame.end(), layer.pBsBuf, layer.pBsBuf + bytes);
         }
         return m_muxer.AddSample(m_frame.data(), m_frame.size(), info.eFrameType == videoFrameTypeIDR, why);
@@ -160,7 +163,8 @@ std::unique_ptr<IVideoWriter> Open(const SMp4Options& options, std::string* why)
     if (options.width < 2 || options.height < 2 || options.width % 2 || options.height % 2 || options.fps < 1)
         return PictureFailure(why, "an MP4's frames need even sizes"), nullptr;
     auto writer = std::make_unique<CMp4Writer>(options);
-    if (!writer->Start(why)) return nullptr;
+    if (!writer->Start(why))
+        return nullptr;
     return writer;
 }
 

@@ -71,8 +71,10 @@ private:
 namespace WebpWriter {
 
 std::unique_ptr<IVideoWriter> Open(const SWebpOptions& options, std::string* why) {
-    if (options.width < 1 || options.height < 1) return PictureFailure(why, "no frames to write"), nullptr;
-    if (options.frameMilliseconds < 1) return PictureFailure(why, "a frame's time is out of range"), nullptr;
+    if (options.width < 1 || options.height < 1)
+        return PictureFailure(why, "no frames to write"), nullptr;
+    if (options.frameMilliseconds < 1)
+        return PictureFailure(why, "a frame's time is out of range"), nullptr;
     if (options.width > WEBP_MAX_DIMENSION || options.height > WEBP_MAX_DIMENSION)
         return PictureFailure(why, "the picture is too large for WebP"), nullptr;
     WebPAnimEncoderOptions animation;
@@ -85,10 +87,12 @@ std::unique_ptr<IVideoWriter> Open(const SWebpOptions& options, std::string* why
     config.quality = options.lossless ? 75.0f : float(options.lossyQuality);
     // Lossy frames keep their alpha exactly, so the cut-out edges do not wobble.
     config.alpha_quality = 100;
-    if (!WebPValidateConfig(&config)) return PictureFailure(why, "cannot start the WebP encoder"), nullptr;
+    if (!WebPValidateConfig(&config))
+        return PictureFailure(why, "cannot start the WebP encoder"), nullptr;
     std::unique_ptr<WebPAnimEncoder, CEncoderDeleter> encoder(
         WebPAnimEncoderNew(options.width, options.height, &animation));
-    if (!encoder) return PictureFailure(why, "cannot start the WebP encoder"), nullptr;
+    if (!encoder)
+        return PictureFailure(why, "cannot start the WebP encoder"), nullptr;
     return std::make_unique<CWebpWriter>(options, std::move(encoder), config);
 }
 

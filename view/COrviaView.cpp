@@ -91,10 +91,9 @@ COrviaView::COrviaView(IEditDocument& document, IProgressSink* progress, CSettin
 COrviaView::~COrviaView() {
     if (m_router) {
         for (size_t slot = 0; slot < kCommandSlotCount; ++slot) {
-            const ICommandTarget* mine =
-                ECommandSlot(slot) == ECommandSlot::kView   ? &m_commands
-                : ECommandSlot(slot) == ECommandSlot::kTool ? m_toolCommands.get()
-                                                            : m_targets[slot].get();
+            const ICommandTarget* mine = ECommandSlot(slot) == ECommandSlot::kView   ? &m_commands
+                                         : ECommandSlot(slot) == ECommandSlot::kTool ? m_toolCommands.get()
+                                                                                     : m_targets[slot].get();
             if (mine && m_router->GetTarget(ECommandSlot(slot)) == mine)
                 m_router->SetTarget(ECommandSlot(slot), nullptr);
         }
@@ -250,7 +249,9 @@ void COrviaView::OnKeyDown(int key) {
 
 // --- drops
 
-bool COrviaView::OnDragEnter(const QMimeData& mime) { return m_dropTarget && m_dropTarget->TakesDrop(mime); }
+bool COrviaView::OnDragEnter(const QMimeData& mime) {
+    return m_dropTarget && m_dropTarget->TakesDrop(mime);
+}
 
 bool COrviaView::CanDropAt(const QMimeData& mime, int x, int y) {
     if (!m_dropTarget || !m_dropTarget->TakesDrop(mime))
@@ -258,7 +259,9 @@ bool COrviaView::CanDropAt(const QMimeData& mime, int x, int y) {
     return m_dropTarget->CanDropOn(mime, m_document.GetRenderer().ObjectAt(x, y));
 }
 
-bool COrviaView::OnDragMove(const QMimeData& mime, int x, int y) { return CanDropAt(mime, x, y); }
+bool COrviaView::OnDragMove(const QMimeData& mime, int x, int y) {
+    return CanDropAt(mime, x, y);
+}
 
 bool COrviaView::OnDrop(const QMimeData& mime, int x, int y) {
     return CanDropAt(mime, x, y) && m_dropTarget->Drop(mime, x, y);
@@ -482,7 +485,8 @@ void COrviaView::Print(bool direct) {
 void COrviaView::PrintPreview() {
     QPrinter& printer = GetPrinter();
     bool drawn = true;
-    CPrintPreviewDialog dialog(printer, [this, &drawn](QPrinter& target) { drawn = PrintPage(target, true); }, this);
+    CPrintPreviewDialog dialog(
+        printer, [this, &drawn](QPrinter& target) { drawn = PrintPage(target, true); }, this);
     // The first page is drawn before the preview shows; without it there is nothing to show.
     dialog.GetPreview()->updatePreview();
     if (!drawn) {

@@ -47,8 +47,8 @@ QImage CScenePrinter::ToImage(const CPicture& picture) {
     return image;
 }
 
-bool CScenePrinter::DrawToDC(QPainter& painter, const CPage& page, int viewportWidth, float aspectRatio,
-                             bool preview, int passes) {
+bool CScenePrinter::DrawToDC(QPainter& painter, const CPage& page, int viewportWidth, float aspectRatio, bool preview,
+                             int passes) {
     m_sizes = PrintLayout::ComputeSizes(viewportWidth, aspectRatio, page.drawing.width(), page.drawing.height(),
                                         page.dpiX, page.dpiY, preview, MachinePixelBudget());
     if (m_sizes.destination.width <= 0 || m_sizes.destination.height <= 0)

@@ -21,7 +21,7 @@ public:
     explicit CScenePrinter(Renderer renderer) : m_render(std::move(renderer)) {}
 
     struct CPage {
-        QRect drawing;   // the page's drawing rectangle, device pixels
+        QRect drawing;  // the page's drawing rectangle, device pixels
         int dpiX = 0;
         int dpiY = 0;
     };
@@ -29,8 +29,8 @@ public:
     // Paints the scene (drawn `viewportWidth` pixels wide, width / height = `aspectRatio`) on
     // the page, rendering it first unless a picture is kept. `passes` is the render's
     // anti-aliasing. False when there is nothing to paint (the render failed).
-    bool DrawToDC(QPainter& painter, const CPage& page, int viewportWidth, float aspectRatio,
-                  bool preview, int passes);
+    bool DrawToDC(QPainter& painter, const CPage& page, int viewportWidth, float aspectRatio, bool preview,
+                  int passes);
 
     // Forgets the kept picture (before each printed page and when printing ends).
     void ReleasePrintPicture() { m_picture.Clear(); }

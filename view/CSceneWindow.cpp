@@ -75,14 +75,18 @@ bool CSceneWindow::ForwardInput(QEvent* event) {
     const int x = mouse->pos().x();
     const int y = mouse->pos().y();
     switch (event->type()) {
-    case QEvent::MouseMove: m_input->OnMouseMove(flags, x, y); break;
+    case QEvent::MouseMove:
+        m_input->OnMouseMove(flags, x, y);
+        break;
     // A quick second click is a press like any other: repeated clicks walk through the
     // objects stacked under the pointer.
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         left ? m_input->OnLeftDown(flags, x, y) : m_input->OnRightDown(flags, x, y);
         break;
-    default: left ? m_input->OnLeftUp(flags, x, y) : m_input->OnRightUp(flags, x, y); break;
+    default:
+        left ? m_input->OnLeftUp(flags, x, y) : m_input->OnRightUp(flags, x, y);
+        break;
     }
     return true;
 }
@@ -93,7 +97,9 @@ void CSceneWindow::FlushInput() {
     m_discarding = false;
 }
 
-QPoint CSceneWindow::ToClient(const QPoint& point) const { return m_client->mapFrom(this, point); }
+QPoint CSceneWindow::ToClient(const QPoint& point) const {
+    return m_client->mapFrom(this, point);
+}
 
 // A refused enter would end the drag for this window: Qt sends the moves and the drop only
 // to a widget that took the enter. So every drag the view takes is followed from the

@@ -35,7 +35,7 @@ public:
     enum class EResult { kCancelled, kExported, kFailed };
     // SceneAnimation::Export's shape: kSaved, kStopped or kFailed with the reason.
     using Exporter = std::function<EExportResult(const CAnimationRequest& request, const std::string& path,
-                                       const SceneAnimation::FrameProgress& progress, std::string& why)>;
+                                                 const SceneAnimation::FrameProgress& progress, std::string& why)>;
 
     CAnimationExportCommand(IAnimationExportUi& ui, Exporter exporter) : m_ui(ui), m_exporter(std::move(exporter)) {}
 

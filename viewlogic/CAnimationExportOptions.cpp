@@ -106,7 +106,9 @@ int CAnimationExportOptions::MessageFor(EField field) {
     return 0;
 }
 
-int CAnimationExportOptions::GetFrames() const { return AnimationMotion::FrameCount(m_seconds, m_fps); }
+int CAnimationExportOptions::GetFrames() const {
+    return AnimationMotion::FrameCount(m_seconds, m_fps);
+}
 
 int CAnimationExportOptions::GetWidth() const {
     return m_format == EAnimationFormat::kMp4 ? Mp4Animation::EvenSide(m_width) : m_width;

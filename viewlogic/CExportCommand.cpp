@@ -50,7 +50,8 @@ CExportCommand::EResult CExportCommand::Run(const CExportScene& scene) {
     if (exported)
         m_ui.ShowMessage(ExportString::kExportedCorrectly, false, std::string());
     else
-        m_ui.ShowMessage(ExportString::kCannotExport, true, m_status == EExportResult::kFailed ? m_target.GetFailureReason() : "");
+        m_ui.ShowMessage(ExportString::kCannotExport, true,
+                         m_status == EExportResult::kFailed ? m_target.GetFailureReason() : "");
     return exported ? EResult::kExported : EResult::kFailed;
 }
 
@@ -68,7 +69,8 @@ bool CExportCommand::AskTarget(const CExportScene& scene, IExportCommandUi::CFil
 
 void CExportCommand::RememberChoices(const IExportCommandUi::CFileChoice& choice, const CExportOptions& options) {
     const CSettingsWriteGroup group(m_settings);
-    m_settings.WriteNumber(kSectionImportExport, kValueLastExportFormat, ExportFileTypes::IndexOfFormat(choice.format));
+    m_settings.WriteNumber(kSectionImportExport, kValueLastExportFormat,
+                           ExportFileTypes::IndexOfFormat(choice.format));
     m_settings.WriteString(kSectionDirectories, kValueExportDir, ExportFileTypes::ExportFolder(m_path));
     options.SaveSettings(m_settings);
 }

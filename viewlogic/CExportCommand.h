@@ -23,11 +23,11 @@ class CSettingsKey;
 class IExportCommandUi {
 public:
     struct CFileRequest {
-        std::string filter;    // "description|pattern|..." (ExportFileTypes::FilterString)
+        std::string filter;                            // "description|pattern|..." (ExportFileTypes::FilterString)
         EPictureFormat format = EPictureFormat::kBmp;  // the type shown first
-        int titleId = 0;       // string id of the dialog's title
-        std::string folder;    // where the dialog starts; empty for the current folder
-        std::string fileName;  // proposed name, without extension; may be empty
+        int titleId = 0;                               // string id of the dialog's title
+        std::string folder;                            // where the dialog starts; empty for the current folder
+        std::string fileName;                          // proposed name, without extension; may be empty
     };
     struct CFileChoice {
         std::string path;
@@ -64,7 +64,7 @@ public:
 struct CExportScene {
     float aspectRatio = 1.0f;  // the scene's width / height
     bool backdropPresent = false;
-    int windowWidth = 0;   // the scene window's client size, the picture's initial size
+    int windowWidth = 0;  // the scene window's client size, the picture's initial size
     int windowHeight = 0;
     std::string documentPath;  // empty for an untitled document
 };

@@ -19,7 +19,9 @@ int RoundSide(double side) {
     return int(std::lround(std::clamp(side, 0.0, kLargestSide)));
 }
 
-bool IsUsableAspect(float aspectRatio) { return std::isfinite(aspectRatio) && aspectRatio > 0.0f; }
+bool IsUsableAspect(float aspectRatio) {
+    return std::isfinite(aspectRatio) && aspectRatio > 0.0f;
+}
 
 bool MatchesAspect(int width, int height, float aspectRatio) {
     return std::fabs(double(width) / double(height) - double(aspectRatio)) <= CExportOptions::kAspectTolerance;
@@ -27,8 +29,7 @@ bool MatchesAspect(int width, int height, float aspectRatio) {
 
 }  // namespace
 
-CExportOptions::CExportOptions(EPictureFormat format, float aspectRatio, bool backdropPresent, int width,
-                               int height)
+CExportOptions::CExportOptions(EPictureFormat format, float aspectRatio, bool backdropPresent, int width, int height)
     : m_width(width),
       m_height(height),
       m_format(format),
@@ -41,8 +42,7 @@ void CExportOptions::Open(CSettingsKey* settings) {
     if (settings) {
         int32_t depth = 0;
         // A stored number that is no depth counts as missing.
-        if (settings->ReadNumber(kSectionImportExport, kValueColourDepth, depth) && depth >= 0 &&
-            depth < kDepthCount)
+        if (settings->ReadNumber(kSectionImportExport, kValueColourDepth, depth) && depth >= 0 && depth < kDepthCount)
             m_colourDepth = EColourDepth(depth);
         m_maintainAspectRatio = settings->ReadNumberOrWriteDefault(kSectionImportExport, kValueMaintainAspectRatio,
                                                                    kDefaultMaintainAspectRatio) != 0;
@@ -55,7 +55,7 @@ void CExportOptions::Open(CSettingsKey* settings) {
 void CExportOptions::ApplyFileType() {
     if (!IsDepthEnabled(m_colourDepth))
         m_colourDepth = m_format == EPictureFormat::kPng ? EColourDepth::k24Bit
-                                                          : PictureFormats::ForcedDepth(m_format, m_colourDepth);
+                                                         : PictureFormats::ForcedDepth(m_format, m_colourDepth);
     m_bitsPerPixel = PictureFormats::DepthBits(m_colourDepth);
     m_transparencyEnabled =
         (m_format == EPictureFormat::kGif || m_format == EPictureFormat::kPng) && !m_backdropPresent;
@@ -200,8 +200,9 @@ CPictureRequest CExportOptions::Request() const {
     if (!m_transparent)
         request.transparency = ETransparency::kNone;
     else
-        request.transparency = m_format == EPictureFormat::kPng && m_transparencyEnabled ? ETransparency::kAlpha
-                                                                                         : ETransparency::kBackdropColour;
+        request.transparency = m_format == EPictureFormat::kPng && m_transparencyEnabled
+                                   ? ETransparency::kAlpha
+                                   : ETransparency::kBackdropColour;
     request.antiAliasToBackground = m_antiAliasToBackground;
     request.palette = m_palette;
     return request;

@@ -25,7 +25,9 @@ const CModelExportOptions::CType& CModelExportOptions::TypeOf(EModelFormat forma
 
 CModelExportOptions::CModelExportOptions(bool hasSelection) : m_hasSelection(hasSelection) {}
 
-void CModelExportOptions::ChooseType(EModelFormat format) { m_type = format; }
+void CModelExportOptions::ChooseType(EModelFormat format) {
+    m_type = format;
+}
 
 bool CModelExportOptions::TakeHeightText(const std::string& text) {
     char* end = nullptr;
@@ -45,7 +47,9 @@ std::string CModelExportOptions::GetHeightText() const {
     return out.str();
 }
 
-void CModelExportOptions::ChooseSelectionOnly(bool on) { m_selectionOnly = on && m_hasSelection; }
+void CModelExportOptions::ChooseSelectionOnly(bool on) {
+    m_selectionOnly = on && m_hasSelection;
+}
 
 std::string CModelExportOptions::FileFilter() const {
     const CType& type = TypeOf(m_type);

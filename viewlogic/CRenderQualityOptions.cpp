@@ -29,7 +29,9 @@ void CRenderQualityOptions::SelectIndex(int index) {
         m_selected = index;
 }
 
-void CRenderQualityOptions::ClickAntiAlias() { m_antiAlias = IsAntiAliasOn() ? kAntiAliasOff : kAntiAliasOn; }
+void CRenderQualityOptions::ClickAntiAlias() {
+    m_antiAlias = IsAntiAliasOn() ? kAntiAliasOff : kAntiAliasOn;
+}
 
 void CRenderQualityOptions::Apply(IRenderQualityDocument& document, CSettingsKey* settings) const {
     const int resolution = GetSelectedResolution();

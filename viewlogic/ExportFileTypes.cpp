@@ -8,9 +8,8 @@ namespace {
 
 // The list's order; the position is the filter index - 1 and the format's value.
 constexpr int kFilterIds[ExportFileTypes::kTypeCount] = {
-    ExportString::kFilterBmp, ExportString::kFilterGif, ExportString::kFilterJpg,
-    ExportString::kFilterPcx, ExportString::kFilterTga, ExportString::kFilterTif,
-    ExportString::kFilterWmf, ExportString::kFilterPng,
+    ExportString::kFilterBmp, ExportString::kFilterGif, ExportString::kFilterJpg, ExportString::kFilterPcx,
+    ExportString::kFilterTga, ExportString::kFilterTif, ExportString::kFilterWmf, ExportString::kFilterPng,
 };
 
 }  // namespace
@@ -49,11 +48,17 @@ std::optional<EPictureFormat> FormatOfIndex(int filterIndex) {
     return EPictureFormat(filterIndex - kFirstIndex);
 }
 
-int IndexOfFormat(EPictureFormat format) { return int(format) + kFirstIndex; }
+int IndexOfFormat(EPictureFormat format) {
+    return int(format) + kFirstIndex;
+}
 
-int ValidIndexOr1(int filterIndex) { return FormatOfIndex(filterIndex) ? filterIndex : kFirstIndex; }
+int ValidIndexOr1(int filterIndex) {
+    return FormatOfIndex(filterIndex) ? filterIndex : kFirstIndex;
+}
 
-EPictureFormat StoredFormat(int filterIndex) { return *FormatOfIndex(ValidIndexOr1(filterIndex)); }
+EPictureFormat StoredFormat(int filterIndex) {
+    return *FormatOfIndex(ValidIndexOr1(filterIndex));
+}
 
 std::string InitialFileName(const std::string& documentPath) {
     return CFilePath(documentPath).GetFileTitle();
@@ -71,6 +76,8 @@ EPictureFormat ChosenFormat(const std::string& chosenPath, EPictureFormat clicke
     return PictureFormats::FormatOfExtension(CFilePath(chosenPath).GetExtension()).value_or(clicked);
 }
 
-std::string ExportFolder(const std::string& chosenPath) { return CFilePath(chosenPath).GetFolder(); }
+std::string ExportFolder(const std::string& chosenPath) {
+    return CFilePath(chosenPath).GetFolder();
+}
 
 }  // namespace ExportFileTypes

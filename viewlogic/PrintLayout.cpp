@@ -27,8 +27,8 @@ void FitToBudget(float& width, float& height, int64_t limit) {
     }
 }
 
-CPrintSizes ComputeSizes(int viewportWidth, float aspectRatio, int pageWidth, int pageHeight,
-                         int dpiX, int dpiY, bool preview, int64_t pixelBudget) {
+CPrintSizes ComputeSizes(int viewportWidth, float aspectRatio, int pageWidth, int pageHeight, int dpiX, int dpiY,
+                         bool preview, int64_t pixelBudget) {
     CPrintSizes sizes;
     // Only the scene's shape matters for the page; a view not laid out yet still prints.
     const float aspect = aspectRatio > 0 ? aspectRatio : 1.0f;

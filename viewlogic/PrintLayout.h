@@ -43,8 +43,8 @@ void FitToBudget(float& width, float& height, int64_t limit);
 // The sizes for a page `pageWidth` x `pageHeight` (device pixels) at `dpiX` x `dpiY`, for a
 // scene drawn `viewportWidth` pixels wide with width / height = `aspectRatio`. A print
 // renders at the destination's size within `pixelBudget`; a preview at 40 pixels per inch.
-CPrintSizes ComputeSizes(int viewportWidth, float aspectRatio, int pageWidth, int pageHeight,
-                         int dpiX, int dpiY, bool preview, int64_t pixelBudget);
+CPrintSizes ComputeSizes(int viewportWidth, float aspectRatio, int pageWidth, int pageHeight, int dpiX, int dpiY,
+                         bool preview, int64_t pixelBudget);
 
 // The destination split in 10 x 10 tiles, each with the part of the picture it shows. The
 // last row and column reach the far edges, so the tiles cover both rectangles exactly.

@@ -30,8 +30,7 @@ CViewRect SceneWindowRect(CViewSize extent, CViewSize client) {
 }
 
 CViewSize ViewportSize(CViewSize window) {
-    return {std::max(0, window.width - 2 * kWindowBorder),
-            std::max(0, window.height - 2 * kWindowBorder)};
+    return {std::max(0, window.width - 2 * kWindowBorder), std::max(0, window.height - 2 * kWindowBorder)};
 }
 
 CViewRect ResizeFrameRect(CViewSize extent, CViewSize client) {

@@ -47,10 +47,16 @@ int ConstrainAxis(CShiftConstraint& constraint, int axis, bool shift, int x, int
 C3DVec ConstrainedMove(const C3DVec& current, const C3DVec& target, int axis) {
     C3DVec p = target;
     switch (axis) {
-    case kAxisUndecided: return current;
-    case kAxisHorizontal: p.y = current.y; break;
-    case kAxisVertical: p.x = current.x; break;
-    default: break;
+    case kAxisUndecided:
+        return current;
+    case kAxisHorizontal:
+        p.y = current.y;
+        break;
+    case kAxisVertical:
+        p.x = current.x;
+        break;
+    default:
+        break;
     }
     return p;
 }
@@ -82,8 +88,7 @@ C3DVec ResizeUniform(const C3DVec& scale, int deltaY, float factor, const CResiz
     return s;
 }
 
-C3DVec ResizeIndependent(const C3DVec& scale, int deltaX, int deltaY, float factor,
-                         const CResizeLimits& limits) {
+C3DVec ResizeIndependent(const C3DVec& scale, int deltaX, int deltaY, float factor, const CResizeLimits& limits) {
     const float dx = std::min(factor * float(deltaX) * kScalePerPixel, limits.maximum);
     const float dy = std::min(factor * float(deltaY) * kScalePerPixel, limits.maximum);
     return RaisedTo(scale + C3DVec(dx, dy, 0), limits.minimum);

@@ -19,7 +19,7 @@ enum EAxis : int {
     kAxisUndecided = 0,  // Shift is held but no direction is known yet: nothing moves
     kAxisHorizontal = 1,
     kAxisVertical = 2,
-    kAxisSpecial = 3,    // per tool: depth for Distance, the view axis for the rotate tools
+    kAxisSpecial = 3,  // per tool: depth for Distance, the view axis for the rotate tools
     kAxisFree = 4,
 };
 
@@ -27,9 +27,9 @@ enum EAxis : int {
 constexpr int kShiftThresholdPixels = 20;
 
 // Scene units per pixel.
-constexpr float kDistancePerPixel = 0.1f;   // Distance tool, along z
-constexpr float kScalePerPixel = 0.01f;     // Resize and Extrude, scale units
-constexpr float kSceneMovePerPixel = 0.05f; // Scene Move, camera x and y
+constexpr float kDistancePerPixel = 0.1f;    // Distance tool, along z
+constexpr float kScalePerPixel = 0.01f;      // Resize and Extrude, scale units
+constexpr float kSceneMovePerPixel = 0.05f;  // Scene Move, camera x and y
 
 struct CShiftConstraint {
     bool anchored = false;
@@ -70,8 +70,7 @@ C3DVec ResizeUniform(const C3DVec& scale, int deltaY, float factor, const CResiz
 
 // Resize with Shift: width and height independently (moving right narrows, moving up
 // heightens); the change per event is at most the maximum, no axis falls below the minimum.
-C3DVec ResizeIndependent(const C3DVec& scale, int deltaX, int deltaY, float factor,
-                         const CResizeLimits& limits);
+C3DVec ResizeIndependent(const C3DVec& scale, int deltaX, int deltaY, float factor, const CResizeLimits& limits);
 
 // Extrude on an object that is not text: moving up deepens (scale z), not below the minimum.
 C3DVec ExtrudeScale(const C3DVec& scale, int deltaY, float factor, const CResizeLimits& limits);

@@ -34,8 +34,8 @@ inline constexpr int kToolFamilyCount = int(EToolFamily::kSpotlight) + 1;
 
 struct CToolChoice {
     EToolFamily family;
-    int subMode;      // the family's own mode (0 Move / 1 Distance, 0 Resize / 1 Extrude, ...)
-    int cursorId;     // the cursor the view gives the tool, 0 for the tool's own
+    int subMode;   // the family's own mode (0 Move / 1 Distance, 0 Resize / 1 Extrude, ...)
+    int cursorId;  // the cursor the view gives the tool, 0 for the tool's own
 };
 
 namespace ToolModes {

@@ -259,8 +259,8 @@ void CStartupFlow::UpdateListButtons() {
     if (m_page != kTemplateListPage)
         return;
     const CWizardDescriptor* selected = SelectedTemplate();
-    m_buttons = selected && !selected->GetQuestions().empty() ? EWizardButtons::kBackNext
-                                                              : EWizardButtons::kBackFinish;
+    m_buttons =
+        selected && !selected->GetQuestions().empty() ? EWizardButtons::kBackNext : EWizardButtons::kBackFinish;
 }
 
 int CStartupFlow::GetListHintId() const {
@@ -284,7 +284,9 @@ void CStartupFlow::UpdateTextButtons() {
     m_buttons = m_question + 1 < QuestionCount() ? EWizardButtons::kBackNext : EWizardButtons::kBackFinish;
 }
 
-size_t CStartupFlow::QuestionCount() const { return m_textTemplate->GetQuestions().size(); }
+size_t CStartupFlow::QuestionCount() const {
+    return m_textTemplate->GetQuestions().size();
+}
 
 std::string CStartupFlow::CurrentPrompt() const {
     return m_question < QuestionCount() ? m_textTemplate->GetQuestions()[m_question]->GetPrompt() : std::string();
@@ -305,4 +307,6 @@ void CStartupFlow::SelectRecentFile(int index) {
     m_chosenPath = index >= 0 && size_t(index) < m_recent.size() ? m_recent[size_t(index)] : std::string();
 }
 
-void CStartupFlow::ChooseFile(const std::string& path) { m_chosenPath = path; }
+void CStartupFlow::ChooseFile(const std::string& path) {
+    m_chosenPath = path;
+}

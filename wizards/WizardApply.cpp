@@ -95,8 +95,8 @@ std::string TemplateScenePath(const CWizardDescriptor& descriptor, const std::st
 namespace {
 
 // Reads the scene document's stream into the document in place and places the answers.
-CWizardOutcome ReadAndApply(const CWizardDescriptor& descriptor, const uint8_t* contents, size_t size,
-                            COrviaDoc& doc, IWizardProgress* progress) {
+CWizardOutcome ReadAndApply(const CWizardDescriptor& descriptor, const uint8_t* contents, size_t size, COrviaDoc& doc,
+                            IWizardProgress* progress) {
     const CDocumentResult read = doc.ReadContents(contents, size);
     if (!read)
         return CannotCreate(read.message);

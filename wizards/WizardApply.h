@@ -27,12 +27,12 @@ public:
 
 struct CWizardOutcome {
     bool complete = true;
-    int messageId = 0;   // the string to show with the exclamation icon; 0 when none
-    std::string detail;  // why the scene document could not be read, when it could not
-    int replaced = 0;    // text objects that received an answer
-    int expected = 0;    // names the questions gave
-    std::string warning; // what reading the scene document left out (a refused model, a cut text)
-    int cutAnswers = 0;  // answers longer than a text holds, cut to C3DText::kMaxTextCharacters
+    int messageId = 0;    // the string to show with the exclamation icon; 0 when none
+    std::string detail;   // why the scene document could not be read, when it could not
+    int replaced = 0;     // text objects that received an answer
+    int expected = 0;     // names the questions gave
+    std::string warning;  // what reading the scene document left out (a refused model, a cut text)
+    int cutAnswers = 0;   // answers longer than a text holds, cut to C3DText::kMaxTextCharacters
 };
 
 // The pieces of a target list, split at every ",".
@@ -50,10 +50,10 @@ std::string TemplateScenePath(const CWizardDescriptor& descriptor, const std::st
 // scene document read in place (the document keeps its path and stays untitled), the
 // answers, and the document marked modified. A scene document that cannot be read gives
 // message 2973 with the reason in `detail`, and the document stays blank.
-CWizardOutcome ApplyTemplate(const CWizardDescriptor& descriptor, const std::string& categoryFolder,
-                             COrviaDoc& doc, IWizardProgress* progress = nullptr);
+CWizardOutcome ApplyTemplate(const CWizardDescriptor& descriptor, const std::string& categoryFolder, COrviaDoc& doc,
+                             IWizardProgress* progress = nullptr);
 
 // The same from the scene document's "Contents" stream already in memory (data merge reads
 // the file once and builds every row from its bytes).
-CWizardOutcome ApplyTemplateContents(const CWizardDescriptor& descriptor, const uint8_t* contents,
-                                     size_t size, COrviaDoc& doc, IWizardProgress* progress = nullptr);
+CWizardOutcome ApplyTemplateContents(const CWizardDescriptor& descriptor, const uint8_t* contents, size_t size,
+                                     COrviaDoc& doc, IWizardProgress* progress = nullptr);

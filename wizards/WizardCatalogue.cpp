@@ -20,8 +20,9 @@ namespace {
 bool EndsWithNoCase(const std::string& s, const std::string& suffix) {
     if (s.size() < suffix.size())
         return false;
-    return std::equal(suffix.begin(), suffix.end(), s.end() - std::ptrdiff_t(suffix.size()),
-                      [](char a, char b) { return std::tolower((unsigned char)a) == std::tolower((unsigned char)b); });
+    return std::equal(suffix.begin(), suffix.end(), s.end() - std::ptrdiff_t(suffix.size()), [](char a, char b) {
+        return std::tolower((unsigned char)a) == std::tolower((unsigned char)b);
+    });
 }
 
 bool IsFolder(const std::string& path) {
@@ -48,9 +49,12 @@ std::vector<std::string> Fields(const std::string& line) {
 
 const char* SectionFor(EWizardMode mode) {
     switch (mode) {
-    case EWizardMode::kTextEffect: return kSectionTextWizards;
-    case EWizardMode::kInstantScene: return kSectionSceneWizards;
-    default: return nullptr;
+    case EWizardMode::kTextEffect:
+        return kSectionTextWizards;
+    case EWizardMode::kInstantScene:
+        return kSectionSceneWizards;
+    default:
+        return nullptr;
     }
 }
 

@@ -13,8 +13,7 @@ std::unique_ptr<CUndoEntry> CUndoBackdropBase::Apply() {
     return opposite;
 }
 
-CUndoBackdrop::CUndoBackdrop(IUndoDocument& document)
-    : CUndoBackdropBase(document, document.GetBackdropFileName()) {}
+CUndoBackdrop::CUndoBackdrop(IUndoDocument& document) : CUndoBackdropBase(document, document.GetBackdropFileName()) {}
 
 std::unique_ptr<CUndoEntry> CUndoBackdrop::MakeTwin(std::string fileName) const {
     return std::make_unique<CRedoBackdrop>(GetDocument(), std::move(fileName));

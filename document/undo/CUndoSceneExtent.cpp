@@ -2,8 +2,7 @@
 
 #include "document/undo/IUndoDocument.h"
 
-CUndoSceneExtent::CUndoSceneExtent(IUndoDocument& document)
-    : CUndoSceneExtent(document, document.GetExtent()) {}
+CUndoSceneExtent::CUndoSceneExtent(IUndoDocument& document) : CUndoSceneExtent(document, document.GetExtent()) {}
 
 std::unique_ptr<CUndoEntry> CUndoSceneExtent::Apply() {
     auto opposite = std::make_unique<CUndoSceneExtent>(GetDocument());

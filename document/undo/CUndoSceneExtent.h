@@ -8,8 +8,7 @@ class CUndoSceneExtent : public CUndoEntry {
 public:
     // Remembers the document's current extent.
     explicit CUndoSceneExtent(IUndoDocument& document);
-    CUndoSceneExtent(IUndoDocument& document, const CSceneExtent& extent)
-        : CUndoEntry(document), m_extent(extent) {}
+    CUndoSceneExtent(IUndoDocument& document, const CSceneExtent& extent) : CUndoEntry(document), m_extent(extent) {}
 
     std::unique_ptr<CUndoEntry> Apply() override;
     const CSceneExtent& GetExtent() const { return m_extent; }

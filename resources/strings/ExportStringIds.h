@@ -18,13 +18,13 @@ inline constexpr int kFilterTif = 3011;
 inline constexpr int kFilterWmf = 3012;
 inline constexpr int kFilterPng = 3016;
 // Export Model.
-inline constexpr int kExportModelTitle = 3201;   // the dialog's and the save dialog's title
-inline constexpr int kModelHeightRange = 3202;   // the height box's range message
-inline constexpr int kModelLeftOut = 3203;       // followed by what a model file cannot carry
-inline constexpr int kModelNotClosed = 3204;     // followed by the objects that are not closed solids
-inline constexpr int kModelExporting = 3205;     // the progress window's text
+inline constexpr int kExportModelTitle = 3201;  // the dialog's and the save dialog's title
+inline constexpr int kModelHeightRange = 3202;  // the height box's range message
+inline constexpr int kModelLeftOut = 3203;      // followed by what a model file cannot carry
+inline constexpr int kModelNotClosed = 3204;    // followed by the objects that are not closed solids
+inline constexpr int kModelExporting = 3205;    // the progress window's text
 // Export Animation.
-inline constexpr int kExportAnimationTitle = 3211;  // the dialog's and the save dialog's title
+inline constexpr int kExportAnimationTitle = 3211;   // the dialog's and the save dialog's title
 inline constexpr int kAnimationSecondsRange = 3212;  // the range messages of the boxes
 inline constexpr int kAnimationFpsRange = 3213;
 inline constexpr int kAnimationSizeRange = 3214;

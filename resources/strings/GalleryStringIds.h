@@ -11,7 +11,7 @@ inline constexpr int kFolderMaterials = 2;
 inline constexpr int kFolderBackgrounds = 3;
 inline constexpr int kFolderObjects = 20;
 inline constexpr int kFolderModels = 21;
-inline constexpr int kNoneBackground = 45;    // " None": the leading space sorts it first
+inline constexpr int kNoneBackground = 45;  // " None": the leading space sorts it first
 inline constexpr int kDeleteQuestion = 46;
 inline constexpr int kCannotDelete = 47;
 inline constexpr int kCannotRename = 55;
@@ -26,7 +26,7 @@ inline constexpr int kRenameHintBase = 630;
 inline constexpr int kBackgroundNotFound = 63001;  // "%1" = the path
 inline constexpr int kTextureNotFound = 63002;
 inline constexpr int kModelNotFound = 63003;
-inline constexpr int kModelRefused = 63004;        // "%1" = why the model was refused
-inline constexpr int kItemsLeftOut = 63020;        // "%1" = how many item files
+inline constexpr int kModelRefused = 63004;  // "%1" = why the model was refused
+inline constexpr int kItemsLeftOut = 63020;  // "%1" = how many item files
 
 }  // namespace GalleryString

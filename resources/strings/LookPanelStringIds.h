@@ -5,10 +5,10 @@
 
 namespace LookPanelString {
 // Color panel
-inline constexpr int kColourLabel = 63008;        // "Color"
-inline constexpr int kIntensityLabel = 63009;     // "Spotlight Intensity"
-inline constexpr int kEditColours = 63010;        // "Edit Colors"
-inline constexpr int kCellHint = 63011;           // "%d" red, green, blue of the cell
+inline constexpr int kColourLabel = 63008;     // "Color"
+inline constexpr int kIntensityLabel = 63009;  // "Spotlight Intensity"
+inline constexpr int kEditColours = 63010;     // "Edit Colors"
+inline constexpr int kCellHint = 63011;        // "%d" red, green, blue of the cell
 inline constexpr int kIntensityStatus = 188;
 inline constexpr int kEditColoursStatus = 189;
 inline constexpr int kIntensityPrompt = 103;
@@ -46,15 +46,15 @@ inline constexpr int kNotInPalette = 3045;
 inline constexpr int kRedPrompt = 106;
 inline constexpr int kGreenPrompt = 107;
 inline constexpr int kBluePrompt = 108;
-inline constexpr int kApply = 63202;   // "&Apply"
-inline constexpr int kAdd = 63203;     // "A&dd"
-inline constexpr int kUpdate = 63204;  // "&Update"
-inline constexpr int kDelete = 63205;  // "D&elete"
-inline constexpr int kColours = 63206; // "Colors"
+inline constexpr int kApply = 63202;    // "&Apply"
+inline constexpr int kAdd = 63203;      // "A&dd"
+inline constexpr int kUpdate = 63204;   // "&Update"
+inline constexpr int kDelete = 63205;   // "D&elete"
+inline constexpr int kColours = 63206;  // "Colors"
 inline constexpr int kOk = 63207;
 inline constexpr int kCancel = 63208;
 inline constexpr int kRed = 63209;
 inline constexpr int kGreen = 63210;
 inline constexpr int kBlue = 63211;
-inline constexpr int kWell = 63212;    // "Current color"
+inline constexpr int kWell = 63212;  // "Current color"
 }  // namespace LookPanelString

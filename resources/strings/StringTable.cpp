@@ -85,11 +85,12 @@ std::vector<CStringEntry> Entries() {
 }
 
 bool IsTranslatable(int id) {
-    return std::find(std::begin(kProgramNames), std::end(kProgramNames), id) ==
-           std::end(kProgramNames);
+    return std::find(std::begin(kProgramNames), std::end(kProgramNames), id) == std::end(kProgramNames);
 }
 
-void SetTranslator(Translator translator) { g_translator = translator; }
+void SetTranslator(Translator translator) {
+    g_translator = translator;
+}
 
 std::vector<int> DuplicateIds() {
     std::unordered_map<int, int> seen;

@@ -4,9 +4,10 @@
 #include "resources/strings/StringTable.h"
 
 extern const CStringEntry kStringsExport[] = {
-    {59, "Hint\nUsing higher resolution and anti-aliasing settings will improve quality but will be "
-         "slower and will require more memory.\rCheck \"Set as default\" to apply changed value(s) in "
-         "future sessions - otherwise they apply only in current session."},
+    {59,
+     "Hint\nUsing higher resolution and anti-aliasing settings will improve quality but will be "
+     "slower and will require more memory.\rCheck \"Set as default\" to apply changed value(s) in "
+     "future sessions - otherwise they apply only in current session."},
     {78, "Export File"},
     {190, "Cannot Export File"},
     {191, "File Exported Correctly"},

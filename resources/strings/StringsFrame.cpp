@@ -38,7 +38,8 @@ extern const CStringEntry kStringsFrame[] = {
     {57665, "Quit Orvia; asks whether to save changes\nExit"},
     {2839, "Export the current document to a graphic format\nExport"},
     {3200, "Export the scene as a 3D model for the web, other 3D programs or printing\nExport Model"},
-    {3210, "Export the scene as a moving title: an animated GIF or WebP, an MP4 video or PNG frames\nExport Animation"},
+    {3210,
+     "Export the scene as a moving title: an animated GIF or WebP, an MP4 video or PNG frames\nExport Animation"},
     {3057, "Change the proportions of the current scene\nScene setup"},
     {2985, "Create a wizard\n"},
 
@@ -68,9 +69,11 @@ extern const CStringEntry kStringsFrame[] = {
     {57681, "Move to the previous pane\nPrevious Pane"},
 
     // Toolbar
-    {122, "Temporarily display the current scene at full quality (anti-aliased render)\n"
-          "Render Preview"},
-    {130, "Set the scene window's aspect ratio to match that of the main window frame\n"
-          "Scale to Frame"},
+    {122,
+     "Temporarily display the current scene at full quality (anti-aliased render)\n"
+     "Render Preview"},
+    {130,
+     "Set the scene window's aspect ratio to match that of the main window frame\n"
+     "Scale to Frame"},
 };
 extern const size_t kStringsFrameCount = sizeof(kStringsFrame) / sizeof(kStringsFrame[0]);

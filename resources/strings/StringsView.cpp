@@ -4,8 +4,9 @@
 #include "resources/strings/StringTable.h"
 
 extern const CStringEntry kStringsView[] = {
-    {76, "Hint\nUse the sliders to change the shape of your scene. Check \"Scale to frame\" to make the scene "
-         "the same shape as the main window."},
+    {76,
+     "Hint\nUse the sliders to change the shape of your scene. Check \"Scale to frame\" to make the scene "
+     "the same shape as the main window."},
     {3044, "Main Scene Window\nMain Scene Window"},
     {61705, "The command could not be carried out."},
 };

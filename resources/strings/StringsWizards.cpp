@@ -10,15 +10,19 @@ extern const CStringEntry kStringsWizards[] = {
     {38, "Select a 3D Text Effect category."},
     {39, "Now select a Text Effect."},
     {40, "Now select an Instant Scene."},
-    {41, "Hint\nEach text effect is a finished title: pick one, then type your own words on the next "
-         "page."},
-    {42, "Hint\nEach instant scene is a finished scene with its lights, backdrop and solids: pick one, "
-         "then type your own words on the next page."},
-    {43, "Hint\nReplace the sample text with your own.  For best results make the length of your text "
-         "similar to the sample."},
+    {41,
+     "Hint\nEach text effect is a finished title: pick one, then type your own words on the next "
+     "page."},
+    {42,
+     "Hint\nEach instant scene is a finished scene with its lights, backdrop and solids: pick one, "
+     "then type your own words on the next page."},
+    {43,
+     "Hint\nReplace the sample text with your own.  For best results make the length of your text "
+     "similar to the sample."},
     {44, "Hint\n%1"},
-    {159, "Hint\nSelect one of your recent scenes and click Finish to open it or click Browse to open any "
-          "other scene."},
+    {159,
+     "Hint\nSelect one of your recent scenes and click Finish to open it or click Browse to open any "
+     "other scene."},
     {2870, "The Startup Wizard was unable to insert a text object into the scene."},
     {2971, "Enter the new text here."},
     {2972, "New Text"},

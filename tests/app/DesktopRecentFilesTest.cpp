@@ -65,7 +65,9 @@ std::string MimeType(GBookmarkFile* file, const std::string& uri) {
     return result;
 }
 
-QDateTime At(qint64 unixSeconds) { return QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::UTC); }
+QDateTime At(qint64 unixSeconds) {
+    return QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::UTC);
+}
 
 class DesktopRecentFiles : public ::testing::Test {
 protected:
@@ -139,7 +141,7 @@ TEST_F(DesktopRecentFiles, OtherProgramsEntriesAreKept) {
 
 TEST_F(DesktopRecentFiles, AListThatCannotBeReadOrWrittenIsLeftAlone) {
     const std::string damaged[] = {
-        "<xbel version=\"1.0\"><bookmark href=",   // cut off
+        "<xbel version=\"1.0\"><bookmark href=",  // cut off
         "not a list at all",
         "<?xml version=\"1.0\"?><html><body/></html>",  // well-formed, but another kind of file
     };

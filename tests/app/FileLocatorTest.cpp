@@ -22,9 +22,7 @@ public:
             onInsert();
         return int(labels.size()) <= okAnswers;
     }
-    void ShowFileError(int id, const std::string& path) override {
-        errors.push_back({id, path});
-    }
+    void ShowFileError(int id, const std::string& path) override { errors.push_back({id, path}); }
 
     int okAnswers = 0;
     int insertAfter = -1;
@@ -65,13 +63,12 @@ TEST_F(FileLocatorTest, MissingFilesAskForTheDiscOnlyWhenTheyAreTheProgramsOwn) 
         ELocateEntry entry;
         size_t prompts;
     };
-    for (const CCase& c : {CCase{ELocateEntry::kNone, 3}, CCase{ELocateEntry::kLibraryItem, 3},
-                           CCase{ELocateEntry::kUserItem, 0}}) {
+    for (const CCase& c :
+         {CCase{ELocateEntry::kNone, 3}, CCase{ELocateEntry::kLibraryItem, 3}, CCase{ELocateEntry::kUserItem, 0}}) {
         CScriptedPrompt prompt;
         prompt.okAnswers = 2;  // OK twice (the file never comes), then Cancel
         std::string path = m_folder / "gone.oll";
-        EXPECT_EQ(FileLocator::LocateFile(path, c.entry, "", 63003, "ORVIA_CD", prompt),
-                  FileLocator::kNotFound);
+        EXPECT_EQ(FileLocator::LocateFile(path, c.entry, "", 63003, "ORVIA_CD", prompt), FileLocator::kNotFound);
         EXPECT_EQ(prompt.labels.size(), c.prompts) << int(c.entry);
         for (const std::string& label : prompt.labels)
             EXPECT_EQ(label, "ORVIA_CD");
@@ -86,8 +83,7 @@ TEST_F(FileLocatorTest, InsertingTheDiscFindsTheFile) {
     m_prompt.insertAfter = 2;
     m_prompt.onInsert = [this] { Make("Titles/late.3DW"); };
     std::string path = m_folder / "Titles/*.3DW";
-    EXPECT_EQ(FileLocator::LocateFile(path, ELocateEntry::kNone, "", 26, "", m_prompt),
-              FileLocator::kFound);
+    EXPECT_EQ(FileLocator::LocateFile(path, ELocateEntry::kNone, "", 26, "", m_prompt), FileLocator::kFound);
     EXPECT_EQ(m_prompt.labels.size(), 2u);
     EXPECT_TRUE(m_prompt.errors.empty());
     EXPECT_EQ(path, m_folder / "Titles/*.3DW") << "a pattern is not rewritten";
@@ -95,23 +91,20 @@ TEST_F(FileLocatorTest, InsertingTheDiscFindsTheFile) {
 
 TEST_F(FileLocatorTest, MessageIdZeroGivesUpSilently) {
     std::string path = m_folder / "gone.wrl";
-    EXPECT_EQ(FileLocator::LocateFile(path, ELocateEntry::kUserItem, "", 0, "", m_prompt),
-              FileLocator::kNotFound);
+    EXPECT_EQ(FileLocator::LocateFile(path, ELocateEntry::kUserItem, "", 0, "", m_prompt), FileLocator::kNotFound);
     EXPECT_TRUE(m_prompt.errors.empty());
 }
 
 TEST_F(FileLocatorTest, LibraryItemsAreLookedUpByFileNameInTheSubFolder) {
     const std::string inMedia = Make("VRML/ship.wrl");
     std::string path = "D:\\Gallery\\Objects\\ship.wrl";
-    EXPECT_EQ(FileLocator::LocateFile(path, ELocateEntry::kLibraryItem, m_folder / "VRML", 63003,
-                                      "", m_prompt),
+    EXPECT_EQ(FileLocator::LocateFile(path, ELocateEntry::kLibraryItem, m_folder / "VRML", 63003, "", m_prompt),
               FileLocator::kFound);
     EXPECT_EQ(path, inMedia);
 
     // A user's item keeps its full path, sub-folder or not.
     std::string userPath = m_folder / "elsewhere/ship.wrl";
-    EXPECT_EQ(FileLocator::LocateFile(userPath, ELocateEntry::kUserItem, m_folder / "VRML", 0,
-                                      "", m_prompt),
+    EXPECT_EQ(FileLocator::LocateFile(userPath, ELocateEntry::kUserItem, m_folder / "VRML", 0, "", m_prompt),
               FileLocator::kNotFound);
     EXPECT_EQ(userPath, m_folder / "elsewhere/ship.wrl");
 }
@@ -119,9 +112,9 @@ TEST_F(FileLocatorTest, LibraryItemsAreLookedUpByFileNameInTheSubFolder) {
 TEST_F(FileLocatorTest, ANameStoredInAnotherCaseIsRewrittenToTheNameOnDisk) {
     const std::string onDisk = Make("Bitmaps/Textures/marble.jpg");
     std::string path = "MARBLE.JPG";
-    EXPECT_EQ(FileLocator::LocateFile(path, ELocateEntry::kLibraryItem,
-                                      m_folder / "Bitmaps/Textures", 0, "", m_prompt),
-              FileLocator::kFound);
+    EXPECT_EQ(
+        FileLocator::LocateFile(path, ELocateEntry::kLibraryItem, m_folder / "Bitmaps/Textures", 0, "", m_prompt),
+        FileLocator::kFound);
     EXPECT_EQ(path, onDisk);
 }
 
@@ -132,17 +125,23 @@ TEST(FileLocatorNames, WildcardsMatchAsTheFileDialogsDo) {
         bool matches;
     };
     const CCase cases[] = {
-        {"*.3DW", "title.3dw", true},   {"*.3DW", "title.3DW", true},
-        {"*.3DW", "title.3DWX", false}, {"*.3DW", ".3DW", true},
-        {"?.orv", "a.orv", true},       {"?.orv", "ab.orv", false},
-        {"a*b*c", "aXXbYYc", true},     {"a*b*c", "aXXbYY", false},
-        {"*", "", true},                {"", "a", false},
-        {"ship.wrl", "SHIP.WRL", true}, {"ship.wrl", "ship.wrl.bak", false},
-        {"**a", "bba", true},           {"[ab].orv", "a.orv", false},
+        {"*.3DW", "title.3dw", true},
+        {"*.3DW", "title.3DW", true},
+        {"*.3DW", "title.3DWX", false},
+        {"*.3DW", ".3DW", true},
+        {"?.orv", "a.orv", true},
+        {"?.orv", "ab.orv", false},
+        {"a*b*c", "aXXbYYc", true},
+        {"a*b*c", "aXXbYY", false},
+        {"*", "", true},
+        {"", "a", false},
+        {"ship.wrl", "SHIP.WRL", true},
+        {"ship.wrl", "ship.wrl.bak", false},
+        {"**a", "bba", true},
+        {"[ab].orv", "a.orv", false},
     };
     for (const CCase& c : cases)
-        EXPECT_EQ(FileLocator::NameMatches(c.pattern, c.name), c.matches)
-            << c.pattern << " / " << c.name;
+        EXPECT_EQ(FileLocator::NameMatches(c.pattern, c.name), c.matches) << c.pattern << " / " << c.name;
 }
 
 TEST_F(FileLocatorTest, FindMatchingFilesListsOnlyMatchingEntries) {

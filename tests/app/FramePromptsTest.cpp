@@ -69,10 +69,12 @@ TEST(FrameStrings, TextsWithFixedIds) {
         {129, "Progress bar\n"},
         {3037, "Update %1?"},
         {57344, "Orvia"},
-        {122, "Temporarily display the current scene at full quality (anti-aliased render)\n"
-              "Render Preview"},
-        {130, "Set the scene window's aspect ratio to match that of the main window frame\n"
-              "Scale to Frame"},
+        {122,
+         "Temporarily display the current scene at full quality (anti-aliased render)\n"
+         "Render Preview"},
+        {130,
+         "Set the scene window's aspect ratio to match that of the main window frame\n"
+         "Scale to Frame"},
         {3056, "Change output quality settings and defaults\nRender quality"},
     };
     for (const CCase& c : cases)

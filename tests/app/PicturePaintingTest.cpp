@@ -16,11 +16,11 @@ TEST(PicturePaintingFit, KeepsTheProportionsAndCentres) {
         QRect expected;
     };
     const CCase cases[] = {
-        {{200, 100}, {0, 0, 100, 100}, {0, 25, 100, 50}},     // wide: full width
-        {{100, 200}, {0, 0, 100, 100}, {25, 0, 50, 100}},     // tall: full height
-        {{10, 10}, {10, 20, 50, 30}, {20, 20, 30, 30}},       // enlarged to fit, offset frame
-        {{150, 100}, {0, 0, 150, 100}, {0, 0, 150, 100}},     // same shape
-        {{1000, 1}, {0, 0, 100, 100}, {0, 49, 100, 1}},       // never thinner than a pixel
+        {{200, 100}, {0, 0, 100, 100}, {0, 25, 100, 50}},  // wide: full width
+        {{100, 200}, {0, 0, 100, 100}, {25, 0, 50, 100}},  // tall: full height
+        {{10, 10}, {10, 20, 50, 30}, {20, 20, 30, 30}},    // enlarged to fit, offset frame
+        {{150, 100}, {0, 0, 150, 100}, {0, 0, 150, 100}},  // same shape
+        {{1000, 1}, {0, 0, 100, 100}, {0, 49, 100, 1}},    // never thinner than a pixel
         {{0, 10}, {0, 0, 100, 100}, {}},
         {{10, 10}, {0, 0, 0, 100}, {}},
     };

@@ -133,8 +133,8 @@ TEST_P(Catalogue, LeavesProgramNamesOut) {
 
 // The command-line tool's reader finds what Qt's does in the same catalogue.
 TEST_P(Catalogue, TheToolsReaderAgreesWithQt) {
-    const auto catalogue = CQmCatalogue::Load(std::string(ORVIA_TEST_TRANSLATIONS_DIR) + "/orvia_" +
-                                              GetParam() + ".qm");
+    const auto catalogue =
+        CQmCatalogue::Load(std::string(ORVIA_TEST_TRANSLATIONS_DIR) + "/orvia_" + GetParam() + ".qm");
     ASSERT_TRUE(catalogue);
     for (const CStringEntry& entry : StringTable::Entries()) {
         if (!StringTable::IsTranslatable(entry.id))
@@ -201,7 +201,8 @@ TEST(TranslationMarkers, CatchWhatBreaksTheProgram) {
         {Markers, " None", "Kein", false},
         {Markers, "Unable to find\r%1.", "Nicht gefunden:\r%1.", true},
         // A help page of the command line keeps its options and examples, wrapped anew.
-        {Options, "  --width W|--height H   the size, -o OUT\n", "  --width W|--height H   die Größe,\n  -o OUT\n", true},
+        {Options, "  --width W|--height H   the size, -o OUT\n", "  --width W|--height H   die Größe,\n  -o OUT\n",
+         true},
         {Options, "  --width W   the size\n", "  --breite W   die Größe\n", false},
         {Options, "  --no-keep-aspect   frames\n", "  --no-keep   richtet ein\n", false},
         {Options, "the 3D-text, OUT-0001.png\n", "der 3D-Text, OUT-0001.png\n", true},

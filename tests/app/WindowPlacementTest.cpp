@@ -31,8 +31,7 @@ TEST(WindowPlacement, ResolvesStoredRectangles) {
         {"entirely left of the screen", {-500, 10, 500, 300}, DefaultRect()},
         {"zero width", {10, 10, 0, 300}, DefaultRect()},
         {"negative height", {10, 10, 300, -20}, DefaultRect()},
-        {"only the position stored, off screen", {5000, 5000, std::nullopt, std::nullopt},
-         DefaultRect()},
+        {"only the position stored, off screen", {5000, 5000, std::nullopt, std::nullopt}, DefaultRect()},
         {"only the size stored", {std::nullopt, std::nullopt, 300, 200}, {6, 6, 306, 206}},
         {"edges beyond 32 bits", {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}, DefaultRect()},
         {"huge but overlapping", {0, 0, INT32_MAX, INT32_MAX}, {0, 0, 32767, 32767}},
@@ -88,8 +87,7 @@ TEST_F(WindowPlacementSettings, SavesRectangleAndState) {
         bool minimised;
         int32_t style;
     };
-    for (const CCase& c : {CCase{false, false, 0}, CCase{true, false, 0x1000000},
-                           CCase{false, true, 0x20000000}}) {
+    for (const CCase& c : {CCase{false, false, 0}, CCase{true, false, 0x1000000}, CCase{false, true, 0x20000000}}) {
         WindowPlacement::SavePlacement(*user, {10, 20, 510, 420},
                                        WindowPlacement::StyleValue(c.maximised, c.minimised));
         EXPECT_EQ(SettingsNumber(*user, "x"), 10);

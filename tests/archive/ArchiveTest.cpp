@@ -64,7 +64,9 @@ std::vector<uint8_t> Concat(std::vector<uint8_t> a, const std::vector<uint8_t>& 
     return a;
 }
 
-std::vector<uint8_t> NameBytes(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<uint8_t> NameBytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 }  // namespace
 
@@ -74,8 +76,7 @@ TEST(Archive, ScalarsAreLittleEndianAndRoundTrip) {
         CArchive ar(CArchive::kStore, buf);
         ar << int32_t(-2) << uint32_t(0x01020304u) << uint16_t(0xBEEF) << 1.5f;
     }
-    EXPECT_EQ(buf, Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02, 0x01, 0xEF, 0xBE,
-                          0x00, 0x00, 0xC0, 0x3F}));
+    EXPECT_EQ(buf, Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02, 0x01, 0xEF, 0xBE, 0x00, 0x00, 0xC0, 0x3F}));
     CArchive in(CArchive::kLoad, buf);
     int32_t i;
     uint32_t u;
@@ -188,17 +189,16 @@ TEST(Archive, TaggedObjectsShareIndicesAndBackReference) {
     std::vector<uint8_t> buf;
     {
         CArchive ar(CArchive::kStore, buf);
-        ar.WriteObject(&a);        // new class: index 1, object: index 2
-        ar.WriteObject(&b);        // known class 1, object 3
-        ar.WriteObject(&a);        // back reference 2
-        ar.WriteObject(nullptr);   // null tag
-        ar.WriteObject(&d);        // new class 4, object 5
+        ar.WriteObject(&a);       // new class: index 1, object: index 2
+        ar.WriteObject(&b);       // known class 1, object 3
+        ar.WriteObject(&a);       // back reference 2
+        ar.WriteObject(nullptr);  // null tag
+        ar.WriteObject(&d);       // new class 4, object 5
     }
-    const auto expected = Concat(
-        Concat(Concat(Bytes({0xFF, 0xFF, 0x01, 0x00, 0x09, 0x00}), NameBytes("CTestBase")),
-               Bytes({7, 0, 0, 0, 0x01, 0x80, 9, 0, 0, 0, 0x02, 0x00, 0x00, 0x00,
-                      0xFF, 0xFF, 0x01, 0x00, 0x0C, 0x00})),
-        Concat(NameBytes("CTestDerived"), Bytes({0, 0, 0, 0})));
+    const auto expected = Concat(Concat(Concat(Bytes({0xFF, 0xFF, 0x01, 0x00, 0x09, 0x00}), NameBytes("CTestBase")),
+                                        Bytes({7,    0,    0,    0,    0x01, 0x80, 9,    0,    0,    0,
+                                               0x02, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0x01, 0x00, 0x0C, 0x00})),
+                                 Concat(NameBytes("CTestDerived"), Bytes({0, 0, 0, 0})));
     EXPECT_EQ(buf, expected);
 
     CArchive in(CArchive::kLoad, buf);
@@ -251,8 +251,7 @@ TEST(Archive, LengthsBeyondTheDataAreRefusedWithoutAllocating) {
 
 TEST(Archive, NestedObjectsAreBoundedInDepth) {
     // Holder inside holder, far deeper than any real structure.
-    std::vector<uint8_t> buf = Concat(Bytes({0xFF, 0xFF, 0x01, 0x00, 0x0B, 0x00}),
-                                      NameBytes("CTestHolder"));
+    std::vector<uint8_t> buf = Concat(Bytes({0xFF, 0xFF, 0x01, 0x00, 0x0B, 0x00}), NameBytes("CTestHolder"));
     for (int i = 0; i < 10000; ++i)
         buf.insert(buf.end(), {0x01, 0x80});
     CArchive in(CArchive::kLoad, buf);

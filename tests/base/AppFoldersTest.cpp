@@ -61,8 +61,8 @@ TEST(AppFolders, FoldersAreStoredWithADrivesRootKept) {
         const char* folder;
         const char* stored;
     };
-    for (const CCase& c : {CCase{"C:", "C:\\"}, CCase{"C:\\", "C:\\"}, CCase{"/", "/"},
-                           CCase{"/home/me", "/home/me"}, CCase{"", ""}, CCase{"CD:", "CD:"}})
+    for (const CCase& c : {CCase{"C:", "C:\\"}, CCase{"C:\\", "C:\\"}, CCase{"/", "/"}, CCase{"/home/me", "/home/me"},
+                           CCase{"", ""}, CCase{"CD:", "CD:"}})
         EXPECT_EQ(AppFolders::FolderSettingValue(c.folder), c.stored) << c.folder;
 }
 
@@ -74,8 +74,7 @@ TEST(AppFoldersHelp, TheIndexIsFoundInTheApplicationFolderThenTheInstalledOne) {
     fs::create_directories(installed + "/help");
     EXPECT_EQ(AppFolders::FindHelpPage(app, installed, "index.html"), "");
     WriteWholeFile(installed + "/help/index.html", "<html></html>");
-    EXPECT_EQ(AppFolders::FindHelpPage(app, installed, "index.html"),
-              installed + "/help/index.html");
+    EXPECT_EQ(AppFolders::FindHelpPage(app, installed, "index.html"), installed + "/help/index.html");
     WriteWholeFile(app + "/help/index.html", "<html></html>");
     EXPECT_EQ(AppFolders::FindHelpPage(app, installed, "index.html"), app + "/help/index.html");
     EXPECT_EQ(AppFolders::HelpPagePath("/opt/orvia/", "index.html"), "/opt/orvia/help/index.html");
@@ -122,10 +121,10 @@ TEST(AppFolders, AStoredFolderWithoutTheProgramsDataGivesWayToTheInstalledOne) {
         std::string expected;
     };
     const CCase cases[] = {
-        {other, other},                      // another data folder that is really there
-        {root / "gone", installed},          // no longer exists
-        {empty, installed},                  // exists but holds no data
-        {"", installed},                     // nothing stored
+        {other, other},              // another data folder that is really there
+        {root / "gone", installed},  // no longer exists
+        {empty, installed},          // exists but holds no data
+        {"", installed},             // nothing stored
     };
     for (const CCase& c : cases)
         EXPECT_EQ(AppFolders::UsableAppFolder(c.stored, installed), c.expected) << c.stored;

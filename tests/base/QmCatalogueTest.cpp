@@ -27,9 +27,9 @@ const std::string kOel = std::string("\0\xd6\0l", 4);
 // Magic, a hashes block to skip, and one message block of two messages.
 std::string SmallCatalogue() {
     const std::string magic = "\x3c\xb8\x64\x18\xca\xef\x9c\x95\xcd\x21\x1c\xbf\x60\xa1\xbd\xdd";
-    const std::string messages = Field(3, kJa) + Field(8, "") + Field(6, "Yes") +
-                                 Field(7, "Dialog") + std::string(1, '\x01') + Field(3, kOel) +
-                                 Field(6, "Oil") + Field(7, "StringTable") + std::string(1, '\x01');
+    const std::string messages = Field(3, kJa) + Field(8, "") + Field(6, "Yes") + Field(7, "Dialog") +
+                                 std::string(1, '\x01') + Field(3, kOel) + Field(6, "Oil") + Field(7, "StringTable") +
+                                 std::string(1, '\x01');
     return magic + Field(0x42, std::string(8, '\0')) + Field(0x69, messages);
 }
 

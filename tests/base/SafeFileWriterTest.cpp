@@ -89,7 +89,7 @@ TEST(SafeFileWriter, ALinkStaysALinkAndTheFileItFinallyNamesIsWritten) {
     struct Case {
         const char* name;
         std::vector<std::pair<std::string, std::string>> links;  // link name, what it points to
-        std::string written;  // the file that must hold the new bytes
+        std::string written;                                     // the file that must hold the new bytes
         bool existed;
     };
     const Case cases[] = {
@@ -109,7 +109,8 @@ TEST(SafeFileWriter, ALinkStaysALinkAndTheFileItFinallyNamesIsWritten) {
         WriteAll(folder.File("real/doc.orv"), kOldBytes);
         ASSERT_EQ(chmod(folder.File("real/doc.orv").c_str(), 0640), 0);
         for (const auto& [link, to] : c.links)
-            std::filesystem::create_symlink(to[0] == '@' ? folder.Path().string() + to.substr(1) : to, folder.File(link));
+            std::filesystem::create_symlink(to[0] == '@' ? folder.Path().string() + to.substr(1) : to,
+                                            folder.File(link));
         const std::set<std::string> before = folder.Entries();
         const std::string target = folder.File(c.links.front().first);
 
@@ -239,13 +240,12 @@ TEST(SafeFileWriter, TheNextSaveRemovesStaleTemporariesOfItsOwn) {
         bool old;
         bool removed;
     } cases[] = {
-        {".doc.orv.Ab3dE5fG7hJ9.tmp", true, true},
-        {".doc.orv.000000000000.tmp", true, true},
-        {".doc.orv.Ab3dE5fG7hJ9.tmp.keep", true, false},   // off the pattern
-        {".doc.orv.Ab3dE5fG7hJ.tmp", true, false},          // a letter short
-        {".doc.orv.Ab3dE5fG7h-9.tmp", true, false},         // not one of ours
-        {".other.orv.Ab3dE5fG7hJ9.tmp", true, false},       // another document's
-        {".doc.orv.Zz3dE5fG7hJ9.tmp", false, false},        // a save still running
+        {".doc.orv.Ab3dE5fG7hJ9.tmp", true, true},       {".doc.orv.000000000000.tmp", true, true},
+        {".doc.orv.Ab3dE5fG7hJ9.tmp.keep", true, false},  // off the pattern
+        {".doc.orv.Ab3dE5fG7hJ.tmp", true, false},        // a letter short
+        {".doc.orv.Ab3dE5fG7h-9.tmp", true, false},       // not one of ours
+        {".other.orv.Ab3dE5fG7hJ9.tmp", true, false},     // another document's
+        {".doc.orv.Zz3dE5fG7hJ9.tmp", false, false},      // a save still running
     };
     const time_t twoHoursAgo = time(nullptr) - 2 * 60 * 60;
     for (const auto& c : cases) {
@@ -293,8 +293,7 @@ TEST(SafeFileWriter, AFailedWriteLeavesTheOldFileAndNoTemporaryFileAndSaysWhy) {
     };
     std::vector<Failure> failures = {
         {"the disc fills up (a device is written straight, so /dev/full says so)",
-         [](CTempDir&, std::shared_ptr<void>&) { return std::string("/dev/full"); },
-         std::strerror(ENOSPC)},
+         [](CTempDir&, std::shared_ptr<void>&) { return std::string("/dev/full"); }, std::strerror(ENOSPC)},
         {"the write fails half-way",
          [](CTempDir& f, std::shared_ptr<void>& guard) {
              guard = std::make_shared<CScopedFileSizeLimit>(kSmallFileLimit);

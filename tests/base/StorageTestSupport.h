@@ -32,7 +32,9 @@ inline std::vector<uint8_t> Pattern(size_t size, uint32_t seed) {
     return bytes;
 }
 
-inline std::vector<uint8_t> Text(const std::string& s) { return {s.begin(), s.end()}; }
+inline std::vector<uint8_t> Text(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 // The independent reader's script (python3 with olefile): lists every entry of the file as
 // "stream NAME" or "storage NAME" into argv[2] and copies the "Contents" stream into
@@ -67,7 +69,7 @@ public:
     CScopedFileSizeLimit& operator=(const CScopedFileSizeLimit&) = delete;
 
 private:
-    rlimit m_old {};
+    rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };
 

@@ -27,7 +27,9 @@ std::string Quoted(const std::string& s) {
 }
 
 // What the command wrote on standard output; empty when it failed.
-std::string Output(const std::string& command) { return RunCommand(command).value_or(""); }
+std::string Output(const std::string& command) {
+    return RunCommand(command).value_or("");
+}
 
 size_t Count(const std::string& text, const std::string& what) {
     size_t n = 0;
@@ -78,14 +80,16 @@ TEST_F(CliAnimateTest, GifHoldsTheFramesAndDelaysAskedAndLoops) {
     ASSERT_EQ(quiet.status, 0) << quiet.err;
     EXPECT_EQ(quiet.err, "");
     // The backdrop corner is transparent in every frame.
-    const std::string alpha = Output("convert " + Quoted(Path("q.gif")) + " -coalesce -format '%[pixel:p{0,0}]\\n' info:");
+    const std::string alpha =
+        Output("convert " + Quoted(Path("q.gif")) + " -coalesce -format '%[pixel:p{0,0}]\\n' info:");
     EXPECT_EQ(Count(alpha, "rgba(0,0,0,0)") + Count(alpha, "none"), 2u) << alpha;
 }
 
 TEST_F(CliAnimateTest, WebpHoldsTheFramesAskedAndLoops) {
     for (const char* kind : {"lossy", "lossless"}) {
-        std::vector<std::string> args = {"animate", Path("t.orv"), Path("spin.webp"), "--seconds", "1", "--fps", "10",
-                                         "--height", "40", "--passes", "1", "--transparent", "--quiet"};
+        std::vector<std::string> args = {
+            "animate",  Path("t.orv"), Path("spin.webp"), "--seconds", "1", "--fps", "10", "--height", "40",
+            "--passes", "1",           "--transparent",   "--quiet"};
         if (std::string(kind) == "lossless")
             args.push_back("--lossless");
         const CRun run = Run(args);
@@ -101,15 +105,17 @@ TEST_F(CliAnimateTest, WebpHoldsTheFramesAskedAndLoops) {
 }
 
 TEST_F(CliAnimateTest, Mp4IsH264AtTheFramesAndRateAsked) {
-    const CRun run = Run({"animate", Path("t.orv"), Path("spin.mp4"), "--seconds", "2", "--fps", "15", "--width", "81",
-                          "--height", "40", "--passes", "1", "--quiet"});
+    const CRun run = Run({"animate", Path("t.orv"), Path("spin.mp4"), "--seconds", "2", "--fps", "15", "--width",
+                          "81", "--height", "40", "--passes", "1", "--quiet"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("81 x 40 is written as 80 x 40"), std::string::npos) << run.err;
-    const std::string probe = Output("ffprobe -v error -select_streams v:0 -count_frames -show_entries "
-                                     "stream=codec_name,pix_fmt,width,height,r_frame_rate,nb_read_frames "
-                                     "-of default=nw=1 " + Quoted(Path("spin.mp4")));
-    for (const char* line : {"codec_name=h264", "pix_fmt=yuv420p", "width=80", "height=40", "r_frame_rate=15/1",
-                             "nb_read_frames=30"})
+    const std::string probe = Output(
+        "ffprobe -v error -select_streams v:0 -count_frames -show_entries "
+        "stream=codec_name,pix_fmt,width,height,r_frame_rate,nb_read_frames "
+        "-of default=nw=1 " +
+        Quoted(Path("spin.mp4")));
+    for (const char* line :
+         {"codec_name=h264", "pix_fmt=yuv420p", "width=80", "height=40", "r_frame_rate=15/1", "nb_read_frames=30"})
         EXPECT_NE(probe.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << probe;
     // The index comes before the video data, so a browser plays it while it loads.
     const std::string atoms = Output("head -c 64 " + Quoted(Path("spin.mp4")) + " | strings -n 4 | tr '\\n' ' '");
@@ -126,8 +132,8 @@ TEST_F(CliAnimateTest, PngFramesAreNumberedStills) {
     EXPECT_FALSE(fs::exists(Path("fly.png")));
     // The last frame of a fly-in is the still export of the scene's own camera.
     ASSERT_EQ(Run({"export", Path("t.orv"), Path("still.png"), "--width", "30", "--passes", "1"}).status, 0);
-    const std::string ae = Output("compare -metric AE " + Quoted(Path("fly-0003.png")) + " " + Quoted(Path("still.png")) +
-                                  " null: 2>&1 || true");
+    const std::string ae = Output("compare -metric AE " + Quoted(Path("fly-0003.png")) + " " +
+                                  Quoted(Path("still.png")) + " null: 2>&1 || true");
     ASSERT_FALSE(ae.empty());
     EXPECT_LT(std::atof(ae.c_str()), 10.0) << ae;
 }

@@ -19,12 +19,15 @@ TEST(CliArguments, OptionsAnywhereInEitherForm) {
 
 TEST(CliArguments, Refusals) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--nope"}, {"-o"}, {"--bold=1"}, {"--width", "1", "--width", "2"},
+        {"--nope"},
+        {"-o"},
+        {"--bold=1"},
+        {"--width", "1", "--width", "2"},
     };
     for (const auto& args : cases)
         EXPECT_THROW(CCliArguments::Parse(args, kOptions), CUsageError) << args[0];
-    const std::vector<std::string> badNumbers[] = {{"--width", "0"}, {"--width", "3001"}, {"--width", "12px"},
-                                                   {"--width", ""}};
+    const std::vector<std::string> badNumbers[] = {
+        {"--width", "0"}, {"--width", "3001"}, {"--width", "12px"}, {"--width", ""}};
     for (const auto& args : badNumbers)
         EXPECT_THROW(CCliArguments::Parse(args, kOptions).IntValue("--width", 0, 1, 3000), CUsageError) << args[1];
     EXPECT_THROW(CCliArguments::Parse({"a", "b"}, kOptions).RequirePositionals(1, "x"), CUsageError);

@@ -65,7 +65,6 @@ std::string Quoted(const std::string& s) {
     return q + "'";
 }
 
-
 class CliCommandTest : public ::testing::Test {
 protected:
     static constexpr int kRunSeconds = 120;
@@ -151,8 +150,8 @@ const CJsonValue& Get(const CJsonValue& v, const std::string& key) {
 TEST_F(CliCommandTest, HelpExplainsEveryCommand) {
     const CRun overview = Run({"--help"});
     EXPECT_EQ(overview.status, 0);
-    for (const char* command : {"dump", "build", "title", "export", "export-model", "animate", "render", "thumbnail", "merge",
-                                "make-template"}) {
+    for (const char* command : {"dump", "build", "title", "export", "export-model", "animate", "render", "thumbnail",
+                                "merge", "make-template"}) {
         EXPECT_NE(overview.out.find(std::string("  ") + command + " "), std::string::npos) << command;
         const CRun help = Run({command, "--help"});
         EXPECT_EQ(help.status, 0) << command;
@@ -210,9 +209,9 @@ TEST_F(CliCommandTest, CommandsWriteWhereAskedAndSayOnlyWhatIsAsked) {
     EXPECT_EQ(thumbnail.out, ReadFile(Path("t.png")));
 
     // A full disk behind standard output.
-    const int full = std::system(("timeout 60 " + Quoted(ORVIA_CLI_PATH) + " dump " + Quoted(hi) +
-                                  " >/dev/full 2>" + Quoted(Path("full.err")))
-                                     .c_str());
+    const int full = std::system(
+        ("timeout 60 " + Quoted(ORVIA_CLI_PATH) + " dump " + Quoted(hi) + " >/dev/full 2>" + Quoted(Path("full.err")))
+            .c_str());
     EXPECT_EQ(WIFEXITED(full) ? WEXITSTATUS(full) : -1, 1) << ReadFile(Path("full.err"));
     EXPECT_NE(ReadFile(Path("full.err")).find("cannot write to standard output"), std::string::npos);
 }
@@ -247,8 +246,7 @@ TEST_F(CliCommandTest, TitleInsertsTheTextAsTheProgramDoes) {
     COrviaDoc doc(std::make_unique<CCliSettings>());
     doc.OnNewDocument();
     const C3DSceneObject* inserted = doc.AddText("Hello", "Times New Roman", 0, 0, false);
-    EXPECT_EQ(FormatJson(Get(text, "transform")),
-              FormatJson(Get(SceneJson::ObjectToJson(*inserted), "transform")));
+    EXPECT_EQ(FormatJson(Get(text, "transform")), FormatJson(Get(SceneJson::ObjectToJson(*inserted), "transform")));
     EXPECT_EQ(Get(text, "font_name").AsString(), "Times New Roman:Bold");
     EXPECT_EQ(Get(text, "bevel_type").AsInt(0, 7), 3);
     EXPECT_EQ(Get(text, "depth").AsInt(0, 100), 20);
@@ -265,13 +263,13 @@ TEST_F(CliCommandTest, ExportAppliesEachFileTypesDepthRule) {
         const char* depth;
         int bits;
     } cases[] = {
-        {"a.bmp", "24", 24}, {"b.gif", "24", 8},   {"c.jpg", "256c", 24}, {"d.bmp", "256g", 8},
+        {"a.bmp", "24", 24}, {"b.gif", "24", 8},  {"c.jpg", "256c", 24}, {"d.bmp", "256g", 8},
         {"e.tif", "24", 24}, {"f.png", "32", 32}, {"g.pcx", "256g", 24}, {"h.gif", "32", 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const CRun run = Run({"export", Path("d.orv"), Path(c.file), "--width", "64", "--height", "32", "--depth",
-                              c.depth});
+        const CRun run =
+            Run({"export", Path("d.orv"), Path(c.file), "--width", "64", "--height", "32", "--depth", c.depth});
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "File Exported Correctly\n");
         CPictureInfo info;
@@ -305,9 +303,13 @@ TEST_F(CliCommandTest, OutputGoesWhereTheTargetLeadsAndAFailureSaysWhy) {
         {"a link", {"export", Path("d.orv"), Path("link.png")}, 0, "Exported Correctly"},
         {"a folder", {"export", Path("d.orv"), Path("folder"), "--format", "png"}, 1, ": it is a folder"},
         {"a full disc", {"export", Path("d.orv"), "/dev/full", "--format", "bmp"}, 1, ": No space left on device"},
-        {"a document onto a folder", {"title", "T", "-o", Path("folder.orv")}, 1,
+        {"a document onto a folder",
+         {"title", "T", "-o", Path("folder.orv")},
+         1,
          "The file cannot be written: it is a folder."},
-        {"a document onto a full disc", {"title", "T", "-o", Path("full.orv")}, 1,
+        {"a document onto a full disc",
+         {"title", "T", "-o", Path("full.orv")},
+         1,
          "The file cannot be written: No space left on device."},
     };
     for (const auto& c : cases) {
@@ -324,8 +326,8 @@ TEST_F(CliCommandTest, OutputGoesWhereTheTargetLeadsAndAFailureSaysWhy) {
     EXPECT_EQ(info.width, 64);
     EXPECT_TRUE(fs::is_symlink(Path("link.png")));
     // The run into standard output: the picture and nothing else.
-    const CRun toStdout = Run({"export", Path("d.orv"), "/dev/stdout", "--format", "png", "--width", "64",
-                               "--height", "48"});
+    const CRun toStdout =
+        Run({"export", Path("d.orv"), "/dev/stdout", "--format", "png", "--width", "64", "--height", "48"});
     ASSERT_TRUE(PictureReader::ReadInfo(Path("stdout"), info)) << toStdout.err;
     EXPECT_EQ(info.width, 64);
     EXPECT_EQ(info.height, 48);
@@ -353,7 +355,7 @@ TEST_F(CliCommandTest, TitleWritesPicturesAtItsSize) {
 TEST_F(CliCommandTest, RenderDrawsTheEmbeddedPicture) {
     ASSERT_EQ(Run({"title", "Embedded", "-o", Path("e.orv")}).status, 0);
     const std::pair<std::vector<std::string>, int> cases[] = {
-        {{}, 113},                        // 3000 hundredths of a millimetre at 96 dpi
+        {{}, 113},  // 3000 hundredths of a millimetre at 96 dpi
         {{"--resolution", "300"}, 353},
         {{"--antialias", "1"}, 113},
     };
@@ -423,7 +425,9 @@ TEST_F(CliCommandTest, BadInputFailsCleanlyNamingTheFile) {
         {{"build", Path("bad.json"), "-o", Path("x.orv")}, 2, "line 1, column 24: unexpected character"},
         {{"build", Path("badkey.json"), "-o", Path("x.orv")}, 2, "scene.objects[0].size: unknown key"},
         {{"build", Path("bad.json")}, 2, "missing -o"},
-        {{"export", Path("good.orv"), Path("x.png"), "--width", "0", "--height", "5"}, 2, "--width must be 1 to 3000"},
+        {{"export", Path("good.orv"), Path("x.png"), "--width", "0", "--height", "5"},
+         2,
+         "--width must be 1 to 3000"},
         {{"export", Path("good.orv"), Path("x.xyz"), "--width", "5", "--height", "5"}, 2, "--format"},
         {{"export", Path("good.orv"), Path("x.png"), "--width", "5", "--height", "5", "--depth", "8"}, 2, "--depth"},
         {{"title", "T", "-o", Path("t.txt")}, 2, "picture extension"},
@@ -496,7 +500,7 @@ TEST_F(CliCommandTest, EachModuleIsLoadedOnlyByTheCommandsThatNeedIt) {
         return args;
     };
     const auto animateAs = [&](const std::string& file) {
-        return std::vector<std::string>{"animate", doc,        Path(file), "--seconds", "0.5", "--fps",
+        return std::vector<std::string>{"animate", doc,       Path(file), "--seconds", "0.5", "--fps",
                                         "4",       "--width", "80",       "--height",  "60"};
     };
     const struct {
@@ -639,8 +643,8 @@ TEST_F(CliCommandTest, ExportWithoutADepthIsTrueColour) {
             // The text's edges are anti-aliased into the alpha channel.
             const std::string levels = Identify(Path(c.file), "%[fx:maxima.a] %[fx:minima.a]");
             EXPECT_EQ(levels, "1 0");
-            const CRun alphaLevels{std::system(("convert " + Quoted(Path(c.file)) + " -alpha extract -format %k info: >" +
-                                                Quoted(Path("levels")))
+            const CRun alphaLevels{std::system(("convert " + Quoted(Path(c.file)) +
+                                                " -alpha extract -format %k info: >" + Quoted(Path("levels")))
                                                    .c_str()),
                                    ReadFile(Path("levels")), ""};
             EXPECT_GT(std::stoi(alphaLevels.out), 2);
@@ -927,8 +931,9 @@ TEST_F(CliCommandTest, ExportDrawsModelsAndJustifiedTextsAsTheWindowDoes) {
 
     for (int justification : {kJustifyLeft, kJustifyRight, kJustifyCentre}) {
         SCOPED_TRACE(justification);
-        WriteFile(Path("text.json"), R"({"scene": {"objects": [{"class": "C3DText", "text": "Orvia", "justification": )" +
-                                         std::to_string(justification) + "}]}}");
+        WriteFile(Path("text.json"),
+                  R"({"scene": {"objects": [{"class": "C3DText", "text": "Orvia", "justification": )" +
+                      std::to_string(justification) + "}]}}");
         ASSERT_EQ(Run({"build", Path("text.json"), "-o", Path("text.orv")}).status, 0);
         ASSERT_EQ(Run({"export", Path("text.orv"), Path("text.png"), "--width", "160", "--height", "120"}).status, 0);
         const CLitArea text = LitAreaOf(Path("text.png"));
@@ -993,7 +998,8 @@ TEST_F(CliCommandTest, ADamagedPictureIsLeftOutWithOneWarning) {
     CCompoundFile::Write(Path("damaged.orv"), {{"Contents", contents}});
     for (const std::vector<std::string>& command :
          {std::vector<std::string>{"dump", Path("damaged.orv")},
-          std::vector<std::string>{"export", Path("damaged.orv"), Path("d.png"), "--width", "16", "--height", "16"}}) {
+          std::vector<std::string>{"export", Path("damaged.orv"), Path("d.png"), "--width", "16", "--height",
+                                   "16"}}) {
         const CRun run = Run(command);
         EXPECT_EQ(run.status, 0) << command[0] << ": " << run.err;
         const size_t warning = run.err.find("left out");
@@ -1017,14 +1023,17 @@ TEST_F(CliCommandTest, NoCommandWritesOverItsOwnInput) {
         const char* said;
     } cases[] = {
         {{"export", Path("a.orv"), Path("a.orv"), "--width", "32"}, "a.orv", "OUT is the document itself"},
-        {{"export", Path("a.orv"), Path("link.orv"), "--width", "32", "--format", "png"}, "a.orv",
+        {{"export", Path("a.orv"), Path("link.orv"), "--width", "32", "--format", "png"},
+         "a.orv",
          "OUT is the document itself"},
-        {{"export", Path("a.orv"), Path("./a.orv"), "--width", "32", "--format", "png"}, "a.orv",
+        {{"export", Path("a.orv"), Path("./a.orv"), "--width", "32", "--format", "png"},
+         "a.orv",
          "OUT is the document itself"},
         {{"render", Path("a.orv"), Path("a.orv"), "--format", "png"}, "a.orv", "OUT.png is the document itself"},
         {{"thumbnail", Path("a.orv"), Path("link.orv")}, "a.orv", "OUT.png is the document itself"},
         {{"build", Path("scene.json"), "-o", Path("scene.json")}, "scene.json", "OUT.orv is the scene file itself"},
-        {{"make-template", Path("Poster.3DW"), "Poster", "Name=0"}, "Poster.3DW",
+        {{"make-template", Path("Poster.3DW"), "Poster", "Name=0"},
+         "Poster.3DW",
          "would be written over the document itself"},
     };
     for (const auto& c : cases) {
@@ -1101,7 +1110,8 @@ TEST_F(CliCommandTest, ExportModelNamesWhatAModelCannotCarryAndGoesOn) {
                        " coordIndex [0 1 -1] } }\n");
     const CRun run = Run({"export-model", Path("model.orv"), Path("model.glb")});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("warning: left out, no counterpart in a model file: VRMLIndexedLineSet"), std::string::npos)
+    EXPECT_NE(run.err.find("warning: left out, no counterpart in a model file: VRMLIndexedLineSet"),
+              std::string::npos)
         << run.err;
     EXPECT_GT(fs::file_size(Path("model.glb")), 100u);
 }

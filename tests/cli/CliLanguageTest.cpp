@@ -46,8 +46,8 @@ TEST(CliLanguage, MessagesFollowTheSessionsLanguage) {
 TEST(CliLanguage, HelpPagesAndMessagesAreTranslated) {
     struct CCase {
         const char* language;
-        const char* usage;           // how a help page starts: "Usage:"
-        const char* missingArgument; // `export` without its arguments
+        const char* usage;            // how a help page starts: "Usage:"
+        const char* missingArgument;  // `export` without its arguments
         const char* tryHelp;
         const char* wrongKind;  // `build` of a scene whose cube has a text for its width
     };
@@ -60,8 +60,8 @@ TEST(CliLanguage, HelpPagesAndMessagesAreTranslated) {
         {"", "Usage:", "orvia-cli export: missing the document file and the picture file (FILE.orv OUT)",
          "Try 'orvia-cli export --help'.", "width: expected a number, found a string\n"},
     };
-    const char* const commands[] = {"dump",      "build", "title",         "export", "export-model", "animate",
-                                    "render",    "thumbnail", "merge",     "make-template"};
+    const char* const commands[] = {"dump",    "build",  "title",     "export", "export-model",
+                                    "animate", "render", "thumbnail", "merge",  "make-template"};
     CTempDir folder;
     const std::string out = folder / "out", err = folder / "err", scene = folder / "scene.json";
     WriteWholeFile(scene, R"({"scene": {"objects": [{"class": "C3DCube", "width": "wide"}]}})");

@@ -41,8 +41,8 @@ class CliThumbnailTest : public ::testing::Test {
 protected:
     std::string Title(const std::string& name, int width, int height) {
         const std::string path = m_folder / name;
-        const CRun made = RunCli({"title", "Hi", "-o", path, "--width", std::to_string(width), "--height",
-                                  std::to_string(height)});
+        const CRun made =
+            RunCli({"title", "Hi", "-o", path, "--width", std::to_string(width), "--height", std::to_string(height)});
         EXPECT_EQ(made.status, 0) << made.err;
         return path;
     }
@@ -59,8 +59,7 @@ TEST_F(CliThumbnailTest, ScalesTheStoredPreviewOfARealDocumentToFit) {
         int size;
         int width, height;
     } cases[] = {
-        {wide, 128, 128, 64}, {wide, 256, 256, 128}, {wide, 16, 16, 8},
-        {tall, 128, 64, 128}, {tall, 1024, 512, 1024},
+        {wide, 128, 128, 64}, {wide, 256, 256, 128}, {wide, 16, 16, 8}, {tall, 128, 64, 128}, {tall, 1024, 512, 1024},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document + " " + std::to_string(c.size));

@@ -19,8 +19,14 @@ uint32_t Bits(float f) {
 
 TEST(JsonText, FloatsPrintShortestAndReadBackExactly) {
     const std::pair<float, const char*> cases[] = {
-        {0.785398f, "0.785398"}, {0.753f, "0.753"}, {25.0f, "25"},        {-1.4f, "-1.4"},
-        {0.1f, "0.1"},           {1e-7f, "1e-07"},  {3.4028235e38f, "3.4028235e+38"}, {-0.0f, "-0"},
+        {0.785398f, "0.785398"},
+        {0.753f, "0.753"},
+        {25.0f, "25"},
+        {-1.4f, "-1.4"},
+        {0.1f, "0.1"},
+        {1e-7f, "1e-07"},
+        {3.4028235e38f, "3.4028235e+38"},
+        {-0.0f, "-0"},
     };
     for (const auto& [f, text] : cases) {
         const CJsonValue v = CJsonValue::Number(f);
@@ -57,10 +63,30 @@ TEST(JsonText, ReadsValuesAndWritesThemBack) {
 TEST(JsonText, RefusesWhatIsNotStrictJson) {
     const std::string deep = std::string(65, '[') + std::string(65, ']');
     const std::string cases[] = {
-        "",         "[1,]",          "{\"a\":1,}",       "{\"a\":1,\"a\":2}", "01",     "1.",
-        "-",        "1e",            "+1",               "NaN",               "[1] x",  "\"\\x\"",
-        "\"\x01\"", "\"\xFF\"",      "\"\xC0\x80\"",     "\"\\ud800\"",       "\"\\udc00\"", "\"abc",
-        "[1 2]",    "{\"a\" 1}",     "{1:2}",            "tru",               deep,     "// c\n1",
+        "",
+        "[1,]",
+        "{\"a\":1,}",
+        "{\"a\":1,\"a\":2}",
+        "01",
+        "1.",
+        "-",
+        "1e",
+        "+1",
+        "NaN",
+        "[1] x",
+        "\"\\x\"",
+        "\"\x01\"",
+        "\"\xFF\"",
+        "\"\xC0\x80\"",
+        "\"\\ud800\"",
+        "\"\\udc00\"",
+        "\"abc",
+        "[1 2]",
+        "{\"a\" 1}",
+        "{1:2}",
+        "tru",
+        deep,
+        "// c\n1",
     };
     for (const std::string& text : cases)
         EXPECT_THROW(ParseJson(text), CJsonError) << text;

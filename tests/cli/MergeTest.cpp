@@ -73,15 +73,27 @@ TEST(MergeRows, AnswersBecomeSafeNameParts) {
     struct {
         std::string answer, part;
     } const cases[] = {
-        {"Alice", "Alice"},       {"../../etc/passwd", "___.._etc_passwd"}, {"..", "__"},
-        {".hidden", "_hidden"},   {"a\\b", "a_b"},                      {"", "_"},
-        {"tab\there", "tab_here"}, {"x:y*?", "x_y__"},                   {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
+        {"Alice", "Alice"},
+        {"../../etc/passwd", "___.._etc_passwd"},
+        {"..", "__"},
+        {".hidden", "_hidden"},
+        {"a\\b", "a_b"},
+        {"", "_"},
+        {"tab\there", "tab_here"},
+        {"x:y*?", "x_y__"},
+        {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
         // C1 controls, bidirectional controls and line separators, each one "_".
-        {"csi\xC2\x9B" "2J", "csi_2J"},    {"nel\xC2\x85", "nel_"},
+        {"csi\xC2\x9B"
+         "2J",
+         "csi_2J"},
+        {"nel\xC2\x85", "nel_"},
         {"photo\xE2\x80\xAEgnp.exe", "photo_gnp.exe"},
         {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD", "____"},
         {"\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9", "____"},
-        {"\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C", "___"},    {"a\xE2\x80\xA8" "b\xE2\x80\xA9", "a_b_"},
+        {"\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C", "___"},
+        {"a\xE2\x80\xA8"
+         "b\xE2\x80\xA9",
+         "a_b_"},
         // Windows-1252 bytes are read as its characters, which are no controls.
         {"\x9B\x85", "\xE2\x80\xBA\xE2\x80\xA6"},
     };
@@ -100,8 +112,10 @@ TEST(MergeRows, PatternsAreFileNamesWithKnownPlaceholders) {
         const char* pattern;
         bool valid;
     } const cases[] = {
-        {"{row}", true},  {"{row}-{1}.png", true}, {"card-{line}-{2}", true}, {"{3}", false}, {"{name}", false},
-        {"a/{row}", false}, {"..", false},         {"{row", false},          {".{row}", false}, {"x\\{row}", false},
+        {"{row}", true},     {"{row}-{1}.png", true}, {"card-{line}-{2}", true},
+        {"{3}", false},      {"{name}", false},       {"a/{row}", false},
+        {"..", false},       {"{row", false},         {".{row}", false},
+        {"x\\{row}", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
@@ -194,8 +208,17 @@ protected:
 
     int Merge(const std::string& csv, std::vector<std::string> extra, const std::string& folder = "out") {
         std::ofstream(Path("answers.csv"), std::ios::binary) << csv;
-        std::vector<std::string> args = {"merge", Path("card.3DW"), Path("answers.csv"), "-o", Path(folder),
-                                         "--width", "64", "--height", "64", "--passes", "1"};
+        std::vector<std::string> args = {"merge",
+                                         Path("card.3DW"),
+                                         Path("answers.csv"),
+                                         "-o",
+                                         Path(folder),
+                                         "--width",
+                                         "64",
+                                         "--height",
+                                         "64",
+                                         "--passes",
+                                         "1"};
         args.insert(args.end(), extra.begin(), extra.end());
         return Cli(args);
     }

@@ -24,7 +24,9 @@ namespace {
 
 using CliTestSupport::CSceneWithRenderer;
 
-std::string Dump(const C3DScene& scene) { return FormatJson(SceneJson::SceneToJson(scene)); }
+std::string Dump(const C3DScene& scene) {
+    return FormatJson(SceneJson::SceneToJson(scene));
+}
 
 // The value at a path of keys and indices ("objects", "1", "texture"...).
 const CJsonValue& At(const CJsonValue& root, const std::vector<std::string>& path) {
@@ -110,8 +112,8 @@ TEST_F(SceneJsonTest, TheStoredSceneDumpsTheSame) {
 
 // An object given only its kind is the object the insert command makes.
 TEST(SceneJsonDefaults, AnObjectGivenOnlyItsKindIsTheInsertedOne) {
-    const int types[] = {kTypePyramid, kTypeCone, kTypeCube, kTypeCylinder, kTypeDodecahedron,
-                         kTypeMesh, kTypeSphere, kTypeStarA, kTypeTorus, kTypeHemisphere};
+    const int types[] = {kTypePyramid, kTypeCone,   kTypeCube,  kTypeCylinder, kTypeDodecahedron,
+                         kTypeMesh,    kTypeSphere, kTypeStarA, kTypeTorus,    kTypeHemisphere};
     for (int type : types) {
         SCOPED_TRACE(type);
         CSceneWithRenderer inserted;

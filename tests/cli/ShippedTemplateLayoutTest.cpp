@@ -108,8 +108,8 @@ void MakeIdScene(C3DScene& scene) {
 
 struct CLayout {
     int width = 0, height = 0;
-    std::vector<CBox> boxes;                  // per object
-    std::vector<std::vector<int>> ids;        // per row, per column
+    std::vector<CBox> boxes;            // per object
+    std::vector<std::vector<int>> ids;  // per row, per column
 };
 
 CLayout RenderLayout(C3DScene& scene) {
@@ -176,7 +176,9 @@ std::vector<std::string> LayoutFaults(const C3DScene& scene, const CLayout& layo
     return faults;
 }
 
-std::string Twice(const std::string& sample) { return sample + " " + sample; }
+std::string Twice(const std::string& sample) {
+    return sample + " " + sample;
+}
 
 }  // namespace
 
@@ -191,7 +193,8 @@ TEST(ShippedTemplateLayout, EveryTemplateReadsWithSamplesAndLongAnswers) {
             const CLoadedTemplates loaded = WizardCatalogue::LoadTemplates(category.directory);
             for (const auto& descriptor : loaded.templates) {
                 for (bool longAnswers : {false, true}) {
-                    SCOPED_TRACE(descriptor->GetSceneFileName() + (longAnswers ? " with long answers" : " with samples"));
+                    SCOPED_TRACE(descriptor->GetSceneFileName() +
+                                 (longAnswers ? " with long answers" : " with samples"));
                     std::unique_ptr<CWizardDescriptor> answers = descriptor->Copy();
                     for (size_t q = 0; q < answers->GetQuestions().size(); ++q)
                         if (longAnswers)

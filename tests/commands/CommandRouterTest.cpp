@@ -11,10 +11,9 @@
 namespace {
 
 constexpr std::array<ECommandSlot, kCommandSlotCount> kOrder = {
-    ECommandSlot::kStudio,   ECommandSlot::kText,     ECommandSlot::kProfile,
-    ECommandSlot::kProperty, ECommandSlot::kMenu,     ECommandSlot::kColour,
-    ECommandSlot::kTool,     ECommandSlot::kLibrary,  ECommandSlot::kView,
-    ECommandSlot::kDocument, ECommandSlot::kFrame,    ECommandSlot::kApplication,
+    ECommandSlot::kStudio, ECommandSlot::kText,     ECommandSlot::kProfile, ECommandSlot::kProperty,
+    ECommandSlot::kMenu,   ECommandSlot::kColour,   ECommandSlot::kTool,    ECommandSlot::kLibrary,
+    ECommandSlot::kView,   ECommandSlot::kDocument, ECommandSlot::kFrame,   ECommandSlot::kApplication,
 };
 
 constexpr int kCommand = 57643;
@@ -96,8 +95,8 @@ TEST_F(CommandRouterTest, EmptiedSlotIsSkipped) {
 }
 
 TEST(CommandRouterSlots, NamesFollowTheRoutingOrder) {
-    const char* names[] = {"studio", "text",  "profile", "property", "menu",     "colour",
-                           "tool",   "library", "view",  "document", "frame", "application"};
+    const char* names[] = {"studio", "text",    "profile", "property", "menu",  "colour",
+                           "tool",   "library", "view",    "document", "frame", "application"};
     for (size_t i = 0; i < kOrder.size(); ++i) {
         EXPECT_EQ(CCommandRouter::SlotName(kOrder[i]), names[i]);
         EXPECT_EQ(CCommandRouter::SlotFromName(names[i]), kOrder[i]);
@@ -108,8 +107,8 @@ TEST(CommandRouterSlots, NamesFollowTheRoutingOrder) {
 TEST(CommandMap, RangesAndFirstEntryWin) {
     CCommandMap map;
     std::vector<int> ran;
-    map.MapRange(2000, 2009, [&](int id) { ran.push_back(id); },
-                 [](int id, CCmdUI& ui) { ui.SetCheck(id % 2 == 0); });
+    map.MapRange(
+        2000, 2009, [&](int id) { ran.push_back(id); }, [](int id, CCmdUI& ui) { ui.SetCheck(id % 2 == 0); });
     map.Map(2005, [&](int) { ran.push_back(-1); });
     EXPECT_TRUE(map.OnCommand(2005));
     EXPECT_TRUE(map.OnCommand(2009));

@@ -15,8 +15,7 @@ class CRecordingTarget : public CCommandMap {
 public:
     explicit CRecordingTarget(std::string name = std::string()) : m_name(std::move(name)) {}
 
-    void Handle(int id, std::optional<bool> enabled = std::nullopt,
-                std::optional<std::string> text = std::nullopt,
+    void Handle(int id, std::optional<bool> enabled = std::nullopt, std::optional<std::string> text = std::nullopt,
                 std::optional<bool> checked = std::nullopt) {
         Map(
             id, [this](int commandId) { ran.push_back(commandId); },

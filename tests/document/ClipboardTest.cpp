@@ -31,7 +31,9 @@ using DocumentTestSupport::StateOf;
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+std::vector<uint8_t> Bytes(const std::string& s) {
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
 
 // A w x h picture of one colour, as a file of that format.
 std::vector<uint8_t> PictureFile(EPictureFormat format, int w, int h, uint8_t red) {
@@ -90,8 +92,8 @@ TEST(ClipboardFormats, ThePrivateFormatComesBeforeTextAndTextBeforeAPicture) {
         bool object, text, picture;
         EPasteKind kind;
     } cases[] = {
-        {true, true, true, EPasteKind::kObject},   {true, false, false, EPasteKind::kObject},
-        {false, true, true, EPasteKind::kText},    {false, false, true, EPasteKind::kPicture},
+        {true, true, true, EPasteKind::kObject},     {true, false, false, EPasteKind::kObject},
+        {false, true, true, EPasteKind::kText},      {false, false, true, EPasteKind::kPicture},
         {false, false, false, EPasteKind::kNothing},
     };
     for (const auto& c : cases)
@@ -122,7 +124,7 @@ TEST(ClipboardFormats, ThePrivateFormatHoldsOneSceneObjectAndNothingElse) {
         {},
         std::vector<uint8_t>(good.begin(), good.begin() + long(good.size() / 2)),
         std::vector<uint8_t>(300, 0xA5),
-        ClipboardFormats::WriteObject(light),          // not a scene object
+        ClipboardFormats::WriteObject(light),             // not a scene object
         ClipboardFormats::WriteObject(C3DSceneObject()),  // no object of any kind
         nullTag,
     };

@@ -33,8 +33,6 @@ namespace {
 // mini stream up to 4095 bytes, larger ones in 512-byte blocks of the file itself.
 const size_t kStreamSizes[] = {0, 5, 4095, 4096, 4097, (size_t(3) << 20) + 123};
 
-
-
 EKind KindOfFailure(const std::function<void()>& read) {
     try {
         read();
@@ -151,10 +149,9 @@ TEST(CompoundFile, DataThatIsNotACompoundFileIsRefused) {
         WriteAll(folder.File("bad.orv"), c.bytes);
         EXPECT_EQ(KindOfFailure([&] { CCompoundFile::ReadStream(folder.File("bad.orv"), "Contents"); }),
                   EKind::kNotCompoundFile);
-        EXPECT_EQ(KindOfFailure([&] {
-                      CCompoundFile::ReadStreamFromMemory(c.bytes.data(), c.bytes.size(), "Contents");
-                  }),
-                  EKind::kNotCompoundFile);
+        EXPECT_EQ(
+            KindOfFailure([&] { CCompoundFile::ReadStreamFromMemory(c.bytes.data(), c.bytes.size(), "Contents"); }),
+            EKind::kNotCompoundFile);
     }
 }
 
@@ -215,14 +212,10 @@ TEST(CompoundFile, AStreamSizeBeyondItsDataIsRefused) {
 TEST(CompoundFile, NamesTheFormatCannotHoldAreRefusedBeforeAnythingIsWritten) {
     const std::vector<uint8_t> bytes = Text("x");
     const std::vector<std::vector<CCompoundFile::Stream>> cases = {
-        {{"", bytes}},
-        {{std::string(CCompoundFile::kMaxStreamNameLength + 1, 'a'), bytes}},
-        {{"a/b", bytes}},
-        {{"a\\b", bytes}},
-        {{"a:b", bytes}},
-        {{"!a", bytes}},
-        {{"tab\t", bytes}},
-        {{"Contents", bytes}, {"CONTENTS", bytes}},
+        {{"", bytes}},      {{std::string(CCompoundFile::kMaxStreamNameLength + 1, 'a'), bytes}},
+        {{"a/b", bytes}},   {{"a\\b", bytes}},
+        {{"a:b", bytes}},   {{"!a", bytes}},
+        {{"tab\t", bytes}}, {{"Contents", bytes}, {"CONTENTS", bytes}},
     };
     CTempDir folder;
     for (const auto& streams : cases) {
@@ -282,15 +275,16 @@ TEST(CompoundFile, AFailedSaveIsCannotWriteWithTheReason) {
 // WARNING line that looks like a crash). Those go to the program's diagnostics: nothing on
 // standard error unless diagnostics are asked for, and then through the program's sink.
 TEST(CompoundFileDamage, LibraryWarningsGoToTheProgramsDiagnostics) {
-    const std::vector<uint8_t> file =
-        CCompoundFile::WriteToMemory({{CCompoundFile::kContentsStreamName, Pattern(9000, 1)}, {"Small", Pattern(100, 2)}});
+    const std::vector<uint8_t> file = CCompoundFile::WriteToMemory(
+        {{CCompoundFile::kContentsStreamName, Pattern(9000, 1)}, {"Small", Pattern(100, 2)}});
     auto readEveryDamage = [&file] {
         // Each byte in turn made into one the tables do not expect.
         for (size_t i = 0; i < file.size(); ++i) {
             std::vector<uint8_t> damaged = file;
             damaged[i] = damaged[i] == 0x04 ? 0xFF : 0x04;
             try {
-                CCompoundFile::ReadStreamFromMemory(damaged.data(), damaged.size(), CCompoundFile::kContentsStreamName);
+                CCompoundFile::ReadStreamFromMemory(damaged.data(), damaged.size(),
+                                                    CCompoundFile::kContentsStreamName);
             } catch (const CStorageException&) {
             }
         }

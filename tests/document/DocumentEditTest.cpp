@@ -39,7 +39,7 @@ TEST(DocumentRules, ThePreviewKeepsTheScenesShapeWithinA150PixelSquare) {
         int width, height;
     };
     const Case cases[] = {
-        {1.0f, 150, 150}, {2.0f, 150, 75}, {1.5f, 150, 100}, {0.5f, 75, 150},
+        {1.0f, 150, 150}, {2.0f, 150, 75},   {1.5f, 150, 100}, {0.5f, 75, 150},
         {0.3f, 45, 150},  {1000.0f, 150, 1}, {0.0f, 150, 150}, {-1.0f, 150, 150},
     };
     for (const Case& c : cases) {
@@ -56,8 +56,12 @@ TEST(DocumentRules, PanelColoursTruncateEachComponentTimes255) {
         uint32_t rgb;
     };
     const Case cases[] = {
-        {{0, 0, 0}, 0x000000},       {{1, 1, 1}, 0xFFFFFF},         {{1, 0, 0}, 0x0000FF},
-        {{0, 0, 1}, 0xFF0000},       {{0.5f, 0.999f, 0.2f}, 0x33FE7F}, {{2, -1, 0.753f}, 0xC000FF},
+        {{0, 0, 0}, 0x000000},
+        {{1, 1, 1}, 0xFFFFFF},
+        {{1, 0, 0}, 0x0000FF},
+        {{0, 0, 1}, 0xFF0000},
+        {{0.5f, 0.999f, 0.2f}, 0x33FE7F},
+        {{2, -1, 0.753f}, 0xC000FF},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rgb);

@@ -36,10 +36,9 @@ namespace {
 
 // --- an independent reader
 
-
-
 int32_t Int32At(const std::vector<uint8_t>& b, size_t at) {
-    return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24);
+    return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
+                   uint32_t(b[at + 3]) << 24);
 }
 
 void PutInt32At(std::vector<uint8_t>& b, size_t at, int32_t v) {
@@ -57,11 +56,23 @@ size_t Find(const std::vector<uint8_t>& b, const std::string& text) {
 
 class CStreamBuilder {
 public:
-    CStreamBuilder& I(int32_t v) { m_ar.WriteInt32(v); return *this; }
-    CStreamBuilder& U16(uint16_t v) { m_ar.WriteUInt16(v); return *this; }
-    CStreamBuilder& F(float v) { m_ar.WriteFloat(v); return *this; }
+    CStreamBuilder& I(int32_t v) {
+        m_ar.WriteInt32(v);
+        return *this;
+    }
+    CStreamBuilder& U16(uint16_t v) {
+        m_ar.WriteUInt16(v);
+        return *this;
+    }
+    CStreamBuilder& F(float v) {
+        m_ar.WriteFloat(v);
+        return *this;
+    }
     CStreamBuilder& V(float x, float y, float z) { return F(x).F(y).F(z); }
-    CStreamBuilder& S(const std::string& s) { m_ar.WriteString(s); return *this; }
+    CStreamBuilder& S(const std::string& s) {
+        m_ar.WriteString(s);
+        return *this;
+    }
     CStreamBuilder& NewClass(const std::string& name) {
         U16(0xFFFF).U16(1).U16(uint16_t(name.size()));
         m_ar.WriteBytes(name.data(), name.size());
@@ -318,10 +329,8 @@ TEST_F(DocumentDamageTest, ADamagedFileFailsWithAReasonAndLeavesTheDocumentAsItW
         {"no Contents stream", CCompoundFile::WriteToMemory({{"Other", m_valid}}), "not an Orvia scene"},
         {"stream ends early", CCompoundFile::WriteToMemory({{"Contents", truncated}}), "damaged"},
         {"empty stream", CCompoundFile::WriteToMemory({{"Contents", {}}}), "damaged"},
-        {"unknown class",
-         patched([](std::vector<uint8_t>& b) { b[Find(b, "C3DSpotLight") + 11] = 'X'; }), "damaged"},
-        {"other schema",
-         patched([](std::vector<uint8_t>& b) { b[Find(b, "C3DSpotLight") - 4] = 2; }), "damaged"},
+        {"unknown class", patched([](std::vector<uint8_t>& b) { b[Find(b, "C3DSpotLight") + 11] = 'X'; }), "damaged"},
+        {"other schema", patched([](std::vector<uint8_t>& b) { b[Find(b, "C3DSpotLight") - 4] = 2; }), "damaged"},
         {"embedded OLE items", patched([](std::vector<uint8_t>& b) { PutInt32At(b, 4, 1); }), "embedded"},
         {"negative item count", patched([](std::vector<uint8_t>& b) { PutInt32At(b, 4, -1); }), "embedded"},
         {"newer version", patched([](std::vector<uint8_t>& b) { PutInt32At(b, 0, 13); }), "newer version"},

@@ -76,12 +76,12 @@ TEST(DocumentPreviewContents, DamagedHeadsRaiseTheArchiveError) {
     const std::vector<uint8_t> good = Contents(12, true);
     std::vector<std::vector<uint8_t>> damaged;
     damaged.push_back({});
-    damaged.push_back(Contents(13, true));            // newer than this program
-    damaged.push_back(Contents(0, false));            // no version at all
-    damaged.push_back(Contents(12, true, false));     // the picture is missing
+    damaged.push_back(Contents(13, true));         // newer than this program
+    damaged.push_back(Contents(0, false));         // no version at all
+    damaged.push_back(Contents(12, true, false));  // the picture is missing
     std::vector<uint8_t> hugeCount = Contents(12, true);
     hugeCount[8] = hugeCount[9] = hugeCount[10] = 0xff;
-    hugeCount[11] = 0x7f;                             // byte count far past the end
+    hugeCount[11] = 0x7f;  // byte count far past the end
     damaged.push_back(hugeCount);
     std::vector<uint8_t> brokenJpeg = good;
     for (size_t i = 20; i < 60 && i < brokenJpeg.size(); ++i)
@@ -109,8 +109,7 @@ TEST(DocumentPreviewContents, EveryTruncationFailsCleanly) {
 TEST_F(DocumentPreviewFile, ATruncatedFileNeverCrashes) {
     const std::string path = WriteDocument(Contents(12, true));
     const std::string whole = ReadWholeFile(path);
-    for (size_t size : {size_t(0), size_t(100), size_t(512), size_t(1024), whole.size() / 2,
-                        whole.size() - 1}) {
+    for (size_t size : {size_t(0), size_t(100), size_t(512), size_t(1024), whole.size() / 2, whole.size() - 1}) {
         WriteWholeFile(path, whole.substr(0, size));
         try {
             EXPECT_FALSE(DocumentPreview::ReadDocumentPreview(path)) << size;

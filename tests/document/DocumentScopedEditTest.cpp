@@ -86,8 +86,10 @@ TEST_F(ScopedEditTest, WhatAnEditChangesDecidesTheModifiedFlagAndTheNotice) {
              edit.MarkChanged();
          },
          true, 0, 1},
-        {"a record", [](COrviaDoc& doc, const CDocumentEdit&,
-                        C3DSceneObject& box) { doc.RecordObjectState(box, UndoName::kColorChange); },
+        {"a record",
+         [](COrviaDoc& doc, const CDocumentEdit&, C3DSceneObject& box) {
+             doc.RecordObjectState(box, UndoName::kColorChange);
+         },
          true, 1, 1},
         // Only a redraw: shown, but the document is as it was.
         {"a refresh", [](COrviaDoc& doc, const CDocumentEdit&, C3DSceneObject&) { doc.Refresh(); }, false, 0, 1},
@@ -126,7 +128,10 @@ TEST_F(ScopedEditTest, AnEditEndsWhenItsCallerLeavesByAnException) {
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(Notices(), 1u);
     // The history works on: the next edit is a step of its own.
-    { const CDocumentEdit edit = Doc().Edit(); Doc().RecordObjectState(*box, UndoName::kColorChange); }
+    {
+        const CDocumentEdit edit = Doc().Edit();
+        Doc().RecordObjectState(*box, UndoName::kColorChange);
+    }
     EXPECT_EQ(Steps(), 2u);
 }
 
@@ -175,11 +180,15 @@ TEST_F(ScopedEditTest, EveryDocumentEditIsOneStepOneNoticeAndMarksTheDocumentMod
     };
     const CCase cases[] = {
         {"delete", true, [](COrviaDoc& doc, CClipboardPaste&) { doc.DeleteSelection(); }, 1},
-        {"colour of the object", true,
-         [](COrviaDoc& doc, CClipboardPaste&) { doc.ChangeColour(C3DColour(0, 1, 0)); }, 1},
+        {"colour of the object", true, [](COrviaDoc& doc, CClipboardPaste&) { doc.ChangeColour(C3DColour(0, 1, 0)); },
+         1},
         {"colour of the backdrop", false,
          [](COrviaDoc& doc, CClipboardPaste&) { doc.ChangeColour(C3DColour(0, 1, 0)); }, 0},
-        {"extent", false, [](COrviaDoc& doc, CClipboardPaste&) { doc.ChangeExtent({3000, 1500}); }, 1},
+        {"extent", false,
+         [](COrviaDoc& doc, CClipboardPaste&) {
+             doc.ChangeExtent({3000, 1500});
+         },
+         1},
         {"add text", false, [](COrviaDoc& doc, CClipboardPaste&) { doc.AddText("Hi", "Arial", 0, 0, false); }, 1},
         {"paste object", false, [&](COrviaDoc&, CClipboardPaste& paste) { paste.PasteObject(cubeBytes); }, 1},
         {"paste a new text", false, [](COrviaDoc&, CClipboardPaste& paste) { paste.PasteText("New", "Arial"); }, 1},

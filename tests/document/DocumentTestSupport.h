@@ -62,7 +62,10 @@ public:
 
 class CRecordingFrame : public IDocumentFrame {
 public:
-    void BeginWaitCursor() override { ++waitDepth; ++waits; }
+    void BeginWaitCursor() override {
+        ++waitDepth;
+        ++waits;
+    }
     void EndWaitCursor() override { --waitDepth; }
     void ShowCurrentColour(uint32_t rgb) override { colours.push_back(rgb); }
     void RefreshTextPanel() override { ++textPanelRefreshes; }

@@ -74,10 +74,9 @@ TEST_F(UndoStackTest, ElevenOperationsKeepTheNewestTen) {
     int dropped = 0;
     m_stack.SetDroppedCallback([&] { ++dropped; });
     // Eleven different names, the oldest first.
-    const int names[] = {UndoName::kMove,       UndoName::kRotate,        UndoName::kResize,
-                         UndoName::kSceneMove,  UndoName::kCameraDistance, UndoName::kExtrude,
-                         UndoName::kBold,       UndoName::kItalic,        UndoName::kShininess,
-                         UndoName::kIntensity,  UndoName::kColorChange};
+    const int names[] = {UndoName::kMove,           UndoName::kRotate,    UndoName::kResize,     UndoName::kSceneMove,
+                         UndoName::kCameraDistance, UndoName::kExtrude,   UndoName::kBold,       UndoName::kItalic,
+                         UndoName::kShininess,      UndoName::kIntensity, UndoName::kColorChange};
     for (int id : names)
         Record({"x"}, id);
     ASSERT_EQ(m_stack.GetUndoCount(), 10u);

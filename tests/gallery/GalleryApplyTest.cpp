@@ -295,8 +295,8 @@ TEST_F(GalleryApplyTest, EachApplyIsOneStepOneNoticeAndMarksTheDocumentModified)
         {"model", EGalleryKind::kModels, library(GalleryEntryType::kModel, "box.wrl"), true},
         {"plain material", EGalleryKind::kMaterials, MakeEntry(GalleryEntryType::kMaterial), true},
         {"textured material", EGalleryKind::kMaterials, library(GalleryEntryType::kMaterial, "wood.bmp"), true},
-        {"material whose texture fails", EGalleryKind::kMaterials,
-         library(GalleryEntryType::kMaterial, "broken.bmp"), false},
+        {"material whose texture fails", EGalleryKind::kMaterials, library(GalleryEntryType::kMaterial, "broken.bmp"),
+         false},
         {"light scheme", EGalleryKind::kLights, Scheme(), true},
         {"backdrop", EGalleryKind::kBackgrounds, library(GalleryEntryType::kBackground, "sky.bmp"), true},
     };

@@ -43,10 +43,11 @@ TEST(GalleryPreview, EveryObjectIsFramedByItsOwnBox) {
         const char* name;
         int type;
     } objects[] = {
-        {"text", kTypeText},         {"pyramid", kTypePyramid},   {"cone", kTypeCone},
-        {"cube", kTypeCube},         {"cylinder", kTypeCylinder}, {"dodecahedron", kTypeDodecahedron},
-        {"sphere", kTypeSphere},     {"star", kTypeStarA},        {"torus", kTypeTorus},
-        {"hemisphere", kTypeHemisphere},
+        {"text", kTypeText},         {"pyramid", kTypePyramid},
+        {"cone", kTypeCone},         {"cube", kTypeCube},
+        {"cylinder", kTypeCylinder}, {"dodecahedron", kTypeDodecahedron},
+        {"sphere", kTypeSphere},     {"star", kTypeStarA},
+        {"torus", kTypeTorus},       {"hemisphere", kTypeHemisphere},
     };
     for (const auto& o : objects) {
         SCOPED_TRACE(o.name);

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kButtonPositions[][2] = {{115, 0}, {113, 1}, {111, 2}, {112, 3}, {114, 4}};
 
-std::string Folder(const std::string& root, EGalleryKind kind) { return root + "/" + GalleryKinds::FolderName(kind); }
+std::string Folder(const std::string& root, EGalleryKind kind) {
+    return root + "/" + GalleryKinds::FolderName(kind);
+}
 
 void Save(const std::string& root, EGalleryKind kind, const std::string& name, CGalleryEntry entry) {
     ASSERT_TRUE(entry.Save(GalleryNames::ItemFilePath(Folder(root, kind), name)));
@@ -57,7 +59,8 @@ TEST(GalleryStore, ItemsAreSortedByteWiseTextFirstAndDamagedOnesLeftOut) {
     Save(root, EGalleryKind::kObjects, "Z text", MakeEntry(GalleryEntryType::kText));
     Save(root, EGalleryKind::kObjects, "Arrow", MakeEntry(GalleryEntryType::kCone));
     const std::vector<uint8_t> whole = MakeEntry(GalleryEntryType::kTorus).ToBytes();
-    WriteAll(Folder(root, EGalleryKind::kObjects) + "/Short.oll", std::vector<uint8_t>(whole.begin(), whole.begin() + 40));
+    WriteAll(Folder(root, EGalleryKind::kObjects) + "/Short.oll",
+             std::vector<uint8_t>(whole.begin(), whole.begin() + 40));
     WriteAll(Folder(root, EGalleryKind::kObjects) + "/Empty.oll", {});
 
     CGalleryStore store;

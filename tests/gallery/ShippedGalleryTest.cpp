@@ -112,9 +112,9 @@ TEST(ShippedGallery, BackgroundsAreFullSizeAndTexturesRepeat) {
     }
     EXPECT_GE(pictures, 24);
     const std::string textures = ShippedFolders().textures;
-    for (const std::string& texture : {folder + "/brushed steel.jpg", folder + "/wood.jpg", folder + "/marble.jpg",
-                                      folder + "/paper.jpg", folder + "/slate.jpg", textures + "/wood.jpg",
-                                      textures + "/marble.jpg", textures + "/granite.jpg"}) {
+    for (const std::string& texture :
+         {folder + "/brushed steel.jpg", folder + "/wood.jpg", folder + "/marble.jpg", folder + "/paper.jpg",
+          folder + "/slate.jpg", textures + "/wood.jpg", textures + "/marble.jpg", textures + "/granite.jpg"}) {
         SCOPED_TRACE(texture);
         C3DBitmap picture(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
         ASSERT_TRUE(picture.LoadFile(texture, 24));
@@ -166,5 +166,6 @@ TEST_F(ShippedGalleryDrop, EachKindLooksRightInTheScene) {
     EXPECT_GT(top[0], top[1]);        // blue over green at the top
     EXPECT_GT(bottom[2], bottom[0]);  // red over blue at the bottom
     if (const char* keep = std::getenv("ORVIA_KEEP_PICTURES"))
-        PictureWriter::Save(std::string(keep) + "/gallery-dropped.png", EPictureFormat::kPng, picture.Picture(), 24, 96);
+        PictureWriter::Save(std::string(keep) + "/gallery-dropped.png", EPictureFormat::kPng, picture.Picture(), 24,
+                            96);
 }

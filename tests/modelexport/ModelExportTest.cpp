@@ -100,7 +100,8 @@ std::string ValidatorComplaints(const std::vector<std::string>& files) {
     const int status = RunProgram(args, dir / "out.txt", dir / "err.txt");
     if (status == 0)
         return std::string();
-    return "status " + std::to_string(status) + "\n" + ReadWholeFile(dir / "out.txt") + ReadWholeFile(dir / "err.txt");
+    return "status " + std::to_string(status) + "\n" + ReadWholeFile(dir / "out.txt") +
+           ReadWholeFile(dir / "err.txt");
 }
 
 CModelExportResult Export(C3DScene& scene, EModelFormat format, const std::string& path, float heightMm = 50) {
@@ -140,7 +141,9 @@ TEST_F(ModelExportTest, ABevelledTitleInFourFacesPrintsCleanAtItsHeight) {
     const struct {
         const char* face;
         const char* text;
-    } faces[] = {{"Arial", "Orvia 3D"}, {"Times New Roman", "Bake & Co"}, {"DejaVu Sans", "Ærø Ω"},
+    } faces[] = {{"Arial", "Orvia 3D"},
+                 {"Times New Roman", "Bake & Co"},
+                 {"DejaVu Sans", "Ærø Ω"},
                  {"WenQuanYi Micro Hei", "\xE4\xB8\xAD\xE6\x96\x87"}};
     for (const auto& f : faces) {
         SCOPED_TRACE(f.face);
@@ -209,9 +212,9 @@ TEST_F(ModelExportTest, Lib3mfReadsOurPackageBackWithTheSameTrianglesAndColours)
     EXPECT_EQ(counts[1], expected[1].solid.TriangleCount());
 
     // The colours, opaque, in the package's model part (read by Python's zip reader).
-    const std::optional<std::string> xml = RunCommand(
-        "python3 -c \"import zipfile,sys; sys.stdout.write(zipfile.ZipFile('" + path +
-        "').read('3D/3dmodel.model').decode())\"");
+    const std::optional<std::string> xml =
+        RunCommand("python3 -c \"import zipfile,sys; sys.stdout.write(zipfile.ZipFile('" + path +
+                   "').read('3D/3dmodel.model').decode())\"");
     ASSERT_TRUE(xml);
     EXPECT_NE(xml->find("displaycolor=\"#FF0000FF\""), std::string::npos);
     EXPECT_NE(xml->find("displaycolor=\"#0000FFFF\""), std::string::npos);
@@ -261,7 +264,8 @@ TEST_F(ModelExportTest, EveryGalleryObjectAndModelExportsAsValidGlbAndGltf) {
             GalleryTestSupport::CFakeHost host;
             ASSERT_TRUE(GalleryApply::Apply(kind, *entry, Doc(), host, folders, 200, 150)) << entry->name;
             const EModelFormat format = files.size() % 2 ? EModelFormat::kGltf : EModelFormat::kGlb;
-            const std::string path = m_dir / ("item" + std::to_string(files.size()) + (files.size() % 2 ? ".gltf" : ".glb"));
+            const std::string path =
+                m_dir / ("item" + std::to_string(files.size()) + (files.size() % 2 ? ".gltf" : ".glb"));
             const CModelExportResult result = Export(Scene(), format, path);
             ASSERT_TRUE(result.written) << entry->name << ": " << result.error;
             EXPECT_GT(result.triangles, 0u) << entry->name;
@@ -306,7 +310,8 @@ TEST_F(ModelExportTest, GlbKeepsPlacementMaterialsTextureCameraLightsAndBackdrop
     for (const tinygltf::Node& node : gltf.nodes) {
         if (!node.extensions.count("KHR_lights_punctual"))
             continue;
-        const tinygltf::Light& light = gltf.lights[node.extensions.at("KHR_lights_punctual").Get("light").GetNumberAsInt()];
+        const tinygltf::Light& light =
+            gltf.lights[node.extensions.at("KHR_lights_punctual").Get("light").GetNumberAsInt()];
         if (light.type != "spot")
             continue;
         const double d2 = node.translation[0] * node.translation[0] + node.translation[1] * node.translation[1] +
@@ -358,8 +363,9 @@ TEST_F(ModelExportTest, GltfReadBackShowsThePictureExportsSilhouette) {
     text->SetDiffuseColour(C3DColour(1, 1, 1));
     Scene().SetBackgroundColour(C3DColour(0, 0, 0));
     C3DBitmap exported(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    ASSERT_EQ(Scene().ExportPicture(CPictureRequest::Picture(kSide, kSide, false, 1), CPictureTarget::Bitmap(exported)),
-              CPictureExport::kSaved);
+    ASSERT_EQ(
+        Scene().ExportPicture(CPictureRequest::Picture(kSide, kSide, false, 1), CPictureTarget::Bitmap(exported)),
+        CPictureExport::kSaved);
 
     const std::string path = m_dir / "title.glb";
     ASSERT_TRUE(Export(Scene(), EModelFormat::kGlb, path).written);
@@ -379,7 +385,8 @@ TEST_F(ModelExportTest, GltfReadBackShowsThePictureExportsSilhouette) {
         if (node.camera >= 0) {
             const tinygltf::PerspectiveCamera& p = gltf.cameras[node.camera].perspective;
             auto* camera = new SoPerspectiveCamera;
-            camera->position.setValue(float(node.translation[0]), float(node.translation[1]), float(node.translation[2]));
+            camera->position.setValue(float(node.translation[0]), float(node.translation[1]),
+                                      float(node.translation[2]));
             camera->orientation.setValue(float(node.rotation[0]), float(node.rotation[1]), float(node.rotation[2]),
                                          float(node.rotation[3]));
             camera->heightAngle = float(p.yfov);
@@ -405,8 +412,8 @@ TEST_F(ModelExportTest, GltfReadBackShowsThePictureExportsSilhouette) {
         for (const tinygltf::Primitive& primitive : gltf.meshes[node.mesh].primitives) {
             const tinygltf::Accessor& a = gltf.accessors[primitive.attributes.at("POSITION")];
             const tinygltf::BufferView& v = gltf.bufferViews[a.bufferView];
-            const auto* xyz = reinterpret_cast<const float*>(gltf.buffers[v.buffer].data.data() + v.byteOffset +
-                                                            a.byteOffset);
+            const auto* xyz =
+                reinterpret_cast<const float*>(gltf.buffers[v.buffer].data.data() + v.byteOffset + a.byteOffset);
             auto* coordinates = new SoCoordinate3;
             coordinates->point.setValues(0, int(a.count), reinterpret_cast<const float(*)[3]>(xyz));
             // Three indices a triangle, each closed with -1 as the face set takes them.
@@ -433,7 +440,8 @@ TEST_F(ModelExportTest, GltfReadBackShowsThePictureExportsSilhouette) {
     request.width = kSide;
     request.height = kSide;
     CPicture redrawn;
-    ASSERT_EQ(renderer.Render(root.Get(), request, redrawn), C3DOffscreenRenderer::EStatus::kDone) << renderer.LastError();
+    ASSERT_EQ(renderer.Render(root.Get(), request, redrawn), C3DOffscreenRenderer::EStatus::kDone)
+        << renderer.LastError();
 
     int both = 0, either = 0;
     for (int y = 0; y < kSide; ++y) {
@@ -488,20 +496,21 @@ TEST_F(ModelExportTest, SelectionOnlyExportsTheSelectedObject) {
 // the object's own texture node is not taken for one of them.
 TEST_F(ModelExportTest, AModelsPartsWithoutCounterpartAreNamedOnce) {
     const std::string wrl = m_dir / "room.wrl";
-    WriteWholeFile(wrl,
-                   "#VRML V2.0 utf8\n"
-                   "Shape { appearance Appearance { texture ImageTexture { url \"wood.png\" } } geometry Box {} }\n"
-                   "Shape { geometry Box { size 1 1 1 } }\n"
-                   "PointLight { location 0 3 0 }\n"
-                   "Sound { source AudioClip { url \"hum.wav\" } }\n"
-                   "Shape { geometry IndexedLineSet { coord Coordinate { point [0 0 0, 1 1 1] } coordIndex [0 1 -1] } }\n");
+    WriteWholeFile(
+        wrl,
+        "#VRML V2.0 utf8\n"
+        "Shape { appearance Appearance { texture ImageTexture { url \"wood.png\" } } geometry Box {} }\n"
+        "Shape { geometry Box { size 1 1 1 } }\n"
+        "PointLight { location 0 3 0 }\n"
+        "Sound { source AudioClip { url \"hum.wav\" } }\n"
+        "Shape { geometry IndexedLineSet { coord Coordinate { point [0 0 0, 1 1 1] } coordIndex [0 1 -1] } }\n");
     ASSERT_EQ(Scene().ImportModel(wrl), 0);
     ASSERT_EQ(Scene().GetObjects().size(), 1u);
     const CModelScene model = GatherModelScene(Scene(), {});
     EXPECT_EQ(model.TriangleCount(), 24u);
     // (The sound's clip is a field of the sound, named with it.)
     EXPECT_EQ(model.unsupported, (std::vector<std::string>{"VRMLImageTexture", "VRMLPointLight", "VRMLSound",
-                                                          "VRMLIndexedLineSet (lines or points)"}));
+                                                           "VRMLIndexedLineSet (lines or points)"}));
 }
 
 TEST_F(ModelExportTest, ObjNamesItsMaterialsAndTextureFilesAndHoldsEveryTriangle) {
@@ -545,14 +554,14 @@ TEST(ModelFormat, FromSuffixAndName) {
     const struct {
         const char* path;
         std::optional<EModelFormat> format;
-    } cases[] = {{"a.glb", EModelFormat::kGlb},  {"dir.v2/A.GLTF", EModelFormat::kGltf},
-                 {"x.stl", EModelFormat::kStl},  {"x.3mf", EModelFormat::kThreeMf},
-                 {"x.Obj", EModelFormat::kObj},  {"x.png", std::nullopt},
-                 {"dir.glb/x", std::nullopt},    {"glb", std::nullopt}};
+    } cases[] = {{"a.glb", EModelFormat::kGlb}, {"dir.v2/A.GLTF", EModelFormat::kGltf},
+                 {"x.stl", EModelFormat::kStl}, {"x.3mf", EModelFormat::kThreeMf},
+                 {"x.Obj", EModelFormat::kObj}, {"x.png", std::nullopt},
+                 {"dir.glb/x", std::nullopt},   {"glb", std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(ModelFormatForPath(c.path), c.format) << c.path;
-    for (EModelFormat f : {EModelFormat::kGlb, EModelFormat::kGltf, EModelFormat::kStl, EModelFormat::kThreeMf,
-                           EModelFormat::kObj})
+    for (EModelFormat f :
+         {EModelFormat::kGlb, EModelFormat::kGltf, EModelFormat::kStl, EModelFormat::kThreeMf, EModelFormat::kObj})
         EXPECT_EQ(ModelFormatByName(ModelFormatName(f)), f);
     EXPECT_TRUE(IsPrintFormat(EModelFormat::kThreeMf));
     EXPECT_FALSE(IsPrintFormat(EModelFormat::kGltf));

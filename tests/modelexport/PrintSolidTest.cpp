@@ -11,9 +11,10 @@ namespace {
 // Loose corners of the triangles of a unit cube, counter-clockwise from outside, each
 // corner moved by up to `jitter` (what a transform's rounding leaves).
 std::vector<float> CubeCorners(float jitter) {
-    const int faces[6][4][3] = {{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
-                                {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, {{0, 1, 0}, {0, 1, 1}, {1, 1, 1}, {1, 1, 0}},
-                                {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}, {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}}};
+    const int faces[6][4][3] = {
+        {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
+        {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, {{0, 1, 0}, {0, 1, 1}, {1, 1, 1}, {1, 1, 0}},
+        {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}, {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}}};
     std::vector<float> out;
     int n = 0;
     for (const auto& f : faces) {
@@ -49,7 +50,8 @@ TEST(PrintSolid, WeldsCornersIntoAClosedOutwardCube) {
     const struct {
         const char* name;
         std::vector<float> corners;
-    } cases[] = {{"exact", CubeCorners(0)}, {"rounded", CubeCorners(2e-6f)}, {"inside out", Reversed(CubeCorners(0))}};
+    } cases[] = {
+        {"exact", CubeCorners(0)}, {"rounded", CubeCorners(2e-6f)}, {"inside out", Reversed(CubeCorners(0))}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const CPrintSolid solid = MakePrintSolid(c.corners);

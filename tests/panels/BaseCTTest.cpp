@@ -33,8 +33,7 @@ TEST_F(PanelsTest, EachRecorderRecordsOneEntryUnderItsName) {
     EXPECT_TRUE(target.RecordLightState(*scene.GetFloodlight(), 70));
     EXPECT_TRUE(target.RecordCameraState(51));
     using CEntry = CRecordingDocument::CEntry;
-    EXPECT_EQ(m_document.recorded,
-              (std::vector<CEntry>{{"object", 48}, {"light", 70}, {"camera", 51}}));
+    EXPECT_EQ(m_document.recorded, (std::vector<CEntry>{{"object", 48}, {"light", 70}, {"camera", 51}}));
 
     // Without a document nothing is recorded, and the caller learns it.
     CBaseCT orphan;

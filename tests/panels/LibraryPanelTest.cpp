@@ -134,8 +134,8 @@ TEST_F(LibraryPanelTest, EachCategoryButtonShowsItsShippedItemsWithThumbnails) {
         const QColor background = panel.GetList().palette().base().color();
         int differing = 0;
         for (int x = 30; x < 120; x += 3)
-            differing += shot.pixelColor(x, 30) != background && shot.pixelColor(x, 30) !=
-                         panel.GetList().palette().highlight().color();
+            differing += shot.pixelColor(x, 30) != background &&
+                         shot.pixelColor(x, 30) != panel.GetList().palette().highlight().color();
         EXPECT_GT(differing, 5) << c.button;
         shot.save(QString("/tmp/orvia-library-%1.png").arg(c.button));
     }
@@ -226,9 +226,7 @@ TEST_F(LibraryPanelTest, TheRowSelectedAfterAChangeIsInView) {
          }},
         {"delete", "Zeta3",
          [&] {
-             AnswerNextModal([](QWidget* box) {
-                 static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
-             });
+             AnswerNextModal([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
              panel.Delete();
          }},
     };
@@ -239,8 +237,8 @@ TEST_F(LibraryPanelTest, TheRowSelectedAfterAChangeIsInView) {
         c.run();
         EXPECT_TRUE(c.action != std::string("delete") || panel.GetStore().GetCount() == count - 1) << c.action;
         ASSERT_GE(list.GetSelection(), 0) << c.action;
-        EXPECT_TRUE(selectedRowInView()) << c.action << ": row " << list.GetSelection() << " at "
-                                         << list.verticalScrollBar()->value();
+        EXPECT_TRUE(selectedRowInView())
+            << c.action << ": row " << list.GetSelection() << " at " << list.verticalScrollBar()->value();
     }
     EXPECT_GE(rowOf("Zzz"), 0);
 }
@@ -395,7 +393,8 @@ TEST_F(LibraryPanelTest, AMaterialDraggedInOverTheBackdropLandsOnTheObject) {
     // A plain material: the first whose look differs from the cube's and needs no texture.
     int row = -1;
     for (int i = 0; i < panel.GetStore().GetCount() && row < 0; ++i)
-        if (panel.GetStore().GetEntry(i)->dataFile.empty() && !(panel.GetStore().GetEntry(i)->material == cube->GetMaterial()))
+        if (panel.GetStore().GetEntry(i)->dataFile.empty() &&
+            !(panel.GetStore().GetEntry(i)->material == cube->GetMaterial()))
             row = i;
     ASSERT_GE(row, 0);
     ShowView();
@@ -447,8 +446,8 @@ TEST_F(LibraryPanelTest, DroppingASelfIncludingModelTellsWhyAndTheWindowLives) {
     panel.ChooseCategory(CLibraryTabWindow::kModelsButton);
     ASSERT_GT(panel.GetStore().GetCount(), 0);
     const std::string model = models + "/" + panel.GetStore().GetEntry(0)->dataFile;
-    std::ofstream(model, std::ios::binary) << "#VRML V2.0 utf8\nInline { url \""
-                                           << panel.GetStore().GetEntry(0)->dataFile << "\" }\n";
+    std::ofstream(model, std::ios::binary)
+        << "#VRML V2.0 utf8\nInline { url \"" << panel.GetStore().GetEntry(0)->dataFile << "\" }\n";
     ShowView();
 
     // The first item dragged in and dropped, as the list's drag carries it.

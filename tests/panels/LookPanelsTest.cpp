@@ -89,8 +89,7 @@ protected:
         Install(ECommandSlot::kStudio, PanelId::kStudio, std::make_unique<CStudioCT>(&document, view.get()));
         for (int id : {PanelId::kColour, PanelId::kProperty, PanelId::kStudio})
             qobject_cast<CCommandPanel*>(manager->FindTabWindow(id))
-                ->Attach([this](int command) { router.Execute(command); },
-                                 [this](CCmdUI& ui) { router.Update(ui); });
+                ->Attach([this](int command) { router.Execute(command); }, [this](CCmdUI& ui) { router.Update(ui); });
         m_colour = qobject_cast<CColourTabWindow*>(manager->FindTabWindow(PanelId::kColour));
         m_property = qobject_cast<CPropertyTabWindow*>(manager->FindTabWindow(PanelId::kProperty));
         m_studio = qobject_cast<CStudioTabWindow*>(manager->FindTabWindow(PanelId::kStudio));
@@ -193,9 +192,12 @@ INSTANTIATE_TEST_SUITE_P(Targets, ColourTargets,
                          ::testing::Values(ETarget::kCube, ETarget::kSpotlight, ETarget::kBackdrop),
                          [](const ::testing::TestParamInfo<ETarget>& tested) {
                              switch (tested.param) {
-                             case ETarget::kCube: return std::string("Cube");
-                             case ETarget::kSpotlight: return std::string("Spotlight");
-                             case ETarget::kBackdrop: return std::string("Backdrop");
+                             case ETarget::kCube:
+                                 return std::string("Cube");
+                             case ETarget::kSpotlight:
+                                 return std::string("Spotlight");
+                             case ETarget::kBackdrop:
+                                 return std::string("Backdrop");
                              }
                              return std::string();
                          });
@@ -274,7 +276,8 @@ TEST_F(LookPanelsTest, TheStrengthSliderActsOnceOnReleaseAndNotOnArrowKeys) {
     const QPoint to(slider->width() / 2, slider->height() / 2);
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, from);
     for (int i = 1; i <= 5; ++i) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(from + (to - from) * i / 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + (to - from) * i / 5), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(slider, &move);
     }
     EXPECT_EQ(Undos(), 0u);
@@ -384,7 +387,8 @@ TEST_F(LookPanelsTest, ALensOrLevelAlreadyChosenRecordsNothing) {
         int button;
         std::string name;
     };
-    const CCase cases[] = {{StudioControl::kWideAngle, "Wide Angle Lens"}, {StudioControl::kBright, "Bright Floodlight"}};
+    const CCase cases[] = {{StudioControl::kWideAngle, "Wide Angle Lens"},
+                           {StudioControl::kBright, "Bright Floodlight"}};
     // The scene starts with the normal lens.
     document.ClearModified();
     QTest::mouseClick(m_studio->GetButton(StudioControl::kNormalLens), Qt::LeftButton);

@@ -18,15 +18,13 @@ struct CFound {
 CFound WalkPalettes(const CPaletteManager& manager) {
     CFound found;
     for (int i = 0; i < manager.GetPaletteCount(); ++i)
-        WalkAccessible(QAccessible::queryAccessibleInterface(manager.GetPalette(i)),
-                       [&](QAccessibleInterface* face) {
-                           const QString name = face->text(QAccessible::Name);
-                           if (face->role() == QAccessible::PageTab)
-                               ++found.tabs[name];
-                           else if (face->role() == QAccessible::RadioButton ||
-                                    face->role() == QAccessible::Button)
-                               found.buttons[name] = face->state().checked;
-                       });
+        WalkAccessible(QAccessible::queryAccessibleInterface(manager.GetPalette(i)), [&](QAccessibleInterface* face) {
+            const QString name = face->text(QAccessible::Name);
+            if (face->role() == QAccessible::PageTab)
+                ++found.tabs[name];
+            else if (face->role() == QAccessible::RadioButton || face->role() == QAccessible::Button)
+                found.buttons[name] = face->state().checked;
+        });
     return found;
 }
 
@@ -50,9 +48,7 @@ TEST_F(PanelsTest, TheAccessibleTreeOfThePalettesNamesEveryTabAndToolsButton) {
 
     // Choosing another tool shows in the tree as well.
     m_router.Execute(ToolCommandId::kSpin);
-    ASSERT_TRUE(IdleUntil([&] {
-        return WalkPalettes(manager).buttons[QStringLiteral("Spin tool")];
-    }));
+    ASSERT_TRUE(IdleUntil([&] { return WalkPalettes(manager).buttons[QStringLiteral("Spin tool")]; }));
     found = WalkPalettes(manager);
     EXPECT_FALSE(found.buttons[QStringLiteral("Move tool")]);
 }

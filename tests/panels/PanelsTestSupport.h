@@ -60,10 +60,9 @@ protected:
         CPaletteManager* manager = CPaletteManager::Create(CPaletteManager::kProgramManagerId);
         manager->SetOwner(m_owner.get());
         const std::vector<CTabWindow*> tabs = PanelTabs::CreateTabWindows();
-        const std::vector<std::vector<int>> palettes = {
-            {PanelId::kLibrary, PanelId::kProperty, PanelId::kColour},
-            {PanelId::kTools, PanelId::kStudio},
-            {PanelId::kText, PanelId::kProfile}};
+        const std::vector<std::vector<int>> palettes = {{PanelId::kLibrary, PanelId::kProperty, PanelId::kColour},
+                                                        {PanelId::kTools, PanelId::kStudio},
+                                                        {PanelId::kText, PanelId::kProfile}};
         int x = 488;
         for (const std::vector<int>& ids : palettes) {
             CPalette* palette = manager->AddPalette();
@@ -109,8 +108,7 @@ bool IdleUntil(Condition condition, int timeoutMs = 2000) {
 }
 
 // Every interface below `root`, depth first.
-inline void WalkAccessible(QAccessibleInterface* root,
-                           const std::function<void(QAccessibleInterface*)>& visit) {
+inline void WalkAccessible(QAccessibleInterface* root, const std::function<void(QAccessibleInterface*)>& visit) {
     if (!root)
         return;
     visit(root);

@@ -32,9 +32,7 @@ namespace {
 
 class CMemorySettings : public IDocumentSettings {
 public:
-    int32_t ReadNumberOrWriteDefault(const std::string&, const std::string&, int32_t value) override {
-        return value;
-    }
+    int32_t ReadNumberOrWriteDefault(const std::string&, const std::string&, int32_t value) override { return value; }
 };
 
 class TextPanelsTest : public ::testing::Test {
@@ -134,9 +132,7 @@ protected:
         Fonts()->setCurrentIndex(index);
         emit Fonts()->activated(index);
     }
-    C3DText* SelectedText() const {
-        return dynamic_cast<C3DText*>(m_document->GetScene().GetSelectedObject());
-    }
+    C3DText* SelectedText() const { return dynamic_cast<C3DText*>(m_document->GetScene().GetSelectedObject()); }
     size_t UndoCount() const { return m_document->GetUndoStack().GetUndoCount(); }
     std::string NewestUndo() const { return m_document->GetUndoStack().GetUndoName(0); }
     static std::string Name(int id) { return StringTable::Load(id); }
@@ -337,7 +333,7 @@ TEST_F(TextPanelsTest, TheBevelTypeUsesTheRememberedDepthNotTheSelectedTextsOwn)
     C3DText* first = InsertText(QStringLiteral("One"));
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(Slider()->isEnabled());  // no bevel yet
-    Click(TypeButton(3028));  // 45 degrees
+    Click(TypeButton(3028));              // 45 degrees
     EXPECT_EQ(first->GetBevelType(), 3);
     EXPECT_EQ(first->GetBevelDepth(), CProfileCT::kInitialDepth);
     EXPECT_EQ(NewestUndo(), Name(UndoName::kBevelType));
@@ -436,10 +432,25 @@ TEST_F(TextPanelsTest, EveryControlIsFoundByAssistiveTechnologyUnderItsName) {
     for (QWidget* panel : {static_cast<QWidget*>(m_text), static_cast<QWidget*>(m_profile)})
         WalkAccessible(QAccessible::queryAccessibleInterface(panel),
                        [&](QAccessibleInterface* face) { found[face->text(QAccessible::Name)] = face->role(); });
-    const char* names[] = {"Text", "Accept", "Cancel", "Font", "Left justify", "Center justify",
-                           "Right justify", "Bold", "Italic", "Bevel Depth", "Bevel Type", "None",
-                           "30\xC2\xB0 Bevel", "45\xC2\xB0 Bevel", "60\xC2\xB0 Bevel", "Angled Bevel",
-                           "Square Bevel 1", "Square Bevel 2", "Triangle Bevel"};
+    const char* names[] = {"Text",
+                           "Accept",
+                           "Cancel",
+                           "Font",
+                           "Left justify",
+                           "Center justify",
+                           "Right justify",
+                           "Bold",
+                           "Italic",
+                           "Bevel Depth",
+                           "Bevel Type",
+                           "None",
+                           "30\xC2\xB0 Bevel",
+                           "45\xC2\xB0 Bevel",
+                           "60\xC2\xB0 Bevel",
+                           "Angled Bevel",
+                           "Square Bevel 1",
+                           "Square Bevel 2",
+                           "Triangle Bevel"};
     for (const char* name : names)
         EXPECT_EQ(found.count(QString::fromUtf8(name)), 1u) << name;
     EXPECT_EQ(found[QStringLiteral("Accept")], QAccessible::Button);

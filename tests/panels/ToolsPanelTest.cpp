@@ -77,8 +77,7 @@ TEST_F(PanelsTest, TheDownButtonFollowsAToolChosenAnotherWay) {
     };
     const CElsewhere cases[] = {
         {[this] { m_router.Execute(ToolCommandId::kExtrude); }, ToolCommandId::kExtrude},
-        {[this] { m_view->SetToolMode(int32_t(EToolMode::kSceneDistance)); },
-         ToolCommandId::kSceneDistance},
+        {[this] { m_view->SetToolMode(int32_t(EToolMode::kSceneDistance)); }, ToolCommandId::kSceneDistance},
         {[this] { m_view->SetSpotlightMode(1); }, ToolCommandId::kSpotlight},
         {[this] { m_view->SetToolMode(int32_t(EToolMode::kDistance)); }, ToolCommandId::kDistance},
         // The Scale mode has no button: the last one chosen stays down.
@@ -86,8 +85,7 @@ TEST_F(PanelsTest, TheDownButtonFollowsAToolChosenAnotherWay) {
     };
     for (const CElsewhere& c : cases) {
         c.choose();
-        EXPECT_TRUE(IdleUntil([&] { return CheckedButtons(panel) == std::vector<int>{c.expected}; },
-                             2000))
+        EXPECT_TRUE(IdleUntil([&] { return CheckedButtons(panel) == std::vector<int>{c.expected}; }, 2000))
             << c.expected;
     }
 }

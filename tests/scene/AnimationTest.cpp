@@ -93,7 +93,8 @@ TEST(AnimationMotion, FlyInComesFromFarAndEndsOnTheOwnCamera) {
     }
     EXPECT_NEAR(Distance(AnimationMotion::Pose(EMotion::kFlyIn, kOwn, kCentre, 0, n).position, kCentre),
                 AnimationMotion::kFlyInDistance * Distance(kOwn.position, kCentre), 1e-3f);
-    EXPECT_LT(Distance(AnimationMotion::Pose(EMotion::kFlyIn, kOwn, kCentre, n - 1, n).position, kOwn.position), 1e-4f);
+    EXPECT_LT(Distance(AnimationMotion::Pose(EMotion::kFlyIn, kOwn, kCentre, n - 1, n).position, kOwn.position),
+              1e-4f);
     // Easing: the first step covers more ground than the last.
     EXPECT_GT(AnimationMotion::FlyInProgress(1, n) - AnimationMotion::FlyInProgress(0, n),
               3 * (AnimationMotion::FlyInProgress(n - 1, n) - AnimationMotion::FlyInProgress(n - 2, n)));
@@ -118,8 +119,11 @@ TEST(AnimationMotion, ATurnedPlacementTurnsEveryPointAboutTheCentre) {
     const struct {
         EMotion motion;
         int frame, frames;
-    } cases[] = {{EMotion::kTurntable, 0, 8}, {EMotion::kTurntable, 2, 8}, {EMotion::kTurntable, 5, 8},
-                 {EMotion::kRock, 1, 4}, {EMotion::kRock, 3, 4}};
+    } cases[] = {{EMotion::kTurntable, 0, 8},
+                 {EMotion::kTurntable, 2, 8},
+                 {EMotion::kTurntable, 5, 8},
+                 {EMotion::kRock, 1, 4},
+                 {EMotion::kRock, 3, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(AnimationMotion::Name(c.motion)) + " " + std::to_string(c.frame));
         const C3DTransform turned = AnimationMotion::TurnTransform(c.motion, own, centre, c.frame, c.frames);
@@ -326,14 +330,15 @@ TEST(SceneAnimation, GifFramesAreTheStillsOfTheirCamerasAndTheCameraComesBack) {
     int reported = 0;
     std::string why;
     const std::string path = dir.File("turn.gif");
-    ASSERT_EQ(SceneAnimation::Export(s.scene, request, path,
-                                     [&](int done, int frames) {
-                                         EXPECT_EQ(done, reported + 1);
-                                         EXPECT_EQ(frames, 8);
-                                         reported = done;
-                                         return true;
-                                     },
-                                     why),
+    ASSERT_EQ(SceneAnimation::Export(
+                  s.scene, request, path,
+                  [&](int done, int frames) {
+                      EXPECT_EQ(done, reported + 1);
+                      EXPECT_EQ(frames, 8);
+                      reported = done;
+                      return true;
+                  },
+                  why),
               SceneAnimation::kSaved)
         << why;
     EXPECT_EQ(reported, 8);
@@ -477,7 +482,8 @@ TEST(SceneAnimation, PngFramesAreStillsAndAStoppedSetLeavesNothing) {
     for (EAnimationFormat format : {EAnimationFormat::kPng, EAnimationFormat::kGif}) {
         request.format = format;
         const std::string path = dir.File(format == EAnimationFormat::kPng ? "stop.png" : "stop.gif");
-        EXPECT_EQ(SceneAnimation::Export(s.scene, request, path, [](int done, int) { return done < 2; }, why),
+        EXPECT_EQ(SceneAnimation::Export(
+                      s.scene, request, path, [](int done, int) { return done < 2; }, why),
                   SceneAnimation::kStopped);
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_FALSE(std::filesystem::exists(dir.File("stop-0001.png")));

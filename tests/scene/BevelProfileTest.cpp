@@ -93,22 +93,29 @@ TEST(BevelProfile, SizedPointsPerType) {
         std::vector<Coord> expected;
     };
     const Case cases[] = {
-        {C3DBevelProfile::k45Degree, 10, 50,
-         {{-1.625f, 0}, {-1.0f, 0.625f}, {1.0f, 0.625f}, {1.625f, 0}}},
+        {C3DBevelProfile::k45Degree, 10, 50, {{-1.625f, 0}, {-1.0f, 0.625f}, {1.0f, 0.625f}, {1.625f, 0}}},
         {C3DBevelProfile::kNone, 10, 50, {{-1.0f, 0}, {1.0f, 0}}},
         {C3DBevelProfile::kNone, 0, 50, {{0, 0}, {0, 0}}},
         // The middle point of the odd profile keeps x = 0 whatever d is.
         {C3DBevelProfile::kAngled, 7, 30, {{-1.45f, 0}, {0, 0.75f}, {1.45f, 0}}},
-        {C3DBevelProfile::k30Degree, 10, 50,
-         {{-1.625f, 0}, {-1.0f, 0.36f}, {1.0f, 0.36f}, {1.625f, 0}}},
-        {C3DBevelProfile::kSquare1, 10, 50,
-         {{-1.625f, 0}, {-1.625f, 0.625f}, {-1, 0.625f}, {-1, 0},
-          {1, 0}, {1, 0.625f}, {1.625f, 0.625f}, {1.625f, 0}}},
-        {C3DBevelProfile::kTriangle, 10, 50,
+        {C3DBevelProfile::k30Degree, 10, 50, {{-1.625f, 0}, {-1.0f, 0.36f}, {1.0f, 0.36f}, {1.625f, 0}}},
+        {C3DBevelProfile::kSquare1,
+         10,
+         50,
+         {{-1.625f, 0},
+          {-1.625f, 0.625f},
+          {-1, 0.625f},
+          {-1, 0},
+          {1, 0},
+          {1, 0.625f},
+          {1.625f, 0.625f},
+          {1.625f, 0}}},
+        {C3DBevelProfile::kTriangle,
+         10,
+         50,
          {{-2.25f, 0}, {-1.625f, 0.625f}, {-1, 0}, {1, 0}, {1.625f, 0.625f}, {2.25f, 0}}},
         // Negative depth counts as none.
-        {C3DBevelProfile::k45Degree, -5, 50,
-         {{-0.625f, 0}, {0, 0.625f}, {0, 0.625f}, {0.625f, 0}}},
+        {C3DBevelProfile::k45Degree, -5, 50, {{-0.625f, 0}, {0, 0.625f}, {0, 0.625f}, {0.625f, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type) + " depth " + std::to_string(c.depth));
@@ -263,8 +270,7 @@ TEST(BevelProfile, EveryTruncationOfARecordFailsCleanly) {
 }
 
 TEST(BevelProfile, DamagedRecordsAreRefused) {
-    auto record = [](int32_t n, int32_t type, int32_t pointCount, int32_t indexCount,
-                     int32_t lastIndex) {
+    auto record = [](int32_t n, int32_t type, int32_t pointCount, int32_t indexCount, int32_t lastIndex) {
         CBytes b;
         b.BaseRecord(12);
         b.F32(1).F32(2.5f).I32(0).I32(n).I32(type);
@@ -284,12 +290,9 @@ TEST(BevelProfile, DamagedRecordsAreRefused) {
         std::vector<uint8_t> bytes;
     };
     const Case cases[] = {
-        {"huge point count", record(4, 3, 0x7FFFFFFF, 4, 3)},
-        {"negative point count", record(4, 3, -1, 4, 3)},
-        {"huge index count", record(4, 3, 4, 0x40000000, 3)},
-        {"unknown type", record(4, 9, 4, 4, 3)},
-        {"count not the type's", record(3, 3, 3, 3, 2)},
-        {"index beyond the points", record(4, 3, 4, 4, 4)},
+        {"huge point count", record(4, 3, 0x7FFFFFFF, 4, 3)}, {"negative point count", record(4, 3, -1, 4, 3)},
+        {"huge index count", record(4, 3, 4, 0x40000000, 3)}, {"unknown type", record(4, 9, 4, 4, 3)},
+        {"count not the type's", record(3, 3, 3, 3, 2)},      {"index beyond the points", record(4, 3, 4, 4, 4)},
         {"negative index", record(4, 3, 4, 4, -1)},
     };
     {

@@ -71,8 +71,8 @@ struct LayoutCase {
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* os) {
-    *os << (c.rows == ERowOrder::kBottomUp ? "bottom-up " : "top-down ") << (c.order == EPixelOrder::kRGB ? "RGB " : "BGR ")
-        << c.bits;
+    *os << (c.rows == ERowOrder::kBottomUp ? "bottom-up " : "top-down ")
+        << (c.order == EPixelOrder::kRGB ? "RGB " : "BGR ") << c.bits;
 }
 
 class C3DBitmapBlock : public ::testing::TestWithParam<LayoutCase> {};
@@ -118,7 +118,9 @@ TEST(C3DBitmapArchive, DamagedRecordsAreFormatErrors) {
     const std::vector<uint8_t> countOnly(good.begin(), good.begin() + 3);
 
     const std::pair<const char*, const std::vector<uint8_t>*> cases[] = {
-        {"count one beyond the data", &countTooLarge}, {"huge count", &huge}, {"negative count", &negative},
+        {"count one beyond the data", &countTooLarge},
+        {"huge count", &huge},
+        {"negative count", &negative},
         {"partial count", &countOnly}};
     for (const auto& [name, bytes] : cases) {
         C3DBitmap bitmap(C3DBitmap::kRowsBottomUp, C3DBitmap::kOrderRGB);
@@ -141,7 +143,8 @@ TEST(C3DBitmapArchive, UndecodableBlocksLeaveThePictureOutAndReadOn) {
         }
     const std::pair<const char*, std::vector<uint8_t>> cases[] = {
         {"not a JPEG", Record(8, {'n', 'o', 't', ' ', 'j', 'p', 'e', 'g'})},
-        {"truncated JPEG", Record(int32_t(half), std::vector<uint8_t>(good.begin() + 4, good.begin() + 4 + long(half)))},
+        {"truncated JPEG",
+         Record(int32_t(half), std::vector<uint8_t>(good.begin() + 4, good.begin() + 4 + long(half)))},
         {"beyond the pixel limit", Record(int32_t(oversized.size()), oversized)}};
     for (const auto& [name, record] : cases) {
         SCOPED_TRACE(name);

@@ -24,8 +24,8 @@ namespace {
 
 using Triangle = std::array<SoPrimitiveVertex, 3>;
 
-void CollectTriangle(void* data, SoCallbackAction*, const SoPrimitiveVertex* a,
-                     const SoPrimitiveVertex* b, const SoPrimitiveVertex* c) {
+void CollectTriangle(void* data, SoCallbackAction*, const SoPrimitiveVertex* a, const SoPrimitiveVertex* b,
+                     const SoPrimitiveVertex* c) {
     static_cast<std::vector<Triangle>*>(data)->push_back({*a, *b, *c});
 }
 
@@ -56,8 +56,7 @@ protected:
     std::vector<Triangle> Triangles() {
         std::vector<Triangle> triangles;
         SoCallbackAction action(SbViewportRegion(100, 100));
-        action.addTriangleCallback(C3DPyramidNode::getClassTypeId(), CollectTriangle,
-                                   &triangles);
+        action.addTriangleCallback(C3DPyramidNode::getClassTypeId(), CollectTriangle, &triangles);
         action.apply(m_root);
         return triangles;
     }
@@ -80,15 +79,13 @@ TEST_F(PyramidPrimitivesTest, TrianglesForEachPartsValue) {
     const struct {
         unsigned parts;
         int sides, base;
-    } cases[] = {{C3DPyramidNode::ALL, 4, 2}, {C3DPyramidNode::SIDES, 4, 0},
-                 {C3DPyramidNode::BASE, 0, 2}, {0, 0, 0}};
+    } cases[] = {{C3DPyramidNode::ALL, 4, 2}, {C3DPyramidNode::SIDES, 4, 0}, {C3DPyramidNode::BASE, 0, 2}, {0, 0, 0}};
     for (const auto& c : cases) {
         m_node->parts = c.parts;
         int sides = 0, base = 0;
         float baseArea = 0;
         for (const Triangle& t : Triangles()) {
-            const SbVec3f edges = (t[1].getPoint() - t[0].getPoint())
-                                      .cross(t[2].getPoint() - t[0].getPoint());
+            const SbVec3f edges = (t[1].getPoint() - t[0].getPoint()).cross(t[2].getPoint() - t[0].getPoint());
             for (const auto& v : t) {
                 SbVec3f n = edges;
                 n.normalize();
@@ -124,8 +121,7 @@ TEST_F(PyramidPrimitivesTest, BaseTakesSecondMaterialOnlyWhenBoundPerPart) {
         binding->value = c.binding;
         for (const Triangle& t : Triangles())
             for (const auto& v : t)
-                EXPECT_EQ(v.getMaterialIndex(), IsBase(t, -3) ? c.baseIndex : 0)
-                    << "binding " << c.binding;
+                EXPECT_EQ(v.getMaterialIndex(), IsBase(t, -3) ? c.baseIndex : 0) << "binding " << c.binding;
     }
 }
 
@@ -183,9 +179,8 @@ TEST_F(PyramidPrimitivesTest, RayPickHitsTheSurfaceAndMissesBesideIt) {
     };
     for (const auto& c : cases) {
         SoPickedPoint* picked = Pick(c.start, c.direction);
-        const std::string what = "ray from (" + std::to_string(c.start[0]) + ", " +
-                                 std::to_string(c.start[1]) + ", " +
-                                 std::to_string(c.start[2]) + ")";
+        const std::string what = "ray from (" + std::to_string(c.start[0]) + ", " + std::to_string(c.start[1]) +
+                                 ", " + std::to_string(c.start[2]) + ")";
         ASSERT_EQ(picked != nullptr, c.hit) << what;
         if (!picked)
             continue;

@@ -39,8 +39,7 @@ const SbColor kGreen(0, 1, 0);
 enum class View { kFront, kBelow };
 
 std::string ToString(const Rgb& c) {
-    return "(" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " +
-           std::to_string(c[2]) + ")";
+    return "(" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " + std::to_string(c[2]) + ")";
 }
 
 bool Near(const Rgb& actual, const SbColor& expected, int tolerance = 2) {
@@ -132,8 +131,7 @@ protected:
     // A one-row RGB texture.
     void AddTexture(std::vector<unsigned char> texels) {
         auto* texture = new SoTexture2;
-        texture->image.setValue(SbVec2s(static_cast<short>(texels.size() / 3), 1), 3,
-                                texels.data());
+        texture->image.setValue(SbVec2s(static_cast<short>(texels.size() / 3), 1), 3, texels.data());
         Add(texture);
     }
 
@@ -314,8 +312,8 @@ TEST_F(PyramidRenderTest, SendsTextureCoordinatesAndNormalsOnlyWhenTheStateAsksF
 
 // Some coordinate functions are evaluated by the library per vertex rather than by GL: the
 // node must send their values, the same ones picking and callbacks see.
-void FindBaseCorner(void* data, SoCallbackAction*, const SoPrimitiveVertex* a,
-                    const SoPrimitiveVertex* b, const SoPrimitiveVertex* c) {
+void FindBaseCorner(void* data, SoCallbackAction*, const SoPrimitiveVertex* a, const SoPrimitiveVertex* b,
+                    const SoPrimitiveVertex* c) {
     for (const SoPrimitiveVertex* v : {a, b, c})
         if (v->getPoint() == SbVec3f(-1, -1, 1) && v->getNormal() == SbVec3f(0, -1, 0))
             *static_cast<SbVec4f*>(data) = v->getTextureCoords();

@@ -42,8 +42,7 @@ protected:
     C3DPyramidNode* m_node = nullptr;
 };
 
-void ExpectNear(const SbVec3f& actual, const SbVec3f& expected, float tolerance,
-                const std::string& what) {
+void ExpectNear(const SbVec3f& actual, const SbVec3f& expected, float tolerance, const std::string& what) {
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(actual[i], expected[i], tolerance) << what << " component " << i;
 }
@@ -68,8 +67,8 @@ TEST_F(PyramidNodeTest, ReadsFromInventorTextWithPartNames) {
         int expected;
     } cases[] = {{"SIDES", 1}, {"BASE", 2}, {"ALL", 3}, {"(SIDES | BASE)", 3}};
     for (const auto& c : cases) {
-        const std::string text = std::string("#Inventor V2.1 ascii\nC3DPyramidNode { parts ") +
-                                 c.parts + " baseWidth 10 height 6 }";
+        const std::string text =
+            std::string("#Inventor V2.1 ascii\nC3DPyramidNode { parts ") + c.parts + " baseWidth 10 height 6 }";
         SoInput input;
         input.setBuffer(text.data(), text.size());
         SoSeparator* root = SoDB::readAll(&input);
@@ -104,14 +103,12 @@ TEST_F(PyramidNodeTest, BoxForEachPartsValue) {
         m_node->parts = c.parts;
         SetSize(c.width, c.depth, c.height);
         const SbBox3f box = ActionBox();
-        const std::string what = "parts " + std::to_string(c.parts) + " size " +
-                                 std::to_string(c.width) + "x" + std::to_string(c.depth) +
-                                 "x" + std::to_string(c.height);
+        const std::string what = "parts " + std::to_string(c.parts) + " size " + std::to_string(c.width) + "x" +
+                                 std::to_string(c.depth) + "x" + std::to_string(c.height);
         ASSERT_FALSE(box.isEmpty()) << what;
         ExpectNear(box.getMin(), c.min, 1e-6f, what + " min");
         ExpectNear(box.getMax(), c.max, 1e-6f, what + " max");
-        const SbBox3f pure = C3DPyramidNode::ComputeBox(
-            c.parts, SbVec3f(c.width / 2, c.height / 2, c.depth / 2));
+        const SbBox3f pure = C3DPyramidNode::ComputeBox(c.parts, SbVec3f(c.width / 2, c.height / 2, c.depth / 2));
         ExpectNear(pure.getMin(), c.min, 1e-6f, what + " pure min");
         ExpectNear(pure.getMax(), c.max, 1e-6f, what + " pure max");
     }
@@ -161,9 +158,8 @@ TEST(PyramidGeometry, FaceNormalsFitTheScaledFaces) {
             const SbVec3f c = C3DPyramidNode::FaceVertex(face, 2, half).point;
             SbVec3f winding = (b - a).cross(c - a);
             winding.normalize();
-            const std::string what = "face " + std::to_string(f) + " half (" +
-                                     std::to_string(half[0]) + ", " + std::to_string(half[1]) +
-                                     ", " + std::to_string(half[2]) + ")";
+            const std::string what = "face " + std::to_string(f) + " half (" + std::to_string(half[0]) + ", " +
+                                     std::to_string(half[1]) + ", " + std::to_string(half[2]) + ")";
             EXPECT_NEAR(n.length(), 1.0f, 1e-6f) << what;
             ExpectNear(n, winding, 1e-5f, what);
             EXPECT_GT(n.dot(a - inside), 0.0f) << what;
@@ -173,13 +169,11 @@ TEST(PyramidGeometry, FaceNormalsFitTheScaledFaces) {
 
 TEST(PyramidGeometry, DefaultPyramidNormalsUseOneOverRootFive) {
     const float s = 0.4472136f;
-    const SbVec3f expected[] = {{0, s, 2 * s}, {2 * s, s, 0}, {0, s, -2 * s}, {-2 * s, s, 0},
-                                {0, -1, 0}};
+    const SbVec3f expected[] = {{0, s, 2 * s}, {2 * s, s, 0}, {0, s, -2 * s}, {-2 * s, s, 0}, {0, -1, 0}};
     for (int f = C3DPyramidNode::kFront; f < C3DPyramidNode::kFaceCount; ++f) {
         const auto face = static_cast<EFace>(f);
         ExpectNear(C3DPyramidNode::UnitFaceNormal(face), expected[f], 1e-7f, "unit");
-        ExpectNear(C3DPyramidNode::FaceNormal(face, SbVec3f(1, 1, 1)), expected[f], 1e-6f,
-                   "default");
+        ExpectNear(C3DPyramidNode::FaceNormal(face, SbVec3f(1, 1, 1)), expected[f], 1e-6f, "default");
     }
 }
 

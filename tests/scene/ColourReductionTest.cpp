@@ -45,7 +45,9 @@ struct ReductionCase {
     EPaletteKind kind;
 };
 
-void PrintTo(const ReductionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReductionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ColourReductionWithFixedColour : public ::testing::TestWithParam<ReductionCase> {};
 
@@ -125,8 +127,8 @@ TEST(ColourReduction, DitheredPictureStaysCloseToTheTrueColourPicture) {
         double pixelRms, blockRms;
     };
     // 2100 x 2100 is large enough for the palette to come from a sample of the pixels.
-    const Case cases[] = {{96, 8, 6.5, 0.82},   {96, 4, 26.6, 10.2},   {1100, 8, 7.1, 1.4},
-                          {1100, 4, 27.0, 10.5}, {2100, 8, 7.1, 1.4}};
+    const Case cases[] = {
+        {96, 8, 6.5, 0.82}, {96, 4, 26.6, 10.2}, {1100, 8, 7.1, 1.4}, {1100, 4, 27.0, 10.5}, {2100, 8, 7.1, 1.4}};
     for (const Case& c : cases) {
         CPicture source;
         source.Allocate(c.size, c.size, 24);
@@ -178,8 +180,10 @@ TEST(ColourReduction, ThreadedDitheringEqualsOneThread) {
         bool backdrop;
     };
     const Case cases[] = {
-        {701, 613, 8, EPaletteKind::kOptimized, true},  {640, 480, 4, EPaletteKind::kOptimized, false},
-        {1000, 333, 8, EPaletteKind::kWebSafe, true},   {3, 60000, 1, EPaletteKind::kOptimized, true},
+        {701, 613, 8, EPaletteKind::kOptimized, true},
+        {640, 480, 4, EPaletteKind::kOptimized, false},
+        {1000, 333, 8, EPaletteKind::kWebSafe, true},
+        {3, 60000, 1, EPaletteKind::kOptimized, true},
     };
     for (const Case& c : cases) {
         CPicture gradient;

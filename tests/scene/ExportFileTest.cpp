@@ -12,8 +12,8 @@ namespace {
 using ExportFileTest = ExportFixture;
 
 constexpr EPictureFormat kBmp = EPictureFormat::kBmp, kGif = EPictureFormat::kGif, kJpg = EPictureFormat::kJpg,
-                        kPcx = EPictureFormat::kPcx, kTga = EPictureFormat::kTga, kTif = EPictureFormat::kTif,
-                        kWmf = EPictureFormat::kWmf, kPng = EPictureFormat::kPng;
+                         kPcx = EPictureFormat::kPcx, kTga = EPictureFormat::kTga, kTif = EPictureFormat::kTif,
+                         kWmf = EPictureFormat::kWmf, kPng = EPictureFormat::kPng;
 constexpr EColourDepth k16c = EColourDepth::k16Colour, k256c = EColourDepth::k256Colour,
                        k256g = EColourDepth::k256Grey, k16 = EColourDepth::k16Bit, k24 = EColourDepth::k24Bit,
                        k32 = EColourDepth::k32Bit;
@@ -31,12 +31,12 @@ TEST_F(ExportFileTest, FilesOpenAtTheSizeAndDepthAsked) {
         int bitsInFile;
     };
     const Case cases[] = {
-        {kBmp, k256c, 8}, {kBmp, k24, 24},  {kBmp, k16c, 24}, {kBmp, k32, 24},  {kGif, k16c, 4},  {kGif, k256c, 8},
-        {kGif, k16, 8},   {kGif, k24, 8},   {kGif, k32, 8},   {kJpg, k16c, 24}, {kJpg, k256c, 24}, {kJpg, k24, 24},
-        {kJpg, k32, 24},  {kPcx, k16c, 4},  {kPcx, k256c, 8}, {kPcx, k16, 24},  {kPcx, k24, 24},  {kTga, k16c, 24},
-        {kTga, k256c, 8}, {kTga, k16, 16},  {kTga, k24, 24},  {kTga, k32, 32},  {kTif, k256c, 8}, {kTif, k16, 24},
-        {kTif, k24, 24},  {kTif, k32, 24},  {kWmf, k16c, 24}, {kWmf, k256c, 8}, {kWmf, k24, 24},  {kPng, k16c, 4},
-        {kPng, k256c, 8}, {kPng, k24, 24},  {kPng, k32, 32},
+        {kBmp, k256c, 8}, {kBmp, k24, 24}, {kBmp, k16c, 24}, {kBmp, k32, 24},  {kGif, k16c, 4},   {kGif, k256c, 8},
+        {kGif, k16, 8},   {kGif, k24, 8},  {kGif, k32, 8},   {kJpg, k16c, 24}, {kJpg, k256c, 24}, {kJpg, k24, 24},
+        {kJpg, k32, 24},  {kPcx, k16c, 4}, {kPcx, k256c, 8}, {kPcx, k16, 24},  {kPcx, k24, 24},   {kTga, k16c, 24},
+        {kTga, k256c, 8}, {kTga, k16, 16}, {kTga, k24, 24},  {kTga, k32, 32},  {kTif, k256c, 8},  {kTif, k16, 24},
+        {kTif, k24, 24},  {kTif, k32, 24}, {kWmf, k16c, 24}, {kWmf, k256c, 8}, {kWmf, k24, 24},   {kPng, k16c, 4},
+        {kPng, k256c, 8}, {kPng, k24, 24}, {kPng, k32, 32},
     };
     for (const Case& c : cases) {
         const std::string extension = PictureFormats::Extension(c.format);
@@ -103,11 +103,8 @@ TEST_F(ExportFileTest, WhiteBackdropStaysPureWhite) {
         int square;
     };
     const Case cases[] = {
-        {C3DColour(1, 1, 1), 255},
-        {C3DColour(1, 1, 0.99995f), 255},
-        {C3DColour(1, 1, 0.9999f), 254},
-        {C3DColour(1, 1, 0.999f), 254},
-        {C3DColour(0.9999f, 1, 1), 254},
+        {C3DColour(1, 1, 1), 255},      {C3DColour(1, 1, 0.99995f), 255}, {C3DColour(1, 1, 0.9999f), 254},
+        {C3DColour(1, 1, 0.999f), 254}, {C3DColour(0.9999f, 1, 1), 254},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.backdrop.r << " " << c.backdrop.g << " " << c.backdrop.b);

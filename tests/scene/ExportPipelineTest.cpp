@@ -52,7 +52,8 @@ TEST_F(ExportPipelineTest, ReportsEachPassAndStops) {
         passes.push_back(done);
         return true;
     };
-    ASSERT_EQ(Export(EPictureFormat::kBmp, File(EPictureFormat::kBmp), 40, 30, EColourDepth::k24Bit), CPictureExport::kSaved);
+    ASSERT_EQ(Export(EPictureFormat::kBmp, File(EPictureFormat::kBmp), 40, 30, EColourDepth::k24Bit),
+              CPictureExport::kSaved);
     EXPECT_EQ(passes, (std::vector<int>{1, 2, 3, 4}));
 
     passes.clear();

@@ -10,11 +10,11 @@ TEST(ExportRules, RenderWidthKeepsTheScenesProportions) {
         int expected;
     };
     const Case cases[] = {
-        {300, 200, true, 1.5f, 300},  {640, 200, true, 1.5f, 300}, {640, 200, false, 1.5f, 640},
-        {1, 3, true, 0.5f, 2},        // 1.5 rounds away from zero
-        {50, 10, true, 1.25f, 13},    // 12.5 likewise
+        {300, 200, true, 1.5f, 300},  {640, 200, true, 1.5f, 300},
+        {640, 200, false, 1.5f, 640}, {1, 3, true, 0.5f, 2},  // 1.5 rounds away from zero
+        {50, 10, true, 1.25f, 13},                            // 12.5 likewise
         {50, 10, true, 1.24f, 12},    {77, 10, false, 3.0f, 77},
-        {10, 3000, true, 1e-5f, 0},   // nothing left to render
+        {10, 3000, true, 1e-5f, 0},  // nothing left to render
     };
     for (const Case& c : cases)
         EXPECT_EQ(ExportRules::RenderWidth(c.width, c.height, c.keepAspect, c.aspect), c.expected)

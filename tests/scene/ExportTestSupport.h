@@ -60,10 +60,18 @@ inline std::optional<std::string> WmfSize(const std::string& path) {
     return std::to_string(w) + " " + std::to_string(h);
 }
 
-inline uint32_t Le16(const std::vector<uint8_t>& b, size_t at) { return b[at] | (b[at + 1] << 8); }
-inline uint32_t Le32(const std::vector<uint8_t>& b, size_t at) { return Le16(b, at) | (Le16(b, at + 2) << 16); }
-inline uint32_t Be16(const std::vector<uint8_t>& b, size_t at) { return (b[at] << 8) | b[at + 1]; }
-inline uint32_t Be32(const std::vector<uint8_t>& b, size_t at) { return (Be16(b, at) << 16) | Be16(b, at + 2); }
+inline uint32_t Le16(const std::vector<uint8_t>& b, size_t at) {
+    return b[at] | (b[at + 1] << 8);
+}
+inline uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
+    return Le16(b, at) | (Le16(b, at + 2) << 16);
+}
+inline uint32_t Be16(const std::vector<uint8_t>& b, size_t at) {
+    return (b[at] << 8) | b[at + 1];
+}
+inline uint32_t Be32(const std::vector<uint8_t>& b, size_t at) {
+    return (Be16(b, at) << 16) | Be16(b, at + 2);
+}
 
 struct CGifInfo {
     int bitsPerPixel = 0;

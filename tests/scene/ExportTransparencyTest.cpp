@@ -10,7 +10,9 @@ namespace {
 
 using ExportTransparencyTest = ExportFixture;
 
-int UniqueColours(const std::string& path) { return std::stoi(Magick(path, "%k").value_or("0")); }
+int UniqueColours(const std::string& path) {
+    return std::stoi(Magick(path, "%k").value_or("0"));
+}
 
 // The backdrop colour cut out, smoothed against it or not.
 CPictureRequest Transparent(CPictureRequest request, bool smoothing,
@@ -51,7 +53,8 @@ TEST_F(ExportTransparencyTest, WithoutSmoothingNoPixelIsInBetween) {
         for (bool smoothing : {false, true}) {
             SCOPED_TRACE(testing::Message() << PictureFormats::Extension(format) << " smoothing " << smoothing);
             const std::string path = File(format, smoothing ? "smooth" : "hard");
-            const EColourDepth depth = format == EPictureFormat::kGif ? EColourDepth::k256Colour : EColourDepth::k24Bit;
+            const EColourDepth depth =
+                format == EPictureFormat::kGif ? EColourDepth::k256Colour : EColourDepth::k24Bit;
             ASSERT_EQ(Export(Transparent(Request(format, 80, 60, depth), smoothing), path), CPictureExport::kSaved);
             if (smoothing)
                 EXPECT_GT(UniqueColours(path), 2);

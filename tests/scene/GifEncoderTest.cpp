@@ -103,14 +103,14 @@ TEST(GifEncoder, ReadersGetBackTheIndicesAndThePalette) {
         unsigned threads;
     };
     const CCase cases[] = {
-        {1, 1, 8, -1, 1},     {1, 1, 1, 0, 1},       {3, 7, 1, -1, 6},        {37, 5, 4, 0, 6},
-        {301, 77, 8, 0, 6},   {299, 101, 4, -1, 6},  {2001, 1501, 8, -1, 6},  {2001, 1501, 8, 0, 1},
+        {1, 1, 8, -1, 1},      {1, 1, 1, 0, 1},        {3, 7, 1, -1, 6},       {37, 5, 4, 0, 6},
+        {301, 77, 8, 0, 6},    {299, 101, 4, -1, 6},   {2001, 1501, 8, -1, 6}, {2001, 1501, 8, 0, 1},
         {1999, 1203, 4, 0, 6}, {1025, 1031, 1, -1, 6},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.bits) +
-                     " bits, transparent " + std::to_string(c.transparentIndex) + ", " +
-                     std::to_string(c.threads) + " threads");
+                     " bits, transparent " + std::to_string(c.transparentIndex) + ", " + std::to_string(c.threads) +
+                     " threads");
         const CIndexedPicture p = Indexed(c.width, c.height, c.bits, c.transparentIndex);
         std::vector<uint8_t> file;
         ASSERT_TRUE(GifEncoder::Encode(p, file, nullptr, c.threads));

@@ -11,8 +11,17 @@
 
 namespace {
 CBytes& BaseBytes(CBytes& b, int version, const C3DColour& colour = C3DColour(1, 1, 1)) {
-    return b.I(version).V(0, 0, 0).V(1, 1, 1).F(0).V(0, 0, 0).V(0, 0, 0)
-        .V(colour.r, colour.g, colour.b).I(0).I(0).I(0).S("");
+    return b.I(version)
+        .V(0, 0, 0)
+        .V(1, 1, 1)
+        .F(0)
+        .V(0, 0, 0)
+        .V(0, 0, 0)
+        .V(colour.r, colour.g, colour.b)
+        .I(0)
+        .I(0)
+        .I(0)
+        .S("");
 }
 }  // namespace
 
@@ -123,12 +132,17 @@ TEST(Camera, RecordIsByteExactAndRebuildsItsNode) {
     camera.SetFarDistance(500);
     CBytes expected;
     BaseBytes(expected, 12)
-        .V(0, 0, 0)        // target
-        .V(0, 0, -25)      // view vector = target - position
-        .V(0, 0, 25)       // position
-        .F(0).V(0, 0, -1)  // orientation: angle, axis
-        .I(0)              // reserved
-        .F(1).F(1).F(500).F(5).F(0.785398f)
+        .V(0, 0, 0)    // target
+        .V(0, 0, -25)  // view vector = target - position
+        .V(0, 0, 25)   // position
+        .F(0)
+        .V(0, 0, -1)  // orientation: angle, axis
+        .I(0)         // reserved
+        .F(1)
+        .F(1)
+        .F(500)
+        .F(5)
+        .F(0.785398f)
         .I(0);
     EXPECT_EQ(WriteRecord(camera), expected.Get());
 

@@ -221,7 +221,8 @@ TEST(PassMatte, SeparatesCoverageFromColour) {
             for (int c = 0; c < 3; ++c) {
                 const int at = order == EPixelOrder::kRGB ? c : 2 - c;
                 overBlack.pixels[size_t(at)] = uint8_t(std::lround(colour[c] * alpha / 255.0));
-                overWhite.pixels[size_t(at)] = uint8_t(std::lround((colour[c] * alpha + 255.0 * (255 - alpha)) / 255.0));
+                overWhite.pixels[size_t(at)] =
+                    uint8_t(std::lround((colour[c] * alpha + 255.0 * (255 - alpha)) / 255.0));
             }
             CPicture straight, over;
             PassMath::Matte(overBlack, overWhite, true, background, straight);

@@ -40,7 +40,9 @@ protected:
 };
 
 // Red channel of the pixel at (x, y) from the top; pictures come in blue-green-red order.
-int Red(const CPicture& p, int x, int y) { return p.RowFromTop(y)[x * p.BytesPerPixel() + 2]; }
+int Red(const CPicture& p, int x, int y) {
+    return p.RowFromTop(y)[x * p.BytesPerPixel() + 2];
+}
 
 int CountIntermediate(const CPicture& p) {
     int count = 0;

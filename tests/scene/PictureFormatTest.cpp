@@ -65,17 +65,17 @@ TEST(PictureFormats, BitsFollowTheSameRule) {
 // stored differently (no 16-bit colour TIFF pixel that readers take), and only PNG and TIFF
 // carry an alpha channel; GIF keeps a transparent colour besides them.
 TEST(PictureFormats, StoredBitsAndAlpha) {
-    for (EPictureFormat format : {EPictureFormat::kBmp, EPictureFormat::kGif, EPictureFormat::kJpg,
-                                  EPictureFormat::kPcx, EPictureFormat::kTga, EPictureFormat::kTif,
-                                  EPictureFormat::kWmf, EPictureFormat::kPng}) {
+    for (EPictureFormat format :
+         {EPictureFormat::kBmp, EPictureFormat::kGif, EPictureFormat::kJpg, EPictureFormat::kPcx,
+          EPictureFormat::kTga, EPictureFormat::kTif, EPictureFormat::kWmf, EPictureFormat::kPng}) {
         SCOPED_TRACE(PictureFormats::Extension(format));
         for (int bits : {1, 4, 8, 16, 24, 32})
-            EXPECT_EQ(PictureFormats::StoredBits(format, bits), format == EPictureFormat::kTif && bits == 16 ? 24 : bits);
+            EXPECT_EQ(PictureFormats::StoredBits(format, bits),
+                      format == EPictureFormat::kTif && bits == 16 ? 24 : bits);
         EXPECT_EQ(PictureFormats::HasAlphaChannel(format),
                   format == EPictureFormat::kPng || format == EPictureFormat::kTif);
-        EXPECT_EQ(PictureFormats::KeepsTransparency(format), format == EPictureFormat::kPng ||
-                                                                  format == EPictureFormat::kTif ||
-                                                                  format == EPictureFormat::kGif);
+        EXPECT_EQ(PictureFormats::KeepsTransparency(format),
+                  format == EPictureFormat::kPng || format == EPictureFormat::kTif || format == EPictureFormat::kGif);
     }
 }
 

@@ -34,7 +34,8 @@ TEST(PictureOps, ResizeKeepsThePictureUprightInEveryLayout) {
             const Rgb expected[] = {kTopLeft, kTopRight, kBottomLeft, kBottomRight};
             const Probe probes[] = {{w / 4, h / 4}, {w * 3 / 4, h / 4}, {w / 4, h * 3 / 4}, {w * 3 / 4, h * 3 / 4}};
             for (int i = 0; i < 4; ++i)
-                EXPECT_TRUE(Near(expected[i], PixelAt(p, probes[i].x, probes[i].y), 1)) << w << "x" << h << " quadrant " << i;
+                EXPECT_TRUE(Near(expected[i], PixelAt(p, probes[i].x, probes[i].y), 1))
+                    << w << "x" << h << " quadrant " << i;
         }
 }
 
@@ -76,8 +77,8 @@ TEST(PictureOps, GreyUsesRec601Weights) {
         Rgb colour;
         int grey;
     };
-    const Case cases[] = {{{255, 0, 0}, 76}, {{0, 255, 0}, 150}, {{0, 0, 255}, 29}, {{255, 255, 255}, 255},
-                          {{0, 0, 0}, 0}, {{10, 20, 30}, 18}};
+    const Case cases[] = {{{255, 0, 0}, 76},      {{0, 255, 0}, 150}, {{0, 0, 255}, 29},
+                          {{255, 255, 255}, 255}, {{0, 0, 0}, 0},     {{10, 20, 30}, 18}};
     for (const Layout& l : kLayouts)
         for (const Case& c : cases) {
             CPicture p;
@@ -98,7 +99,8 @@ TEST(PictureOps, GreyUsesRec601Weights) {
 TEST(PictureOps, MarkTransparentGivesAlphaOnlyToThatColour) {
     for (const Layout& l : kLayouts) {
         CPicture p = MakeTestPicture(l.rows, l.order, l.bits);
-        ASSERT_TRUE(PictureOps::MarkTransparent(p, CRgb{uint8_t(kTopRight.r), uint8_t(kTopRight.g), uint8_t(kTopRight.b)}));
+        ASSERT_TRUE(
+            PictureOps::MarkTransparent(p, CRgb{uint8_t(kTopRight.r), uint8_t(kTopRight.g), uint8_t(kTopRight.b)}));
         ASSERT_EQ(p.bitsPerPixel, 32);
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {

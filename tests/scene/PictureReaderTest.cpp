@@ -31,7 +31,9 @@ uint32_t Crc32(const uint8_t* data, size_t n) {
 void PutBe32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
     b[at] = uint8_t(v >> 24), b[at + 1] = uint8_t(v >> 16), b[at + 2] = uint8_t(v >> 8), b[at + 3] = uint8_t(v);
 }
-void PutLe16(std::vector<uint8_t>& b, size_t at, int v) { b[at] = uint8_t(v), b[at + 1] = uint8_t(v >> 8); }
+void PutLe16(std::vector<uint8_t>& b, size_t at, int v) {
+    b[at] = uint8_t(v), b[at + 1] = uint8_t(v >> 8);
+}
 
 // A busy picture, so that compressed formats have a long body to cut into.
 CPicture NoisyPicture(int w = 160, int h = 120) {
@@ -70,7 +72,8 @@ protected:
         EXPECT_TRUE(picture.IsEmpty()) << what;
         if (reasonPart) {
             std::string lower = why;
-            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
             EXPECT_NE(lower.find(reasonPart), std::string::npos) << what << ": " << why;
         }
         if (headerUnusable) {
@@ -100,9 +103,10 @@ TEST_F(PictureReaderFiles, RefusesWhatIsNoPictureFile) {
 
 TEST_F(PictureReaderFiles, RefusesTruncatedFilesOfEveryFormat) {
     const CPicture noisy = NoisyPicture();
-    const std::pair<EPictureFormat, int> formats[] = {
-        {EPictureFormat::kBmp, 24}, {EPictureFormat::kGif, 8},  {EPictureFormat::kJpg, 24}, {EPictureFormat::kPcx, 24},
-        {EPictureFormat::kTga, 24}, {EPictureFormat::kTif, 24}, {EPictureFormat::kPng, 24}, {EPictureFormat::kWmf, 24}};
+    const std::pair<EPictureFormat, int> formats[] = {{EPictureFormat::kBmp, 24}, {EPictureFormat::kGif, 8},
+                                                      {EPictureFormat::kJpg, 24}, {EPictureFormat::kPcx, 24},
+                                                      {EPictureFormat::kTga, 24}, {EPictureFormat::kTif, 24},
+                                                      {EPictureFormat::kPng, 24}, {EPictureFormat::kWmf, 24}};
     for (const auto& [format, bits] : formats) {
         const std::string name = std::string("whole.") + PictureFormats::Extension(format);
         std::vector<uint8_t> bytes = ReadAll(Saved(name, format, noisy, bits));
@@ -186,7 +190,8 @@ TEST_F(PictureReaderFiles, LoadsAtTheAskedDepthAndColourOrder) {
     CPicture grey, bgra, bgr;
     ASSERT_TRUE(PictureReader::Load(path, 8, grey));
     EXPECT_EQ(grey.bitsPerPixel, 8);
-    EXPECT_NEAR(grey.RowFromTop(kHeight - 1)[0], 0.299 * kBottomLeft.r + 0.587 * kBottomLeft.g + 0.114 * kBottomLeft.b, 1.0);
+    EXPECT_NEAR(grey.RowFromTop(kHeight - 1)[0],
+                0.299 * kBottomLeft.r + 0.587 * kBottomLeft.g + 0.114 * kBottomLeft.b, 1.0);
     ASSERT_TRUE(PictureReader::Load(path, 32, bgra, nullptr, EPixelOrder::kBGR));
     EXPECT_EQ(bgra.bitsPerPixel, 32);
     EXPECT_EQ(bgra.order, EPixelOrder::kBGR);

@@ -15,8 +15,8 @@ using namespace PictureTestSupport;
 
 namespace {
 
-constexpr int kExact = -1;    // every pixel must match
-constexpr int kNoPixels = -2; // two colours cannot hold the picture: only the depth is checked
+constexpr int kExact = -1;     // every pixel must match
+constexpr int kNoPixels = -2;  // two colours cannot hold the picture: only the depth is checked
 constexpr int kDpi = 150;
 
 struct RoundTripCase {
@@ -70,7 +70,9 @@ const RoundTripCase kMetafileCases[] = {
     {"Wmf24", EPictureFormat::kWmf, 24, false, 48, 2, nullptr, nullptr, 0, 0},
 };
 
-void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // The picture a case writes: grey when asked; at 32 bits with the marker pixel transparent.
 CPicture SourceFor(const RoundTripCase& c) {
@@ -96,13 +98,14 @@ void ExpectSamePixels(const CPicture& expected, const CPicture& actual, int tole
         return;
     }
     for (const Probe& p : QuadrantCentres())
-        EXPECT_TRUE(Near(PixelAt(expected, p.x, p.y), PixelAt(actual, p.x, p.y), tolerance)) << "at " << p.x << "," << p.y;
+        EXPECT_TRUE(Near(PixelAt(expected, p.x, p.y), PixelAt(actual, p.x, p.y), tolerance))
+            << "at " << p.x << "," << p.y;
 }
 
 std::string ImageMagickPixel(const std::string& path, Probe p) {
     const std::string at = "p{" + std::to_string(p.x) + "," + std::to_string(p.y) + "}";
-    return CommandOutput("identify -format '%[fx:round(255*" + at + ".r)],%[fx:round(255*" + at + ".g)],%[fx:round(255*" + at +
-               ".b)]' " + Quoted(path) + " 2>/dev/null");
+    return CommandOutput("identify -format '%[fx:round(255*" + at + ".r)],%[fx:round(255*" + at +
+                         ".g)],%[fx:round(255*" + at + ".b)]' " + Quoted(path) + " 2>/dev/null");
 }
 
 class PictureRoundTrip : public ::testing::TestWithParam<RoundTripCase> {
@@ -148,8 +151,8 @@ TEST_P(PictureRoundTrip, GraphicsMagickIdentifyAgrees) {
     const std::string path = m_dir.File(std::string("picture.") + PictureFormats::Extension(c.format));
     ASSERT_TRUE(PictureWriter::Save(path, c.format, SourceFor(c), c.bits, kDpi));
     // A metafile is drawn at the density it is read at; ours are framed at kDpi.
-    const std::string summary =
-        CommandOutput("gm identify -density " + std::to_string(kDpi) + " -format '%w %h %q' " + Quoted(path) + " 2>&1");
+    const std::string summary = CommandOutput("gm identify -density " + std::to_string(kDpi) +
+                                              " -format '%w %h %q' " + Quoted(path) + " 2>&1");
     // Bits per sample as identify reports them: 16 for metafiles, which are drawn at that depth;
     // ImageMagick's check below tells the 5-bit TGA from the rest.
     const int depth = c.format == EPictureFormat::kWmf ? 16 : 8;
@@ -188,7 +191,9 @@ TEST_P(ImageMagickReadsSavedPicture, SizeDepthPaletteAndColoursAgree) {
     }
 }
 
-std::string CaseName(const ::testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; }
+std::string CaseName(const ::testing::TestParamInfo<RoundTripCase>& info) {
+    return info.param.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(Raster, PictureRoundTrip, ::testing::ValuesIn(kCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(Metafile, PictureRoundTrip, ::testing::ValuesIn(kMetafileCases), CaseName);

@@ -20,7 +20,9 @@
 namespace PictureTestSupport {
 
 // What a shell command printed on standard output; empty when it failed.
-inline std::string CommandOutput(const std::string& command) { return RunCommand(command).value_or(""); }
+inline std::string CommandOutput(const std::string& command) {
+    return RunCommand(command).value_or("");
+}
 
 struct Rgb {
     int r, g, b;
@@ -83,10 +85,14 @@ struct Probe {
     int x, y;
 };
 inline std::vector<Probe> QuadrantCentres() {
-    return {{kWidth / 4, kHeight / 4}, {kWidth * 3 / 4, kHeight / 4}, {kWidth / 4, kHeight * 3 / 4},
+    return {{kWidth / 4, kHeight / 4},
+            {kWidth * 3 / 4, kHeight / 4},
+            {kWidth / 4, kHeight * 3 / 4},
             {kWidth * 3 / 4, kHeight * 3 / 4}};
 }
 
-inline std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+inline std::string Quoted(const std::string& s) {
+    return "'" + s + "'";
+}
 
 }  // namespace PictureTestSupport

@@ -33,7 +33,9 @@ CPicture PictureOnBackdrop() {
     return p;
 }
 
-bool IsBackdropAt(int x, int y) { return x >= kWidth / 2 && y >= kHeight / 2; }
+bool IsBackdropAt(int x, int y) {
+    return x >= kWidth / 2 && y >= kHeight / 2;
+}
 
 struct GifFacts {
     int colourTableEntries = 0;
@@ -129,13 +131,14 @@ TEST_F(PictureWriterFiles, PngKeepsPaletteTransparencyAndRealAlpha) {
         ASSERT_EQ(back.bitsPerPixel, 32) << path;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
-                ASSERT_EQ(back.RowFromTop(y)[x * 4 + 3], IsBackdropAt(x, y) ? 0 : 255) << path << " at " << x << "," << y;
+                ASSERT_EQ(back.RowFromTop(y)[x * 4 + 3], IsBackdropAt(x, y) ? 0 : 255)
+                    << path << " at " << x << "," << y;
     }
 }
 
 TEST_F(PictureWriterFiles, ResolutionIsRecordedWhereTheFormatHasRoomForIt) {
-    for (EPictureFormat format : {EPictureFormat::kPng, EPictureFormat::kJpg, EPictureFormat::kTif, EPictureFormat::kBmp,
-                                 EPictureFormat::kPcx}) {
+    for (EPictureFormat format : {EPictureFormat::kPng, EPictureFormat::kJpg, EPictureFormat::kTif,
+                                  EPictureFormat::kBmp, EPictureFormat::kPcx}) {
         const std::string path = m_dir.File(std::string("dpi.") + PictureFormats::Extension(format));
         ASSERT_TRUE(PictureWriter::Save(path, format, MakeTestPicture(), 24, 300));
         double x = 0, y = 0;
@@ -178,8 +181,8 @@ TEST_F(PictureWriterFiles, FailedSaveLeavesTheOldFileAndNoPartialFile) {
     EXPECT_EQ(m_dir.Entries(), std::set<std::string>{"picture.png"});
 
     why.clear();
-    EXPECT_FALSE(PictureWriter::Save(m_dir.File("no-such-folder/picture.png"), EPictureFormat::kPng, MakeTestPicture(),
-                                     24, 96, &why));
+    EXPECT_FALSE(PictureWriter::Save(m_dir.File("no-such-folder/picture.png"), EPictureFormat::kPng,
+                                     MakeTestPicture(), 24, 96, &why));
     EXPECT_EQ(why, std::strerror(ENOENT));
     EXPECT_EQ(m_dir.Entries(), std::set<std::string>{"picture.png"});
 }
@@ -195,9 +198,12 @@ TEST_F(PictureWriterFiles, BmpIsSavedFromThePictureRowsAsEncoded) {
         ERowOrder rows;
     };
     const Case cases[] = {
-        {8, 5, 24, 24, EPixelOrder::kBGR, ERowOrder::kBottomUp},  {7, 5, 24, 24, EPixelOrder::kBGR, ERowOrder::kBottomUp},
-        {7, 5, 24, 24, EPixelOrder::kRGB, ERowOrder::kTopDown},   {5, 3, 32, 32, EPixelOrder::kBGR, ERowOrder::kBottomUp},
-        {5, 3, 32, 24, EPixelOrder::kRGB, ERowOrder::kBottomUp},  {9, 4, 8, 24, EPixelOrder::kRGB, ERowOrder::kTopDown},
+        {8, 5, 24, 24, EPixelOrder::kBGR, ERowOrder::kBottomUp},
+        {7, 5, 24, 24, EPixelOrder::kBGR, ERowOrder::kBottomUp},
+        {7, 5, 24, 24, EPixelOrder::kRGB, ERowOrder::kTopDown},
+        {5, 3, 32, 32, EPixelOrder::kBGR, ERowOrder::kBottomUp},
+        {5, 3, 32, 24, EPixelOrder::kRGB, ERowOrder::kBottomUp},
+        {9, 4, 8, 24, EPixelOrder::kRGB, ERowOrder::kTopDown},
         {1001, 700, 24, 24, EPixelOrder::kRGB, ERowOrder::kBottomUp},
     };
     for (const Case& c : cases) {

@@ -66,8 +66,9 @@ CPicture Varied(int width, int height, int bits, EPixelOrder order, ERowOrder ro
             const int x = i / step, c = i % step;
             const int left = i >= step ? row[i - step] : 0, up = above ? above[i] : 0;
             const unsigned ux = unsigned(x), uy = unsigned(y), uc = unsigned(c);  // wraps, as bytes do
-            const unsigned kinds[] = {noise, 9 * ux + 77 * uy * uy + 50 * uc, above ? unsigned(up) : 97 * ux + 50 * uc,
-                                      3 * ux * uy + 50 * uc, unsigned(left + up) / 2};
+            const unsigned kinds[] = {noise, 9 * ux + 77 * uy * uy + 50 * uc,
+                                      above ? unsigned(up) : 97 * ux + 50 * uc, 3 * ux * uy + 50 * uc,
+                                      unsigned(left + up) / 2};
             row[i] = uint8_t(kinds[(y / 5) % 5]);
         }
     }
@@ -101,8 +102,8 @@ std::vector<uint8_t> LibpngPixels(const std::vector<uint8_t>& file, bool alpha, 
 std::vector<uint8_t> FilteredRows(const std::vector<uint8_t>& file) {
     std::vector<uint8_t> stream;
     for (size_t at = 8; at + 12 <= file.size();) {
-        const uint32_t length = uint32_t(file[at]) << 24 | uint32_t(file[at + 1]) << 16 | uint32_t(file[at + 2]) << 8 |
-                                file[at + 3];
+        const uint32_t length =
+            uint32_t(file[at]) << 24 | uint32_t(file[at + 1]) << 16 | uint32_t(file[at + 2]) << 8 | file[at + 3];
         if (std::memcmp(&file[at + 4], "IDAT", 4) == 0)
             stream.insert(stream.end(), file.begin() + long(at) + 8, file.begin() + long(at + 8 + length));
         at += 12 + length;
@@ -160,7 +161,9 @@ std::vector<uint8_t> LibpngFile(const std::vector<uint8_t>& stored, int width, i
 }
 
 // Enough rows of the width for three bands of the encoder at least.
-int RowsForThreeBands(int width) { return int(3 * PngEncoder::kBandBytes / (size_t(width) * 3 + 1)) + 7; }
+int RowsForThreeBands(int width) {
+    return int(3 * PngEncoder::kBandBytes / (size_t(width) * 3 + 1)) + 7;
+}
 
 }  // namespace
 

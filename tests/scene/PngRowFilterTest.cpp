@@ -33,10 +33,17 @@ Row Reconstructed(const uint8_t* filtered, const Row& above) {
                   c = i >= kBytesPerPixel ? above[i - kBytesPerPixel] : 0;
         int predicted = 0;
         switch (type) {
-        case EFilter::kNone: break;
-        case EFilter::kSub: predicted = a; break;
-        case EFilter::kUp: predicted = b; break;
-        case EFilter::kAverage: predicted = (a + b) / 2; break;
+        case EFilter::kNone:
+            break;
+        case EFilter::kSub:
+            predicted = a;
+            break;
+        case EFilter::kUp:
+            predicted = b;
+            break;
+        case EFilter::kAverage:
+            predicted = (a + b) / 2;
+            break;
         case EFilter::kPaeth: {
             const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
             predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
@@ -81,8 +88,9 @@ TEST(PngRowFilter, PicksTheFilterThatLeavesTheSmallestBytesAndItsOutputReconstru
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Row out(kRowBytes + 1);
-        EXPECT_EQ(PngRowFilter::FilterRow(c.row.data(), c.above.data(), kRowBytes, kBytesPerPixel, scratch, out.data()),
-                  c.expected);
+        EXPECT_EQ(
+            PngRowFilter::FilterRow(c.row.data(), c.above.data(), kRowBytes, kBytesPerPixel, scratch, out.data()),
+            c.expected);
         EXPECT_EQ(EFilter(out[0]), c.expected);
         EXPECT_EQ(Reconstructed(out.data(), c.above), c.row);
     }

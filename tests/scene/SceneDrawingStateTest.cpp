@@ -21,15 +21,14 @@ struct ObjectLook {
     int textureQuality;
     float complexityNode;
     bool operator==(const ObjectLook& o) const {
-        return complexity == o.complexity && drawStyle == o.drawStyle &&
-               transparency == o.transparency && textureQuality == o.textureQuality &&
-               complexityNode == o.complexityNode;
+        return complexity == o.complexity && drawStyle == o.drawStyle && transparency == o.transparency &&
+               textureQuality == o.textureQuality && complexityNode == o.complexityNode;
     }
 };
 
 ObjectLook LookOf(const C3DSceneObject& o) {
-    return {o.GetComplexity(), o.GetDrawStyle(), o.GetMaterial().transparency,
-            o.GetTexture().GetQuality(), o.ComplexityNode()->value.getValue()};
+    return {o.GetComplexity(), o.GetDrawStyle(), o.GetMaterial().transparency, o.GetTexture().GetQuality(),
+            o.ComplexityNode()->value.getValue()};
 }
 
 // A scene shown by a renderer on a (recording) render area, with a backdrop picture,

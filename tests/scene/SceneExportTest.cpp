@@ -38,7 +38,8 @@ TEST(SceneExport, ExportPictureGoesThroughTheRenderer) {
     EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
 
     C3DBitmap bitmap(C3DBitmap::kRowsTopDown, C3DBitmap::kOrderBGR);
-    ASSERT_EQ(scene.ExportPicture(CPictureRequest::Picture(40, 30, false, 1), CPictureTarget::Bitmap(bitmap)), CPictureExport::kSaved);
+    ASSERT_EQ(scene.ExportPicture(CPictureRequest::Picture(40, 30, false, 1), CPictureTarget::Bitmap(bitmap)),
+              CPictureExport::kSaved);
     ASSERT_TRUE(bitmap.IsLoaded());
     EXPECT_EQ(bitmap.Width(), 40);
     // A corner shows the blue backdrop; the object covers the centre.
@@ -49,5 +50,6 @@ TEST(SceneExport, ExportPictureGoesThroughTheRenderer) {
     EXPECT_LT(centre[blue], 255);
 
     C3DScene alone;
-    EXPECT_EQ(alone.ExportPicture(CPictureRequest::Picture(10, 10, false, 1), CPictureTarget::Bitmap(bitmap)), CPictureExport::kFailed);
+    EXPECT_EQ(alone.ExportPicture(CPictureRequest::Picture(10, 10, false, 1), CPictureTarget::Bitmap(bitmap)),
+              CPictureExport::kFailed);
 }

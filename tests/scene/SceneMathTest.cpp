@@ -57,7 +57,7 @@ TEST(SceneMath, FramedCameraZStaysFinite) {
     } cases[] = {
         {30, 0.5f, 0.25f, 60},
         {30, 0.5f, 0.5f, 30},
-        {30, 0.5f, 0, 30},           // no new angle
+        {30, 0.5f, 0, 30},            // no new angle
         {1e30f, 1e30f, 0.5f, 1e30f},  // beyond the float range
         {big, 2, 1, big},
         {-big, 2, 1, -big},

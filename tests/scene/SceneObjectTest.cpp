@@ -26,8 +26,10 @@ CBytes& BaseBytes(CBytes& b, const C3DTransform& t = C3DTransform(), const std::
         .F(t.rotation.angle)
         .V(t.rotation.axis.x, t.rotation.axis.y, t.rotation.axis.z)
         .V(t.centre.x, t.centre.y, t.centre.z)
-        .V(1, 1, 1)     // colour
-        .I(0).I(0).I(0)  // changed, selected, detached
+        .V(1, 1, 1)  // colour
+        .I(0)
+        .I(0)
+        .I(0)  // changed, selected, detached
         .S(name);
     return b;
 }

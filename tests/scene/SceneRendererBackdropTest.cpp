@@ -26,9 +26,9 @@ CPicture TwoBandPicture(int width, int height) {
         uint8_t* row = picture.Row(y);
         for (int x = 0; x < width; ++x, row += 3) {
             const bool top = y < height / 2;
-            row[0] = 0;                  // blue
-            row[1] = top ? 0 : 255;      // green
-            row[2] = top ? 255 : 0;      // red
+            row[0] = 0;              // blue
+            row[1] = top ? 0 : 255;  // green
+            row[2] = top ? 255 : 0;  // red
         }
     }
     return picture;

@@ -331,13 +331,8 @@ TEST(Scene, RotateSelectedTurnsByHalfADegreePerPixel) {
         SbRotation expected;
     };
     const Case cases[] = {
-        {0, 0, start},
-        {3, 0, start * rz},
-        {3, 1, rz * start},
-        {1, 0, start * ry},
-        {2, 1, rx * start},
-        {4, 0, start * rx * ry},
-        {4, 1, ry * rx * start},
+        {0, 0, start},      {3, 0, start * rz},      {3, 1, rz * start},      {1, 0, start * ry},
+        {2, 1, rx * start}, {4, 0, start * rx * ry}, {4, 1, ry * rx * start},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " flag " << c.flag);

@@ -8,7 +8,9 @@
 #include "scene/SolidGeometry.h"
 
 namespace {
-float Length(const SbVec3f& v) { return v.length(); }
+float Length(const SbVec3f& v) {
+    return v.length();
+}
 
 // Every seam of a sweep: column 0 against column N in every row.
 void ExpectRowSeamsMeet(const CSurfaceVertices& s, int n, float tolerance) {
@@ -80,9 +82,9 @@ TEST(SolidGeometry, HemisphereSweepsFromRimOverPoleToOppositeRim) {
         EXPECT_GE(s.points[k][2], -1e-5f) << "open side faces -z";
     }
     ExpectRowSeamsMeet(s, n, r * 2e-5f);
-    const SbVec3f& rimStart = s.points[0];                   // i = 0, j = 0
+    const SbVec3f& rimStart = s.points[0];                      // i = 0, j = 0
     const SbVec3f& pole = s.points[size_t((n + 1) * (n / 2))];  // i = N/2
-    const SbVec3f& rimEnd = s.points[size_t((n + 1) * n)];   // i = N, j = 0
+    const SbVec3f& rimEnd = s.points[size_t((n + 1) * n)];      // i = N, j = 0
     EXPECT_LT(Length(rimStart - SbVec3f(r, 0, 0)), 1e-5f);
     EXPECT_LT(Length(pole - SbVec3f(0, 0, r)), 1e-4f);
     EXPECT_LT(Length(rimEnd - SbVec3f(-r, 0, 0)), 1e-4f);

@@ -117,9 +117,8 @@ TEST_F(SolidNodes, SweptSurfacesAreClockwiseSolidQuadMeshes) {
         Built(std::make_unique<C3DHemisphere>(5.0f, 2.0f, 35)),
     };
     for (const auto& solid : solids) {
-        const CSweptSurface& s = solid->GetType() == kTypeTorus
-                                     ? static_cast<C3DTorus&>(*solid).Surface()
-                                     : static_cast<C3DHemisphere&>(*solid).Surface();
+        const CSweptSurface& s = solid->GetType() == kTypeTorus ? static_cast<C3DTorus&>(*solid).Surface()
+                                                                : static_cast<C3DHemisphere&>(*solid).Surface();
         EXPECT_EQ(s.CoordinateNode()->point.getNum(), 1296);
         EXPECT_EQ(s.NormalNode()->vector.getNum(), 1296);
         EXPECT_EQ(s.MeshNode()->verticesPerRow.getValue(), 36);
@@ -203,8 +202,7 @@ TEST_F(SolidNodes, InsertedSolidsHaveTheirInsertionValues) {
     ASSERT_NE(cube, nullptr);
     EXPECT_EQ(static_cast<C3DCube&>(*cube).GetWidth(), 5.0f);
     EXPECT_EQ(static_cast<C3DCube&>(*cube).GetDepth(), 5.0f);
-    EXPECT_EQ(cube->GetTransform().rotation,
-              C3DRotation(C3DVec(0.478305f, 0.85978f, 0.178893f), 0.820644f));
+    EXPECT_EQ(cube->GetTransform().rotation, C3DRotation(C3DVec(0.478305f, 0.85978f, 0.178893f), 0.820644f));
     const auto cone = CreateSolid(kTypeCone);
     EXPECT_EQ(static_cast<C3DCone&>(*cone).GetBottomRadius(), 3.5f);
     EXPECT_EQ(static_cast<C3DCone&>(*cone).GetHeight(), 7.0f);

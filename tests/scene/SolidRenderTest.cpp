@@ -11,7 +11,7 @@ namespace {
 struct CRenderCase {
     const char* name;
     int type;
-    bool shaded;  // curved or faceted: more than one brightness shows
+    bool shaded;       // curved or faceted: more than one brightness shows
     C3DRotation turn;  // to look at sides the insertion hides
 };
 
@@ -52,15 +52,14 @@ CRenderCase Case(const char* name, int type, bool shaded, C3DRotation turn = C3D
 }
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    AllSolids, SolidRender,
-    ::testing::Values(Case("cube", kTypeCube, true), Case("cone", kTypeCone, true),
-                      Case("cylinder", kTypeCylinder, true), Case("sphere", kTypeSphere, true),
-                      Case("dodecahedron", kTypeDodecahedron, true),
-                      Case("star", kTypeStarA, true), Case("hemisphere", kTypeHemisphere, true),
-                      Case("hemisphere_side", kTypeHemisphere, true,
-                           C3DRotation(C3DVec(1, 0, 0), 1.5707964f)),
-                      Case("torus", kTypeTorus, true),
-                      Case("pyramid", kTypePyramid, true, C3DRotation(C3DVec(0, 1, 0), 0.6f)),
-                      Case("floor", kTypeMesh, false)),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(AllSolids, SolidRender,
+                         ::testing::Values(Case("cube", kTypeCube, true), Case("cone", kTypeCone, true),
+                                           Case("cylinder", kTypeCylinder, true), Case("sphere", kTypeSphere, true),
+                                           Case("dodecahedron", kTypeDodecahedron, true),
+                                           Case("star", kTypeStarA, true), Case("hemisphere", kTypeHemisphere, true),
+                                           Case("hemisphere_side", kTypeHemisphere, true,
+                                                C3DRotation(C3DVec(1, 0, 0), 1.5707964f)),
+                                           Case("torus", kTypeTorus, true),
+                                           Case("pyramid", kTypePyramid, true, C3DRotation(C3DVec(0, 1, 0), 0.6f)),
+                                           Case("floor", kTypeMesh, false)),
+                         CaseName);

@@ -59,18 +59,18 @@ void ApplyDistinctBase(C3DSceneObject& object) {
 }
 
 void AppendDistinctBaseRecord(CBytes& b) {
-    b.I(12);                                           // version
-    b.V(1.5f, -2.0f, 3.25f).V(2.0f, 0.5f, 4.0f);       // translation, scale
-    b.F(0.75f).V(0, 1, 0);                             // rotation: angle, axis
-    b.V(0.25f, 0.5f, -0.75f);                          // centre
-    b.V(0.2f, 0.4f, 0.6f);                             // colour
-    b.I(1).I(0).I(0);                                  // changed, selected, detached
+    b.I(12);                                      // version
+    b.V(1.5f, -2.0f, 3.25f).V(2.0f, 0.5f, 4.0f);  // translation, scale
+    b.F(0.75f).V(0, 1, 0);                        // rotation: angle, axis
+    b.V(0.25f, 0.5f, -0.75f);                     // centre
+    b.V(0.2f, 0.4f, 0.6f);                        // colour
+    b.I(1).I(0).I(0);                             // changed, selected, detached
     b.S("Shape 7");
-    b.V(0.1f, 0.2f, 0.3f).V(0.01f, 0.02f, 0.03f);      // ambient, emissive
-    b.V(0.9f, 0.5f, 0.25f).V(0.4f, 0.4f, 0.4f);        // diffuse, specular
-    b.F(0.4f).F(0.125f);                               // shininess, transparency
-    b.F(3.0f).F(2.0f).I(80).I(0);                      // texture: scales, quality, no image
-    b.I(60).I(0).I(kDrawLines);                        // complexity, texture on, draw style
+    b.V(0.1f, 0.2f, 0.3f).V(0.01f, 0.02f, 0.03f);  // ambient, emissive
+    b.V(0.9f, 0.5f, 0.25f).V(0.4f, 0.4f, 0.4f);    // diffuse, specular
+    b.F(0.4f).F(0.125f);                           // shininess, transparency
+    b.F(3.0f).F(2.0f).I(80).I(0);                  // texture: scales, quality, no image
+    b.I(60).I(0).I(kDrawLines);                    // complexity, texture on, draw style
 }
 
 void ExpectSameBaseRecord(const C3DSceneObject& a, const C3DSceneObject& b) {
@@ -100,9 +100,7 @@ void WritePng(const std::string& path, const unsigned char* px, int comps, int w
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             std::copy_n(px + (y * w + x) * comps, 3, picture.Row(y) + x * 3);
-    EXPECT_TRUE(PictureWriter::Save(path, EPictureFormat::kPng, picture, 24,
-                                    PictureWriter::kDefaultDpi))
-        << path;
+    EXPECT_TRUE(PictureWriter::Save(path, EPictureFormat::kPng, picture, 24, PictureWriter::kDefaultDpi)) << path;
 }
 }  // namespace
 

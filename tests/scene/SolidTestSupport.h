@@ -39,9 +39,9 @@ void ExpectSameBaseRecord(const C3DSceneObject& a, const C3DSceneObject& b);
 struct CRenderStats {
     int width = 0;
     int height = 0;
-    int covered = 0;     // pixels that are not background
-    int brightest = 0;   // largest channel value among them
-    int darkest = 255;   // smallest "largest channel" among them
+    int covered = 0;                      // pixels that are not background
+    int brightest = 0;                    // largest channel value among them
+    int darkest = 255;                    // smallest "largest channel" among them
     double red = 0, green = 0, blue = 0;  // mean channel values of the covered pixels
     double CoveredFraction() const { return double(covered) / (width * height); }
 };

@@ -18,7 +18,9 @@ void ExpectVec(const C3DVec& v, float x, float y, float z, float tolerance = 1e-
     EXPECT_NEAR(v.z, z, tolerance);
 }
 
-float Length(const C3DVec& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+float Length(const C3DVec& v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
 
 // The direction the cone's tip points in once rotated.
 C3DVec TipDirection(const C3DRotation& r) {
@@ -97,13 +99,12 @@ TEST(SpotlightHandleMath, ConesStandEightUnitsOutOrSpreadOverTheBounds) {
     // 0.8 of the box's width along the cone's direction.
     const C3DBox box(C3DVec(-5, -1, -1), C3DVec(15, 1, 1));
     ExpectVec(M::SpreadOverBounds(C3DVec(0, 3, 4), box), 0, 9.6f, 12.8f);
-    ExpectVec(M::SpreadOverBounds(C3DVec(0, 0, 8), C3DBox(C3DVec(-5, -5, -5), C3DVec(5, 5, 5))), 0,
-              0, 8);
+    ExpectVec(M::SpreadOverBounds(C3DVec(0, 0, 8), C3DBox(C3DVec(-5, -5, -5), C3DVec(5, 5, 5))), 0, 0, 8);
 }
 
 TEST(SpotlightHandleMath, AimedConesPointTheirTipAtTheCentre) {
-    const C3DVec positions[] = {C3DVec(0, 8, 0),  C3DVec(0, -8, 0),  C3DVec(-3, 6, 4.5f),
-                                C3DVec(8, 0, 0),  C3DVec(0, 0, -8),  C3DVec(1, 2, 3)};
+    const C3DVec positions[] = {C3DVec(0, 8, 0), C3DVec(0, -8, 0), C3DVec(-3, 6, 4.5f),
+                                C3DVec(8, 0, 0), C3DVec(0, 0, -8), C3DVec(1, 2, 3)};
     const C3DVec centres[] = {C3DVec(), C3DVec(1, 1, 1)};
     for (const C3DVec& centre : centres) {
         for (const C3DVec& p : positions) {

@@ -34,7 +34,9 @@ Pixel ConePixel(const C3DSpotLightManipulator& handle, int index) {
     return Pixel{int(screen[0] * kSize), int(screen[1] * kSize)};
 }
 
-float Channel(const SbColor& c, int i) { return c[i]; }
+float Channel(const SbColor& c, int i) {
+    return c[i];
+}
 
 class SpotlightHandleRender : public testing::Test {
 protected:

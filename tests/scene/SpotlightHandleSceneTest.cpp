@@ -214,8 +214,7 @@ TEST(SpotlightHandleScene, TheRecordBringsBackTheHandleWithTheScenesOwnLights) {
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(handle->GetLight(i), scene.GetLights()[size_t(i)].get());
-        ExpectVec(handle->GetCone(i)->GetTransform().translation,
-                  original->GetCone(i)->GetTransform().translation);
+        ExpectVec(handle->GetCone(i)->GetTransform().translation, original->GetCone(i)->GetTransform().translation);
     }
     ExpectVec(scene.GetLights()[1]->GetLocation(), C3DVec(48, 64, 0), 1e-3f);
     EXPECT_EQ(handle->GetCone(2)->GetMaterial().diffuse, C3DColour(0.5f, 0.5f, 1));

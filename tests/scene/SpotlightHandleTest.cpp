@@ -197,8 +197,8 @@ TEST_F(SpotlightHandleTest, OnlyAConesRootBelongsToItsLight) {
         EXPECT_TRUE(handle.OwnsHandle(Cone(i).RootNode()));
         EXPECT_EQ(handle.GetLightForNode(Cone(i).RootNode()), lights[size_t(i)].get());
     }
-    const SoNode* strangers[] = {nullptr, handle.RootNode(), Cone(0).ConeNode(),
-                                 Cone(0).MaterialNode(), handle.GetHandleCamera().GetRootNode()};
+    const SoNode* strangers[] = {nullptr, handle.RootNode(), Cone(0).ConeNode(), Cone(0).MaterialNode(),
+                                 handle.GetHandleCamera().GetRootNode()};
     for (const SoNode* node : strangers) {
         EXPECT_EQ(handle.FindHandle(node), -1);
         EXPECT_FALSE(handle.OwnsHandle(node));

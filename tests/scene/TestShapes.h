@@ -49,11 +49,23 @@ size_t ReadRecord(T& record, const std::vector<uint8_t>& bytes) {
 // Builds expected byte streams field by field.
 class CBytes {
 public:
-    CBytes& I(int32_t v) { m_ar.WriteInt32(v); return *this; }
-    CBytes& F(float v) { m_ar.WriteFloat(v); return *this; }
+    CBytes& I(int32_t v) {
+        m_ar.WriteInt32(v);
+        return *this;
+    }
+    CBytes& F(float v) {
+        m_ar.WriteFloat(v);
+        return *this;
+    }
     CBytes& V(float x, float y, float z) { return F(x).F(y).F(z); }
-    CBytes& S(const std::string& s) { m_ar.WriteString(s); return *this; }
-    CBytes& Raw(const std::vector<uint8_t>& b) { m_ar.WriteBytes(b.data(), b.size()); return *this; }
+    CBytes& S(const std::string& s) {
+        m_ar.WriteString(s);
+        return *this;
+    }
+    CBytes& Raw(const std::vector<uint8_t>& b) {
+        m_ar.WriteBytes(b.data(), b.size());
+        return *this;
+    }
     const std::vector<uint8_t>& Get() const { return m_bytes; }
 
 private:

@@ -30,8 +30,8 @@ std::unique_ptr<C3DText> Read(const std::vector<uint8_t>& bytes) {
 }
 
 // The text fields that follow the scene-object part, up to the profile reference.
-CBytes& TextFields(CBytes& b, const std::string& text, const std::string& font, int32_t depth,
-                   int32_t bevelDepth, int32_t justification) {
+CBytes& TextFields(CBytes& b, const std::string& text, const std::string& font, int32_t depth, int32_t bevelDepth,
+                   int32_t justification) {
     return b.Str(text).Str(font).I32(depth).I32(bevelDepth).I32(justification);
 }
 
@@ -58,8 +58,7 @@ CBytes& OldProfile45(CBytes& b, int32_t version) {
     return b.U16(0);
 }
 
-const std::vector<Coord> kProfile45Points{
-    {-1.625f, 0}, {-1.0f, 0.625f}, {1.0f, 0.625f}, {1.625f, 0}};
+const std::vector<Coord> kProfile45Points{{-1.625f, 0}, {-1.0f, 0.625f}, {1.0f, 0.625f}, {1.625f, 0}};
 }  // namespace
 
 TEST(TextRecord, WritesTheExpectedBytes) {
@@ -148,11 +147,8 @@ TEST(TextRecord, OlderVersionsReadWhatTheyHold) {
         bool hasFace;
     };
     const Case cases[] = {
-        {1, true, false, false},
-        {2, true, true, false},
-        {7, true, true, false},
-        {10, false, true, false},
-        {11, false, true, true},
+        {1, true, false, false},  {2, true, true, false},  {7, true, true, false},
+        {10, false, true, false}, {11, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("version " + std::to_string(c.version));
@@ -218,8 +214,7 @@ TEST(TextRecord, DamagedRecordsFailAsFormatErrors) {
         return b.Get();
     };
     const std::vector<uint8_t> nullProfile = withProfileTag([](CBytes& b) { b.U16(0); });
-    const std::vector<uint8_t> wrongClass =
-        withProfileTag([](CBytes& b) { b.NewClass("C3DBase").BaseRecord(12); });
+    const std::vector<uint8_t> wrongClass = withProfileTag([](CBytes& b) { b.NewClass("C3DBase").BaseRecord(12); });
     for (const std::vector<uint8_t>* bytes : {&nullProfile, &wrongClass}) {
         C3DText r;
         CArchive ar(CArchive::kLoad, *bytes);
@@ -286,7 +281,8 @@ TEST(TextRecord, TextsAreCutToTheLimitByCharacters) {
         {std::string(limit + 1, 'x'), true, std::string(limit, 'x')},
         {repeat(e, limit), false, repeat(e, limit)},
         {repeat(e, limit + 5), true, repeat(e, limit)},
-        {std::string(limit - 1, 'x') + "\xE2\x82\xAC\xE2\x82\xAC", true, std::string(limit - 1, 'x') + "\xE2\x82\xAC"},
+        {std::string(limit - 1, 'x') + "\xE2\x82\xAC\xE2\x82\xAC", true,
+         std::string(limit - 1, 'x') + "\xE2\x82\xAC"},
     };
     for (const auto& c : cases) {
         std::string text = c.text;

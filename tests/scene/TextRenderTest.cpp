@@ -151,14 +151,13 @@ TEST_F(TextRender, ArialIsARealOutlineFont) {
     const Extent arial = TextExtent("Orvia", "Arial");
     EXPECT_FALSE(SameExtent(arial, builtIn)) << "Arial fell back to the built-in font";
     EXPECT_TRUE(SameExtent(arial, TextExtent("Orvia", "Liberation Sans")));
-    EXPECT_TRUE(SameExtent(TextExtent("Orvia", "Times New Roman"),
-                           TextExtent("Orvia", "Liberation Serif")));
+    EXPECT_TRUE(SameExtent(TextExtent("Orvia", "Times New Roman"), TextExtent("Orvia", "Liberation Serif")));
     // Style suffixes pick other faces.
     const Extent bold = TextExtent("Orvia", "Arial:Bold");
     EXPECT_FALSE(SameExtent(bold, arial));
     EXPECT_TRUE(SameExtent(bold, TextExtent("Orvia", "Liberation Sans:Bold")));
-    EXPECT_TRUE(SameExtent(TextExtent("Orvia", "Arial:Bold Italic"),
-                           TextExtent("Orvia", "Liberation Sans:Bold:Italic")));
+    EXPECT_TRUE(
+        SameExtent(TextExtent("Orvia", "Arial:Bold Italic"), TextExtent("Orvia", "Liberation Sans:Bold:Italic")));
 }
 
 TEST_F(TextRender, NonAsciiCharactersAreTheirGlyphs) {

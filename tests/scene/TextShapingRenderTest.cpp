@@ -44,10 +44,10 @@ struct CRun {
 
 struct CCase {
     const char* name;
-    const char* font;         // a family fontconfig has, which holds every character
-    std::vector<CRun> runs;   // in visual order
-    const char* typed;        // the text as typed (logical order)
-    bool shapingShows = true; // false where shaping leaves the glyphs as typed
+    const char* font;          // a family fontconfig has, which holds every character
+    std::vector<CRun> runs;    // in visual order
+    const char* typed;         // the text as typed (logical order)
+    bool shapingShows = true;  // false where shaping leaves the glyphs as typed
 };
 
 using CMask = std::vector<unsigned char>;  // kWidth x kHeight, bottom row first; 1 = ink
@@ -204,7 +204,8 @@ protected:
         camera->height = kHeight / kPixelsPerUnit;
         camera->nearDistance = 1;
         camera->farDistance = 20;
-        camera->position.setValue((kWidth / 2.0f - 4) / kPixelsPerUnit, (kHeight / 2.0f - kBaselinePixels) / kPixelsPerUnit, 10);
+        camera->position.setValue((kWidth / 2.0f - 4) / kPixelsPerUnit,
+                                  (kHeight / 2.0f - kBaselinePixels) / kPixelsPerUnit, 10);
         auto* unlit = new SoLightModel;
         unlit->model = SoLightModel::BASE_COLOR;
         root->addChild(camera);
@@ -225,7 +226,8 @@ protected:
         const char* dir = std::getenv("ORVIA_TEST_PICTURES");
         if (!dir)
             return;
-        std::string file = std::string(dir) + "/shaping-" + std::to_string(std::hash<std::string>()(name) % 100000) + ".pgm";
+        std::string file =
+            std::string(dir) + "/shaping-" + std::to_string(std::hash<std::string>()(name) % 100000) + ".pgm";
         FILE* f = std::fopen(file.c_str(), "wb");
         if (!f)
             return;
@@ -248,10 +250,12 @@ TEST_F(TextShapingRender, LettersMatchTheShapedLayoutAndNotTheNaiveOne) {
         {"Devanagari", "Lohit Devanagari", {{"हिंदी किताब", HB_DIRECTION_LTR}}, "हिंदी किताब"},
         {"Chinese", "WenQuanYi Micro Hei", {{"你好世界", HB_DIRECTION_LTR}}, "你好世界", false},
         {"Japanese", "WenQuanYi Micro Hei", {{"こんにちは", HB_DIRECTION_LTR}}, "こんにちは", false},
-        {"Latin then Hebrew", "Liberation Sans",
+        {"Latin then Hebrew",
+         "Liberation Sans",
          {{"Shalom ", HB_DIRECTION_LTR}, {"שלום", HB_DIRECTION_RTL}, {" now", HB_DIRECTION_LTR}},
          "Shalom שלום now"},
-        {"Hebrew with Latin inside", "Liberation Sans",
+        {"Hebrew with Latin inside",
+         "Liberation Sans",
          {{"Tel Aviv", HB_DIRECTION_LTR}, {"גר ב ", HB_DIRECTION_RTL}},
          "גר ב Tel Aviv"},
     };

@@ -119,9 +119,9 @@ TEST(Text, StyleTogglesRebuildTheFontName) {
         const char* fontName;
     };
     const Step steps[] = {
-        {true, 1, "Arial:Bold"},       {false, 1, "Arial:Bold Italic"},
+        {true, 1, "Arial:Bold"},        {false, 1, "Arial:Bold Italic"},
         {true, 1, "Arial:Bold Italic"},  // unchanged value: nothing happens
-        {true, 0, "Arial:Italic"},     {false, 0, "Arial"},
+        {true, 0, "Arial:Italic"},      {false, 0, "Arial"},
     };
     for (const Step& s : steps) {
         if (s.isBold)
@@ -213,8 +213,7 @@ TEST(Text, BevelTypeTakesTheTextsSizes) {
     t->SetBevelDepth(50);
     t->SetBevelType(C3DBevelProfile::k45Degree);
     EXPECT_EQ(t->GetBevelType(), C3DBevelProfile::k45Degree);
-    const std::vector<C3DBevelProfile::Coord> expected{
-        {-1.625f, 0}, {-1.0f, 0.625f}, {1.0f, 0.625f}, {1.625f, 0}};
+    const std::vector<C3DBevelProfile::Coord> expected{{-1.625f, 0}, {-1.0f, 0.625f}, {1.0f, 0.625f}, {1.625f, 0}};
     EXPECT_EQ(t->GetProfile().GetPoints(), expected);
     EXPECT_EQ(NodePoints(*t), expected);
 }
@@ -305,8 +304,7 @@ TEST(Text, InsertedTextIsCentredTurnedAndExtruded) {
     EXPECT_EQ(t->GetDepth(), 10);
     EXPECT_EQ(t->GetBevelDepth(), 50);
     EXPECT_EQ(t->GetBevelType(), C3DBevelProfile::kNone);
-    EXPECT_EQ(t->GetProfile().GetPoints(),
-              (std::vector<C3DBevelProfile::Coord>{{-1.0f, 0}, {1.0f, 0}}));
+    EXPECT_EQ(t->GetProfile().GetPoints(), (std::vector<C3DBevelProfile::Coord>{{-1.0f, 0}, {1.0f, 0}}));
     const C3DTransform& tr = t->GetTransform();
     EXPECT_FLOAT_EQ(tr.rotation.angle, 5.7736902f);
     EXPECT_EQ(tr.rotation.axis, C3DVec(-0.06705190f, -0.99759698f, -0.01741890f));

@@ -49,9 +49,9 @@ public:
     CBytes& SceneObjectRecord(int32_t version, int32_t complexity = 100) {
         BaseRecord(version);
         Floats({0.2f, 0.2f, 0.2f, 0, 0, 0, 0.753f, 0.753f, 0.753f, 0, 0, 0});  // colours
-        Floats({0.2f, 0});      // shininess, transparency
-        Floats({1, 1});         // texture scale S, T
-        I32(49).I32(0);         // texture quality, no image
+        Floats({0.2f, 0});                                                     // shininess, transparency
+        Floats({1, 1});                                                        // texture scale S, T
+        I32(49).I32(0);                                                        // texture quality, no image
         I32(complexity);
         if (version > 9)
             I32(0);  // texture on

@@ -56,9 +56,7 @@ protected:
         fs::create_directories(m_models);
         fs::create_directories(m_dir / "gallery");
     }
-    void TearDown() override {
-        C3DVRML::SetModelFolder("");
-    }
+    void TearDown() override { C3DVRML::SetModelFolder(""); }
 
     // A model record as a document holds it: the distinctive scene-object record, then the
     // stored name.
@@ -129,8 +127,7 @@ TEST_F(VrmlModel, ImportReportsWhatTheFileHolds) {
         {"notes.wrl", "just some text\n", C3DVRML::kImportNotSceneFile},
         {"blank.wrl", "", C3DVRML::kImportNotSceneFile},
         {"header.wrl", "#VRML V2.0 utf8\n", C3DVRML::kImportNotOpened},
-        {"broken.wrl", "#VRML V2.0 utf8\nTransform { children [ Shape {\n",
-         C3DVRML::kImportNotOpened},
+        {"broken.wrl", "#VRML V2.0 utf8\nTransform { children [ Shape {\n", C3DVRML::kImportNotOpened},
         {"missing.wrl", nullptr, C3DVRML::kImportNotOpened},
     };
     for (const auto& c : cases) {
@@ -141,8 +138,7 @@ TEST_F(VrmlModel, ImportReportsWhatTheFileHolds) {
         EXPECT_EQ(import.result, c.result) << c.file;
         EXPECT_EQ(import.object != nullptr, c.result == C3DVRML::kImportDone) << c.file;
     }
-    EXPECT_EQ(C3DVRML::ImportModel((m_dir / "gallery").string()).result,
-              C3DVRML::kImportNotOpened);
+    EXPECT_EQ(C3DVRML::ImportModel((m_dir / "gallery").string()).result, C3DVRML::kImportNotOpened);
 }
 
 TEST_F(VrmlModel, ImportBuildsAndCentresOnTheModel) {
@@ -199,8 +195,9 @@ TEST_F(VrmlModel, StoredNamesCannotReachOutsideTheModelFolder) {
     WriteFile(m_models.parent_path() / "x.wrl", kSmallBoxVrml);                // models/../
     WriteFile(m_models.parent_path().parent_path() / "x.wrl", kSmallBoxVrml);  // models/../../
     C3DVRML::SetModelFolder(m_models.string());
-    const std::string names[] = {"../x.wrl", "../../x.wrl", "..\\..\\x.wrl", "..\\x.wrl",
-                                 (m_models.parent_path() / "x.wrl").string(), "D:..\\x.wrl"};
+    const std::string names[] = {
+        "../x.wrl",   "../../x.wrl", "..\\..\\x.wrl", "..\\x.wrl", (m_models.parent_path() / "x.wrl").string(),
+        "D:..\\x.wrl"};
     for (const std::string& name : names) {
         const auto read = LoadTagged<C3DVRML>(RecordNaming(name));
         EXPECT_FALSE(read->HasModel()) << name;
@@ -257,8 +254,7 @@ TEST_F(VrmlModel, CopyReadsTheFileAgainWhenBuilt) {
 // current directory.
 TEST_F(VrmlModel, InlinedFilesResolveBesideTheModel) {
     WriteFile(m_models / "part.wrl", kSmallBoxVrml);
-    WriteFile(m_models / "scene.wrl",
-              "#VRML V2.0 utf8\nTransform { children [ Inline { url \"part.wrl\" } ] }\n");
+    WriteFile(m_models / "scene.wrl", "#VRML V2.0 utf8\nTransform { children [ Inline { url \"part.wrl\" } ] }\n");
     C3DVRML::SetModelFolder(m_models.string());
     const auto scene = LoadTagged<C3DVRML>(RecordNaming("scene.wrl"));
     const auto part = LoadTagged<C3DVRML>(RecordNaming("part.wrl"));
@@ -284,8 +280,7 @@ TEST_F(VrmlModel, ImportedModelsRenderAsLitShapes) {
         C3DVRML::CImport import = C3DVRML::ImportModel((m_dir / "gallery" / file).string());
         ASSERT_NE(import.object, nullptr) << file;
         import.object->SetRotation(C3DRotation(C3DVec(1, 1, 0), 0.6f));
-        const CRenderStats stats =
-            RenderObject(import.object->GetRootNode(), std::string("vrml-") + file);
+        const CRenderStats stats = RenderObject(import.object->GetRootNode(), std::string("vrml-") + file);
         ASSERT_GT(stats.width, 0);
         EXPECT_GT(stats.CoveredFraction(), 0.05) << file;
         EXPECT_GT(stats.brightest, 120) << file;

@@ -15,8 +15,12 @@ using namespace PictureTestSupport;
 
 namespace {
 
-uint16_t Le16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
-uint32_t Le32(const std::vector<uint8_t>& b, size_t at) { return uint32_t(Le16(b, at)) | uint32_t(Le16(b, at + 2)) << 16; }
+uint16_t Le16(const std::vector<uint8_t>& b, size_t at) {
+    return uint16_t(b[at] | b[at + 1] << 8);
+}
+uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
+    return uint32_t(Le16(b, at)) | uint32_t(Le16(b, at + 2)) << 16;
+}
 
 TEST(WmfWriter, PlaceableMetafileWithOneStretchDibRecord) {
     const CPicture picture = MakeTestPicture();

@@ -36,14 +36,14 @@ TEST(AppColourTable, SortValuesAreHueSaturationLightnessOnA240Scale) {
         CColourSortValue expected;
     };
     const CCase cases[] = {
-        {255, 0, 0, {239, 240, 120}},   {255, 255, 0, {40, 240, 120}}, {128, 128, 128, {0, 0, 120}},
-        {0, 0, 0, {0, 0, 0}},           {255, 255, 255, {0, 0, 240}},  {0, 255, 0, {80, 240, 120}},
-        {0, 0, 255, {159, 240, 120}},   {255, 204, 204, {239, 240, 216}},
+        {255, 0, 0, {239, 240, 120}}, {255, 255, 0, {40, 240, 120}},    {128, 128, 128, {0, 0, 120}},
+        {0, 0, 0, {0, 0, 0}},         {255, 255, 255, {0, 0, 240}},     {0, 255, 0, {80, 240, 120}},
+        {0, 0, 255, {159, 240, 120}}, {255, 204, 204, {239, 240, 216}},
     };
     for (const CCase& c : cases) {
         const CColourSortValue v = CAppColourTable::SortValue(Rgb(c.r, c.g, c.b));
-        EXPECT_EQ(v, c.expected) << c.r << "," << c.g << "," << c.b << " gave " << v.hue << ","
-                                 << v.saturation << "," << v.lightness;
+        EXPECT_EQ(v, c.expected) << c.r << "," << c.g << "," << c.b << " gave " << v.hue << "," << v.saturation << ","
+                                 << v.lightness;
     }
 }
 
@@ -57,11 +57,10 @@ TEST(AppColourTable, SortingKeepsTheBasicColoursAndRunsFromTheRedsToTheGreys) {
     EXPECT_EQ(std::vector<uint32_t>(c.begin(), c.begin() + 16),
               std::vector<uint32_t>(defaults.begin(), defaults.begin() + 16));
     EXPECT_EQ(std::vector<uint32_t>(c.begin() + 16, c.begin() + 21),
-              (std::vector<uint32_t>{Rgb(255, 204, 204), Rgb(255, 153, 153), Rgb(255, 102, 102),
-                                     Rgb(255, 51, 51), Rgb(255, 0, 0)}));
+              (std::vector<uint32_t>{Rgb(255, 204, 204), Rgb(255, 153, 153), Rgb(255, 102, 102), Rgb(255, 51, 51),
+                                     Rgb(255, 0, 0)}));
     EXPECT_EQ(std::vector<uint32_t>(c.end() - 4, c.end()),
-              (std::vector<uint32_t>{Rgb(204, 204, 204), Rgb(153, 153, 153), Rgb(102, 102, 102),
-                                     Rgb(51, 51, 51)}));
+              (std::vector<uint32_t>{Rgb(204, 204, 204), Rgb(153, 153, 153), Rgb(102, 102, 102), Rgb(51, 51, 51)}));
     // Equal sort values keep their order: both of these are (0, 0, 0) and go last.
     table.Colours().push_back(Rgb(0, 0, 1));
     table.Colours().push_back(Rgb(1, 0, 0));

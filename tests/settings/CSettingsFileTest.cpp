@@ -12,7 +12,9 @@ namespace {
 
 using EType = CSettingsValue::EType;
 
-CSettingsFile RoundTrip(const CSettingsFile& file) { return CSettingsFile::Parse(file.Format()); }
+CSettingsFile RoundTrip(const CSettingsFile& file) {
+    return CSettingsFile::Parse(file.Format());
+}
 
 std::string AllBytes() {
     std::string s;
@@ -46,8 +48,7 @@ TEST(SettingsFile, ValuesOfEveryKindSurviveFormatAndParse) {
         file.Set(i % 2 ? "TextWizards\\Titles" : "", "v" + std::to_string(i), values[i]);
     const CSettingsFile back = RoundTrip(file);
     for (size_t i = 0; i < values.size(); ++i) {
-        const CSettingsValue* v =
-            back.Find(i % 2 ? "TextWizards\\Titles" : "", "v" + std::to_string(i));
+        const CSettingsValue* v = back.Find(i % 2 ? "TextWizards\\Titles" : "", "v" + std::to_string(i));
         ASSERT_NE(v, nullptr) << i;
         EXPECT_EQ(*v, values[i]) << i;
     }
@@ -201,8 +202,7 @@ TEST(SettingsFile, NameRulesMatchWhatTheParserAccepts) {
         {"A", "x\n", false},
     };
     for (const Case& c : cases) {
-        const bool valid =
-            CSettingsFile::IsValidSectionPath(c.section) && CSettingsFile::IsValidValueName(c.name);
+        const bool valid = CSettingsFile::IsValidSectionPath(c.section) && CSettingsFile::IsValidValueName(c.name);
         EXPECT_EQ(valid, c.valid) << c.section << " / " << c.name;
         if (!valid)
             continue;
@@ -240,8 +240,7 @@ TEST(SettingsFile, GarbageFailsCleanlyOrRoundTrips) {
         std::string text;
         const int length = int(random() % 40);
         for (int i = 0; i < length; ++i)
-            text +=
-                round % 2 ? std::string(1, char(random() % 256)) : pieces[random() % pieces.size()];
+            text += round % 2 ? std::string(1, char(random() % 256)) : pieces[random() % pieces.size()];
         try {
             const CSettingsFile file = CSettingsFile::Parse(text);
             const std::string formatted = file.Format();

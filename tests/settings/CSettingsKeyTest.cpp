@@ -68,8 +68,7 @@ TEST_F(SettingsKey, AReadFindsOnlyTheTypeItAsksFor) {
         EXPECT_FALSE(m_key.LoadObject("S", name, palette)) << n;  // {7} is no palette
         EXPECT_EQ(number, n == "number" ? 7 : -99) << n;
         EXPECT_EQ(text, n == "string" ? "7" : "untouched") << n;
-        EXPECT_EQ(bytes, n == "binary" ? std::vector<uint8_t>{7} : std::vector<uint8_t>({9, 9}))
-            << n;
+        EXPECT_EQ(bytes, n == "binary" ? std::vector<uint8_t>{7} : std::vector<uint8_t>({9, 9})) << n;
         EXPECT_EQ(palette.colours, std::vector<uint32_t>{42}) << n;
     }
 }
@@ -120,8 +119,7 @@ TEST_F(SettingsKey, ObjectValuesRoundTripWithTheirSchemaFirst) {
     EXPECT_EQ(bytes.size(), 2u + 2u + 8u);
 
     CTestPalette loaded;
-    EXPECT_TRUE(CSettingsKey::OnFile(ESettingsScope::kUser, m_path)
-                    .LoadObject("Colours", "ColourTable", loaded));
+    EXPECT_TRUE(CSettingsKey::OnFile(ESettingsScope::kUser, m_path).LoadObject("Colours", "ColourTable", loaded));
     EXPECT_EQ(loaded.colours, palette.colours);
 }
 
@@ -175,8 +173,7 @@ TEST_F(SettingsKey, TheEmptySectionIsTheDefaultSection) {
     int32_t passes = 0;
     EXPECT_TRUE(m_key.ReadNumber("Settings", "OLE_AA", passes));
     EXPECT_EQ(passes, 1);
-    EXPECT_FALSE(m_key.ReadNumber("", "OLE_AA", passes))
-        << "this key's default section is the root";
+    EXPECT_FALSE(m_key.ReadNumber("", "OLE_AA", passes)) << "this key's default section is the root";
 }
 
 TEST_F(SettingsKey, InvalidNamesAreRefusedAndWriteNothing) {
@@ -232,8 +229,7 @@ TEST_F(SettingsKey, ALinkedSettingsFileStaysALink) {
 }
 
 TEST_F(SettingsKey, NewFilesOfEachScopeGetTheirPermissions) {
-    CSettingsKey machine =
-        CSettingsKey::OnFile(ESettingsScope::kMachine, m_folder / "etc/Quillon/machine.conf");
+    CSettingsKey machine = CSettingsKey::OnFile(ESettingsScope::kMachine, m_folder / "etc/Quillon/machine.conf");
     ASSERT_TRUE(machine.WriteString("Directories", "AppDir", "/usr/share/orvia"));
     ASSERT_TRUE(m_key.WriteString("Directories", "SaveOpenDir", "/home/me/secret"));
     struct stat st;
@@ -255,8 +251,7 @@ TEST_F(SettingsKey, AWriteGroupSavesOnceAtItsEnd) {
         }
         EXPECT_EQ(ReadWholeFile(m_path), before) << "saved before the outermost group ended";
         int32_t index = -1;
-        EXPECT_TRUE(CSettingsKey::OnFile(ESettingsScope::kUser, m_path)
-                        .ReadNumber("Tab", "Index49", index));
+        EXPECT_TRUE(CSettingsKey::OnFile(ESettingsScope::kUser, m_path).ReadNumber("Tab", "Index49", index));
         EXPECT_EQ(index, 49);
         EXPECT_TRUE(group.End());
     }
@@ -289,8 +284,7 @@ TEST_F(SettingsKey, TheProgramsMachineWideKeyOnlyReads) {
         CSettingsKey machine(ESettingsScope::kMachine, "Orvia", "1.0");
         EXPECT_EQ(machine.GetFilePath(), file);
         EXPECT_FALSE(machine.WriteString("Directories", "AppDir", "/opt/orvia"));
-        EXPECT_EQ(machine.ReadStringOrWriteDefault("Directories", "AppDir", "/usr/share/orvia"),
-                  "/opt/orvia")
+        EXPECT_EQ(machine.ReadStringOrWriteDefault("Directories", "AppDir", "/usr/share/orvia"), "/opt/orvia")
             << "the write holds for the run";
         EXPECT_FALSE(std::filesystem::exists(configDirs));
     }
@@ -309,8 +303,7 @@ TEST_F(SettingsKey, TheProgramsMachineWideKeyOnlyReads) {
 
     WriteWholeFile(file, "this is no settings file\n\x01\x02");
     std::vector<std::string> reported;
-    CSettingsKey::SetDamageReporter(
-        [&](const CSettingsDamage& damage) { reported.push_back(damage.keptCopy); });
+    CSettingsKey::SetDamageReporter([&](const CSettingsDamage& damage) { reported.push_back(damage.keptCopy); });
     {
         CSettingsKey machine(ESettingsScope::kMachine, "Orvia", "1.0");
         std::string appDir;

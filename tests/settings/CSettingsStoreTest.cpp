@@ -35,8 +35,7 @@ TEST_F(SettingsStore, ADamagedFileIsKeptAsideReportedOnceAndReplacedByDefaults) 
     ASSERT_EQ(m_damage.reports.size(), 1u);
     EXPECT_EQ(m_damage.reports[0].path, m_path);
     EXPECT_EQ(m_damage.reports[0].keptCopy, m_path + ".damaged");
-    EXPECT_NE(m_damage.reports[0].reason.find("line 3"), std::string::npos)
-        << m_damage.reports[0].reason;
+    EXPECT_NE(m_damage.reports[0].reason.find("line 3"), std::string::npos) << m_damage.reports[0].reason;
     EXPECT_EQ(ReadWholeFile(m_path + ".damaged"), kDamaged);
     EXPECT_NE(ReadWholeFile(m_path).find("width = number:478"), std::string::npos);
 }
@@ -45,8 +44,7 @@ TEST_F(SettingsStore, ALaterDamagedFileDoesNotReplaceAnEarlierCopy) {
     WriteWholeFile(m_path + ".damaged", "first");
     WriteWholeFile(m_path, kDamaged);
     int32_t x;
-    EXPECT_FALSE(
-        CSettingsKey::OnFile(ESettingsScope::kUser, m_path).ReadNumber("Settings", "x", x));
+    EXPECT_FALSE(CSettingsKey::OnFile(ESettingsScope::kUser, m_path).ReadNumber("Settings", "x", x));
     ASSERT_EQ(m_damage.reports.size(), 1u);
     EXPECT_EQ(m_damage.reports[0].keptCopy, m_path + ".damaged-2");
     EXPECT_EQ(ReadWholeFile(m_path + ".damaged"), "first");
@@ -67,8 +65,7 @@ TEST_F(SettingsStore, ADamagedFileThatCannotBeMovedIsNeverOverwritten) {
     EXPECT_EQ(key.GetStore()->GetWriteError(), "the file could not be read, so it is left as it is");
     EXPECT_TRUE(key.ReadNumber("Settings", "x", x)) << "the write holds for this run";
     EXPECT_EQ(x, 7);
-    EXPECT_FALSE(
-        CSettingsKey::OnFile(ESettingsScope::kUser, m_path).WriteNumber("Settings", "y", 1));
+    EXPECT_FALSE(CSettingsKey::OnFile(ESettingsScope::kUser, m_path).WriteNumber("Settings", "y", 1));
     EXPECT_EQ(ReadWholeFile(m_path), kDamaged);
     ASSERT_EQ(m_damage.reports.size(), 1u);
     EXPECT_TRUE(m_damage.reports[0].keptCopy.empty());
@@ -84,12 +81,10 @@ TEST_F(SettingsStore, AWriteThatFailsHalfWayLeavesTheOldFile) {
     }
     EXPECT_EQ(key.GetStore()->GetWriteError(), std::strerror(EFBIG));
     EXPECT_EQ(ReadWholeFile(m_path), before);
-    EXPECT_EQ(FolderEntries(m_folder.Path()), std::vector<std::string>{"user.conf"})
-        << "a temporary file was left";
+    EXPECT_EQ(FolderEntries(m_folder.Path()), std::vector<std::string>{"user.conf"}) << "a temporary file was left";
 
     std::string folder;
-    EXPECT_TRUE(key.ReadString("Directories", "ImportDir", folder))
-        << "the write holds for this run";
+    EXPECT_TRUE(key.ReadString("Directories", "ImportDir", folder)) << "the write holds for this run";
     EXPECT_EQ(folder.size(), 4096u);
     // The next write that succeeds saves what could not be saved before.
     ASSERT_TRUE(key.WriteNumber("Import/Export", "ColourDepth", 2));
@@ -108,8 +103,7 @@ TEST_F(SettingsStore, AMachineScopeThatCannotBeWrittenStillAppliesThisRun) {
     EXPECT_FALSE(machine.WriteString("Directories", "AppDir", "/usr/share/orvia"));
     EXPECT_EQ(machine.GetStore()->GetWriteError(), "the file is only read while the program runs");
     std::string folder;
-    EXPECT_TRUE(CSettingsKey(ESettingsScope::kMachine, "Orvia", "1.0")
-                    .ReadString("Directories", "VrmlDir", folder));
+    EXPECT_TRUE(CSettingsKey(ESettingsScope::kMachine, "Orvia", "1.0").ReadString("Directories", "VrmlDir", folder));
     EXPECT_EQ(folder, "VRML");
     EXPECT_TRUE(machine.ReadString("Directories", "AppDir", folder));
     EXPECT_EQ(folder, "/usr/share/orvia");
@@ -123,8 +117,7 @@ TEST_F(SettingsStore, TheScopesLiveInTheirXdgFolders) {
               m_folder / "home-config/Quillon/Orvia/1.0/user.conf");
     CScopedEnv relative("XDG_CONFIG_HOME", "relative/config");
     CScopedEnv homeFolder("HOME", m_folder / "me");
-    EXPECT_EQ(UserSettingsFile("Orvia", "1.0"),
-              m_folder / "me/.config/Quillon/Orvia/1.0/user.conf");
+    EXPECT_EQ(UserSettingsFile("Orvia", "1.0"), m_folder / "me/.config/Quillon/Orvia/1.0/user.conf");
     CScopedEnv chosen(kUserSettingsEnv, m_folder / "chosen.conf");
     EXPECT_EQ(UserSettingsFile("Orvia", "1.0"), m_folder / "chosen.conf");
 }
@@ -135,14 +128,12 @@ TEST_F(SettingsStore, TheMachineScopeTakesTheFirstSuitableConfigFolder) {
     const std::string open = m_folder / "open";
     const std::string installed = m_folder / "installed";
     const std::string suffix = "/Quillon/Orvia/1.0/machine.conf";
-    EXPECT_EQ(ChooseMachineSettingsFile(blocked + ":relative:" + open, "Orvia", "1.0"),
-              open + suffix);
+    EXPECT_EQ(ChooseMachineSettingsFile(blocked + ":relative:" + open, "Orvia", "1.0"), open + suffix);
     EXPECT_EQ(ChooseMachineSettingsFile(blocked + ":" + blocked, "Orvia", "1.0"), blocked + suffix);
     EXPECT_EQ(ChooseMachineSettingsFile("", "Orvia", "1.0"), "/etc/xdg" + suffix);
     EXPECT_EQ(ChooseMachineSettingsFile("relative", "Orvia", "1.0"), "/etc/xdg" + suffix);
 
     std::filesystem::create_directories(installed + "/Quillon/Orvia/1.0");
     WriteWholeFile(installed + suffix, "[Directories]\n");
-    EXPECT_EQ(ChooseMachineSettingsFile(open + ":" + installed, "Orvia", "1.0"),
-              installed + suffix);
+    EXPECT_EQ(ChooseMachineSettingsFile(open + ":" + installed, "Orvia", "1.0"), installed + suffix);
 }

@@ -10,8 +10,7 @@ class SettingsDefaults : public ::testing::Test {
 protected:
     CTempDir m_folder;
     CSettingsKey m_user = CSettingsKey::OnFile(ESettingsScope::kUser, m_folder / "user.conf");
-    CSettingsKey m_machine =
-        CSettingsKey::OnFile(ESettingsScope::kMachine, m_folder / "machine.conf");
+    CSettingsKey m_machine = CSettingsKey::OnFile(ESettingsScope::kMachine, m_folder / "machine.conf");
 };
 
 std::string StringOf(const CSettingsKey& key, const char* section, const char* name) {
@@ -52,8 +51,7 @@ TEST_F(SettingsDefaults, TheFirstStartWritesTheStartUpDefaults) {
         EXPECT_EQ(StringOf(m_machine, t.section, t.name), t.value) << t.name;
     for (const char* folder : {"SaveOpenDir", "ImportDir", "ExportDir"})
         EXPECT_EQ(StringOf(m_user, "Directories", folder), "") << folder;
-    EXPECT_EQ(StringOf(m_user, "Directories", "AppDir"), "<missing>")
-        << "the folders are machine-wide";
+    EXPECT_EQ(StringOf(m_user, "Directories", "AppDir"), "<missing>") << "the folders are machine-wide";
 
     struct Number {
         const char* section;
@@ -92,8 +90,7 @@ TEST_F(SettingsDefaults, StoredSettingsWinOverTheDefaults) {
 
 TEST_F(SettingsDefaults, AnUnwritableMachineScopeStillGivesTheDefaults) {
     WriteWholeFile(m_folder / "blocked", "");
-    CSettingsKey machine =
-        CSettingsKey::OnFile(ESettingsScope::kMachine, m_folder / "blocked/machine.conf");
+    CSettingsKey machine = CSettingsKey::OnFile(ESettingsScope::kMachine, m_folder / "blocked/machine.conf");
     const CStartupSettings s = ReadStartupSettings(m_user, machine, "/opt/orvia");
     EXPECT_EQ(s.appFolder, "/opt/orvia");
     EXPECT_EQ(s.vrmlFolder, "VRML");

@@ -25,7 +25,9 @@ const char* Shouting(int, const char* text) {
     return slot.c_str();
 }
 
-const char* Declining(int, const char*) { return nullptr; }
+const char* Declining(int, const char*) {
+    return nullptr;
+}
 
 constexpr int kNewPrompt = 57600;
 
@@ -40,9 +42,8 @@ TEST(StringTableTranslator, LoadAndFormatShowTheTranslation) {
 
 TEST(StringTableTranslator, ProgramNamesAndUnknownIdsStayAsTheyAre) {
     CScopedTranslator on(&Shouting);
-    for (int id : {GalleryString::kFolderLights, GalleryString::kFolderMaterials,
-                   GalleryString::kFolderBackgrounds, GalleryString::kFolderObjects,
-                   GalleryString::kFolderModels, 4000, 6104, 2976}) {
+    for (int id : {GalleryString::kFolderLights, GalleryString::kFolderMaterials, GalleryString::kFolderBackgrounds,
+                   GalleryString::kFolderObjects, GalleryString::kFolderModels, 4000, 6104, 2976}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(StringTable::IsTranslatable(id));
         EXPECT_NE(StringTable::Load(id)[0], '!');

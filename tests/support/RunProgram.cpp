@@ -40,8 +40,7 @@ int RunProgram(const std::vector<std::string>& args, bool quiet) {
     return Spawn(args, "", quiet ? "/dev/null" : "");
 }
 
-int RunProgram(const std::vector<std::string>& args, const std::string& outFile,
-               const std::string& errFile) {
+int RunProgram(const std::vector<std::string>& args, const std::string& outFile, const std::string& errFile) {
     return Spawn(args, outFile, errFile);
 }
 

@@ -11,8 +11,7 @@
 int RunProgram(const std::vector<std::string>& args, bool quiet = false);
 
 // The same with standard output and standard error written to the given files.
-int RunProgram(const std::vector<std::string>& args, const std::string& outFile,
-               const std::string& errFile);
+int RunProgram(const std::vector<std::string>& args, const std::string& outFile, const std::string& errFile);
 
 // Runs a shell command (its words are the test's own paths and fixed options) and returns
 // what it wrote on standard output, or nothing when it could not run or failed.

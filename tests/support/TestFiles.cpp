@@ -21,11 +21,15 @@ std::vector<uint8_t> ReadAll(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes) { WriteFile(path, bytes); }
+void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes) {
+    WriteFile(path, bytes);
+}
 
 std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteWholeFile(const std::string& path, const std::string& text) { WriteFile(path, text); }
+void WriteWholeFile(const std::string& path, const std::string& text) {
+    WriteFile(path, text);
+}

@@ -9,9 +9,13 @@
 
 namespace {
 
-CContour Rect(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+CContour Rect(double x0, double y0, double x1, double y1) {
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
 
-CContour Reversed(CContour c) { return CContour(c.rbegin(), c.rend()); }
+CContour Reversed(CContour c) {
+    return CContour(c.rbegin(), c.rend());
+}
 
 CContour Circle(double cx, double cy, double r, int n) {
     CContour c;
@@ -59,8 +63,16 @@ const std::vector<std::vector<CProfilePoint>> kTemplates = {
     {{-0.25f, 0}, {0, 0.25f}, {0, 0.25f}, {0.25f, 0}},
     {{-0.25f, 0}, {0, 0.433f}, {0, 0.433f}, {0.25f, 0}},
     {{-0.25f, 0}, {-0.25f, 0.25f}, {0, 0.25f}, {0, 0}, {0, 0}, {0, 0.25f}, {0.25f, 0.25f}, {0.25f, 0}},
-    {{-0.1f, 0}, {-0.35f, 0}, {-0.35f, 0.45f}, {0, 0.45f}, {0, 0.15f}, {0, 0.15f}, {0, 0.45f}, {0.35f, 0.45f},
-     {0.35f, 0}, {0.1f, 0}},
+    {{-0.1f, 0},
+     {-0.35f, 0},
+     {-0.35f, 0.45f},
+     {0, 0.45f},
+     {0, 0.15f},
+     {0, 0.15f},
+     {0, 0.45f},
+     {0.35f, 0.45f},
+     {0.35f, 0},
+     {0.1f, 0}},
     {{-0.5f, 0}, {-0.25f, 0.25f}, {0, 0}, {0, 0}, {0.25f, 0.25f}, {0.5f, 0}},
 };
 
@@ -90,7 +102,8 @@ TEST(BevelSolid, EveryShapeAndProfileGivesAClosedSolidThatDoesNotCrossItself) {
                 spec.tolerance = 0.01;
                 spec.stepInset = 0.05;
                 const CTextMesh mesh = BevelSolid::Build(shape.outline, spec);
-                SCOPED_TRACE(std::string(shape.name) + ", type " + std::to_string(type) + ", scale " + std::to_string(s));
+                SCOPED_TRACE(std::string(shape.name) + ", type " + std::to_string(type) + ", scale " +
+                             std::to_string(s));
                 ASSERT_FALSE(mesh.IsEmpty());
                 EXPECT_EQ(MeshChecks::ClosedAndOriented(mesh), "");
                 EXPECT_GT(MeshChecks::Volume(mesh), 0);

@@ -24,8 +24,8 @@ TEST(FontCheck, TellsReplacedFacesFallbacksAndMissingCharacters) {
         std::string missing;
         bool nothingDrawn;
     };
-    const std::string han = "\xE6\xBC\xA2";   // 漢
-    const std::string zi = "\xE5\xAD\x97";    // 字
+    const std::string han = "\xE6\xBC\xA2";  // 漢
+    const std::string zi = "\xE5\xAD\x97";   // 字
     const Case cases[] = {
         {"Arial", "Hello", false, "", "", false},
         {"Arial:Bold Italic", "Hello", false, "", "", false},
@@ -33,7 +33,7 @@ TEST(FontCheck, TellsReplacedFacesFallbacksAndMissingCharacters) {
         {"No Such Face Anywhere", "Hello", true, "", "", false},
         {"Arial", "Hi " + han + han + " " + zi, false, han + zi, "", false},
         {"Arial", han + "\r\n" + zi, false, han + zi, "", false},  // line breaks need nothing
-        {"Arial", " \r\n\t\xC2\xA0", false, "", "", false},         // nothing to draw is no failure
+        {"Arial", " \r\n\t\xC2\xA0", false, "", "", false},        // nothing to draw is no failure
         {"Arial", "A\xFF" + kPrivate + "\xFF", false, "", kReplacement + kPrivate, false},
         {"Arial", kPrivate + "\r\n" + kOtherPrivate + " ", false, "", kPrivate + kOtherPrivate, true},
         {"Arial", std::string("\x01\x1B\x7F\xC2\x85", 5), false, "", "", false},  // control characters are dropped

@@ -83,7 +83,9 @@ struct COutlineCase {
     const char* text;  // one character
 };
 
-void PrintTo(const COutlineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const COutlineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OutlineTest : public testing::TestWithParam<COutlineCase> {};
 

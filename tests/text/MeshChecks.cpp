@@ -12,11 +12,15 @@ namespace {
 
 using CVec3 = std::array<double, 3>;
 
-CVec3 Sub(const CVec3& a, const CVec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+CVec3 Sub(const CVec3& a, const CVec3& b) {
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
 CVec3 Cross(const CVec3& a, const CVec3& b) {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
-double Dot(const CVec3& a, const CVec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+double Dot(const CVec3& a, const CVec3& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
 
 CVec3 Point(const CTextMesh& m, uint32_t v) {
     return {m.positions[size_t(v) * 3], m.positions[size_t(v) * 3 + 1], m.positions[size_t(v) * 3 + 2]};
@@ -151,7 +155,8 @@ CTextMesh Solid(const CTextMesh& mesh, size_t index) {
     const size_t begin = index == 0 ? 0 : mesh.solidEnds[index - 1];
     const size_t end = mesh.solidEnds[index];
     out.corners.assign(mesh.corners.begin() + long(begin * 3), mesh.corners.begin() + long(end * 3));
-    out.cornerNormals.assign(mesh.cornerNormals.begin() + long(begin * 3), mesh.cornerNormals.begin() + long(end * 3));
+    out.cornerNormals.assign(mesh.cornerNormals.begin() + long(begin * 3),
+                             mesh.cornerNormals.begin() + long(end * 3));
     out.solidEnds.push_back(uint32_t(end - begin));
     return out;
 }
@@ -186,7 +191,9 @@ size_t CrossingPairs(const CTextMesh& mesh, std::string* first) {
     const double cell = std::max(2 * sizes[sizes.size() / 2], 1e-3);
     auto index = [&](double x, int a) { return long(std::floor((x - lo[size_t(a)]) / cell)); };
     std::unordered_map<long long, std::vector<uint32_t>> grid;
-    auto key = [](long x, long y, long z) { return (((long long)x * 73856093) ^ ((long long)y * 19349663) ^ ((long long)z * 83492791)); };
+    auto key = [](long x, long y, long z) {
+        return (((long long)x * 73856093) ^ ((long long)y * 19349663) ^ ((long long)z * 83492791));
+    };
     for (size_t t = 0; t < tris.size(); ++t)
         for (long x = index(tris[t].lo[0], 0); x <= index(tris[t].hi[0], 0); ++x)
             for (long y = index(tris[t].lo[1], 1); y <= index(tris[t].hi[1], 1); ++y)

@@ -22,10 +22,13 @@ CTextGeometryRequest Request(std::vector<std::string> lines, const char* font = 
 // them, is built whole and closed, and the finer cut of short titles gives way so that
 // it stays within a few million triangles.
 TEST(TextGeometry, TenThousandMixedCharactersAreBuiltClosedWithinBounds) {
-    const std::vector<std::string> words = {"Orvia ", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D ",  // Hebrew
-                                            "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 ",      // Arabic
+    const std::vector<std::string> words = {"Orvia ",
+                                            "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D ",          // Hebrew
+                                            "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 ",  // Arabic
                                             "\xE0\xA4\xB9\xE0\xA4\xBF\xE0\xA4\x82\xE0\xA4\xA6\xE0\xA5\x80 ",
-                                            "\xE6\xBC\xA2\xE5\xAD\x97", "\xE3\x81\x82\xE3\x81\x84 ", "e\xCC\x81\xE2\x80\x8D"};
+                                            "\xE6\xBC\xA2\xE5\xAD\x97",
+                                            "\xE3\x81\x82\xE3\x81\x84 ",
+                                            "e\xCC\x81\xE2\x80\x8D"};
     std::string line;
     size_t characters = 0;
     for (size_t i = 0; characters < 10000; ++i) {

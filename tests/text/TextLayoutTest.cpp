@@ -202,7 +202,9 @@ const CShapingCase kShapingCases[] = {
      {EShows::kMirroredBracket}},
 };
 
-void PrintTo(const CShapingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CShapingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ShapingTest : public testing::TestWithParam<CShapingCase> {};
 
@@ -337,7 +339,9 @@ TEST(TextLayout, LeavesOutWhatCannotBeDrawn) {
         {"A\tV", "A V", ""},
         {"A\xFFV\xED\xA0\x80W", "AVW", replacement},  // a stray byte, an encoded surrogate
         {"A" + privateUse + "V" + privateUse, "AV", privateUse},
-        {"\xE0\x80\xAF" "A\xF4\x90\x80\x80", "A", replacement},  // an overlong '/', past U+10FFFF
+        {"\xE0\x80\xAF"
+         "A\xF4\x90\x80\x80",
+         "A", replacement},  // an overlong '/', past U+10FFFF
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -376,11 +380,14 @@ TEST(TextLayout, SaysWhenNothingCanBeDrawn) {
 TEST(TextLayout, TakesAnyTextAndAnyFontName) {
     std::string embeddings;
     for (int i = 0; i < 200; ++i)
-        embeddings += i % 2 ? "\xE2\x80\xAB" "a" : "\xE2\x81\xA7" "\xD7\x90";  // RLE, RLI
+        embeddings += i % 2 ? "\xE2\x80\xAB"
+                              "a"
+                            : "\xE2\x81\xA7"
+                              "\xD7\x90";  // RLE, RLI
     const std::vector<std::string> texts = {
-        "\xED\xA0\x80\xED\xB0\x80",      // a surrogate pair encoded one half at a time
+        "\xED\xA0\x80\xED\xB0\x80",                              // a surrogate pair encoded one half at a time
         "\xEF\xBF\xBE\xEF\xBF\xBF\xF4\x8F\xBF\xBF\xEF\xB7\x90",  // noncharacters
-        "\xCC\x81\xE2\x80\x8D\xEF\xB8\x8F",  // a lone mark, ZWJ, a variation selector
+        "\xCC\x81\xE2\x80\x8D\xEF\xB8\x8F",                      // a lone mark, ZWJ, a variation selector
         embeddings,
         std::string(100000, '('),
     };
@@ -396,9 +403,14 @@ TEST(TextLayout, TakesAnyTextAndAnyFontName) {
 
 std::string MixedLine(size_t characters) {
     const std::vector<std::string> words = {
-        "Hello, ", kShalom + " ", "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 ", "123 ",
-        "\xE6\xB1\x89\xE5\xAD\x97 ", "\xE0\xA4\xB9\xE0\xA4\xBF\xE0\xA4\xA8\xE0\xA5\x8D\xE0\xA4\xA6\xE0\xA5\x80 ",
-        "(x) ", "e\xCC\x81 "};
+        "Hello, ",
+        kShalom + " ",
+        "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 ",
+        "123 ",
+        "\xE6\xB1\x89\xE5\xAD\x97 ",
+        "\xE0\xA4\xB9\xE0\xA4\xBF\xE0\xA4\xA8\xE0\xA5\x8D\xE0\xA4\xA6\xE0\xA5\x80 ",
+        "(x) ",
+        "e\xCC\x81 "};
     std::string line;
     size_t count = 0;
     for (size_t i = 0; count < characters; ++i) {

@@ -134,8 +134,7 @@ TEST_F(ControlsTest, TheNumberFieldActsWhenTheUserIsDoneWithAValue) {
 }
 
 TEST_F(ControlsTest, AColourBarIsASliderWithItsValueForAssistiveTechnology) {
-    auto* bar = new CTPColourBar(105, CTPColourBar::EComponent::kGreen, QStringLiteral("Green"),
-                                 &m_window);
+    auto* bar = new CTPColourBar(105, CTPColourBar::EComponent::kGreen, QStringLiteral("Green"), &m_window);
     bar->setGeometry(10, 150, 256, 14);
     bar->show();
     QSignalSpy chosen(bar, &CTPColourBar::ValueChosen);
@@ -194,8 +193,10 @@ TEST_F(ControlsTest, ThePaletteGridScrollsItsRowsAndReportsReleasesOverUsedCells
     QTest::mouseMove(grid, QPoint(1 + 6, 1 + 6));
     ASSERT_TRUE(hints.count() >= 1 || hints.wait(2000));
     const uint32_t c12 = table.Colours()[12];
-    EXPECT_EQ(hints.last().at(0).toString(),
-              QStringLiteral("Click to use the color shown - [R%1 G%2 B%3]").arg(c12 & 0xFF).arg(c12 >> 8 & 0xFF).arg(c12 >> 16 & 0xFF));
+    EXPECT_EQ(hints.last().at(0).toString(), QStringLiteral("Click to use the color shown - [R%1 G%2 B%3]")
+                                                 .arg(c12 & 0xFF)
+                                                 .arg(c12 >> 8 & 0xFF)
+                                                 .arg(c12 >> 16 & 0xFF));
     // Adding goes to the end, selected; removing the last selects the one before.
     grid->AddColour(CAppColourTable::Rgb(1, 2, 3));
     EXPECT_EQ(grid->GetSelected(), 20);
@@ -227,7 +228,8 @@ TEST_F(ControlsTest, ThePaletteGridsCellsAreNamedByTheirHintsAndPressedAsClicks)
     CTempDir dir;
     CScopedEnv user("ORVIA_USER_SETTINGS", dir / "user.conf");
     CAppColourTable table;
-    table.Colours() = {CAppColourTable::Rgb(0, 0, 0), CAppColourTable::Rgb(255, 128, 0), CAppColourTable::Rgb(0, 0, 255)};
+    table.Colours() = {CAppColourTable::Rgb(0, 0, 0), CAppColourTable::Rgb(255, 128, 0),
+                       CAppColourTable::Rgb(0, 0, 255)};
     auto owned = std::make_unique<CColourPaletteWnd>(110, &table, 2, 4, false, &m_window);
     CColourPaletteWnd* grid = owned.get();
     grid->move(10, 180);

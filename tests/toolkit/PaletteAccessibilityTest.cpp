@@ -17,8 +17,7 @@ void Walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterf
         Walk(root->child(i), visit);
 }
 
-QAccessibleInterface* FindByRoleAndName(QAccessibleInterface* root, QAccessible::Role role,
-                                        const QString& name) {
+QAccessibleInterface* FindByRoleAndName(QAccessibleInterface* root, QAccessible::Role role, const QString& name) {
     QAccessibleInterface* found = nullptr;
     Walk(root, [&](QAccessibleInterface* face) {
         if (!found && face->role() == role && face->text(QAccessible::Name) == name)
@@ -57,8 +56,7 @@ TEST_F(PaletteTest, EveryTabAndCaptionButtonIsFoundThroughTheAccessibleTree) {
     EXPECT_TRUE(bevelTab->state().selected);
 
     for (QToolButton* button : {palette->GetRollUpButton(), palette->GetCloseButton()}) {
-        QAccessibleInterface* face =
-            FindByRoleAndName(root, QAccessible::Button, button->toolTip());
+        QAccessibleInterface* face = FindByRoleAndName(root, QAccessible::Button, button->toolTip());
         ASSERT_NE(face, nullptr) << button->objectName().toStdString();
         EXPECT_EQ(face->object(), button);
         EXPECT_FALSE(button->toolTip().isEmpty());

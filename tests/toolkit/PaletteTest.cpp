@@ -12,8 +12,7 @@ namespace {
 
 using Ids = std::vector<int>;
 
-constexpr int kLibrary = 2943, kMaterial = 2832, kColor = 132, kTools = 2855, kStudio = 3036,
-              kText = 131;
+constexpr int kLibrary = 2943, kMaterial = 2832, kColor = 132, kTools = 2855, kStudio = 3036, kText = 131;
 
 class PaletteDrive : public PaletteTest {
 protected:
@@ -41,8 +40,8 @@ TEST_F(PaletteDrive, AShortClickOnATabOnlySwitchesToIt) {
     EXPECT_EQ(TabIds(*first), (Ids{kLibrary, kMaterial, kColor}));
     EXPECT_EQ(m_manager->GetPaletteCount(), 2);
     // The palette takes the size the new current tab needs.
-    EXPECT_EQ(first->height(), CPalette::kCaptionHeight + 2 * CPalette::kBorder +
-                                   CTabStrip::kTabRowHeight + material->GetNeededSize().height());
+    EXPECT_EQ(first->height(), CPalette::kCaptionHeight + 2 * CPalette::kBorder + CTabStrip::kTabRowHeight +
+                                   material->GetNeededSize().height());
     // Released after 300 ms it is still a click.
     PressTab(*first, 2, 300, first->GetStrip().mapToGlobal(TabCentre(*first, 2)));
     EXPECT_EQ(first->GetStrip().GetCurrent(), color);
@@ -70,8 +69,8 @@ TEST_F(PaletteDrive, TheOutlineFollowsTheDragAndTheTargetIsHighlighted) {
             outline = window;
     ASSERT_NE(outline, nullptr);
     const QPoint overSecond = second->GetStrip().mapToGlobal(QPoint(30, 50));
-    QMouseEvent move(QEvent::MouseMove, strip.mapFromGlobal(overSecond), overSecond,
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, strip.mapFromGlobal(overSecond), overSecond, Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(&strip, &move);
     EXPECT_TRUE(second->IsHighlighted());
     // The outline holds the tab where the pointer took it.
@@ -101,8 +100,7 @@ TEST_F(PaletteDrive, TheOnlyTabStaysOnEmptySpaceButJoinsAnotherPalette) {
     EXPECT_EQ(TabIds(*alone), (Ids{kText}));
     EXPECT_EQ(alone->pos(), QPoint(900, 400));
 
-    PressTab(*alone, 0, CClickOrDrag::kDragDelayMs + 200,
-             first->GetStrip().mapToGlobal(QPoint(10, 5)));
+    PressTab(*alone, 0, CClickOrDrag::kDragDelayMs + 200, first->GetStrip().mapToGlobal(QPoint(10, 5)));
     EXPECT_EQ(TabIds(*first), (Ids{kLibrary, kMaterial, kColor, kText}));
     // A palette left without tabs goes.
     EXPECT_EQ(m_manager->GetPaletteCount(), 2);
@@ -114,8 +112,7 @@ TEST_F(PaletteDrive, RollingUpLeavesTheTabRowAndUnrollingGivesTheSizeBack) {
     const QSize unrolled = first->size();
     QTest::mouseClick(first->GetRollUpButton(), Qt::LeftButton);
     EXPECT_TRUE(first->IsRolledUp());
-    EXPECT_EQ(first->height(),
-              CPalette::kCaptionHeight + 2 * CPalette::kBorder + CTabStrip::kTabRowHeight);
+    EXPECT_EQ(first->height(), CPalette::kCaptionHeight + 2 * CPalette::kBorder + CTabStrip::kTabRowHeight);
     EXPECT_FALSE(color->isVisible());
     EXPECT_EQ(first->GetRolledUpSize(), first->size());
 
@@ -135,8 +132,7 @@ TEST_F(PaletteDrive, HiddenColorComesBackIntoItsPaletteAtItsPlace) {
     EXPECT_EQ(color->GetSiblings(), (Ids{kLibrary, kMaterial}));
     EXPECT_EQ(color->GetPalettePosition(), QPoint(488, 6));
     // Material moves away meanwhile; Library still holds the place.
-    PressTab(*first, 1, CClickOrDrag::kDragDelayMs + 200,
-             second->GetStrip().mapToGlobal(QPoint(10, 5)));
+    PressTab(*first, 1, CClickOrDrag::kDragDelayMs + 200, second->GetStrip().mapToGlobal(QPoint(10, 5)));
     m_manager->ShowTab(*color);
     EXPECT_FALSE(color->IsHidden());
     EXPECT_EQ(TabIds(*first), (Ids{kLibrary, kColor}));
@@ -265,9 +261,9 @@ TEST_F(PaletteDrive, ARestoredLayoutPutsEveryTabBackInItsPalette) {
 
     CPaletteManager* restored = CPaletteManager::Create(kManagerId + 1);
     restored->SetOwner(m_owner.get());
-    std::vector<CTabWindow*> tabs = {MakeTab(kLibrary, "Library"), MakeTab(kText, "Text"),
+    std::vector<CTabWindow*> tabs = {MakeTab(kLibrary, "Library"),   MakeTab(kText, "Text"),
                                      MakeTab(kMaterial, "Material"), MakeTab(kColor, "Color"),
-                                     MakeTab(kTools, "Tools"), MakeTab(kStudio, "Studio")};
+                                     MakeTab(kTools, "Tools"),       MakeTab(kStudio, "Studio")};
     // The manager's own values carry its identifier: hand them to the second manager.
     for (const char* word : {"NumberOfPalettes", "OldResWidth", "OldResHeight"}) {
         int32_t value = 0;
@@ -308,9 +304,9 @@ TEST_F(PaletteDrive, ARestoredPaletteKeepsTheOrderOfItsTabs) {
     }
     CPaletteManager* restored = CPaletteManager::Create(kManagerId + 1);
     restored->SetOwner(m_owner.get());
-    restored->RestoreLayout(settings, {MakeTab(kLibrary, "Library"), MakeTab(kMaterial, "Material"),
-                                       MakeTab(kColor, "Color"), MakeTab(kTools, "Tools"),
-                                       MakeTab(kStudio, "Studio")});
+    restored->RestoreLayout(settings,
+                            {MakeTab(kLibrary, "Library"), MakeTab(kMaterial, "Material"), MakeTab(kColor, "Color"),
+                             MakeTab(kTools, "Tools"), MakeTab(kStudio, "Studio")});
     ASSERT_EQ(restored->GetPaletteCount(), 2);
     EXPECT_EQ(TabIds(*restored->GetPalette(0)), (Ids{kMaterial, kColor}));
     EXPECT_EQ(TabIds(*restored->GetPalette(1)), (Ids{kTools, kStudio, kLibrary}));
@@ -340,9 +336,8 @@ TEST_F(PaletteTest, ADamagedLayoutLosesNoTabAndMakesNoEmptyPalette) {
     CSettingsKey settings = Settings();
     EXPECT_FALSE(CPaletteManager::HasSavedLayout(settings));
     const CNamedValue saved[] = {
-        {"NumberOfWindows0", 1},     {"NumberOfPalettes77", 100000}, {"Index131", 57},
-        {"Index132", 3},             {"TabSizeWidth131", -5},        {"SiblingCount131", 999999},
-        {"SiblingID1310", 132},      {"SiblingID1311", 4242},
+        {"NumberOfWindows0", 1}, {"NumberOfPalettes77", 100000}, {"Index131", 57},       {"Index132", 3},
+        {"TabSizeWidth131", -5}, {"SiblingCount131", 999999},    {"SiblingID1310", 132}, {"SiblingID1311", 4242},
     };
     for (const CNamedValue& value : saved)
         settings.WriteNumber("Tab", value.name, value.value);

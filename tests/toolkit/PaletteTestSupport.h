@@ -40,8 +40,7 @@ protected:
         return tab;
     }
 
-    CPalette* MakePalette(const std::vector<CTabWindow*>& tabs, QPoint position,
-                          CPaletteManager* manager = nullptr) {
+    CPalette* MakePalette(const std::vector<CTabWindow*>& tabs, QPoint position, CPaletteManager* manager = nullptr) {
         manager = manager ? manager : m_manager;
         CPalette* palette = manager->AddPalette();
         for (CTabWindow* tab : tabs)
@@ -60,9 +59,7 @@ protected:
         return ids;
     }
 
-    QPoint TabCentre(const CPalette& palette, int index) const {
-        return palette.GetStrip().TabRect(index).center();
-    }
+    QPoint TabCentre(const CPalette& palette, int index) const { return palette.GetStrip().TabRect(index).center(); }
 
     // A press on a tab held `holdMs` before its release at the global point `at` (the
     // press's own place when null).

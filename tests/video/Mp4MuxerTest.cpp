@@ -38,8 +38,8 @@ uint32_t U32(const Bytes& b, size_t at) {
 
 // Every box by its path ("moov/trak/mdia/...") with the offset of its payload; the
 // containers walked are the ones the muxer writes.
-void Walk(const Bytes& file, size_t begin, size_t end, const std::string& prefix, std::map<std::string, size_t>& boxes,
-          std::vector<std::string>& order) {
+void Walk(const Bytes& file, size_t begin, size_t end, const std::string& prefix,
+          std::map<std::string, size_t>& boxes, std::vector<std::string>& order) {
     static const std::vector<std::string> kContainers = {"moov", "trak", "mdia", "minf", "stbl", "dinf"};
     size_t at = begin;
     while (at + 8 <= end) {
@@ -126,7 +126,7 @@ TEST(Mp4Muxer, RefusesStreamsItCannotDescribe) {
     const struct {
         const char* name;
         std::vector<std::pair<Bytes, bool>> samples;  // Annex B data, key frame
-        bool added;   // every sample taken
+        bool added;                                   // every sample taken
         bool finished;
     } cases[] = {
         {"no start code", {{Bytes{0x65, 0x88, 0x84}, true}}, false, false},

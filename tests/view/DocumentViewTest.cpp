@@ -20,9 +20,7 @@ namespace {
 // Every setting at its default; nothing written anywhere.
 class CDefaultSettings : public IDocumentSettings {
 public:
-    int32_t ReadNumberOrWriteDefault(const std::string&, const std::string&, int32_t value) override {
-        return value;
-    }
+    int32_t ReadNumberOrWriteDefault(const std::string&, const std::string&, int32_t value) override { return value; }
 };
 
 class DocumentViewTest : public ::testing::Test {

@@ -26,9 +26,7 @@ protected:
         ASSERT_TRUE(WaitUntil([this] { return !view->IsRelayoutPending(); }));
     }
 
-    QRgb CentrePixel() const {
-        return view->screen()->grabWindow(view->winId()).toImage().pixel(100, 100);
-    }
+    QRgb CentrePixel() const { return view->screen()->grabWindow(view->winId()).toImage().pixel(100, 100); }
 
     CTestDocument document;
     CTestFrame frame;

@@ -358,9 +358,8 @@ TEST_F(ViewTest, AnOffscreenRenderRightAfterTheWindowDrewNeedsNoRelease) {
         scene.SetBackgroundColour(backdrop);
         document.Refresh();
         const QRgb expected = qRgb(int(backdrop.r * 255), int(backdrop.g * 255), 0);
-        EXPECT_TRUE(WaitUntil([&] {
-            return view->screen()->grabWindow(view->winId()).toImage().pixel(200, 100) == expected;
-        }));
+        EXPECT_TRUE(WaitUntil(
+            [&] { return view->screen()->grabWindow(view->winId()).toImage().pixel(200, 100) == expected; }));
         scene.SetBackgroundColour(C3DColour(0.0f, 0.0f, 1.0f));
     }
 }
@@ -384,9 +383,8 @@ TEST(ViewInWindowTest, TheSceneWindowIsLaidOutInsideAMainWindow) {
     const QRect expected = QRect(QPoint(0, 0), QSize(view->height(), view->height()))
                                .translated((view->width() - view->height()) / 2, 0);
     EXPECT_EQ(view->GetSceneWindow().geometry(), expected);
-    EXPECT_TRUE(WaitUntil([&] {
-        return view->GetRenderArea().GetWidget()->size() == expected.size() - QSize(2, 2);
-    })) << view->GetRenderArea().GetWidget()->width() << "x" << view->GetRenderArea().GetWidget()->height();
+    EXPECT_TRUE(WaitUntil([&] { return view->GetRenderArea().GetWidget()->size() == expected.size() - QSize(2, 2); }))
+        << view->GetRenderArea().GetWidget()->width() << "x" << view->GetRenderArea().GetWidget()->height();
     document.GetScene().SetBackgroundColour(C3DColour(1.0f, 0.0f, 0.0f));
     document.Refresh();
     const QPoint centre = view->mapTo(&window, QPoint(view->width() / 2, view->height() / 2));

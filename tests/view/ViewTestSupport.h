@@ -25,7 +25,11 @@
 // look at what the view does, the document's tests at what an edit records.
 class CTestDocument : public IEditDocument {
 public:
-    CTestDocument() : m_scene([this](int) { ++progressReports; return 1; }) {
+    CTestDocument()
+        : m_scene([this](int) {
+              ++progressReports;
+              return 1;
+          }) {
         m_renderer.BuildGraph(m_scene);
     }
 
@@ -129,9 +133,7 @@ struct CToolCall {
     int x = 0;
     int y = 0;
 
-    bool operator==(const CToolCall& o) const {
-        return what == o.what && flags == o.flags && x == o.x && y == o.y;
-    }
+    bool operator==(const CToolCall& o) const { return what == o.what && flags == o.flags && x == o.x && y == o.y; }
 };
 
 class CFakeTool : public IMouseTool {
@@ -158,4 +160,3 @@ public:
 private:
     Qt::CursorShape m_shape;
 };
-

@@ -167,13 +167,13 @@ TEST(AnimationExportCommand, CancelledAnywhereLeavesNoFile) {
         ui.acceptOptions = !atOptions;
         EXPECT_EQ(CAnimationExportCommand(ui, ExportOf(s.scene)).Run(false, 1.0f),
                   CAnimationExportCommand::EResult::kCancelled);
-        const std::vector<std::string> asked = atOptions ? std::vector<std::string>{"options"}
-                                                         : std::vector<std::string>{"options", "path"};
+        const std::vector<std::string> asked =
+            atOptions ? std::vector<std::string>{"options"} : std::vector<std::string>{"options", "path"};
         EXPECT_EQ(ui.steps, asked);
     }
     // Cancelled while the frames render, in every format: no file, no frames, no report.
-    for (EAnimationFormat format : {EAnimationFormat::kGif, EAnimationFormat::kWebp, EAnimationFormat::kMp4,
-                                    EAnimationFormat::kPng}) {
+    for (EAnimationFormat format :
+         {EAnimationFormat::kGif, EAnimationFormat::kWebp, EAnimationFormat::kMp4, EAnimationFormat::kPng}) {
         SCOPED_TRACE(CAnimationExportOptions::FormatOf(format).suffix);
         CScriptedUi ui;
         ui.format = format;

@@ -83,10 +83,11 @@ TEST_F(ExportCommandFile, TheFileHasTheTypesDepthAndTheSizeFittedToTheScene) {
 }
 
 TEST_F(ExportCommandFile, WithoutTheAspectOptionThePictureIsStretchedToTheSizeTyped) {
-    const std::optional<CPictureInfo> info = Export(EPictureFormat::kBmp, EColourDepth::k24Bit, [](CExportOptions& o) {
-        o.ClickMaintainAspectRatio("144", "90");
-        ASSERT_TRUE(o.Accept("50", "120"));
-    });
+    const std::optional<CPictureInfo> info =
+        Export(EPictureFormat::kBmp, EColourDepth::k24Bit, [](CExportOptions& o) {
+            o.ClickMaintainAspectRatio("144", "90");
+            ASSERT_TRUE(o.Accept("50", "120"));
+        });
     ASSERT_TRUE(info);
     EXPECT_EQ(info->width, 50);
     EXPECT_EQ(info->height, 120);

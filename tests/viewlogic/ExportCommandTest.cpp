@@ -123,10 +123,10 @@ TEST_F(ExportCommand, TheRenderGetsTheTypeTheSizeTheDepthAndTheAspectKept) {
         {EPictureFormat::kBmp, 0, D::k24Bit, "/p/ship.bmp"},      // BMP has no 16 Color
         {EPictureFormat::kGif, 4, D::k256Colour, "/p/ship.gif"},  // GIF never above 8 bits
         {EPictureFormat::kGif, 0, D::k16Colour, "/p/ship.gif"},
-        {EPictureFormat::kJpg, 1, D::k24Bit, "/p/ship.jpg"},      // JPG always 24
-        {EPictureFormat::kPcx, 2, D::k24Bit, "/p/ship.pcx"},      // PCX has no grey
+        {EPictureFormat::kJpg, 1, D::k24Bit, "/p/ship.jpg"},  // JPG always 24
+        {EPictureFormat::kPcx, 2, D::k24Bit, "/p/ship.pcx"},  // PCX has no grey
         {EPictureFormat::kTga, 5, D::k32Bit, "/p/ship.tga"},
-        {EPictureFormat::kTif, 2, D::k256Grey, "/p/ship.tif"},    // 256 Gray: grey at 8 bits
+        {EPictureFormat::kTif, 2, D::k256Grey, "/p/ship.tif"},  // 256 Gray: grey at 8 bits
         {EPictureFormat::kWmf, 3, D::k24Bit, "/p/ship.wmf"},
     };
     for (const Case& c : cases) {

@@ -48,7 +48,7 @@ TEST(ExportFileTypes, IndexesOutsideTheListMeanTheFirstType) {
 
 TEST(ExportFileTypes, TheProposedNameIsTheDocumentsWithoutItsExtension) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},                                  // untitled
+        {"", ""},  // untitled
         {"/home/me/ship.orv", "ship"},
         {"C:\\Scenes\\ship.old.orv", "ship.old"},  // written on Windows
         {"/home/me/my.scenes/ship", ""},           // no "." in the name itself
@@ -84,9 +84,9 @@ TEST(ExportFileTypes, ANameWithATypesExtensionIsThatType) {
         const char* chosen;
         EPictureFormat written;
     } cases[] = {
-        {"/tmp/ship.gif", EPictureFormat::kGif},   {"/tmp/ship.PNG", EPictureFormat::kPng},
-        {"/tmp/ship.jpeg", EPictureFormat::kJpg},  {"/tmp/ship.tiff", EPictureFormat::kTif},
-        {"/tmp/ship", EPictureFormat::kBmp},       {"/tmp/ship.final", EPictureFormat::kBmp},
+        {"/tmp/ship.gif", EPictureFormat::kGif},     {"/tmp/ship.PNG", EPictureFormat::kPng},
+        {"/tmp/ship.jpeg", EPictureFormat::kJpg},    {"/tmp/ship.tiff", EPictureFormat::kTif},
+        {"/tmp/ship", EPictureFormat::kBmp},         {"/tmp/ship.final", EPictureFormat::kBmp},
         {"/tmp/pcx.dir/ship", EPictureFormat::kBmp},
     };
     for (const auto& c : cases)

@@ -29,10 +29,15 @@ struct FileTypeRow {
 // The export's file-type table.
 const FileTypeRow kFileTypes[] = {
     {EPictureFormat::kBmp, "-xx-x-", {D::k24Bit, D::k256Colour, D::k256Grey, D::k24Bit, D::k24Bit, D::k24Bit}, false},
-    {EPictureFormat::kGif, "xxx---",
-     {D::k16Colour, D::k256Colour, D::k256Grey, D::k256Colour, D::k256Colour, D::k256Colour}, true},
+    {EPictureFormat::kGif,
+     "xxx---",
+     {D::k16Colour, D::k256Colour, D::k256Grey, D::k256Colour, D::k256Colour, D::k256Colour},
+     true},
     {EPictureFormat::kJpg, "----x-", {D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit}, false},
-    {EPictureFormat::kPcx, "xx--x-", {D::k16Colour, D::k256Colour, D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit}, false},
+    {EPictureFormat::kPcx,
+     "xx--x-",
+     {D::k16Colour, D::k256Colour, D::k24Bit, D::k24Bit, D::k24Bit, D::k24Bit},
+     false},
     {EPictureFormat::kTga, "-xxxxx", {D::k24Bit, D::k256Colour, D::k256Grey, D::k16Bit, D::k24Bit, D::k32Bit}, false},
     {EPictureFormat::kTif, "-xxxx-", {D::k24Bit, D::k256Colour, D::k256Grey, D::k16Bit, D::k24Bit, D::k24Bit}, false},
     {EPictureFormat::kWmf, "-xx-x-", {D::k24Bit, D::k256Colour, D::k256Grey, D::k24Bit, D::k24Bit, D::k24Bit}, false},
@@ -63,8 +68,8 @@ TEST_F(ExportOptions, EachFileTypeEnablesItsDepthsAndForcesTheStoredOne) {
         for (int stored = 0; stored < 6; ++stored) {
             m_settings.WriteNumber(kSectionImportExport, kValueColourDepth, stored);
             const CExportOptions options = Opened(row.format, &m_settings);
-            const std::string what = std::string(PictureFormats::Extension(row.format)) + " stored " +
-                                     std::to_string(stored);
+            const std::string what =
+                std::string(PictureFormats::Extension(row.format)) + " stored " + std::to_string(stored);
             EXPECT_EQ(EnabledMarks(options), row.enabled) << what;
             EXPECT_EQ(options.GetColourDepth(), row.opensWith[size_t(stored)]) << what;
             EXPECT_EQ(options.GetBitsPerPixel(), kBits[int(row.opensWith[size_t(stored)])]) << what;
@@ -79,7 +84,8 @@ TEST_F(ExportOptions, OnlyEnabledDepthButtonsTakeAClickAndTheBitsAndPaletteFollo
         for (int i = 0; i < 6; ++i) {
             const D before = options.GetColourDepth();
             const bool taken = options.ChooseDepth(kAllDepths[size_t(i)]);
-            const std::string what = std::string(PictureFormats::Extension(row.format)) + " depth " + std::to_string(i);
+            const std::string what =
+                std::string(PictureFormats::Extension(row.format)) + " depth " + std::to_string(i);
             EXPECT_EQ(taken, row.enabled[i] == 'x') << what;
             const D now = taken ? kAllDepths[size_t(i)] : before;
             EXPECT_EQ(options.GetColourDepth(), now) << what;
@@ -173,13 +179,13 @@ TEST(ExportOptionsAspect, TheOtherSideFollowsTheSceneProportions) {
     };
     const Case cases[] = {
         {400, 300, 2.0f, 600, 200},
-        {640, 480, 4.0f / 3.0f, 640, 480},      // already in line
-        {401, 300, 4.0f / 3.0f, 400, 301},      // 401 / 1.3333 = 300.75
-        {100, 3, 0.5f, 2, 200},                 // 1.5 rounds away from zero
-        {5, 5, 1.5f, 8, 3},                     // 7.5 -> 8, 3.333 -> 3
-        {3, 2, 1.50009f, 3, 2},                 // within the tolerance
-        {3, 2, 1.5002f, 3, 2},                  // outside it, but the rounding lands on the same sides
-        {3000, 1, 0.25f, 0, 12000},             // results may leave the accepted range; OK refuses them
+        {640, 480, 4.0f / 3.0f, 640, 480},  // already in line
+        {401, 300, 4.0f / 3.0f, 400, 301},  // 401 / 1.3333 = 300.75
+        {100, 3, 0.5f, 2, 200},             // 1.5 rounds away from zero
+        {5, 5, 1.5f, 8, 3},                 // 7.5 -> 8, 3.333 -> 3
+        {3, 2, 1.50009f, 3, 2},             // within the tolerance
+        {3, 2, 1.5002f, 3, 2},              // outside it, but the rounding lands on the same sides
+        {3000, 1, 0.25f, 0, 12000},         // results may leave the accepted range; OK refuses them
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CExportOptions::WidthInLine(c.width, c.height, c.aspect), c.widthInLine)
@@ -198,7 +204,8 @@ TEST(ExportOptionsAspect, TheToleranceDecidesWhetherASideMoves) {
 }
 
 TEST(ExportOptionsAspect, UnusableProportionsLeaveTheSizeAlone) {
-    for (float aspect : {0.0f, -1.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    for (float aspect :
+         {0.0f, -1.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
         EXPECT_EQ(CExportOptions::WidthInLine(300, 200, aspect), 300);
         EXPECT_EQ(CExportOptions::HeightInLine(300, 200, aspect), 200);
     }
@@ -231,15 +238,15 @@ TEST(ExportOptionsSize, LeavingABoxBringsTheOtherInLineOnlyWhenTheNumberChanged)
     };
     // Opened at 600 x 300 with the scene twice as wide as high.
     const Case cases[] = {
-        {true, "600", "300", Edit::kIgnored, 600, 300},   // unchanged
+        {true, "600", "300", Edit::kIgnored, 600, 300},  // unchanged
         {true, "800", "300", Edit::kTaken, 800, 400},
-        {true, "801", "300", Edit::kTaken, 801, 401},     // 400.5 rounds up
+        {true, "801", "300", Edit::kTaken, 801, 401},  // 400.5 rounds up
         {true, " 800 ", "300", Edit::kTaken, 800, 400},
         {true, "600abc", "300", Edit::kIgnored, 600, 300},  // read as 600: no change
         {true, "800abc", "300", Edit::kRefused, 600, 300},  // a change, but no number
         {true, "0", "300", Edit::kRefused, 600, 300},
         {true, "3001", "300", Edit::kRefused, 600, 300},
-        {true, "800", "5000", Edit::kRefused, 600, 300},   // the other box is read as well
+        {true, "800", "5000", Edit::kRefused, 600, 300},  // the other box is read as well
         {false, "600", "100", Edit::kTaken, 200, 100},
         {false, "600", "300", Edit::kIgnored, 600, 300},
         {false, "1000", "300", Edit::kIgnored, 600, 300},  // only the box left counts
@@ -289,9 +296,9 @@ TEST(ExportOptionsSize, OkAcceptsSidesFrom1To3000Only) {
         bool accepted;
     };
     const Case cases[] = {
-        {"1", "1", true},       {"3000", "3000", true}, {"0", "10", false},  {"10", "3001", false},
-        {"-5", "10", false},    {"", "10", false},      {"1e3", "10", false}, {"99999999999", "10", false},
-        {"\t12 ", "12", true},  {"1 2", "12", false},
+        {"1", "1", true},      {"3000", "3000", true}, {"0", "10", false},   {"10", "3001", false},
+        {"-5", "10", false},   {"", "10", false},      {"1e3", "10", false}, {"99999999999", "10", false},
+        {"\t12 ", "12", true}, {"1 2", "12", false},
     };
     for (const Case& c : cases) {
         CExportOptions options(EPictureFormat::kTga, 1.0f, false, 77, 77);
@@ -303,7 +310,12 @@ TEST(ExportOptionsSize, OkAcceptsSidesFrom1To3000Only) {
 
 TEST(ExportOptionsSize, TypedNumbersAreReadTheLenientWay) {
     const std::pair<const char*, int64_t> cases[] = {
-        {"640", 640}, {"  640px", 640}, {"", 0}, {"abc", 0}, {"-12", -12}, {"+7", 7},
+        {"640", 640},
+        {"  640px", 640},
+        {"", 0},
+        {"abc", 0},
+        {"-12", -12},
+        {"+7", 7},
         {"99999999999999999999999", int64_t(1) << 40},
     };
     for (const auto& [text, value] : cases)

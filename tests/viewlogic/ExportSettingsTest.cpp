@@ -32,8 +32,10 @@ TEST_F(ExportSettings, StoredValuesThatAreNoChoiceCountAsMissing) {
         int32_t depth;
         EColourDepth opensWith;
     };
-    const Case cases[] = {{-1, EColourDepth::k256Colour}, {6, EColourDepth::k256Colour},
-                          {0x7fffffff, EColourDepth::k256Colour}, {5, EColourDepth::k32Bit}};
+    const Case cases[] = {{-1, EColourDepth::k256Colour},
+                          {6, EColourDepth::k256Colour},
+                          {0x7fffffff, EColourDepth::k256Colour},
+                          {5, EColourDepth::k32Bit}};
     for (const Case& c : cases) {
         m_settings.WriteNumber(kSectionImportExport, kValueColourDepth, c.depth);
         EXPECT_EQ(Open(EPictureFormat::kTga).GetColourDepth(), c.opensWith) << c.depth;

@@ -11,8 +11,8 @@ TEST(ModelExportOptions, HeightTextInRangeIsTakenAndAnythingElseKeepsTheHeight) 
         const char* text;
         bool taken;
         float height;
-    } cases[] = {{"80", true, 80}, {"1", true, 1}, {"10000", true, 10000}, {"12.5 ", true, 12.5f},
-                 {"0", false, 50}, {"0.5", false, 50}, {"10001", false, 50}, {"", false, 50},
+    } cases[] = {{"80", true, 80},    {"1", true, 1},     {"10000", true, 10000}, {"12.5 ", true, 12.5f},
+                 {"0", false, 50},    {"0.5", false, 50}, {"10001", false, 50},   {"", false, 50},
                  {"12mm", false, 50}, {"nan", false, 50}, {"-5", false, 50}};
     for (const auto& c : cases) {
         CModelExportOptions options(false);

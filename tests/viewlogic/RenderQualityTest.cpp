@@ -108,7 +108,8 @@ TEST_F(RenderQuality, CancelAndAMissingDocumentChangeNothing) {
     }));
     EXPECT_TRUE(document.log.empty());
     bool asked = false;
-    EXPECT_FALSE(RenderQualityCommand::Run(nullptr, &m_settings, [&](CRenderQualityOptions&) { return asked = true; }));
+    EXPECT_FALSE(
+        RenderQualityCommand::Run(nullptr, &m_settings, [&](CRenderQualityOptions&) { return asked = true; }));
     EXPECT_FALSE(asked);
 }
 
@@ -134,12 +135,12 @@ TEST_F(RenderQuality, SetAsDefaultWritesEachValueOnItsOwn) {
             return true;
         });
         int32_t value = 0;
-        EXPECT_EQ(settings.ReadNumber(kSectionSettings, kValueOLEResolution, value) ? std::optional(value)
-                                                                                    : std::nullopt,
-                  c.resolution);
-        EXPECT_EQ(settings.ReadNumber(kSectionSettings, kValueOLEAntiAlias, value) ? std::optional(value)
-                                                                                   : std::nullopt,
-                  c.antiAlias);
+        EXPECT_EQ(
+            settings.ReadNumber(kSectionSettings, kValueOLEResolution, value) ? std::optional(value) : std::nullopt,
+            c.resolution);
+        EXPECT_EQ(
+            settings.ReadNumber(kSectionSettings, kValueOLEAntiAlias, value) ? std::optional(value) : std::nullopt,
+            c.antiAlias);
     }
 }
 

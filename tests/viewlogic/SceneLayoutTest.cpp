@@ -25,25 +25,24 @@ TEST_P(SceneWindowRectTest, MarginsOnOneSideOnly) {
     EXPECT_EQ(r.y, c.client.height - r.y - r.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SceneWindowRectTest,
-    ::testing::Values(
-        // A client wider than the scene: grey left and right.
-        LayoutCase{{3000, 3000}, {400, 200}, {100, 0, 200, 200}},
-        // Taller: grey above and below.
-        LayoutCase{{4000, 3000}, {400, 600}, {0, 150, 400, 300}},
-        // Exactly the scene's shape: no margins.
-        LayoutCase{{2000, 1000}, {600, 300}, {0, 0, 600, 300}},
-        // Shapes whose fit does not come out even.
-        LayoutCase{{3, 2}, {301, 205}, {0, 2, 301, 201}},
-        LayoutCase{{2, 3}, {205, 301}, {2, 0, 201, 301}},
-        // A scene without a shape fills the view.
-        LayoutCase{{0, 0}, {300, 200}, {0, 0, 300, 200}}),
-    [](const ::testing::TestParamInfo<LayoutCase>& tested) {
-        const LayoutCase& c = tested.param;
-        return "scene" + std::to_string(c.extent.width) + "x" + std::to_string(c.extent.height) + "_in" +
-               std::to_string(c.client.width) + "x" + std::to_string(c.client.height);
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, SceneWindowRectTest,
+                         ::testing::Values(
+                             // A client wider than the scene: grey left and right.
+                             LayoutCase{{3000, 3000}, {400, 200}, {100, 0, 200, 200}},
+                             // Taller: grey above and below.
+                             LayoutCase{{4000, 3000}, {400, 600}, {0, 150, 400, 300}},
+                             // Exactly the scene's shape: no margins.
+                             LayoutCase{{2000, 1000}, {600, 300}, {0, 0, 600, 300}},
+                             // Shapes whose fit does not come out even.
+                             LayoutCase{{3, 2}, {301, 205}, {0, 2, 301, 201}},
+                             LayoutCase{{2, 3}, {205, 301}, {2, 0, 201, 301}},
+                             // A scene without a shape fills the view.
+                             LayoutCase{{0, 0}, {300, 200}, {0, 0, 300, 200}}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& tested) {
+                             const LayoutCase& c = tested.param;
+                             return "scene" + std::to_string(c.extent.width) + "x" + std::to_string(c.extent.height) +
+                                    "_in" + std::to_string(c.client.width) + "x" + std::to_string(c.client.height);
+                         });
 
 TEST(SceneLayoutTest, FitRoundsOnTheNarrowAxisAndTruncatesOnTheOther) {
     // Width limits: 1000 x (400 / 1000) x ... rounds.

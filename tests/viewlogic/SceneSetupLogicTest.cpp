@@ -30,17 +30,15 @@ TEST_P(WholeNumbersTest, SlidersGoToHundredsAndTheRatioIsReduced) {
     EXPECT_EQ(logic.GetLineStep(), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WholeNumbersTest,
-                         ::testing::Values(WholeCase{650, 300, 600, 300, "2 : 1", 200},  // 50 over rounds down
-                                           WholeCase{651, 349, 700, 300, "7 : 3", 233},
-                                           WholeCase{500, 500, 500, 500, "1 : 1", 100},
-                                           WholeCase{200, 800, 200, 800, "1 : 4", 25},
-                                           WholeCase{400, 600, 400, 600, "2 : 3", 66},
-                                           WholeCase{1000, 300, 1000, 300, "10 : 3", 333},
-                                           WholeCase{120, 980, 100, 1000, "1 : 10", 10}),
-                         [](const ::testing::TestParamInfo<WholeCase>& tested) {
-                             return std::to_string(tested.param.width) + "x" + std::to_string(tested.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WholeNumbersTest,
+    ::testing::Values(WholeCase{650, 300, 600, 300, "2 : 1", 200},  // 50 over rounds down
+                      WholeCase{651, 349, 700, 300, "7 : 3", 233}, WholeCase{500, 500, 500, 500, "1 : 1", 100},
+                      WholeCase{200, 800, 200, 800, "1 : 4", 25}, WholeCase{400, 600, 400, 600, "2 : 3", 66},
+                      WholeCase{1000, 300, 1000, 300, "10 : 3", 333}, WholeCase{120, 980, 100, 1000, "1 : 10", 10}),
+    [](const ::testing::TestParamInfo<WholeCase>& tested) {
+        return std::to_string(tested.param.width) + "x" + std::to_string(tested.param.height);
+    });
 
 struct FreeCase {
     int width, height;            // what the sliders show

@@ -69,8 +69,7 @@ TEST_F(SpotlightSwing, ManySmallEventsAddUpToOneLargeOne) {
     handle->MoveHandle(2, C3DVec(3, 2, 7));
     Drag(1, 40, -3, 0);
     Drag(2, 1, -120, 0);
-    ExpectNear(handle->GetCone(1)->GetTransform().translation, handle->GetCone(2)->GetTransform().translation,
-               1e-3f);
+    ExpectNear(handle->GetCone(1)->GetTransform().translation, handle->GetCone(2)->GetTransform().translation, 1e-3f);
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ TEST(TextStyles, AToggleChangesTheStyleOnlyWhenTheFamilyHasTheResult) {
         {false, {true, false}, boldOnly, std::nullopt},
     };
     for (const Case& c : cases) {
-        const std::optional<CTextStyle> got = c.bold ? TextStyles::ToggleBold(c.now, c.styles)
-                                                     : TextStyles::ToggleItalic(c.now, c.styles);
+        const std::optional<CTextStyle> got =
+            c.bold ? TextStyles::ToggleBold(c.now, c.styles) : TextStyles::ToggleItalic(c.now, c.styles);
         EXPECT_EQ(got.has_value(), c.expected.has_value()) << c.bold << c.now.bold << c.now.italic;
         if (got && c.expected) {
             EXPECT_EQ(*got, *c.expected);

@@ -31,8 +31,8 @@ TEST(ToolMath, TheMoveToolHoldsTheOtherCoordinateOfAConstrainedAxis) {
 
 TEST(ToolMath, DistanceBringsTheObjectATenthNearerPerPixelDown) {
     const C3DVec at(1, 2, 3);
-    ExpectVec(DistanceMove(at, 100, 110), C3DVec(1, 2, 4));   // ten pixels down: nearer (+z)
-    ExpectVec(DistanceMove(at, 100, 95), C3DVec(1, 2, 2.5f)); // five up: away
+    ExpectVec(DistanceMove(at, 100, 110), C3DVec(1, 2, 4));    // ten pixels down: nearer (+z)
+    ExpectVec(DistanceMove(at, 100, 95), C3DVec(1, 2, 2.5f));  // five up: away
     ExpectVec(DistanceMove(at, 100, 100), at);
 }
 

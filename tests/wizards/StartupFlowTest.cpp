@@ -35,8 +35,8 @@ public:
 
     void AddCategories(EWizardMode mode, int n) {
         for (int i = 0; i < n; ++i)
-            categories[mode].push_back({"Category " + std::to_string(i), "/c" + std::to_string(i), "",
-                                        "hint " + std::to_string(i)});
+            categories[mode].push_back(
+                {"Category " + std::to_string(i), "/c" + std::to_string(i), "", "hint " + std::to_string(i)});
     }
 };
 

@@ -12,8 +12,8 @@ TEST(WizardAuthoring, PreviewSizeFollowsTheAspectRatio) {
     struct {
         float aspect;
         int width, height;
-    } const cases[] = {{2.0f, 150, 75}, {0.5f, 75, 150}, {1.0f, 150, 150}, {1.5f, 150, 100}, {0.7f, 105, 150},
-                       {1e6f, 150, 1}};
+    } const cases[] = {{2.0f, 150, 75},  {0.5f, 75, 150},  {1.0f, 150, 150},
+                       {1.5f, 150, 100}, {0.7f, 105, 150}, {1e6f, 150, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.aspect);
         const WizardAuthoring::CPreviewSize size = WizardAuthoring::PreviewSize(c.aspect);

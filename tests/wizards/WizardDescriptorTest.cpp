@@ -27,7 +27,8 @@ std::unique_ptr<CWizardDescriptor> ThreeQuestions() {
 }
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 }  // namespace
@@ -124,7 +125,8 @@ TEST(WizardDescriptor, DamagedFilesAreRefusedAndLeaveTheDescriptorAsItWas) {
     const std::vector<uint8_t> good = ThreeQuestions()->ToBytes();
     std::vector<std::pair<std::string, std::vector<uint8_t>>> cases;
     for (size_t n = 0; n < good.size(); n += (n < 120 ? 1 : 97))
-        cases.push_back({"truncated at " + std::to_string(n), std::vector<uint8_t>(good.begin(), good.begin() + std::ptrdiff_t(n))});
+        cases.push_back({"truncated at " + std::to_string(n),
+                         std::vector<uint8_t>(good.begin(), good.begin() + std::ptrdiff_t(n))});
     cases.push_back({"huge count", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0}});
     cases.push_back({"unknown class", {1, 0, 0xFF, 0xFF, 1, 0, 3, 0, 'C', 'X', 'Y', 12, 0, 0, 0}});
     cases.push_back({"class that is not a question",

@@ -12,7 +12,9 @@
 
 namespace {
 
-QString Load(int id) { return QString::fromUtf8(StringTable::Load(id)); }
+QString Load(int id) {
+    return QString::fromUtf8(StringTable::Load(id));
+}
 
 }  // namespace
 

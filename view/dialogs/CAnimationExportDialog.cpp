@@ -17,7 +17,9 @@
 
 namespace {
 
-QString Load(int id) { return QString::fromUtf8(StringTable::Load(id)); }
+QString Load(int id) {
+    return QString::fromUtf8(StringTable::Load(id));
+}
 
 constexpr int kBoxLength = 8;  // characters a box takes
 
@@ -181,10 +183,8 @@ void CAnimationExportDialog::ShowSummary() {
         m_summary->clear();
         return;
     }
-    m_summary->setText(tr("%1 frames of %2 x %3 pixels")
-                           .arg(typed.GetFrames())
-                           .arg(typed.GetWidth())
-                           .arg(typed.GetHeight()));
+    m_summary->setText(
+        tr("%1 frames of %2 x %3 pixels").arg(typed.GetFrames()).arg(typed.GetWidth()).arg(typed.GetHeight()));
 }
 
 void CAnimationExportDialog::accept() {

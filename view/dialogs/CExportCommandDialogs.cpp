@@ -24,7 +24,7 @@ QStringList CExportCommandDialogs::NameFilters(const std::string& filter) {
     QStringList filters;
     for (const ExportFileTypes::CFilter& f : ExportFileTypes::ParseFilterString(filter))
         filters << QStringLiteral("%1 (%2)").arg(QString::fromStdString(f.description),
-                                                QString::fromStdString(f.pattern));
+                                                 QString::fromStdString(f.pattern));
     return filters;
 }
 
@@ -56,7 +56,8 @@ CExportCommandDialogs::CFileChoice CExportCommandDialogs::ChoiceOf(const QFileDi
     // The list's position is the type's filter index; a name ending in a type's extension
     // is that type.
     choice.format = ExportFileTypes::ChosenFormat(
-        choice.path, ExportFileTypes::StoredFormat(int(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1));
+        choice.path,
+        ExportFileTypes::StoredFormat(int(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1));
     return choice;
 }
 
@@ -73,9 +74,13 @@ bool CExportCommandDialogs::AskOptions(CExportOptions& options) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void CExportCommandDialogs::BeginWait() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+void CExportCommandDialogs::BeginWait() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-void CExportCommandDialogs::EndWait() { QGuiApplication::restoreOverrideCursor(); }
+void CExportCommandDialogs::EndWait() {
+    QGuiApplication::restoreOverrideCursor();
+}
 
 void CExportCommandDialogs::ShowMessage(int textId, bool warning, const std::string& detail) {
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon,

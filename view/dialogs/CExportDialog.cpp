@@ -23,12 +23,9 @@ namespace {
 
 // The depth buttons' texts by depth index.
 constexpr const char* kDepthTexts[CExportDialog::kDepthCount] = {
-    QT_TRANSLATE_NOOP("CExportDialog", "&16 Color"),
-    QT_TRANSLATE_NOOP("CExportDialog", "&256 Color"),
-    QT_TRANSLATE_NOOP("CExportDialog", "2&56 Gray "),
-    QT_TRANSLATE_NOOP("CExportDialog", "1&6 Bit RGB Color"),
-    QT_TRANSLATE_NOOP("CExportDialog", "2&4 Bit RGB Color"),
-    QT_TRANSLATE_NOOP("CExportDialog", "&32 Bit RGB Color"),
+    QT_TRANSLATE_NOOP("CExportDialog", "&16 Color"),         QT_TRANSLATE_NOOP("CExportDialog", "&256 Color"),
+    QT_TRANSLATE_NOOP("CExportDialog", "2&56 Gray "),        QT_TRANSLATE_NOOP("CExportDialog", "1&6 Bit RGB Color"),
+    QT_TRANSLATE_NOOP("CExportDialog", "2&4 Bit RGB Color"), QT_TRANSLATE_NOOP("CExportDialog", "&32 Bit RGB Color"),
 };
 
 template <class Button>
@@ -38,7 +35,9 @@ Button* MakeButton(const char* text, int id, QWidget* parent) {
     return button;
 }
 
-std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+std::string Text(const QLineEdit* box) {
+    return box->text().toStdString();
+}
 
 }  // namespace
 
@@ -104,8 +103,10 @@ QWidget* CExportDialog::BuildPaletteGroup() {
     auto* group = new QGroupBox(tr("&Palette"), this);
     auto* row = new QHBoxLayout(group);
     m_palettes = new QButtonGroup(this);
-    m_palettes->addButton(MakeButton<QRadioButton>(QT_TR_NOOP("&Optimized"), kOptimizedId, group), int(EPalette::kOptimized));
-    m_palettes->addButton(MakeButton<QRadioButton>(QT_TR_NOOP("&Web-safe"), kWebSafeId, group), int(EPalette::kWebSafe));
+    m_palettes->addButton(MakeButton<QRadioButton>(QT_TR_NOOP("&Optimized"), kOptimizedId, group),
+                          int(EPalette::kOptimized));
+    m_palettes->addButton(MakeButton<QRadioButton>(QT_TR_NOOP("&Web-safe"), kWebSafeId, group),
+                          int(EPalette::kWebSafe));
     for (QAbstractButton* button : m_palettes->buttons())
         row->addWidget(button);
     row->addStretch();

@@ -18,8 +18,7 @@ QPushButton* Button(const char* text, const char* name, QWidget* parent) {
 
 }  // namespace
 
-CPrintPreviewDialog::CPrintPreviewDialog(QPrinter& printer, std::function<void(QPrinter&)> paint,
-                                         QWidget* parent)
+CPrintPreviewDialog::CPrintPreviewDialog(QPrinter& printer, std::function<void(QPrinter&)> paint, QWidget* parent)
     : QDialog(parent), m_paint(std::move(paint)) {
     setObjectName(QString::number(kDialogId));
     setWindowTitle(tr("Print Preview"));

@@ -9,7 +9,7 @@
 
 CMoveTool::CMoveTool(std::shared_ptr<CToolContext> context)
     : CMouseTool(std::move(context),
-                {UndoName::kMove, ToolString::kMoveIdle, ToolString::kMoveDrag, ToolCursorId::kMove}) {}
+                 {UndoName::kMove, ToolString::kMoveIdle, ToolString::kMoveDrag, ToolCursorId::kMove}) {}
 
 int CMoveTool::GetUndoName() const {
     return m_mode == kDistanceMode ? UndoName::kDistanceMove : UndoName::kMove;

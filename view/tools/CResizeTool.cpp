@@ -16,7 +16,7 @@ C3DText* AsText(C3DSceneObject* object) {
 
 CResizeTool::CResizeTool(std::shared_ptr<CToolContext> context)
     : CMouseTool(std::move(context),
-                {UndoName::kResize, ToolString::kResizeIdle, ToolString::kResizeDrag, ToolCursorId::kResize}) {}
+                 {UndoName::kResize, ToolString::kResizeIdle, ToolString::kResizeDrag, ToolCursorId::kResize}) {}
 
 int CResizeTool::GetUndoName() const {
     return m_mode == kExtrudeMode ? UndoName::kExtrude : UndoName::kResize;

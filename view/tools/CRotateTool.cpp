@@ -9,7 +9,7 @@
 
 CRotateTool::CRotateTool(std::shared_ptr<CToolContext> context)
     : CMouseTool(std::move(context),
-                {UndoName::kRotate, ToolString::kRotateIdle, ToolString::kRotateDrag, ToolCursorId::kRotate}) {}
+                 {UndoName::kRotate, ToolString::kRotateIdle, ToolString::kRotateDrag, ToolCursorId::kRotate}) {}
 
 int CRotateTool::GetIdleHint() const {
     return IsRotateMode() ? ToolString::kRotateIdle : ToolString::kSpinIdle;

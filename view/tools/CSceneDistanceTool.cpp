@@ -14,7 +14,7 @@ constexpr int kMaxRestoreSteps = 1000;
 
 CSceneDistanceTool::CSceneDistanceTool(std::shared_ptr<CToolContext> context)
     : CMouseTool(std::move(context), {UndoName::kCameraDistance, ToolString::kSceneDistanceIdle,
-                                     ToolString::kSceneDistanceDrag, ToolCursorId::kSceneDistance}) {}
+                                      ToolString::kSceneDistanceDrag, ToolCursorId::kSceneDistance}) {}
 
 void CSceneDistanceTool::LeftDown(unsigned flags, int x, int y) {
     (void)flags;

@@ -8,8 +8,8 @@
 #include "view/tools/ToolIds.h"
 
 CSceneMoveTool::CSceneMoveTool(std::shared_ptr<CToolContext> context)
-    : CMouseTool(std::move(context), {UndoName::kSceneMove, ToolString::kSceneMoveIdle,
-                                     ToolString::kSceneMoveDrag, ToolCursorId::kSceneMove}) {}
+    : CMouseTool(std::move(context), {UndoName::kSceneMove, ToolString::kSceneMoveIdle, ToolString::kSceneMoveDrag,
+                                      ToolCursorId::kSceneMove}) {}
 
 void CSceneMoveTool::LeftDown(unsigned flags, int x, int y) {
     (void)flags;

@@ -10,7 +10,7 @@
 
 CSpotlightTool::CSpotlightTool(std::shared_ptr<CToolContext> context)
     : CMouseTool(std::move(context), {UndoName::kSpotlightChange, ToolString::kSpotlightIdle,
-                                     ToolString::kSpotlightDrag, ToolCursorId::kSpotlight}) {}
+                                      ToolString::kSpotlightDrag, ToolCursorId::kSpotlight}) {}
 
 C3DSpotLightManipulator* CSpotlightTool::Handle() const {
     return dynamic_cast<C3DSpotLightManipulator*>(Context().GetScene().GetSpotlightHandle());

@@ -17,14 +17,10 @@ struct CCommandMode {
 // Spotlight is not a tool mode the commands choose: it is spotlight mode, which keeps the
 // mode to return to.
 constexpr CCommandMode kCommandModes[] = {
-    {ToolCommandId::kMove, EToolMode::kMove},
-    {ToolCommandId::kDistance, EToolMode::kDistance},
-    {ToolCommandId::kResize, EToolMode::kResize},
-    {ToolCommandId::kExtrude, EToolMode::kExtrude},
-    {ToolCommandId::kRotate, EToolMode::kRotate},
-    {ToolCommandId::kSpin, EToolMode::kSpin},
-    {ToolCommandId::kSceneMove, EToolMode::kSceneMove},
-    {ToolCommandId::kSceneDistance, EToolMode::kSceneDistance},
+    {ToolCommandId::kMove, EToolMode::kMove},           {ToolCommandId::kDistance, EToolMode::kDistance},
+    {ToolCommandId::kResize, EToolMode::kResize},       {ToolCommandId::kExtrude, EToolMode::kExtrude},
+    {ToolCommandId::kRotate, EToolMode::kRotate},       {ToolCommandId::kSpin, EToolMode::kSpin},
+    {ToolCommandId::kSceneMove, EToolMode::kSceneMove}, {ToolCommandId::kSceneDistance, EToolMode::kSceneDistance},
     {ToolCommandId::kScale, EToolMode::kScale},
 };
 
@@ -40,8 +36,10 @@ CToolCT::CToolCT(IEditDocument& document, COrviaView& view)
     : m_document(document), m_view(view), m_lastChosen(ToolCommandId::kMove) {
     const auto check = [this](int id, CCmdUI& ui) { ui.SetCheck(IsChecked(id)); };
     for (const CCommandMode& entry : kCommandModes)
-        Map(entry.command, [this](int id) { ChooseTool(id); }, check);
-    Map(ToolCommandId::kSpotlight, [this](int id) { ChooseTool(id); }, check);
+        Map(
+            entry.command, [this](int id) { ChooseTool(id); }, check);
+    Map(
+        ToolCommandId::kSpotlight, [this](int id) { ChooseTool(id); }, check);
     Map(ToolCommandId::kRenderPreview, [this](int) { RenderPreview(); });
 }
 

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr int kSide = 32;
-constexpr qreal kShaft = 1.5;     // half the width of an arrow's shaft
-constexpr qreal kHeadWidth = 4.5; // half the width of an arrow's head
+constexpr qreal kShaft = 1.5;      // half the width of an arrow's shaft
+constexpr qreal kHeadWidth = 4.5;  // half the width of an arrow's head
 constexpr qreal kHeadLength = 6;
 
 // An arrow from `from` to `to` as a closed outline, with a head at `to` and, when
@@ -30,8 +30,7 @@ QPolygonF Arrow(QPointF from, QPointF to, bool bothEnds) {
     else
         shape << QPointF(0, -kShaft);
     shape << QPointF(length - kHeadLength, -kShaft) << QPointF(length - kHeadLength, -kHeadWidth)
-          << QPointF(length, 0) << QPointF(length - kHeadLength, kHeadWidth)
-          << QPointF(length - kHeadLength, kShaft);
+          << QPointF(length, 0) << QPointF(length - kHeadLength, kHeadWidth) << QPointF(length - kHeadLength, kShaft);
     if (bothEnds)
         shape << QPointF(tail, kShaft) << QPointF(kHeadLength, kHeadWidth);
     else
@@ -101,15 +100,15 @@ CCursorArt CursorArt(int id) {
     }
     case ToolCursorId::kDistance: {
         QPainterPath path = Outline(Arrow(QPointF(15.5, 3), QPointF(15.5, 28), true));
-        path.addRect(QRectF(21.5, 5.5, 5, 5));    // far: small
-        path.addRect(QRectF(19.5, 19.5, 9, 9));   // near: large
+        path.addRect(QRectF(21.5, 5.5, 5, 5));   // far: small
+        path.addRect(QRectF(19.5, 19.5, 9, 9));  // near: large
         return {path, {16, 16}};
     }
     case ToolCursorId::kSceneDistance: {
         QPainterPath path = Outline(Arrow(QPointF(8.5, 3), QPointF(8.5, 28), true));
         path.addRect(QRectF(14.5, 11.5, 12, 9));  // the camera's body
-        path.addPolygon(QPolygonF({QPointF(26.5, 13.5), QPointF(30.5, 10.5), QPointF(30.5, 21.5),
-                                   QPointF(26.5, 18.5)}));
+        path.addPolygon(
+            QPolygonF({QPointF(26.5, 13.5), QPointF(30.5, 10.5), QPointF(30.5, 21.5), QPointF(26.5, 18.5)}));
         return {path.simplified(), {9, 16}};
     }
     case ToolCursorId::kRotate:
@@ -129,8 +128,8 @@ CCursorArt CursorArt(int id) {
         return {face.united(Outline(Arrow(QPointF(11.5, 20.5), QPointF(29, 3), false))), {12, 21}};
     }
     case ToolCursorId::kSpotlight: {
-        QPainterPath path = Outline(QPolygonF({QPointF(4.5, 4.5), QPointF(13.5, 4.5), QPointF(27.5, 22.5),
-                                               QPointF(20.5, 29.5), QPointF(4.5, 13.5)}));
+        QPainterPath path = Outline(QPolygonF(
+            {QPointF(4.5, 4.5), QPointF(13.5, 4.5), QPointF(27.5, 22.5), QPointF(20.5, 29.5), QPointF(4.5, 13.5)}));
         path.addEllipse(QRectF(18.5, 20.5, 10, 10));  // the lit spot
         return {path.simplified(), {24, 25}};
     }
@@ -138,9 +137,9 @@ CCursorArt CursorArt(int id) {
         // An arrow whose tip is the centre, and below it the item being carried: a card
         // with a plus.
         QPainterPath path;
-        path.addPolygon(QPolygonF({QPointF(15.5, 15.5), QPointF(15.5, 29.5), QPointF(19, 26), QPointF(22, 31),
-                                   QPointF(24.5, 29.5), QPointF(21.5, 24.5), QPointF(26.5, 24.5),
-                                   QPointF(15.5, 15.5)}));
+        path.addPolygon(
+            QPolygonF({QPointF(15.5, 15.5), QPointF(15.5, 29.5), QPointF(19, 26), QPointF(22, 31),
+                       QPointF(24.5, 29.5), QPointF(21.5, 24.5), QPointF(26.5, 24.5), QPointF(15.5, 15.5)}));
         QPainterPath card;
         card.addRect(QRectF(2.5, 2.5, 12, 9));
         QPainterPath plus;

@@ -71,11 +71,7 @@ const Lines kViewMenuStart = {
 };
 
 const Lines kHelpMenu = {
-    "[&Help]",
-    "  57667 &Help Contents",
-    "  3059 &Walkthrough",
-    "  -",
-    "  57664 &About Orvia...",
+    "[&Help]", "  57667 &Help Contents", "  3059 &Walkthrough", "  -", "  57664 &About Orvia...",
 };
 
 Lines Join(std::initializer_list<Lines> parts) {
@@ -160,19 +156,20 @@ struct CAccelerator {
 };
 
 const CAccelerator kNormalAccelerators[] = {
-    {"Ctrl+N", 57600},    {"Ctrl+O", 57601},   {"Ctrl+S", 57603},        {"Ctrl+P", 57607},
-    {"Ctrl+Z", 57643},    {"Alt+Backspace", 57643}, {"Ctrl+E", 57644},   {"Ctrl+X", 57635},
-    {"Shift+Del", 57635}, {"Ctrl+C", 57634},   {"Ctrl+Ins", 57634},      {"Ctrl+V", 57637},
-    {"Shift+Ins", 57637}, {"Ctrl+F1", 57670},  {"Shift+F1", 57667},      {"F6", 57680},
-    {"Shift+F6", 57681},  {"F1", 57670},       {"Ctrl+Shift+Z", 57644},  {"Ctrl+Y", 57644},
+    {"Ctrl+N", 57600},       {"Ctrl+O", 57601},   {"Ctrl+S", 57603},
+    {"Ctrl+P", 57607},       {"Ctrl+Z", 57643},   {"Alt+Backspace", 57643},
+    {"Ctrl+E", 57644},       {"Ctrl+X", 57635},   {"Shift+Del", 57635},
+    {"Ctrl+C", 57634},       {"Ctrl+Ins", 57634}, {"Ctrl+V", 57637},
+    {"Shift+Ins", 57637},    {"Ctrl+F1", 57670},  {"Shift+F1", 57667},
+    {"F6", 57680},           {"Shift+F6", 57681}, {"F1", 57670},
+    {"Ctrl+Shift+Z", 57644}, {"Ctrl+Y", 57644},
 };
 
 const CAccelerator kEmbeddedAccelerators[] = {
-    {"Ctrl+S", 57610},    {"Ctrl+U", 57610},   {"Ctrl+P", 57607},        {"Ctrl+Z", 57643},
-    {"Alt+Backspace", 57643}, {"Ctrl+E", 57644}, {"Ctrl+X", 57635},      {"Shift+Del", 57635},
-    {"Ctrl+C", 57634},    {"Ctrl+Ins", 57634}, {"Ctrl+V", 57637},        {"Shift+Ins", 57637},
-    {"Ctrl+F1", 57670},   {"F1", 57670},       {"Shift+F1", 57670},      {"F6", 57680},
-    {"Shift+F6", 57681},  {"Ctrl+Shift+Z", 57644}, {"Ctrl+Y", 57644},    {"Ctrl+N", 0},
+    {"Ctrl+S", 57610}, {"Ctrl+U", 57610},    {"Ctrl+P", 57607},       {"Ctrl+Z", 57643}, {"Alt+Backspace", 57643},
+    {"Ctrl+E", 57644}, {"Ctrl+X", 57635},    {"Shift+Del", 57635},    {"Ctrl+C", 57634}, {"Ctrl+Ins", 57634},
+    {"Ctrl+V", 57637}, {"Shift+Ins", 57637}, {"Ctrl+F1", 57670},      {"F1", 57670},     {"Shift+F1", 57670},
+    {"F6", 57680},     {"Shift+F6", 57681},  {"Ctrl+Shift+Z", 57644}, {"Ctrl+Y", 57644}, {"Ctrl+N", 0},
     {"Ctrl+O", 0},
 };
 
@@ -183,8 +180,7 @@ TEST_P(AcceleratorTest, EachKeyRunsItsCommand) {
     CMainFrame frame(CMainFrameOptions{embedded, false}, nullptr);
     CRecordingTarget target;
     // Every command the keys can give, so the first target takes them all.
-    for (int id : {57600, 57601, 57603, 57607, 57610, 57643, 57644, 57635, 57634, 57637, 57670,
-                   57667, 57680, 57681})
+    for (int id : {57600, 57601, 57603, 57607, 57610, 57643, 57644, 57635, 57634, 57637, 57670, 57667, 57680, 57681})
         target.Handle(id);
     frame.GetRouter().SetTarget(ECommandSlot::kStudio, &target);
     frame.show();
@@ -195,8 +191,7 @@ TEST_P(AcceleratorTest, EachKeyRunsItsCommand) {
         SCOPED_TRACE(accelerator.keys);
         target.ran.clear();
         QTest::keySequence(&frame, QKeySequence(QString::fromLatin1(accelerator.keys)));
-        const std::vector<int> expected =
-            accelerator.id ? std::vector<int>{accelerator.id} : std::vector<int>{};
+        const std::vector<int> expected = accelerator.id ? std::vector<int>{accelerator.id} : std::vector<int>{};
         EXPECT_EQ(target.ran, expected);
     };
     if (embedded)
@@ -230,8 +225,7 @@ TEST(MainFrameToolbar, ButtonsOfBothSets) {
         std::vector<int> buttons;  // 0 for a separator
     };
     const CCase cases[] = {
-        {false, {57600, 0, 57601, 57603, 57607, 0, 57635, 57634, 57637, 0, 57643, 57644, 0, 122,
-                 130}},
+        {false, {57600, 0, 57601, 57603, 57607, 0, 57635, 57634, 57637, 0, 57643, 57644, 0, 122, 130}},
         {true, {57607, 0, 57635, 57634, 57637, 0, 57643, 57644, 0, 122}},
     };
     for (const CCase& c : cases) {

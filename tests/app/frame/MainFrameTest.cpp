@@ -90,7 +90,8 @@ TEST(MainFrameCommands, ToolbarButtonsFollowAfterEveryCommandAndWhenIdle) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     CRecordingTarget target;
     bool canPaste = false;
-    target.Map(57637, [](int) {}, [&](int, CCmdUI& ui) { ui.Enable(canPaste); });
+    target.Map(
+        57637, [](int) {}, [&](int, CCmdUI& ui) { ui.Enable(canPaste); });
     target.Handle(57634);
     frame.GetRouter().SetTarget(ECommandSlot::kView, &target);
     QAction* paste = frame.GetActions().Find(57637);
@@ -133,8 +134,8 @@ TEST(MainFrameCommands, ToolbarAndHintLineSwitches) {
 
 // Moves the pointer onto a menu entry.
 void Hover(QMenu* menu, QAction* action) {
-    QMouseEvent move(QEvent::MouseMove, menu->actionGeometry(action).center(), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, menu->actionGeometry(action).center(), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(menu, &move);
 }
 
@@ -178,8 +179,7 @@ TEST(MainFrameHints, PointerOnToolbarButtonShowsItsHint) {
     const QPointF inside(4, 4);
     QEnterEvent enter(inside, inside, button->mapToGlobal(inside.toPoint()));
     QApplication::sendEvent(button, &enter);
-    EXPECT_EQ(HintText(frame),
-              "Temporarily display the current scene at full quality (anti-aliased render)");
+    EXPECT_EQ(HintText(frame), "Temporarily display the current scene at full quality (anti-aliased render)");
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(button, &leave);
     EXPECT_EQ(HintText(frame), "Ready");
@@ -278,9 +278,9 @@ TEST(MainFramePanes, F6MovesTheFocusBetweenTheViewAndThePalettes) {
         int id;
         QWidget* expected;
     };
-    for (const CStep step : {CStep{CommandId::kNextPane, first}, CStep{CommandId::kNextPane, second},
-                             CStep{CommandId::kNextPane, view}, CStep{CommandId::kPrevPane, second},
-                             CStep{CommandId::kPrevPane, first}}) {
+    for (const CStep step :
+         {CStep{CommandId::kNextPane, first}, CStep{CommandId::kNextPane, second}, CStep{CommandId::kNextPane, view},
+          CStep{CommandId::kPrevPane, second}, CStep{CommandId::kPrevPane, first}}) {
         focusAfter(step.id);
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == step.expected; }, 2000))
             << step.expected->objectName().toStdString();
@@ -307,8 +307,7 @@ protected:
     std::vector<std::string> EntryTexts() {
         std::vector<std::string> texts;
         for (QAction* action : frame.GetTabsMenu()->actions())
-            texts.push_back(std::to_string(CCommandActions::IdOf(action)) + " " +
-                            action->text().toStdString());
+            texts.push_back(std::to_string(CCommandActions::IdOf(action)) + " " + action->text().toStdString());
         return texts;
     }
 
@@ -317,9 +316,8 @@ protected:
 };
 
 TEST_F(MainFrameTabsTest, ListsTheTabsByName) {
-    EXPECT_EQ(EntryTexts(), (std::vector<std::string>{"2000 Bevel", "2001 Color", "2002 Library",
-                                                      "2003 Material", "2004 Studio",
-                                                      "2005 Text", "2006 Tools"}));
+    EXPECT_EQ(EntryTexts(), (std::vector<std::string>{"2000 Bevel", "2001 Color", "2002 Library", "2003 Material",
+                                                      "2004 Studio", "2005 Text", "2006 Tools"}));
     EXPECT_TRUE(frame.ArePanelsSetUp());
 }
 
@@ -366,15 +364,15 @@ TEST(MainFrameFileNew, FollowsTheDocumentSeam) {
         std::vector<std::string> calls;
     };
     const CCase cases[] = {
-        {"blank document", true, false, false,
-         {"SaveAllModified", "SetModified(0)", "NewDocument"}},
-        {"startup wizard", true, true, false,
-         {"SaveAllModified", "SetModified(0)", "RunStartupWizard"}},
+        {"blank document", true, false, false, {"SaveAllModified", "SetModified(0)", "NewDocument"}},
+        {"startup wizard", true, true, false, {"SaveAllModified", "SetModified(0)", "RunStartupWizard"}},
         {"cancelled", false, true, false, {"SaveAllModified"}},
-        {"spotlight mode kept", true, false, true,
+        {"spotlight mode kept",
+         true,
+         false,
+         true,
          {"SaveAllModified", "SetModified(0)", "NewDocument", "SetSpotlightMode(1)"}},
-        {"cancelled in spotlight mode", false, false, true,
-         {"SaveAllModified", "SetSpotlightMode(1)"}},
+        {"cancelled in spotlight mode", false, false, true, {"SaveAllModified", "SetSpotlightMode(1)"}},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -445,9 +443,9 @@ TEST(MainFrameClose, EmbeddedModifiedDocumentAsksWhetherToUpdate) {
     };
     const CCase cases[] = {
         {CAnsweringFrame::EAnswer::kCancel, false, {}},
-        {CAnsweringFrame::EAnswer::kYes, true,
-         {"NotifyItemsChanged", "CanCloseFrame", "SetModified(0)"}},
-        {CAnsweringFrame::EAnswer::kNo, true,
+        {CAnsweringFrame::EAnswer::kYes, true, {"NotifyItemsChanged", "CanCloseFrame", "SetModified(0)"}},
+        {CAnsweringFrame::EAnswer::kNo,
+         true,
          {"SetModified(0)", "NotifyItemsClosed", "CanCloseFrame", "SetModified(0)"}},
     };
     for (const CCase& c : cases) {
@@ -510,8 +508,7 @@ TEST_F(MainFramePlacement, SurvivesARestart) {
 
 TEST_F(MainFramePlacement, OffScreenRectangleIsReplacedByTheDefault) {
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    SetSettingsNumbers(*user,
-                       {{"x", screen.width() + 50}, {"y", 40}, {"width", 300}, {"height", 300}});
+    SetSettingsNumbers(*user, {{"x", screen.width() + 50}, {"y", 40}, {"width", 300}, {"height", 300}});
     CMainFrame frame(CMainFrameOptions{}, user.get());
     EXPECT_EQ(frame.pos(), QPoint(6, 6));
     EXPECT_EQ(frame.size(), QSize(478, 542));

@@ -27,8 +27,7 @@ public:
     CUserSettingsFile() : m_path(m_folder / "user.conf"), m_env(kUserSettingsEnv, m_path) {}
 
     std::unique_ptr<CSettingsKey> Open() const {
-        return std::make_unique<CSettingsKey>(ESettingsScope::kUser, kSettingsProduct,
-                                              kSettingsVersion);
+        return std::make_unique<CSettingsKey>(ESettingsScope::kUser, kSettingsProduct, kSettingsVersion);
     }
     const std::string& Path() const { return m_path; }
 
@@ -46,8 +45,7 @@ inline std::optional<int32_t> SettingsNumber(const CSettingsKey& key, const char
     return value;
 }
 
-inline void SetSettingsNumbers(CSettingsKey& key,
-                               std::initializer_list<std::pair<const char*, int32_t>> values) {
+inline void SetSettingsNumbers(CSettingsKey& key, std::initializer_list<std::pair<const char*, int32_t>> values) {
     for (const auto& [name, value] : values)
         key.WriteNumber(kSectionSettings, name, value);
 }
@@ -72,9 +70,7 @@ public:
     void RunStartupWizard() override { calls.push_back("RunStartupWizard"); }
     void NewDocument() override { calls.push_back("NewDocument"); }
     bool IsSpotlightModeOn() const override { return spotlight; }
-    void SetSpotlightMode(bool on) override {
-        calls.push_back(on ? "SetSpotlightMode(1)" : "SetSpotlightMode(0)");
-    }
+    void SetSpotlightMode(bool on) override { calls.push_back(on ? "SetSpotlightMode(1)" : "SetSpotlightMode(0)"); }
     void NotifyItemsChanged() override { calls.push_back("NotifyItemsChanged"); }
     void NotifyItemsClosed() override { calls.push_back("NotifyItemsClosed"); }
 
@@ -109,9 +105,8 @@ public:
 
     // The seven panels in the order the frame creates them.
     static std::vector<CTab> DefaultTabs() {
-        return {{2943, "Library", true}, {131, "Text", true},  {2831, "Bevel", true},
-                {2832, "Material", true}, {132, "Color", true}, {2855, "Tools", true},
-                {3036, "Studio", true}};
+        return {{2943, "Library", true}, {131, "Text", true},   {2831, "Bevel", true}, {2832, "Material", true},
+                {132, "Color", true},    {2855, "Tools", true}, {3036, "Studio", true}};
     }
 
     std::vector<CTab> tabs = DefaultTabs();

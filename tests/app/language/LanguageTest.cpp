@@ -34,10 +34,16 @@ struct CLanguageCase {
 };
 
 const CLanguageCase kCases[] = {
-    {"de", {"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"}, "Eine neue Szene erstellen",
-     "Speichern &unter...", "Bereit"},
-    {"fr", {"&Fichier", "&Édition", "&Affichage", "Aid&e"}, "Créer une nouvelle scène",
-     "Enregistrer &sous...", "Prêt"},
+    {"de",
+     {"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"},
+     "Eine neue Szene erstellen",
+     "Speichern &unter...",
+     "Bereit"},
+    {"fr",
+     {"&Fichier", "&Édition", "&Affichage", "Aid&e"},
+     "Créer une nouvelle scène",
+     "Enregistrer &sous...",
+     "Prêt"},
 };
 
 const CLanguageCase& CaseOfTheEnvironment() {
@@ -65,8 +71,7 @@ TEST(Language, TheFrameShowsTheLanguageOfTheSession) {
 
     QAction* saveAs = frame.GetActions().Action(CommandId::kFileSaveAs);
     EXPECT_EQ(saveAs->text(), QString::fromUtf8(c.saveAsItem));
-    EXPECT_EQ(frame.GetActions().Action(CommandId::kFileNew)->statusTip(),
-              QString::fromUtf8(c.newPrompt));
+    EXPECT_EQ(frame.GetActions().Action(CommandId::kFileNew)->statusTip(), QString::fromUtf8(c.newPrompt));
     EXPECT_STREQ(StringTable::Load(57345), c.ready);
     // The names the program works with stay as they are.
     EXPECT_STREQ(StringTable::Load(1), "Lights");

@@ -61,7 +61,8 @@ TEST_F(AppCommands, FileOpenOpensTheChosenFileAndRemembersItsFolder) {
     EXPECT_TRUE(RecentEntryText(0).contains(QString::fromStdString(path)));
     // The desktop's recent files (in the sandbox) have it too.
     const QString uri = QUrl::fromLocalFile(QString::fromStdString(path)).toString(QUrl::FullyEncoded);
-    EXPECT_NE(ReadWholeFile(m_sandbox / "desktop-data/recently-used.xbel").find(uri.toStdString()), std::string::npos);
+    EXPECT_NE(ReadWholeFile(m_sandbox / "desktop-data/recently-used.xbel").find(uri.toStdString()),
+              std::string::npos);
 
     // The next File Open starts in that folder.
     QDir::setCurrent(QDir::rootPath());
@@ -120,8 +121,7 @@ TEST_F(AppCommands, HelpOpensTheIndexPageInTheBrowser) {
         EXPECT_TRUE(Run(id));
     ASSERT_EQ(m_t.prompts->urls.size(), 2u);
     for (const QUrl& url : m_t.prompts->urls)
-        EXPECT_EQ(url, QUrl::fromLocalFile(QString::fromStdString(m_sandbox.DataFolder() +
-                                                                  "/help/index.html")));
+        EXPECT_EQ(url, QUrl::fromLocalFile(QString::fromStdString(m_sandbox.DataFolder() + "/help/index.html")));
     EXPECT_TRUE(m_t.prompts->stops.empty());
 }
 
@@ -185,8 +185,7 @@ TEST_F(AppCommands, LocateFileAsksForTheLabelledDiscThenReports) {
     EXPECT_EQ(m_t.app.LocateFile(path, ELocateEntry::kNone, "", AppString::kHelpMissing, "ORVIA_CD"),
               FileLocator::kNotFound);
     ASSERT_EQ(m_t.prompts->questions.size(), 2u) << "OK once, then Cancel";
-    EXPECT_EQ(m_t.prompts->questions[0].text,
-              "Please insert the disc or removable medium labeled ORVIA_CD.");
+    EXPECT_EQ(m_t.prompts->questions[0].text, "Please insert the disc or removable medium labeled ORVIA_CD.");
     ASSERT_EQ(m_t.prompts->stops.size(), 1u);
     EXPECT_TRUE(m_t.prompts->stops[0].text.contains(QString::fromStdString(path)));
 }
@@ -196,8 +195,8 @@ TEST_F(AppCommands, FolderSettingsKeepADrivesRoot) {
         const char* document;
         const char* stored;
     };
-    for (const CCase& c : {CCase{"C:\\ship.orv", "C:\\"}, CCase{"/ship.orv", "/"},
-                           CCase{"/home/me/ship.orv", "/home/me"}}) {
+    for (const CCase& c :
+         {CCase{"C:\\ship.orv", "C:\\"}, CCase{"/ship.orv", "/"}, CCase{"/home/me/ship.orv", "/home/me"}}) {
         m_t.app.RememberSaveOpenFolder(c.document);
         EXPECT_EQ(m_t.app.GetFolderSetting(kValueSaveOpenDir), c.stored) << c.document;
     }
@@ -226,8 +225,8 @@ TEST_F(AppCommands, ThePreviewOfTheOpenDocumentIsItsCurrentPicture) {
 TEST_F(AppCommands, AFileDroppedOnTheWindowOpens) {
     const std::string path = Scene("dropped.orv");
     QMimeData data;
-    data.setUrls({QUrl(QStringLiteral("https://example.invalid/x.orv")),
-                  QUrl::fromLocalFile(QString::fromStdString(path))});
+    data.setUrls(
+        {QUrl(QStringLiteral("https://example.invalid/x.orv")), QUrl::fromLocalFile(QString::fromStdString(path))});
     EXPECT_EQ(CFileDropFilter::DroppedFile(data), path);
 
     CMainFrame& frame = *m_t.app.GetMainFrame();

@@ -95,8 +95,7 @@ TEST_F(AppDocument, SaveAsWritesTheFileNamesTheWindowAndJoinsTheRecentFiles) {
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(Title(), "ship.orv - Quillon Orvia");
     EXPECT_EQ(m_t.app.GetRecentFiles().Get(0), path);
-    EXPECT_EQ(m_t.app.GetFolderSetting(kValueSaveOpenDir),
-              std::filesystem::path(path).parent_path().string());
+    EXPECT_EQ(m_t.app.GetFolderSetting(kValueSaveOpenDir), std::filesystem::path(path).parent_path().string());
 
     // Save again goes to the same file without asking.
     Doc().Edit(0, EDocumentChange::kNone).MarkChanged();
@@ -108,8 +107,7 @@ TEST_F(AppDocument, SaveAsWritesTheFileNamesTheWindowAndJoinsTheRecentFiles) {
 TEST_F(AppDocument, TheSavedDocumentsPreviewIsReadFromTheFile) {
     m_prompts->savePath = m_sandbox / "preview.orv";
     ASSERT_TRUE(Run(CommandId::kFileSaveAs));
-    const std::unique_ptr<C3DBitmap> picture =
-        DocumentPreview::ReadDocumentPreview(m_sandbox / "preview.orv");
+    const std::unique_ptr<C3DBitmap> picture = DocumentPreview::ReadDocumentPreview(m_sandbox / "preview.orv");
     ASSERT_TRUE(picture);
     const C3DBitmap& own = Doc().GetPreviewPicture();
     EXPECT_EQ(picture->Width(), own.Width());

@@ -88,8 +88,8 @@ TEST(AppPanels, ANewUserFindsThreePalettesBesideTheMainWindowAndTheNextRunKeepsT
         EXPECT_GT(manager.GetPalette(0)->x(), frame.frameGeometry().right());
         EXPECT_LT(manager.GetPalette(0)->geometry().right(), manager.GetPalette(1)->x());
         EXPECT_LT(manager.GetPalette(1)->geometry().bottom(), manager.GetPalette(2)->y());
-        EXPECT_EQ(TabsMenu(frame), (QStringList{"Bevel *", "Color *", "Library *", "Material *",
-                                                "Studio *", "Text *", "Tools *"}));
+        EXPECT_EQ(TabsMenu(frame),
+                  (QStringList{"Bevel *", "Color *", "Library *", "Material *", "Studio *", "Text *", "Tools *"}));
 
         // The Tools panel is usable: its buttons choose the view's tool, their hints reach
         // the hint line.
@@ -102,8 +102,7 @@ TEST(AppPanels, ANewUserFindsThreePalettesBesideTheMainWindowAndTheNextRunKeepsT
         EXPECT_TRUE(rotate->isChecked());
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(tools->GetButton(ToolCommandId::kSpotlight), &enter);
-        EXPECT_EQ(frame.GetHintLine()->GetMessageText(),
-                  QLatin1String("Click to select the Spotlight tool"));
+        EXPECT_EQ(frame.GetHintLine()->GetMessageText(), QLatin1String("Click to select the Spotlight tool"));
         // The toolbar's way of choosing a command shows on the panel too.
         frame.GetActions().Execute(ToolCommandId::kSceneMove);
         EXPECT_TRUE(tools->GetButton(ToolCommandId::kSceneMove)->isChecked());
@@ -209,8 +208,7 @@ TEST(AppPanels, TheLibraryButtonsGoThroughTheRoutingAndTheirHintsFollowTheCatego
     ASSERT_EQ(library->GetStore().GetCategories().size(), 5u);
     QPushButton* add = library->findChild<QPushButton*>(QString::number(CLibraryTabWindow::kAddButton));
     std::vector<int> executed;
-    QObject::connect(&frame.GetActions(), &CCommandActions::CommandExecuted,
-                     [&](int id) { executed.push_back(id); });
+    QObject::connect(&frame.GetActions(), &CCommandActions::CommandExecuted, [&](int id) { executed.push_back(id); });
     const struct {
         int button;
         const char* addHint;

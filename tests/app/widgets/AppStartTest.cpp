@@ -167,8 +167,7 @@ TEST(AppStart, TheStartupWizardOptionIsToggledByItsCommandAndSavedAtTheEnd) {
         EXPECT_TRUE(t.app.GetMainFrame()->GetActions().Execute(CommandId::kStartupWizard));
         t.app.GetMainFrame()->GetActions().UpdateAction(option);
         EXPECT_FALSE(option->isChecked());
-        EXPECT_EQ(NumberOf(sandbox.User(), kSectionSettings, kValueWizards), 1)
-            << "written only at the end";
+        EXPECT_EQ(NumberOf(sandbox.User(), kSectionSettings, kValueWizards), 1) << "written only at the end";
         t.app.ExitInstance();
     }
     EXPECT_EQ(NumberOf(sandbox.User(), kSectionSettings, kValueWizards), 0);
@@ -179,8 +178,8 @@ TEST(AppStart, TheApplicationAnswersItsCommandsThroughTheRouter) {
     CTestApp t(sandbox);
     ASSERT_TRUE(t.Start());
     CCommandRouter& router = t.app.GetMainFrame()->GetRouter();
-    for (int id : {CommandId::kAppAbout, CommandId::kFileOpen, CommandId::kHelpContents,
-                   CommandId::kHelp, CommandId::kFileMruFirst, CommandId::kFileMruLast})
+    for (int id : {CommandId::kAppAbout, CommandId::kFileOpen, CommandId::kHelpContents, CommandId::kHelp,
+                   CommandId::kFileMruFirst, CommandId::kFileMruLast})
         EXPECT_EQ(router.FindHandler(id), ECommandSlot::kApplication) << id;
     EXPECT_TRUE(router.Execute(CommandId::kAppAbout));
     EXPECT_EQ(t.prompts->aboutBoxes, 1);

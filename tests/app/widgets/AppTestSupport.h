@@ -123,9 +123,7 @@ public:
 
     // A key reading the file as it is now (a new run would).
     CSettingsKey User() const { return CSettingsKey::OnFile(ESettingsScope::kUser, UserFile()); }
-    CSettingsKey Machine() const {
-        return CSettingsKey::OnFile(ESettingsScope::kMachine, MachineFile());
-    }
+    CSettingsKey Machine() const { return CSettingsKey::OnFile(ESettingsScope::kMachine, MachineFile()); }
 
 private:
     CTempDir m_root;

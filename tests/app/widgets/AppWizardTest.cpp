@@ -53,8 +53,7 @@ TEST(AppWizard, ACategoryOnAMissingDiscAsksForItThenReportsTheFolder) {
     ASSERT_TRUE(t.Start());
     t.prompts->okAnswers = 1;  // the disc is "inserted" once, and still the folder is not there
     CAppWizardCatalogue catalogue(t.app);
-    const CLoadedTemplates loaded =
-        catalogue.LoadTemplates({"Chrome", sandbox / "cd/Chrome", "ORVIA_CD", "hint"});
+    const CLoadedTemplates loaded = catalogue.LoadTemplates({"Chrome", sandbox / "cd/Chrome", "ORVIA_CD", "hint"});
     EXPECT_TRUE(loaded.folderMissing);
     EXPECT_TRUE(loaded.missingReported);
     EXPECT_EQ(t.prompts->questions.size(), 2u);  // asked twice; the second answer gives up

@@ -51,7 +51,8 @@ protected:
 TEST_F(EmbeddedMode, ScaleToFrameIsOffOnlyWhileEmbedded) {
     for (const bool embedded : {true, false}) {
         SCOPED_TRACE(embedded);
-        CTestApp t(m_sandbox, embedded ? std::vector<std::string>{"-Embedding", m_path} : std::vector<std::string>{m_path},
+        CTestApp t(m_sandbox,
+                   embedded ? std::vector<std::string>{"-Embedding", m_path} : std::vector<std::string>{m_path},
                    CTestApp::EDocument::kReal);
         ASSERT_TRUE(t.Start());
         EXPECT_EQ(IsEnabled(t, CommandId::kScaleToFrame), !embedded);

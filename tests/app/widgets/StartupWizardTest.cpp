@@ -42,14 +42,17 @@ namespace fs = std::filesystem;
 
 using WizardTestSupport::NewDocument;
 
-std::vector<std::string> Texts(const COrviaDoc& doc) { return WizardTestSupport::Texts(doc.GetScene()); }
+std::vector<std::string> Texts(const COrviaDoc& doc) {
+    return WizardTestSupport::Texts(doc.GetScene());
+}
 
 // A host that records what the wizard asks of the application.
 class CRecordingHost : public IStartupWizardHost {
 public:
     explicit CRecordingHost(const fs::path& folder)
         : machine(CSettingsKey::OnFile(ESettingsScope::kMachine, (folder / "machine.conf").string())),
-          catalogue(machine), doc(NewDocument()) {}
+          catalogue(machine),
+          doc(NewDocument()) {}
 
     COrviaDoc& GetWizardDocument() override { return *doc; }
     IWizardCatalogue& GetCatalogue() override { return catalogue; }
@@ -81,8 +84,8 @@ protected:
 
     // A scene document with `texts` text objects and its template asking `questions` of
     // them, in the folder of a category registered for `mode`.
-    void AddTemplate(const std::string& section, const std::string& category, const std::string& name,
-                     int texts, int questions) {
+    void AddTemplate(const std::string& section, const std::string& category, const std::string& name, int texts,
+                     int questions) {
         const fs::path folder = m_folder / category;
         fs::create_directories(folder);
         m_host->machine.WriteString(section + "\\" + category, kValueWizardDirectory, folder.string());
@@ -109,7 +112,8 @@ protected:
     static void Click(QAbstractButton* button) {
         ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
         // Near the left edge: a radio button takes clicks only on its mark and label.
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(std::min(10, button->width() / 2), button->height() / 2));
+        QTest::mouseClick(button, Qt::LeftButton, {},
+                          QPoint(std::min(10, button->width() / 2), button->height() / 2));
     }
 
     // Runs the wizard; `drive` clicks through the shown sheet.

@@ -134,21 +134,36 @@ const CLightItem kLights[] = {
     // key high on the left, a dim fill low on the right, a rim from behind
     {"Studio White", {kWhite, {0.45f, 0.45f, 0.45f}, kWhite}, {{-40, 40, 50}, {45, -5, 40}, {0, 30, -50}}, 2},
     // the sun high in front, sky light from both sides
-    {"Daylight", {{0.9f, 0.9f, 0.85f}, {0.6f, 0.6f, 0.55f}, {0.5f, 0.55f, 0.65f}}, {{10, 80, 30}, {-60, 20, 30}, {60, 20, 30}}, 2},
+    {"Daylight",
+     {{0.9f, 0.9f, 0.85f}, {0.6f, 0.6f, 0.55f}, {0.5f, 0.55f, 0.65f}},
+     {{10, 80, 30}, {-60, 20, 30}, {60, 20, 30}},
+     2},
     // everything from straight above
     {"Top Light", {kWhite, {0.8f, 0.8f, 0.8f}, {0.8f, 0.8f, 0.8f}}, {{0, 80, 5}, {-15, 80, 0}, {15, 80, 0}}, 0},
     // a low sun from the left, its warm bounce from the right, a violet sky from below
-    {"Sunset Glow", {{1, 0.5f, 0.1f}, {0.8f, 0.35f, 0.3f}, {0.35f, 0.15f, 0.4f}}, {{-70, 3, 20}, {60, 0, 10}, {0, -40, 40}}, 1},
+    {"Sunset Glow",
+     {{1, 0.5f, 0.1f}, {0.8f, 0.35f, 0.3f}, {0.35f, 0.15f, 0.4f}},
+     {{-70, 3, 20}, {60, 0, 10}, {0, -40, 40}},
+     1},
     // two lights behind the object outline it; a faint one in front
     {"Back Light", {kWhite, kWhite, {0.25f, 0.25f, 0.3f}}, {{-35, 25, -60}, {35, 25, -60}, {0, 0, 60}}, 0},
     // red, green and blue spots from three sides, white where they meet
     {"Theatre", {{1, 0.1f, 0.1f}, {0.1f, 1, 0.1f}, {0.15f, 0.2f, 1}}, {{-50, 40, 40}, {0, 60, 40}, {50, 40, 40}}, 0},
     // pale blue from high behind on the left
-    {"Moonlight", {{0.55f, 0.65f, 1}, {0.25f, 0.3f, 0.55f}, {0.15f, 0.15f, 0.3f}}, {{-40, 50, -30}, {30, 20, 40}, {0, -20, 40}}, 1},
+    {"Moonlight",
+     {{0.55f, 0.65f, 1}, {0.25f, 0.3f, 0.55f}, {0.15f, 0.15f, 0.3f}},
+     {{-40, 50, -30}, {30, 20, 40}, {0, -20, 40}},
+     1},
     // cool rims from both sides, a pale front
-    {"Cool Steel", {{0.7f, 0.85f, 1}, {0.7f, 0.85f, 1}, {0.75f, 0.8f, 0.9f}}, {{-60, 10, -10}, {60, 10, -10}, {0, 20, 60}}, 2},
+    {"Cool Steel",
+     {{0.7f, 0.85f, 1}, {0.7f, 0.85f, 1}, {0.75f, 0.8f, 0.9f}},
+     {{-60, 10, -10}, {60, 10, -10}, {0, 20, 60}},
+     2},
     // a low lamp in front on the left, warm light from the ceiling
-    {"Warm Room", {{1, 0.8f, 0.55f}, {0.8f, 0.6f, 0.35f}, {1, 0.85f, 0.6f}}, {{-30, -10, 40}, {40, 30, 30}, {0, 60, 0}}, 2},
+    {"Warm Room",
+     {{1, 0.8f, 0.55f}, {0.8f, 0.6f, 0.35f}, {1, 0.85f, 0.6f}},
+     {{-30, -10, 40}, {40, 30, 30}, {0, 60, 0}},
+     2},
     // one hard light from the side, nothing else
     {"Drama", {kWhite, kBlack, kBlack}, {{-60, 20, 15}, {0, 0, 0}, {0, 0, 0}}, 0},
     // colours from the sides and below
@@ -162,9 +177,8 @@ struct CModelItem {
     const char* file;
 };
 const CModelItem kModels[] = {
-    {"Crate", "crate.wrl"},   {"House", "house.wrl"},     {"Lighthouse", "lighthouse.wrl"},
-    {"Planet", "planet.wrl"}, {"Rocket", "rocket.wrl"},   {"Snowman", "snowman.wrl"},
-    {"Fir Tree", "tree.wrl"},
+    {"Crate", "crate.wrl"},   {"House", "house.wrl"},     {"Lighthouse", "lighthouse.wrl"}, {"Planet", "planet.wrl"},
+    {"Rocket", "rocket.wrl"}, {"Snowman", "snowman.wrl"}, {"Fir Tree", "tree.wrl"},
 };
 
 class CBuilder {
@@ -203,7 +217,9 @@ public:
     }
 
     std::string Preview() const { return m_temp.File(GalleryPreview::kPreviewFileName); }
-    std::string Media(const char* folder, const std::string& file) const { return m_data + "/" + folder + "/" + file; }
+    std::string Media(const char* folder, const std::string& file) const {
+        return m_data + "/" + folder + "/" + file;
+    }
     void Fail(const std::string& what) {
         std::cerr << "gallery_build: " << what << "\n";
         ++m_failures;

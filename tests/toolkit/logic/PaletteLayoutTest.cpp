@@ -46,14 +46,12 @@ TEST(PaletteLayout, ASmallerScreenPullsBackOnlyWhatLiesBeyondItsMiddle) {
         int coordinate, saved, current, expected;
     };
     const CCase cases[] = {
-        {900, 1024, 800, 676},  // beyond half of 800: back by 224
-        {300, 1024, 800, 300},  // left half: stays
-        {400, 1024, 800, 400},  // exactly half: stays
-        {401, 1024, 800, 177},
-        {100, 2000, 150, 0},    // never below 0
-        {900, 800, 1024, 900},  // a larger screen changes nothing
-        {900, 1024, 1024, 900},
-        {-20, 1024, 800, -20},
+        {900, 1024, 800, 676},                        // beyond half of 800: back by 224
+        {300, 1024, 800, 300},                        // left half: stays
+        {400, 1024, 800, 400},                        // exactly half: stays
+        {401, 1024, 800, 177},  {100, 2000, 150, 0},  // never below 0
+        {900, 800, 1024, 900},                        // a larger screen changes nothing
+        {900, 1024, 1024, 900}, {-20, 1024, 800, -20},
     };
     for (const CCase& c : cases)
         EXPECT_EQ(PaletteLayout::AdjustForResolution(c.coordinate, c.saved, c.current), c.expected)

@@ -155,8 +155,7 @@ TEST(ExportCommandDialogs, PngPickedInTheListIsExportedWithAlpha) {
     renderer.BuildGraph(scene);
     scene.SetViewportSize(80, 60);
     scene.AddObject(std::make_unique<CTestBoxObject>());
-    CSettingsKey settings =
-        CSettingsKey::OnFile(ESettingsScope::kUser, (folder.path() + "/user.conf").toStdString());
+    CSettingsKey settings = CSettingsKey::OnFile(ESettingsScope::kUser, (folder.path() + "/user.conf").toStdString());
     CExportCommandDialogs ui(nullptr);
     CExportSceneTarget target(scene);
     CExportCommand command(settings, ui, target);
@@ -168,7 +167,7 @@ TEST(ExportCommandDialogs, PngPickedInTheListIsExportedWithAlpha) {
         ASSERT_NE(types, nullptr);
         QTest::keyClick(types, Qt::Key_End);  // PNG is last
         EXPECT_EQ(dialog->defaultSuffix(), "png");
-        dialog->selectFile(name);  // typed without an extension
+        dialog->selectFile(name);                     // typed without an extension
         QMetaObject::invokeMethod(dialog, "accept");  // the Save button
     });
     // The options dialog is next: 32 bits, Transparent Background left checked, OK.

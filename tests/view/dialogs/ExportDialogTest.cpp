@@ -23,13 +23,13 @@ struct DepthButton {
 };
 // In the depth order 16 Color ... 32-bit.
 constexpr DepthButton kDepthButtons[6] = {
-    {1008, "&16 Color"},          {1009, "&256 Color"},         {1010, "2&56 Gray "},
+    {1008, "&16 Color"},         {1009, "&256 Color"},        {1010, "2&56 Gray "},
     {1012, "1&6 Bit RGB Color"}, {1014, "2&4 Bit RGB Color"}, {1013, "&32 Bit RGB Color"},
 };
 
 struct FileTypeRow {
     EPictureFormat format;
-    const char* enabled;  // per depth button: 'x' enabled
+    const char* enabled;           // per depth button: 'x' enabled
     int checkedFromStoredDefault;  // the depth shown when nothing is stored (256 Color asked)
 };
 const FileTypeRow kFileTypes[] = {
@@ -104,7 +104,8 @@ TEST_F(ExportDialog, ClickingADepthButtonSwitchesThePaletteButtons) {
         bool palette;
         int bits;
     };
-    const Step steps[] = {{4, false, 24}, {1, true, 8}, {5, false, 32}, {2, false, 8}, {0, false, 8}};  // 0 is disabled
+    const Step steps[] = {
+        {4, false, 24}, {1, true, 8}, {5, false, 32}, {2, false, 8}, {0, false, 8}};  // 0 is disabled
     for (const Step& s : steps) {
         QTest::mouseClick(Depth(s.depth), Qt::LeftButton);
         EXPECT_EQ(Id<QRadioButton>(1074)->isEnabled(), s.palette) << s.depth;

@@ -272,8 +272,7 @@ TEST_F(ToolDrag, ShiftAtARotatePressStraightensTheObjectAsAnUndoableStep) {
 
 TEST_F(ToolDrag, TheActiveToolShowsItsOwnCursor) {
     for (EToolMode mode : {EToolMode::kMove, EToolMode::kDistance, EToolMode::kResize, EToolMode::kExtrude,
-                           EToolMode::kRotate, EToolMode::kSpin, EToolMode::kSceneMove,
-                           EToolMode::kSceneDistance}) {
+                           EToolMode::kRotate, EToolMode::kSpin, EToolMode::kSceneMove, EToolMode::kSceneDistance}) {
         ChooseMode(mode);
         ASSERT_NE(view->GetActiveTool(), nullptr);
         EXPECT_EQ(Drawing()->cursor().shape(), Qt::BitmapCursor) << int(mode);

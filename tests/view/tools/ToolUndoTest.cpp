@@ -27,7 +27,6 @@ struct CSnapshot {
     C3DRotation cameraOrientation;
     std::vector<C3DVec> lights;
     std::vector<C3DVec> cones;
-
 };
 
 bool Near(const C3DVec& a, const C3DVec& b) {
@@ -56,9 +55,9 @@ bool Near(const CSnapshot& a, const CSnapshot& b) {
 
 struct CToolCase {
     const char* name;
-    int command;           // the Tools panel's command that chooses the tool
+    int command;  // the Tools panel's command that chooses the tool
     const char* undoName;
-    QPoint to;             // where the drag from the object ends
+    QPoint to;  // where the drag from the object ends
 };
 
 std::ostream& operator<<(std::ostream& out, const CToolCase& c) {
@@ -145,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CToolCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(ToolUndo, AClickWithoutMovementRecordsNothing) {
-    for (int command : {ToolCommandId::kMove, ToolCommandId::kResize, ToolCommandId::kSceneMove,
-                        ToolCommandId::kSceneDistance}) {
+    for (int command :
+         {ToolCommandId::kMove, ToolCommandId::kResize, ToolCommandId::kSceneMove, ToolCommandId::kSceneDistance}) {
         tools->OnCommand(command);
         Scene().SelectObject(text);
         Drag(QPoint(200, 200), QPoint(200, 200), 0);

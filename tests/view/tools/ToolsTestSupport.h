@@ -36,9 +36,7 @@ namespace ToolsTestSupport {
 // Settings the test owns: every read gives the default.
 class CDefaultSettings : public IDocumentSettings {
 public:
-    int32_t ReadNumberOrWriteDefault(const std::string&, const std::string&, int32_t value) override {
-        return value;
-    }
+    int32_t ReadNumberOrWriteDefault(const std::string&, const std::string&, int32_t value) override { return value; }
 };
 
 // The hint line: keeps every hint the tools show.
@@ -70,7 +68,6 @@ private:
     float m_side;
 };
 
-
 class CToolsTest : public ::testing::Test {
 protected:
     static constexpr int kViewSide = 400;
@@ -89,9 +86,7 @@ protected:
         // the root's first child); the tests draw with the area's plain action instead.
         // (box highlight on)
     }
-    void TearDown() override {
-        view.reset();
-    }
+    void TearDown() override { view.reset(); }
 
     QWidget* Drawing() const { return view->GetRenderArea().GetWidget(); }
     C3DScene& Scene() const { return document.GetScene(); }
