@@ -1,5 +1,9 @@
 #include "app/CFramePanels.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "app/CCommandActions.h"
 #include "app/CGalleryHost.h"
 #include "commands/CCmdUI.h"
@@ -138,6 +142,11 @@ CFramePanels::~CFramePanels() {
 }
 
 void CFramePanels::MakeDefaultPalettes() {
+    // Palettes fit their panels, which grow with longer texts (in some languages the
+    // Library's buttons need a wider palette): a palette placed to the right of others is
+    // moved on by as much as they grew past it, so none covers another.
+    constexpr int kGap = 3;
+    std::vector<std::pair<int, int>> placed;  // each palette's designed left and its right edge
     for (const CDefaultPalette& entry : kDefaultPalettes) {
         CPalette* palette = m_manager->AddPalette();
         palette->setGeometry(QRect(entry.position, entry.size));
@@ -146,6 +155,12 @@ void CFramePanels::MakeDefaultPalettes() {
                 if (m_manager->GetTabWindow(i)->GetId() == id)
                     m_manager->MoveTab(*m_manager->GetTabWindow(i), *palette);
         palette->FitToStrip();
+        int x = entry.position.x();
+        for (const auto& [left, right] : placed)
+            if (left < entry.position.x())
+                x = std::max(x, right + kGap);
+        palette->move(x, entry.position.y());
+        placed.emplace_back(entry.position.x(), palette->geometry().right());
         palette->show();
     }
 }

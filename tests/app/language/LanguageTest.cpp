@@ -16,8 +16,11 @@
 #include <string>
 
 #include "app/CCommandActions.h"
+#include "app/CFramePanels.h"
 #include "app/CMainFrame.h"
 #include "app/CTranslations.h"
+#include "toolkit/CPalette.h"
+#include "toolkit/CPaletteManager.h"
 #include "commands/CommandIds.h"
 #include "panels/CGalleryList.h"
 #include "panels/CLibraryTabWindow.h"
@@ -112,4 +115,23 @@ TEST(Language, TheLibraryButtonsShowTheirWholeTexts) {
     // The list keeps room for a row of pictures.
     EXPECT_GE(panel.GetList().height(), CGalleryList::kRowHeight);
     panel.grab().save(QStringLiteral("/tmp/orvia-library-buttons-%1.png").arg(QLatin1String(c.language)));
+}
+
+// The palettes as a first start places them: however wide their panels grow with the
+// session's texts, none covers another.
+TEST(Language, TheFirstStartsPalettesDoNotCoverEachOther) {
+    CaseOfTheEnvironment();
+    Translations::Install(Translations::Folders(QString()));
+    CMainFrame frame(CMainFrameOptions{}, nullptr);
+    const CFramePanels panels(frame, nullptr, nullptr);
+    const CPaletteManager* manager = CPaletteManager::Find(CPaletteManager::kProgramManagerId);
+    ASSERT_NE(manager, nullptr);
+    std::vector<QRect> shown;
+    for (int i = 0; i < manager->GetPaletteCount(); ++i)
+        if (const CPalette* palette = manager->GetPalette(i); palette && !palette->IsHiddenPalette())
+            shown.push_back(palette->geometry());
+    ASSERT_EQ(shown.size(), 3u);
+    for (size_t a = 0; a < shown.size(); ++a)
+        for (size_t b = a + 1; b < shown.size(); ++b)
+            EXPECT_FALSE(shown[a].intersects(shown[b])) << a << " and " << b;
 }
