@@ -145,7 +145,7 @@ void CFramePanels::MakeDefaultPalettes() {
     // Palettes fit their panels, which grow with longer texts (in some languages the
     // Library's buttons need a wider palette): a palette placed to the right of others is
     // moved on by as much as they grew past it, so none covers another.
-    constexpr int kGap = 3;
+    constexpr int kGap = 2;                   // from the right edge of one to the left of the next, as designed
     std::vector<std::pair<int, int>> placed;  // each palette's designed left and its right edge
     for (const CDefaultPalette& entry : kDefaultPalettes) {
         CPalette* palette = m_manager->AddPalette();
