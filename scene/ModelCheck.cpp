@@ -144,8 +144,10 @@ std::string CScan::Resolve(const std::string& including, const std::string& name
         struct stat st {};
         return ::stat(p.c_str(), &st) == 0;
     };
-    if (!name.empty() && name[0] == '/')
-        return exists(name) ? name : std::string();
+    // A name that starts with a slash is taken as it is first; like any other name, the
+    // reader then looks for it in its folders too ("//a.wrl" beside the model is found).
+    if (!name.empty() && name[0] == '/' && exists(name))
+        return name;
     std::vector<std::string> folders{SoInput::getPathname(including.c_str()).getString(), m_modelFolder};
     const SbStringList& searched = SoInput::getDirectories();
     for (int i = 0; i < searched.getLength(); ++i)

@@ -89,6 +89,11 @@ TEST_F(ModelCheckTest, HarmfulModelsAreRefusedWithTheirReason) {
           {"l2.wrl", std::string(kVrml) + "Inline { url \"l1.wrl#top\" }\n"}},
          C3DVRML::kImportRefused,
          "includes itself"},
+        // The reader looks for a name that starts with a slash in its folders as well.
+        {"Inline of itself by a name that starts with slashes",
+         {{"slashes.wrl", std::string(kVrml) + "Inline { url \"//////slashes.wrl\" }\n"}},
+         C3DVRML::kImportRefused,
+         "includes itself"},
         {"EXTERNPROTO of itself",
          {{"proto.wrl", std::string(kVrml) + "EXTERNPROTO Ship [ field SFFloat s ] \"proto.wrl#Ship\"\n" + kBox}},
          C3DVRML::kImportRefused,
